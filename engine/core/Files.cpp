@@ -1,0 +1,124 @@
+#include "engine/core/Files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace fs = std::filesystem;
+
+Files::Files(fs::path persistentDataPath, fs::path resourcePath)
+    : persistent_(std::move(persistentDataPath)), resources_(std::move(resourcePath)) {}
+
+fs::path Files::DefaultPersistentDataPath() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / "wagtide";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return fs::path(home) / ".local" / "share" / "wagtide";
+    return fs::current_path() / "wagtide-data";
+}
+
+std::optional<std::string> Files::ReadText(const fs::path& path) {
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream out;
+    out << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    return out.str();
+}
+
+bool Files::EnsureDirectory(const fs::path& dir) {
+    std::error_code ec;
+    if (fs::is_directory(dir, ec)) return true;
+    fs::create_directories(dir, ec);
+    if (ec) {
+        Log::Error("cannot create folder " + dir.string() + ": " + ec.message());
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
+bool WriteAll(int fd, std::string_view text) {
+    const char* p = text.data();
+    size_t left = text.size();
+    while (left > 0) {
+        ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        p += n;
+        left -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+void SyncDirectory(const fs::path& dir) {
+    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+}  // namespace
+
+bool Files::WriteTextAtomically(const fs::path& path, std::string_view text,
+                                const std::optional<fs::path>& backupPath) {
+    fs::path dir = path.parent_path().empty() ? fs::path(".") : path.parent_path();
+    if (!EnsureDirectory(dir)) return false;
+
+    std::string tmpl = (dir / ("." + path.filename().string() + ".tmp-XXXXXX")).string();
+    int fd = ::mkstemp(tmpl.data());
+    if (fd < 0) {
+        Log::Error("cannot write " + path.string() + ": " + std::strerror(errno));
+        return false;
+    }
+    ::fchmod(fd, 0644);
+    bool ok = WriteAll(fd, text) && ::fsync(fd) == 0;
+    int savedErrno = errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        savedErrno = errno;
+    }
+    if (!ok) {
+        ::unlink(tmpl.c_str());
+        Log::Error("cannot write " + path.string() + ": " + std::strerror(savedErrno) +
+                   "; the previous file is kept");
+        return false;
+    }
+    std::error_code ec;
+    if (backupPath && fs::exists(path, ec)) {
+        // Keep the previous good copy: link it to a temporary name, then rename over the backup,
+        // so a crash at any point leaves a complete backup or the old one.
+        std::string bak = backupPath->string() + ".tmp";
+        ::unlink(bak.c_str());
+        if (::link(path.c_str(), bak.c_str()) == 0) {
+            if (::rename(bak.c_str(), backupPath->c_str()) != 0) ::unlink(bak.c_str());
+        } else {
+            fs::copy_file(path, *backupPath, fs::copy_options::overwrite_existing, ec);
+        }
+    }
+    if (::rename(tmpl.c_str(), path.c_str()) != 0) {
+        int err = errno;
+        ::unlink(tmpl.c_str());
+        Log::Error("cannot write " + path.string() + ": " + std::strerror(err) +
+                   "; the previous file is kept");
+        return false;
+    }
+    SyncDirectory(dir);
+    return true;
+}
+
+}  // namespace engine
