@@ -1,0 +1,90 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+namespace engine {
+class Device;
+}
+
+namespace wagtide {
+
+class GameData;
+class JsonPlayerData;
+class JsonPlayerDataManager;
+class TimeManager;
+class StoreManager;
+class PushNotificationManager;
+class WheelOfFortuneManager;
+class EconomyManager;
+class ExperienceManager;
+class ReadyToSpawnManager;
+class TutorialManager;
+class PopUpManager;
+class SelectionManager;
+class CurrencyViewManager;
+enum class ConsumableType;
+enum class QuestType;
+
+// The one place through which coins, gems, energy, experience and puppy points are spent and
+// earned. Every spend checks the saved balance first; a spend that cannot be paid changes
+// nothing, shows the shortfall (counter shake, top-up offer) and returns false, so callers only
+// stop.
+class CurrencyManager {
+  public:
+    // Energy at or above this does not replenish; gains are not clamped to it.
+    static constexpr int kEnergyCap = 100;
+
+    void LoadCurrencies(GameData* gameData, JsonPlayerData* jsonPlayerData,
+                        JsonPlayerDataManager* jsonPlayerDataManager, TimeManager* timeManager,
+                        StoreManager* storeManager,
+                        PushNotificationManager* pushNotificationManager,
+                        WheelOfFortuneManager* wheelOfFortuneManager,
+                        EconomyManager* economyManager, ExperienceManager* experienceManager,
+                        ReadyToSpawnManager* readyToSpawnManager, TutorialManager* tutorialManager,
+                        PopUpManager* popUpManager, SelectionManager* selectionManager);
+
+    // Signed changes; a negative amount spends. Sounds play only for amounts above 0.
+    void IncreaseGemsValue(int totalToChange);
+    void IncreaseCoinsValue(int totalToChange);
+    void IncreaseEnergyValue(int totalToChange);
+    // Always plays the experience sound; opens the experience panel when the level's
+    // requirement is reached (the level itself rises only through a claim).
+    void IncreaseExperienceValue(int totalToChange);
+
+    void SetEnergyValue(int newEnergyValue);
+    void SetEnergyCooldownTime(int remainingCooldownTime);
+
+    // True when paid. A negative amount is refused (false, nothing shown).
+    bool DecreaseGemsValue(int valueToDecreaseWith);
+    bool DecreaseCoinsValue(int valueToDecreaseWith);
+    bool DecreaseEnergyValue(int valueToDecreaseWith);
+    bool DecreasePuppyCurrencyValue(int valueToDecreaseWith, QuestType questType);
+
+    // The not-enough-energy reaction of a generator tap.
+    void NoEnergy();
+
+    // Where a reward of that kind flies to. Throws std::out_of_range for TimeSpeedup or a value
+    // outside the enumeration.
+    engine::Vec2 GetCurrencyPosition(ConsumableType consumableType) const;
+
+    // Scene references.
+    CurrencyViewManager* currencyViewManager = nullptr;
+    engine::Device* device = nullptr;
+
+  private:
+    bool RefuseNegative(int value, const char* what) const;
+
+    GameData* gameData_ = nullptr;
+    JsonPlayerData* jsonPlayerData_ = nullptr;
+    JsonPlayerDataManager* jsonPlayerDataManager_ = nullptr;
+    TimeManager* timeManager_ = nullptr;
+    StoreManager* storeManager_ = nullptr;
+    PushNotificationManager* pushNotificationManager_ = nullptr;
+    WheelOfFortuneManager* wheelOfFortuneManager_ = nullptr;
+    EconomyManager* economyManager_ = nullptr;
+    ExperienceManager* experienceManager_ = nullptr;
+    PopUpManager* popUpManager_ = nullptr;
+    SelectionManager* selectionManager_ = nullptr;
+};
+
+}  // namespace wagtide
