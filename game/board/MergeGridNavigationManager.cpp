@@ -66,7 +66,8 @@ int MergeGridNavigationManager::GetNearestOpenPanelPositionLinearSearch() const 
     return FindEmptyPanelLinear();
 }
 
-int MergeGridNavigationManager::GetNearestOpenPanelPositionSpiralSearch(int /*startPanelId*/) const {
+int MergeGridNavigationManager::GetNearestOpenPanelPositionSpiralSearch(
+    int /*startPanelId*/) const {
     return FindEmptyPanelLinear();
 }
 

@@ -11,7 +11,7 @@ class MergeItemPanelManager;
 // The board's geometry: where each panel lies, the first empty panel, and the ring of panels
 // around a panel in spiral order (nearest first).
 class MergeGridNavigationManager {
-public:
+  public:
     // Numbers the panels by their position in the list and builds the spiral table.
     void LoadMergeGridNavigationData(int gridWidthToSet, int gridHeightToSet,
                                      const std::vector<MergeItemPanelManager*>& panels);
@@ -32,7 +32,7 @@ public:
     int GridWidth() const { return gridWidth; }
     int GridHeight() const { return gridHeight; }
 
-private:
+  private:
     void LoadGridPanelPositions();
     void LoadNearestOpenSpotLoopOrder(int width, int height);
     int GetPanelIndexFromPanelPosition(GridPosition position) const;

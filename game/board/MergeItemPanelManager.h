@@ -9,7 +9,7 @@ class MergeItemPanelEventHandler;
 
 // One panel of the board: holds at most one item.
 class MergeItemPanelManager {
-public:
+  public:
     MergeItemPanelEventHandler* GetMergeItemPanelEventHandler() const {
         return mergeItemPanelEventHandler;
     }

@@ -9,7 +9,7 @@ namespace wagtide::testing {
 // Returns queued integers in order (clamped into the asked range); once the queue is empty it
 // returns the lower bound. Float draws return the lower end.
 class ScriptedRandom final : public engine::Random {
-public:
+  public:
     void Push(int value) { values_.push_back(value); }
     int Range(int minInclusive, int maxExclusive) override {
         lastMin = minInclusive;
@@ -26,7 +26,7 @@ public:
     int lastMin = 0;
     int lastMax = 0;
 
-private:
+  private:
     std::deque<int> values_;
 };
 

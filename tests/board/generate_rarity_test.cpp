@@ -19,14 +19,10 @@ struct RarityCase {
 
 TEST(GenerateRarityTest, RollRangesPickEntriesByRunningSum) {
     const std::vector<RarityCase> cases{
-        {{50, 30, 20}, 0, 50, 0, false},
-        {{50, 30, 20}, 51, 80, 1, false},
-        {{50, 30, 20}, 81, 99, 2, false},
-        {{0, 100}, 0, 0, 0, false},
-        {{0, 100}, 1, 99, 1, false},
-        {{10, 10}, 0, 10, 0, false},
-        {{10, 10}, 11, 20, 1, false},
-        {{10, 10}, 21, 99, 0, true},
+        {{50, 30, 20}, 0, 50, 0, false},  {{50, 30, 20}, 51, 80, 1, false},
+        {{50, 30, 20}, 81, 99, 2, false}, {{0, 100}, 0, 0, 0, false},
+        {{0, 100}, 1, 99, 1, false},      {{10, 10}, 0, 10, 0, false},
+        {{10, 10}, 11, 20, 1, false},     {{10, 10}, 21, 99, 0, true},
         {{100}, 0, 99, 0, false},
     };
     for (const RarityCase& c : cases) {

@@ -13,7 +13,7 @@ namespace wagtide {
 namespace {
 
 class NavigationTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         for (int i = 0; i < 63; ++i) {
             panels.push_back(std::make_unique<MergeItemPanelManager>());
@@ -31,7 +31,7 @@ protected:
 TEST_F(NavigationTest, SpiralTableHas270EntriesStartingWithTheEightNeighbours) {
     const auto& loop = navigation.NearestOpenSpotsLoop();
     ASSERT_EQ(loop.size(), 270u);
-    const std::vector<GridPosition> firstNine{{0, 0},  {0, 1},   {1, 1},   {1, 0}, {1, -1},
+    const std::vector<GridPosition> firstNine{{0, 0},  {0, 1},   {1, 1},  {1, 0}, {1, -1},
                                               {0, -1}, {-1, -1}, {-1, 0}, {-1, 1}};
     for (size_t k = 0; k < firstNine.size(); ++k) {
         EXPECT_EQ(loop[k], firstNine[k]) << "entry " << k;

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace wagtide {
+
+// The board's sound effects. The audio manager (volumes, settings) implements this; until it
+// arrives the board plays nothing.
+class BoardSounds {
+  public:
+    virtual ~BoardSounds() = default;
+    virtual void PlaySpawnSound() {}
+    // level: the level of the item the merge created, counted from 1 for the second item.
+    virtual void PlayMergeSound(int /*level*/) {}
+    virtual void PlayDropSound() {}
+};
+
+}  // namespace wagtide

@@ -1,0 +1,152 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "game/board/ItemImage.h"
+#include "game/board/MergeItemInField.h"
+
+namespace engine {
+class Random;
+}
+
+namespace wagtide {
+
+class BoardQuestHandIn;
+class BoardSounds;
+class BoardTasks;
+class CurrencyManager;
+class DragAndDropManager;
+class GameData;
+class InventoryManager;
+class JsonPlayerDataManager;
+class MapQuestCompletionChecker;
+class MergeGridHighlightManager;
+class MergeGridLoader;
+class MergeGridNavigationManager;
+class MergeItemAnimationManager;
+class MergeItemManager;
+class MergeItemPanelManager;
+class ReadyToSpawnManager;
+class SelectionManager;
+class TimeManager;
+enum class ItemLockStatus;
+struct JsonPlayerData;
+struct MergeItem;
+struct PlayerDataMergeItem;
+
+// The board: a grid of panels, each holding at most one item. It loads the board from the save,
+// places, moves, merges, swaps and removes items, spawns from generators and pays out
+// consumables, and keeps the index of board items by item id and lock state.
+//
+// Every item object is bound for the whole run to one slot of the save's board list. Removing an
+// item hides its object and frees its slot; the next placement takes the object and slot freed
+// last, so the board never holds more items than there are slots.
+class MergeGridManager {
+  public:
+    MergeGridManager();
+
+    void LoadGrid(JsonPlayerData* jsonPlayerData, JsonPlayerDataManager* jsonPlayerDataManager,
+                  GameData* gameData, InventoryManager* inventoryManager,
+                  SelectionManager* selectionManager, CurrencyManager* currencyManager,
+                  TimeManager* timeManager, ReadyToSpawnManager* readyToSpawnManager,
+                  MapQuestCompletionChecker* mapQuestCompletionChecker, BoardTasks* tasksManager);
+
+    std::vector<MergeItemInField>& GetMergeItemsInField() { return mergeItemsInField; }
+
+    // Places a new item on the first empty panel; false when the board has no free object or
+    // no empty panel.
+    bool AddMergeItemToGridRandomPositionLinear(PlayerDataMergeItem record, bool playMoveAnimation,
+                                                engine::Vec2 startPosition);
+    // Places on the given panel; an occupant goes to the ready-to-spawn queue first. When no
+    // free object is left the record itself goes to the queue and the call returns false.
+    bool AddMergeItemToGridOnSpecificPanelId(int panelIdToAttempt, PlayerDataMergeItem record,
+                                             bool playMoveAnimation, engine::Vec2 startPosition);
+
+    // Removes an item from the board; an item that is already off the board is left alone.
+    void DisableMergeItem(MergeItemManager* mergeItem);
+    // Removes up to totalToDisable items of one id and lock state, the most recently listed
+    // first; true when at least one went.
+    bool DisableMergeItemById(int itemId, int totalToDisable,
+                              ItemLockStatus lockStatusToRemoveFrom);
+
+    // Drops (called by the drag-and-drop layer).
+    bool MergeItemDragOnAnotherMergeItemAttempt(MergeItemManager* mergeItemDragged,
+                                                MergeItemManager* mergeItemDroppedOn);
+    void MergeItemDroppedOnEmptyPanel(MergeItemManager* mergeItemDragged,
+                                      MergeItemPanelManager* panelDroppedOn);
+    void FailedDrag(MergeItemManager* mergeItemDragged);
+    void AddMergeItemToInventory(MergeItemManager* mergeItemDragged);
+    void HandInQuestItemAttempt(MergeItemManager* mergeItemDragged);
+
+    // A tap on the selected item: a consumable pays out, a generator spawns.
+    void MergeItemDoubleTappedEvent(MergeItemManager* mergeItem);
+
+    // Reading the board.
+    PlayerDataMergeItem& SlotRecord(const MergeItemManager* mergeItem) const;
+    bool IsOnBoard(const MergeItemManager* mergeItem) const;
+    bool IsHighestOfBranch(int itemId) const;
+    int SellValue(const MergeItem& item) const;
+    const ItemImage& ItemImageOf(int itemId) const;
+
+    // Board geometry (may be changed by the scene before loading).
+    int gridWidth = 7;
+    int gridHeight = 9;
+
+    // Scene references.
+    std::vector<MergeItemPanelManager*> mergeItemPanels;
+    MergeGridLoader* mergeGridLoader = nullptr;
+    MergeGridNavigationManager* mergeGridNavigationManager = nullptr;
+    MergeGridHighlightManager* mergeGridHighlightManager = nullptr;
+    DragAndDropManager* dragAndDropManager = nullptr;
+    BoardQuestHandIn* puppyQuestManager = nullptr;
+    MergeItemAnimationManager* mergeItemAnimationManager = nullptr;
+    BoardSounds* audioManager = nullptr;
+    engine::Random* random = nullptr;
+
+    // Every item object in slot order; the free ones, last freed at the back.
+    std::vector<MergeItemManager*> mergeItems;
+    std::vector<MergeItemManager*> inactiveMergeItems;
+    std::vector<int> inactivePlayerDataMergeItems;
+    std::vector<MergeItemInField> mergeItemsInField;
+
+  private:
+    bool AddMergeItemToGridSpiralLoop(int startPanelId, PlayerDataMergeItem record,
+                                      bool playMoveAnimation, engine::Vec2 startPosition);
+    bool AddMergeItemToGrid(PlayerDataMergeItem record, bool playMoveAnimation,
+                            engine::Vec2 startPosition, engine::Vec2 endPosition);
+    void UpdateFieldMergeItem(MergeItemManager* mergeItem, bool removeFieldMergeItem);
+
+    void MergeItems(MergeItemManager* mergeItemDragged, MergeItemManager* mergeItemDroppedOn);
+    void SwapMergeItems(MergeItemManager* mergeItemDragged, MergeItemManager* mergeItemDroppedOn);
+    void UnlockSurrounding(int startPanelId, int totalToCheck);
+    void UpdateMergeItem(MergeItemManager* mergeItemToUpdate, int playerDataMergeItemIndex,
+                         int panelId, int itemId, bool disabled, ItemLockStatus itemLockStatus,
+                         std::int64_t cooldownTime, int totalSpawnCount,
+                         std::int64_t unlockTimeStart, bool timeUnlocked);
+
+    void ConsumeMergeItem(MergeItemManager* mergeItem);
+    void SpawnFromGenerator(MergeItemManager* generator);
+    int GenerateRarity(const std::vector<int>& chanceIsRare);
+    void CheckMergeItemSpawnHighlight(MergeItemManager* mergeItem);
+
+    const MergeItem& CatalogueItem(int itemId) const;
+    bool IsKnownItem(int itemId) const;
+    MergeItemPanelManager* Panel(int panelId) const;
+    std::int64_t Now() const;
+    void CheckTasks();
+
+    JsonPlayerData* jsonPlayerData = nullptr;
+    JsonPlayerDataManager* jsonPlayerDataManager = nullptr;
+    GameData* gameData = nullptr;
+    InventoryManager* inventoryManager = nullptr;
+    SelectionManager* selectionManager = nullptr;
+    CurrencyManager* currencyManager = nullptr;
+    TimeManager* timeManager = nullptr;
+    ReadyToSpawnManager* readyToSpawnManager = nullptr;
+    MapQuestCompletionChecker* mapQuestCompletionChecker = nullptr;
+    BoardTasks* tasksManager = nullptr;
+};
+
+}  // namespace wagtide

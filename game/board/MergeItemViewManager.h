@@ -1,0 +1,83 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "game/board/ItemImage.h"
+
+namespace engine {
+class Random;
+}
+
+namespace wagtide {
+
+enum class ItemLockStatus;
+
+// How one item object looks: its picture tinted by lock state, the locked and cobweb overlays,
+// the selection frame, the energy icon of a charged generator, the recharge clock of an empty
+// one, the quest check marks, and its short animations.
+class MergeItemViewManager {
+  public:
+    void SetMergeItemImage(const ItemImage& image, ItemLockStatus lockStatus, int panelId);
+    void SetLockStatus(ItemLockStatus lockStatus, int panelId);
+    void PlayUnlockSequence(int panelId);
+    void UnlockObject(int panelId);
+
+    void SetSelected(bool playAnimation);
+    void SetDeselected();
+    void SetDragged();
+    void SetDropped();
+    void PlaySelectSequence();
+    void PlayDroppedSequence();
+    void PlayMergeAnimation();
+    void PlaySpawningAnimation();
+    void MoveToPosition(engine::Vec2 position);
+    void MoveToPositionAndScale(engine::Vec2 position, float endScale);
+    void PlayMergeableAnimation();
+    void DisableMergeableAnimation();
+
+    void EnableClock(bool play);
+    void SetClockFill(float fill, int totalSpawned, int currentCycle);
+    void SetEnergyIcon(bool show) { energyIconShown = show; }
+    void SetClockIcon(bool show) { clockShown = show; }
+    void PlaySpawnPossibilityAnimation(bool show) { energyIconShown = show; }
+    void SetQuestItemBlueCheckMark(bool show) { blueCheckMarkShown = show; }
+    void SetQuestItemGreenCheckMark(bool show) { greenCheckMarkShown = show; }
+
+    // Hooks that do nothing.
+    void SetLockedVisualUnlocked() {}
+    void SetLockedVisualLocked() {}
+    void SetLockedVisualCobweb() {}
+    void EnableButton() {}
+    void DisableSpawnPossibilityAnimation() {}
+
+    // Template content.
+    std::vector<ItemImage> lockedImages;
+    std::vector<ItemImage> lightCobwebImages;
+    std::vector<ItemImage> darkerCobwebImages;
+    engine::Color mergeItemImageLockedColor = engine::Color::Hex(0x8a8a8a);
+    engine::Color mergeItemImageUnLockedColor = engine::Color::Hex(0xffffff);
+    engine::Color mergeItemImageCobwebColor = engine::Color::Hex(0xd8d8d8);
+    engine::Random* random = nullptr;
+
+    // What is shown.
+    ItemImage image;
+    engine::Color imageColor = engine::Color::Hex(0xffffff);
+    bool itemImageShown = true;
+    bool lockedOverlayShown = false;
+    ItemImage lockedImage;
+    bool cobwebOverlayShown = false;
+    ItemImage cobwebImage;
+    bool selectionFrameShown = false;
+    bool energyIconShown = false;
+    bool clockShown = false;
+    float clockFill = 0.0f;
+    bool blueCheckMarkShown = false;
+    bool greenCheckMarkShown = false;
+    bool mergeableHintActive = false;
+
+  private:
+    ItemImage PickImage(const std::vector<ItemImage>& images, const ItemImage& current) const;
+};
+
+}  // namespace wagtide
