@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/core/Lifetime.h"
+
+namespace engine {
+
+class SceneObject;
+class SceneManager;
+
+// Behaviour attached to a scene object. The engine calls the hooks in this order: Awake once when
+// the object is first active (after the builder that made it has finished), OnFirstEnable once and
+// OnEnable every time the component becomes enabled on an active object, Start once before its
+// first Update (after every object of its scene exists), Update every frame while enabled,
+// OnDisable when it stops being enabled or its object becomes inactive, OnDestroy when it goes
+// away. OnAppPause(true) and OnAppFocus(false) arrive when the app goes to the background;
+// OnAppPause(false) and OnAppFocus(true) when it comes back.
+class Component {
+  public:
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+    virtual ~Component() = default;
+
+    SceneObject& Object() const { return *object_; }
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    // Enabled, on an object active in the hierarchy, not removed.
+    bool IsActiveAndEnabled() const;
+    // Ends when the component is removed or its object is destroyed.
+    LifetimeRef Life() const { return lifetime_.Ref(); }
+    bool IsRemoved() const { return !lifetime_.Alive(); }
+
+  protected:
+    virtual void Awake() {}
+    virtual void OnFirstEnable() {}
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    virtual void Start() {}
+    virtual void Update(float deltaSeconds) { (void)deltaSeconds; }
+    virtual void OnAppPause(bool paused) { (void)paused; }
+    virtual void OnAppFocus(bool focused) { (void)focused; }
+    virtual void OnDestroy() {}
+
+  private:
+    friend class SceneObject;
+    friend class SceneManager;
+
+    SceneObject* object_ = nullptr;
+    Lifetime lifetime_;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool everEnabled_ = false;
+    bool enableCalled_ = false;  // OnEnable ran without a matching OnDisable
+    bool started_ = false;
+    bool startQueued_ = false;
+    bool pendingLifecycle_ = false;  // queued while a builder runs
+};
+
+}  // namespace engine

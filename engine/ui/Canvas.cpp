@@ -1,0 +1,64 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+
+#include "engine/scene/SceneObject.h"
+
+namespace engine {
+namespace {
+
+std::vector<Canvas*>& Registry() {
+    static std::vector<Canvas*> canvases;
+    return canvases;
+}
+
+std::uint64_t NextEnableOrder() {
+    static std::uint64_t next = 1;
+    return next++;
+}
+
+}  // namespace
+
+const std::vector<Canvas*>& Canvas::Enabled() {
+    return Registry();
+}
+
+void Canvas::OnEnable() {
+    enableOrder_ = NextEnableOrder();
+    Registry().push_back(this);
+}
+
+void Canvas::OnDisable() {
+    std::erase(Registry(), this);
+}
+
+bool Canvas::IsDrawnSeparately() const {
+    if (overrideSorting) return true;
+    const SceneObject* parent = Object().Parent();
+    return !parent || !Of(*parent);
+}
+
+void Canvas::FitToScreen(Vec2 screenSize) {
+    SceneObject& o = Object();
+    o.SetAnchor({0, 0});
+    o.SetPivot({0, 0});
+    o.SetRotation(0);
+    const SceneObject* parent = o.Parent();
+    const Vec2 parentScale = parent ? parent->WorldScale() : Vec2{1, 1};
+    o.SetScale({parentScale.x != 0 ? scaleFactor_ / parentScale.x : scaleFactor_,
+                parentScale.y != 0 ? scaleFactor_ / parentScale.y : scaleFactor_});
+    o.SetSizeDelta({screenSize.x / scaleFactor_, screenSize.y / scaleFactor_});
+    o.SetPosition({0, 0});
+}
+
+Canvas* Canvas::Of(const SceneObject& object) {
+    for (const SceneObject* o = &object; o; o = o->Parent()) {
+        for (const auto& c : o->Components()) {
+            auto* canvas = dynamic_cast<Canvas*>(c.get());
+            if (canvas && canvas->IsActiveAndEnabled()) return canvas;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace engine

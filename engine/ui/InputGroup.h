@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+class SceneObject;
+
+// Groups the UI below its object: alpha multiplies the look of every graphic below, interactable
+// false makes every control below not interactable, blocksRaycasts false lets the pointer pass
+// through every graphic below (a dragged item does not hide its drop target). ignoreParentGroups
+// stops the walk up to outer groups.
+class InputGroup : public Component {
+  public:
+    float alpha = 1.0f;
+    bool interactable = true;
+    bool blocksRaycasts = true;
+    bool ignoreParentGroups = false;
+
+    // Effective values for an object, from the enabled groups on it and its ancestors.
+    static float AlphaOf(const SceneObject& object);
+    static bool InteractableOf(const SceneObject& object);
+    static bool BlocksRaycastsOf(const SceneObject& object);
+};
+
+}  // namespace engine
