@@ -1,0 +1,201 @@
+#include "game/save/JsonPlayerDataManager.h"
+
+#include "engine/core/Clock.h"
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "game/save/NewPlayerData.h"
+#include "game/save/PlayerDataJson.h"
+#include "game/save/SaveListAccess.h"
+#include "game/save/SavedPlayerDataReader.h"
+
+namespace wagtide {
+
+using savelist::InRange;
+
+namespace {
+constexpr int kRecoveryIdLimit = 2000000;
+}
+
+JsonPlayerDataManager::JsonPlayerDataManager(const engine::Files& files,
+                                             const engine::WallClock& clock,
+                                             engine::Random& random, BaseUrls urls)
+    : baseUrls(std::move(urls)),
+      jsonStringToFile(files),
+      jsonStringFromFile(files, jsonStringToFile),
+      files_(files),
+      clock_(clock),
+      random_(random) {}
+
+// --- Loading and writing ---
+
+void JsonPlayerDataManager::LoadJsonFiles() { LoadJsonPlayerData(); }
+
+void JsonPlayerDataManager::LoadJsonPlayerData() {
+    const std::int64_t now = GetCurrentTime();
+    std::optional<JsonPlayerData> loaded =
+        ReadSavedPlayerData(jsonStringFromFile, jsonStringToFile, baseUrls, now);
+    if (loaded) {
+        RepairOldPlayerData(*loaded);
+    } else {
+        loaded = MakeNewPlayerData(now, random_.Range(0, kRecoveryIdLimit),
+                                   currentLanguage ? currentLanguage() : std::string());
+    }
+    // Replace in place so that references handed out earlier stay valid.
+    if (record_) {
+        *record_ = std::move(*loaded);
+    } else {
+        record_ = std::make_unique<JsonPlayerData>(std::move(*loaded));
+    }
+}
+
+JsonPlayerData& JsonPlayerDataManager::GetJsonPlayerData() {
+    if (!record_) LoadJsonPlayerData();
+    return *record_;
+}
+
+JsonPlayerData& JsonPlayerDataManager::Live() { return GetJsonPlayerData(); }
+
+bool JsonPlayerDataManager::SaveJsonPlayerData() {
+    if (!record_) {
+        engine::Log::Error("no save record loaded; " + baseUrls.playerDataJsonFileName +
+                           " not written");
+        return false;
+    }
+    return jsonStringToFile.WriteToLocalJsonFile(PlayerDataToJson(*record_),
+                                                 baseUrls.jsonFolderFileName,
+                                                 baseUrls.playerDataJsonFileName);
+}
+
+std::int64_t JsonPlayerDataManager::GetCurrentTime() const { return clock_.UnixSeconds(); }
+
+void JsonPlayerDataManager::RecordEvent(const std::string& eventName,
+                                        const AnalyticsParameters& parameters) {
+    if (recordAnalyticsEvent) recordAnalyticsEvent(eventName, parameters);
+}
+
+// --- Flags and settings ---
+
+void JsonPlayerDataManager::SetTermsAndPolicyAccepted() {
+    Live().TermsAndPrivacyPolicyAccepted = true;
+}
+
+void JsonPlayerDataManager::SetFirstLaunchStatus(bool firstLaunch) {
+    Live().FirstLaunch = firstLaunch;
+}
+
+void JsonPlayerDataManager::SetTutorialCompleted() { Live().TutorialCompleted = true; }
+
+void JsonPlayerDataManager::SetTutorialStepCompleted(int index) {
+    RecordEvent("TutorialStepCompletedPart" + std::to_string(index + 1));
+    auto& steps = Live().TutorialStepsCompleted;
+    if (!InRange(savelist::CountOf(steps), index, "SetTutorialStepCompleted")) return;
+    (*steps)[static_cast<std::size_t>(index)] = true;
+}
+
+void JsonPlayerDataManager::SetNotificationAcceptState(bool accepted) {
+    Live().NotificationRequestAccepted = accepted;
+}
+
+void JsonPlayerDataManager::SetEnergyNotificationShown() { Live().NotificationRequestShown = true; }
+
+void JsonPlayerDataManager::SetCurrentLanguage(const std::string& language) {
+    Live().LanguageSelected = language;
+}
+
+void JsonPlayerDataManager::SetMusicVolume(float volume) {
+    Live().BackGroundAudioVolume = volume;
+    SaveJsonPlayerData();
+}
+
+void JsonPlayerDataManager::SetSfxVolume(float volume) {
+    Live().SfxAudioVolume = volume;
+    SaveJsonPlayerData();
+}
+
+void JsonPlayerDataManager::SetRecoveryId(const std::string& id) {
+    Live().UserRecovery = id;
+    SaveJsonPlayerData();
+}
+
+void JsonPlayerDataManager::SetWheelClaimed(bool claimed) { Live().WheelClaimed = claimed; }
+
+void JsonPlayerDataManager::SetInitialWheelShown() { Live().InitialWheelWaitCompleted = true; }
+
+void JsonPlayerDataManager::SetPiggyBankClaimed(bool claimed) {
+    Live().DailyPiggyBankClaim = claimed;
+}
+
+void JsonPlayerDataManager::SetSessionStartTime() { Live().SessionStartTime = GetCurrentTime(); }
+
+void JsonPlayerDataManager::SetSessionStartTime(std::int64_t startTime) {
+    Live().SessionStartTime = startTime;
+}
+
+void JsonPlayerDataManager::AddTotalSpawned(int totalToAdd) { Live().TotalSpawned += totalToAdd; }
+
+// --- Currencies, energy and level ---
+
+void JsonPlayerDataManager::IncreasePlayerCurrentCoins(int valueToChangeWith) {
+    Live().PlayerCurrentCoins += valueToChangeWith;
+}
+
+void JsonPlayerDataManager::IncreasePlayerCurrentGems(int valueToChangeWith) {
+    Live().PlayerCurrentGems += valueToChangeWith;
+}
+
+void JsonPlayerDataManager::IncreasePlayerCurrentEnergy(int valueToChangeWith) {
+    Live().PlayerCurrentEnergy += valueToChangeWith;
+}
+
+void JsonPlayerDataManager::SetPlayerCurrentEnergy(int valueToSet) {
+    Live().PlayerCurrentEnergy = valueToSet;
+}
+
+void JsonPlayerDataManager::AddPlayerXp(int experiencePoints) {
+    Live().PlayerCurrentExperience += experiencePoints;
+}
+
+void JsonPlayerDataManager::AddPlayerLevel(int totalLevelsToAdd,
+                                           bool /*setPreviousLevelRewardClaimed*/) {
+    JsonPlayerData& r = Live();
+    r.PlayerCurrentLevel += totalLevelsToAdd;
+    RecordEvent("PlayerLevel" + std::to_string(r.PlayerCurrentLevel));
+    auto& claimed = savelist::Ensure(r.playerLevelUpRewardClaimed);
+    if (!claimed.empty() && InRange(claimed.size(), totalLevelsToAdd - 1, "AddPlayerLevel"))
+        claimed[static_cast<std::size_t>(totalLevelsToAdd - 1)] = true;
+    claimed.push_back(false);
+}
+
+void JsonPlayerDataManager::SetLastEnergyCheck(std::int64_t timeToSet) {
+    Live().LastEnergyCheck = timeToSet;
+}
+
+void JsonPlayerDataManager::SetLastEnergyCheckToCurrentTime() {
+    Live().LastEnergyCheck = GetCurrentTime();
+}
+
+void JsonPlayerDataManager::UpdateEnergyCheck(std::int64_t addition) {
+    Live().LastEnergyCheck += addition;
+}
+
+void JsonPlayerDataManager::SetLastShopReset(std::int64_t timeToSet) {
+    Live().LastShopReset = timeToSet;
+}
+
+void JsonPlayerDataManager::ResetShop() {
+    JsonPlayerData& r = Live();
+    r.TotalShopAdsEnergyClaim = 0;
+    r.TotalShopGemsEnergyClaim = 0;
+    SaveJsonPlayerData();
+}
+
+void JsonPlayerDataManager::IncreaseEnergyAdUsedCount(int totalToIncreaseWith) {
+    Live().TotalShopAdsEnergyClaim += totalToIncreaseWith;
+}
+
+void JsonPlayerDataManager::IncreaseEnergyGemsPurchasedCount(int totalToIncreaseWith) {
+    Live().TotalShopGemsEnergyClaim += totalToIncreaseWith;
+}
+
+}  // namespace wagtide

@@ -1,0 +1,81 @@
+#include "game/save/SavedPlayerDataReader.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "game/save/BaseUrls.h"
+#include "game/save/JsonStringFromFile.h"
+#include "game/save/JsonStringToFile.h"
+#include "game/save/PlayerDataJson.h"
+
+namespace wagtide {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool IsBlank(std::string_view text) {
+    return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
+}
+
+// Moves an unreadable file to "<name>.corrupt-<now>" (with a counter when that name is taken)
+// and says where it went.
+std::string KeepAside(const fs::path& file, std::int64_t now) {
+    std::error_code ec;
+    const std::string stem = file.filename().string() + ".corrupt-" + std::to_string(now);
+    fs::path aside = file.parent_path() / stem;
+    for (int n = 2; fs::exists(aside, ec) && n < 1000; ++n)
+        aside = file.parent_path() / (stem + "-" + std::to_string(n));
+    fs::rename(file, aside, ec);
+    if (ec) return "it could not be kept aside (" + ec.message() + ")";
+    return "kept aside as " + aside.filename().string();
+}
+
+std::optional<JsonPlayerData> FromLastGoodCopy(const fs::path& device, std::string what,
+                                               std::int64_t now) {
+    const fs::path backup = JsonStringToFile::BackupPath(device);
+    if (auto text = engine::Files::ReadText(backup); text && !IsBlank(*text)) {
+        std::string error;
+        if (auto record = PlayerDataFromJson(*text, &error)) {
+            engine::Log::Error(what + "; loaded the last good copy " + backup.filename().string());
+            return record;
+        }
+        what += "; the last good copy " + backup.filename().string() + " cannot be read either (" +
+                error + "), " + KeepAside(backup, now);
+    }
+    engine::Log::Error(what + "; starting a new record");
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<JsonPlayerData> ReadSavedPlayerData(const JsonStringFromFile& reader,
+                                                  const JsonStringToFile& writer,
+                                                  const BaseUrls& urls, std::int64_t now) {
+    const std::string& name = urls.playerDataJsonFileName;
+    const std::string& folder = urls.resourcesFolderSubString;
+    const JsonText read = reader.ReadJsonFile(name, folder, folder);
+    const fs::path device = writer.DeviceFilePath(folder, name);
+
+    if (IsBlank(read.text)) {
+        if (read.source != JsonTextSource::DeviceCopy) return std::nullopt;
+        // A crash-safe write never leaves an empty save; something else damaged it.
+        return FromLastGoodCopy(device, "save file " + name + " is empty", now);
+    }
+    std::string error;
+    if (auto record = PlayerDataFromJson(read.text, &error)) return record;
+    if (read.source == JsonTextSource::BuiltInCopy) {
+        engine::Log::Error("built-in save " + name + " cannot be read (" + error +
+                           "); starting a new record");
+        return std::nullopt;
+    }
+    return FromLastGoodCopy(
+        device, "save file " + name + " cannot be read (" + error + "), " + KeepAside(device, now),
+        now);
+}
+
+}  // namespace wagtide
