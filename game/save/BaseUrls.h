@@ -7,7 +7,7 @@ namespace wagtide {
 // Names of the device and built-in content folders and files, and the content server's
 // addresses. The server's base address is a build setting (an HTTPS address ending in "/").
 class BaseUrls {
-public:
+  public:
     static constexpr const char* kDefaultContentServerBaseAddress = "https://127.0.0.1:8443/";
 
     explicit BaseUrls(std::string contentServerBaseAddress = kDefaultContentServerBaseAddress);
@@ -32,7 +32,7 @@ public:
     std::string mapJsonFileUrl;
     std::string mapJsonListFileName = "list_map";
 
-private:
+  private:
     std::string baseAddress_;
 };
 

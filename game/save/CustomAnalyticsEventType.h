@@ -8,7 +8,7 @@ namespace wagtide {
 
 // One in-app purchase: when, and the product id.
 class CustomAnalyticsEventType {
-public:
+  public:
     std::int64_t EventDate = 0;
     std::optional<std::string> EventName;
 

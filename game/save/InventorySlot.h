@@ -9,7 +9,7 @@ namespace wagtide {
 // A slot of the inventory or of a building. An empty slot still holds an item record, whose
 // values are then meaningless.
 class InventorySlot {
-public:
+  public:
     bool ContainsItem = false;
     std::optional<PlayerDataMergeItem> InventorySlotMergeItemContained;
 

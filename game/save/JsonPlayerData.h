@@ -19,7 +19,7 @@ namespace wagtide {
 // The player's whole progress. Absent texts and lists (no value) are written as null. Fields
 // are in the order they are written.
 class JsonPlayerData {
-public:
+  public:
     std::optional<std::vector<CustomAnalyticsEventType>> InAppPurchases =
         std::vector<CustomAnalyticsEventType>{};
     std::optional<std::string> UserRecovery;

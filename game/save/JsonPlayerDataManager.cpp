@@ -18,18 +18,19 @@ constexpr int kRecoveryIdLimit = 2000000;
 }
 
 JsonPlayerDataManager::JsonPlayerDataManager(const engine::Files& files,
-                                             const engine::WallClock& clock,
-                                             engine::Random& random, BaseUrls urls)
+                                             const engine::WallClock& clock, engine::Random& random,
+                                             BaseUrls urls)
     : baseUrls(std::move(urls)),
       jsonStringToFile(files),
       jsonStringFromFile(files, jsonStringToFile),
-      files_(files),
       clock_(clock),
       random_(random) {}
 
 // --- Loading and writing ---
 
-void JsonPlayerDataManager::LoadJsonFiles() { LoadJsonPlayerData(); }
+void JsonPlayerDataManager::LoadJsonFiles() {
+    LoadJsonPlayerData();
+}
 
 void JsonPlayerDataManager::LoadJsonPlayerData() {
     const std::int64_t now = GetCurrentTime();
@@ -54,7 +55,9 @@ JsonPlayerData& JsonPlayerDataManager::GetJsonPlayerData() {
     return *record_;
 }
 
-JsonPlayerData& JsonPlayerDataManager::Live() { return GetJsonPlayerData(); }
+JsonPlayerData& JsonPlayerDataManager::Live() {
+    return GetJsonPlayerData();
+}
 
 bool JsonPlayerDataManager::SaveJsonPlayerData() {
     if (!record_) {
@@ -62,12 +65,13 @@ bool JsonPlayerDataManager::SaveJsonPlayerData() {
                            " not written");
         return false;
     }
-    return jsonStringToFile.WriteToLocalJsonFile(PlayerDataToJson(*record_),
-                                                 baseUrls.jsonFolderFileName,
-                                                 baseUrls.playerDataJsonFileName);
+    return jsonStringToFile.WriteToLocalJsonFile(
+        PlayerDataToJson(*record_), baseUrls.jsonFolderFileName, baseUrls.playerDataJsonFileName);
 }
 
-std::int64_t JsonPlayerDataManager::GetCurrentTime() const { return clock_.UnixSeconds(); }
+std::int64_t JsonPlayerDataManager::GetCurrentTime() const {
+    return clock_.UnixSeconds();
+}
 
 void JsonPlayerDataManager::RecordEvent(const std::string& eventName,
                                         const AnalyticsParameters& parameters) {
@@ -84,7 +88,9 @@ void JsonPlayerDataManager::SetFirstLaunchStatus(bool firstLaunch) {
     Live().FirstLaunch = firstLaunch;
 }
 
-void JsonPlayerDataManager::SetTutorialCompleted() { Live().TutorialCompleted = true; }
+void JsonPlayerDataManager::SetTutorialCompleted() {
+    Live().TutorialCompleted = true;
+}
 
 void JsonPlayerDataManager::SetTutorialStepCompleted(int index) {
     RecordEvent("TutorialStepCompletedPart" + std::to_string(index + 1));
@@ -97,7 +103,9 @@ void JsonPlayerDataManager::SetNotificationAcceptState(bool accepted) {
     Live().NotificationRequestAccepted = accepted;
 }
 
-void JsonPlayerDataManager::SetEnergyNotificationShown() { Live().NotificationRequestShown = true; }
+void JsonPlayerDataManager::SetEnergyNotificationShown() {
+    Live().NotificationRequestShown = true;
+}
 
 void JsonPlayerDataManager::SetCurrentLanguage(const std::string& language) {
     Live().LanguageSelected = language;
@@ -118,21 +126,29 @@ void JsonPlayerDataManager::SetRecoveryId(const std::string& id) {
     SaveJsonPlayerData();
 }
 
-void JsonPlayerDataManager::SetWheelClaimed(bool claimed) { Live().WheelClaimed = claimed; }
+void JsonPlayerDataManager::SetWheelClaimed(bool claimed) {
+    Live().WheelClaimed = claimed;
+}
 
-void JsonPlayerDataManager::SetInitialWheelShown() { Live().InitialWheelWaitCompleted = true; }
+void JsonPlayerDataManager::SetInitialWheelShown() {
+    Live().InitialWheelWaitCompleted = true;
+}
 
 void JsonPlayerDataManager::SetPiggyBankClaimed(bool claimed) {
     Live().DailyPiggyBankClaim = claimed;
 }
 
-void JsonPlayerDataManager::SetSessionStartTime() { Live().SessionStartTime = GetCurrentTime(); }
+void JsonPlayerDataManager::SetSessionStartTime() {
+    Live().SessionStartTime = GetCurrentTime();
+}
 
 void JsonPlayerDataManager::SetSessionStartTime(std::int64_t startTime) {
     Live().SessionStartTime = startTime;
 }
 
-void JsonPlayerDataManager::AddTotalSpawned(int totalToAdd) { Live().TotalSpawned += totalToAdd; }
+void JsonPlayerDataManager::AddTotalSpawned(int totalToAdd) {
+    Live().TotalSpawned += totalToAdd;
+}
 
 // --- Currencies, energy and level ---
 

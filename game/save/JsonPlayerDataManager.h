@@ -30,7 +30,7 @@ class GameData;
 // An index outside its list is a caller error: the operation logs an error line naming itself
 // and changes nothing.
 class JsonPlayerDataManager {
-public:
+  public:
     using AnalyticsParameters = std::vector<std::pair<std::string, std::string>>;
     // Records a custom analytics event by name, with named parameters.
     using RecordAnalyticsEvent =
@@ -78,8 +78,8 @@ public:
     void SetNotificationAcceptState(bool accepted);
     void SetEnergyNotificationShown();
     void SetCurrentLanguage(const std::string& language);
-    void SetMusicVolume(float volume);  // writes the file
-    void SetSfxVolume(float volume);    // writes the file
+    void SetMusicVolume(float volume);          // writes the file
+    void SetSfxVolume(float volume);            // writes the file
     void SetRecoveryId(const std::string& id);  // writes the file
     void SetWheelClaimed(bool claimed);
     void SetInitialWheelShown();
@@ -175,8 +175,7 @@ public:
     void AddPlayerBuilding(const PlayerBuilding& playerBuilding);
     void UpgradeBuildingLevel(int buildingId);
     void UpdateBuildingLastRefreshTime(int buildingId, std::int64_t lastRefresh);
-    void UpdatePlayerBuildingInventorySlot(int buildingId, int inventorySlotId,
-                                           bool containsItem);
+    void UpdatePlayerBuildingInventorySlot(int buildingId, int inventorySlotId, bool containsItem);
     void UpdatePlayerBuildingInventorySlot(int buildingId, int inventorySlotId,
                                            const PlayerDataMergeItem& playerDataMergeItem);
     void AddPlayerBuildingInventorySlot(int buildingId, const InventorySlot& inventorySlot);
@@ -195,12 +194,11 @@ public:
                   const CustomAnalyticsEventType& customAnalyticsEventType);
     void AddDailySession(std::int64_t currentDay, std::int64_t sessionLength);
 
-private:
+  private:
     JsonPlayerData& Live();
     void LoadJsonPlayerData();
     void RecordEvent(const std::string& eventName, const AnalyticsParameters& parameters = {});
 
-    const engine::Files& files_;
     const engine::WallClock& clock_;
     engine::Random& random_;
     std::unique_ptr<JsonPlayerData> record_;

@@ -8,8 +8,8 @@
 namespace wagtide {
 
 using savelist::CountOf;
-using savelist::EntryAt;
 using savelist::Ensure;
+using savelist::EntryAt;
 
 // --- Board items ---
 
@@ -222,8 +222,7 @@ PlayerPuppy* PuppyForPoints(JsonPlayerData& record, int puppyIndex, const char* 
     return EntryAt(record.PlayerPuppies, puppyIndex, operation);
 }
 
-PuppyQuest* QuestAt(JsonPlayerData& record, int puppyIndex, int questIndex,
-                    const char* operation) {
+PuppyQuest* QuestAt(JsonPlayerData& record, int puppyIndex, int questIndex, const char* operation) {
     auto* puppy = EntryAt(record.PlayerPuppies, puppyIndex, operation);
     return puppy ? EntryAt(puppy->puppyQuests, questIndex, operation) : nullptr;
 }
@@ -370,12 +369,9 @@ void JsonPlayerDataManager::SetMapAreaNodeRead(int mapAreaId, bool read) {
         area->MapIntroductionRead = read;
 }
 
-void JsonPlayerDataManager::SetMapAreaNodeState(int mapAreaId, int mapAreaNodeId,
-                                                bool mapAreaNodeCompleted,
-                                                bool mapAreaNodeRewardClaimed,
-                                                bool mapAreaNodeActive,
-                                                bool mapAreaNodeNextAreaUnlock,
-                                                bool mapAreaNodeUnlocked) {
+void JsonPlayerDataManager::SetMapAreaNodeState(
+    int mapAreaId, int mapAreaNodeId, bool mapAreaNodeCompleted, bool mapAreaNodeRewardClaimed,
+    bool mapAreaNodeActive, bool mapAreaNodeNextAreaUnlock, bool mapAreaNodeUnlocked) {
     if (auto* area = EntryAt(Live().PlayerMapAreas, mapAreaId, "SetMapAreaNodeState")) {
         if (mapAreaNodeId >= 0 &&
             static_cast<std::size_t>(mapAreaNodeId) < CountOf(area->MapAreaNodes)) {
@@ -393,8 +389,7 @@ void JsonPlayerDataManager::SetMapAreaNodeState(int mapAreaId, int mapAreaNodeId
         }
     }
     if (mapAreaNodeCompleted)
-        RecordEvent("MapArea" + std::to_string(mapAreaId) + "Node" +
-                    std::to_string(mapAreaNodeId));
+        RecordEvent("MapArea" + std::to_string(mapAreaId) + "Node" + std::to_string(mapAreaNodeId));
 }
 
 // --- Buildings ---
@@ -431,8 +426,8 @@ InventorySlot* BuildingSlot(JsonPlayerData& record, int buildingId, int slotId,
 
 void JsonPlayerDataManager::UpdatePlayerBuildingInventorySlot(int buildingId, int inventorySlotId,
                                                               bool containsItem) {
-    if (auto* slot = BuildingSlot(Live(), buildingId, inventorySlotId,
-                                  "UpdatePlayerBuildingInventorySlot"))
+    if (auto* slot =
+            BuildingSlot(Live(), buildingId, inventorySlotId, "UpdatePlayerBuildingInventorySlot"))
         slot->ContainsItem = containsItem;
 }
 

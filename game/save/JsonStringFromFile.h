@@ -23,7 +23,7 @@ struct JsonText {
 // Reads content and save texts: the device copy in the persistent data folder when it exists,
 // else the built-in copy shipped with the app (which then becomes the device copy).
 class JsonStringFromFile {
-public:
+  public:
     JsonStringFromFile(const engine::Files& files, const JsonStringToFile& writer);
 
     // <persistent>/<fileSubFolder>/<jsonFileName> when that file exists; otherwise the built-in
@@ -47,7 +47,7 @@ public:
     std::filesystem::path BuiltInPath(std::string_view jsonFileName,
                                       std::string_view resourcesSubFolder) const;
 
-private:
+  private:
     const engine::Files& files_;
     const JsonStringToFile& writer_;
 };

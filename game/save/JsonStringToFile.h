@@ -12,7 +12,7 @@ namespace wagtide {
 
 // Writes device copies (content files and the save) into the persistent data folder.
 class JsonStringToFile {
-public:
+  public:
     explicit JsonStringToFile(const engine::Files& files);
 
     // Parses jsonString as a JSON object and writes it compact (UTF-8, members in their order)
@@ -27,7 +27,7 @@ public:
                                          std::string_view fileName) const;
     static std::filesystem::path BackupPath(const std::filesystem::path& deviceFile);
 
-private:
+  private:
     const engine::Files& files_;
 };
 

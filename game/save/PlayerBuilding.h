@@ -10,7 +10,7 @@
 namespace wagtide {
 
 class PlayerBuilding {
-public:
+  public:
     int BuildingId = 0;
     wagtide::BuildingType BuildingType = wagtide::BuildingType::ToolShed;
     std::int64_t LastUpdate = 0;

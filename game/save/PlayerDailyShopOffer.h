@@ -5,7 +5,7 @@
 namespace wagtide {
 
 class PlayerDailyShopOffer {
-public:
+  public:
     DailyShopOfferTypes ShopOfferType = DailyShopOfferTypes::Currency;
     int ItemId = 0;
     ShopOptionType CurrencyType = ShopOptionType::Energy;

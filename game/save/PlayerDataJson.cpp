@@ -1,28 +1,25 @@
 #include "game/save/PlayerDataJson.h"
 
-#include "game/save/SaveJsonValues.h"
+#include "game/catalogue/JsonRead.h"
+#include "game/save/SaveJsonWriting.h"
 
 namespace wagtide {
 
-using savejson::Json;
 using savejson::OrderedJson;
-using savejson::ReadMember;
-using savejson::RequireObject;
 using savejson::WriteValue;
 
-// Readers and writers of the nested records. They live in this namespace so that the list and
-// optional rules find them by argument-dependent lookup.
+// Readers and writers of the records, found by the list and optional rules through
+// argument-dependent lookup. Reading follows the content reading rules (JsonRead.h).
 
-static void ReadValue(const Json& v, PlayerDataMergeItem& r, const std::string& at) {
-    RequireObject(v, at);
-    ReadMember(v, "PanelId", r.PanelId, at);
-    ReadMember(v, "ItemId", r.ItemId, at);
-    ReadMember(v, "Disabled", r.Disabled, at);
-    ReadMember(v, "ItemLockStatus", r.ItemLockStatus, at);
-    ReadMember(v, "CooldownTime", r.CooldownTime, at);
-    ReadMember(v, "TotalSpawnCount", r.TotalSpawnCount, at);
-    ReadMember(v, "UnlockTimeStart", r.UnlockTimeStart, at);
-    ReadMember(v, "TimeUnlocked", r.TimeUnlocked, at);
+void ReadJson(JsonObjectReader& reader, PlayerDataMergeItem& r) {
+    reader.Read("PanelId", r.PanelId);
+    reader.Read("ItemId", r.ItemId);
+    reader.Read("Disabled", r.Disabled);
+    reader.Read("ItemLockStatus", r.ItemLockStatus);
+    reader.Read("CooldownTime", r.CooldownTime);
+    reader.Read("TotalSpawnCount", r.TotalSpawnCount);
+    reader.Read("UnlockTimeStart", r.UnlockTimeStart);
+    reader.Read("TimeUnlocked", r.TimeUnlocked);
 }
 
 static OrderedJson WriteValue(const PlayerDataMergeItem& r) {
@@ -38,10 +35,9 @@ static OrderedJson WriteValue(const PlayerDataMergeItem& r) {
     return o;
 }
 
-static void ReadValue(const Json& v, InventorySlot& r, const std::string& at) {
-    RequireObject(v, at);
-    ReadMember(v, "containsItem", r.ContainsItem, at);
-    ReadMember(v, "inventorySlotMergeItemContained", r.InventorySlotMergeItemContained, at);
+void ReadJson(JsonObjectReader& reader, InventorySlot& r) {
+    reader.Read("containsItem", r.ContainsItem);
+    reader.Read("inventorySlotMergeItemContained", r.InventorySlotMergeItemContained);
 }
 
 static OrderedJson WriteValue(const InventorySlot& r) {
@@ -51,10 +47,9 @@ static OrderedJson WriteValue(const InventorySlot& r) {
     return o;
 }
 
-static void ReadValue(const Json& v, PlayerSessionData& r, const std::string& at) {
-    RequireObject(v, at);
-    ReadMember(v, "DayInUnix", r.DayInUnix, at);
-    ReadMember(v, "SessionLength", r.SessionLength, at);
+void ReadJson(JsonObjectReader& reader, PlayerSessionData& r) {
+    reader.Read("DayInUnix", r.DayInUnix);
+    reader.Read("SessionLength", r.SessionLength);
 }
 
 static OrderedJson WriteValue(const PlayerSessionData& r) {
@@ -64,12 +59,11 @@ static OrderedJson WriteValue(const PlayerSessionData& r) {
     return o;
 }
 
-static void ReadValue(const Json& v, PuppyQuestItem& r, const std::string& at) {
-    RequireObject(v, at);
-    ReadMember(v, "questItemIdRequired", r.questItemIdRequired, at);
-    ReadMember(v, "questItemIdTotalRequired", r.questItemIdTotalRequired, at);
-    ReadMember(v, "questItemHighlightedBefore", r.questItemHighlightedBefore, at);
-    ReadMember(v, "questItemAcquired", r.questItemAcquired, at);
+void ReadJson(JsonObjectReader& reader, PuppyQuestItem& r) {
+    reader.Read("questItemIdRequired", r.questItemIdRequired);
+    reader.Read("questItemIdTotalRequired", r.questItemIdTotalRequired);
+    reader.Read("questItemHighlightedBefore", r.questItemHighlightedBefore);
+    reader.Read("questItemAcquired", r.questItemAcquired);
 }
 
 static OrderedJson WriteValue(const PuppyQuestItem& r) {
@@ -81,11 +75,10 @@ static OrderedJson WriteValue(const PuppyQuestItem& r) {
     return o;
 }
 
-static void ReadValue(const Json& v, PuppyQuest& r, const std::string& at) {
-    RequireObject(v, at);
-    ReadMember(v, "puppyQuestType", r.QuestType, at);
-    ReadMember(v, "puppyQuestTypeAchieved", r.puppyQuestTypeAchieved, at);
-    ReadMember(v, "puppyQuestItems", r.puppyQuestItems, at);
+void ReadJson(JsonObjectReader& reader, PuppyQuest& r) {
+    reader.Read("puppyQuestType", r.QuestType);
+    reader.Read("puppyQuestTypeAchieved", r.puppyQuestTypeAchieved);
+    reader.Read("puppyQuestItems", r.puppyQuestItems);
 }
 
 static OrderedJson WriteValue(const PuppyQuest& r) {
@@ -96,18 +89,17 @@ static OrderedJson WriteValue(const PuppyQuest& r) {
     return o;
 }
 
-static void ReadValue(const Json& v, PlayerPuppy& r, const std::string& at) {
-    RequireObject(v, at);
-    ReadMember(v, "puppyId", r.puppyId, at);
-    ReadMember(v, "puppyType", r.puppyType, at);
-    ReadMember(v, "puppyName", r.puppyName, at);
-    ReadMember(v, "puppyLevel", r.puppyLevel, at);
-    ReadMember(v, "puppyHeart", r.puppyCurrentHeartPoints, at);
-    ReadMember(v, "puppyMind", r.puppyCurrentMindPoints, at);
-    ReadMember(v, "puppyBody", r.puppyCurrentBodyPoints, at);
-    ReadMember(v, "puppyExperiencePoints", r.puppyExperiencePoints, at);
-    ReadMember(v, "puppyRewardClaimed", r.puppyRewardClaimed, at);
-    ReadMember(v, "puppyQuests", r.puppyQuests, at);
+void ReadJson(JsonObjectReader& reader, PlayerPuppy& r) {
+    reader.Read("puppyId", r.puppyId);
+    reader.Read("puppyType", r.puppyType);
+    reader.Read("puppyName", r.puppyName);
+    reader.Read("puppyLevel", r.puppyLevel);
+    reader.Read("puppyHeart", r.puppyCurrentHeartPoints);
+    reader.Read("puppyMind", r.puppyCurrentMindPoints);
+    reader.Read("puppyBody", r.puppyCurrentBodyPoints);
+    reader.Read("puppyExperiencePoints", r.puppyExperiencePoints);
+    reader.Read("puppyRewardClaimed", r.puppyRewardClaimed);
+    reader.Read("puppyQuests", r.puppyQuests);
 }
 
 static OrderedJson WriteValue(const PlayerPuppy& r) {
@@ -125,15 +117,14 @@ static OrderedJson WriteValue(const PlayerPuppy& r) {
     return o;
 }
 
-static void ReadValue(const Json& v, PlayerMapAreaNode& r, const std::string& at) {
-    RequireObject(v, at);
-    ReadMember(v, "mapNodeId", r.MapAreaNodeId, at);
-    ReadMember(v, "nodeCompleted", r.MapAreaNodeCompleted, at);
-    ReadMember(v, "mapNodeRewardClaimed", r.MapAreaNodeRewardClaimed, at);
-    ReadMember(v, "mapAreaNodeActive", r.MapAreaNodeActive, at);
-    ReadMember(v, "mapAreaNodeUnlocked", r.MapAreaNodeUnlocked, at);
-    ReadMember(v, "mapNodeNextAreaUnlocked", r.MapAreaNodeNextAreaUnlocked, at);
-    ReadMember(v, "itemsHandedIn", r.ItemsHandedIn, at);
+void ReadJson(JsonObjectReader& reader, PlayerMapAreaNode& r) {
+    reader.Read("mapNodeId", r.MapAreaNodeId);
+    reader.Read("nodeCompleted", r.MapAreaNodeCompleted);
+    reader.Read("mapNodeRewardClaimed", r.MapAreaNodeRewardClaimed);
+    reader.Read("mapAreaNodeActive", r.MapAreaNodeActive);
+    reader.Read("mapAreaNodeUnlocked", r.MapAreaNodeUnlocked);
+    reader.Read("mapNodeNextAreaUnlocked", r.MapAreaNodeNextAreaUnlocked);
+    reader.Read("itemsHandedIn", r.ItemsHandedIn);
 }
 
 static OrderedJson WriteValue(const PlayerMapAreaNode& r) {
@@ -148,16 +139,15 @@ static OrderedJson WriteValue(const PlayerMapAreaNode& r) {
     return o;
 }
 
-static void ReadValue(const Json& v, PlayerMapArea& r, const std::string& at) {
-    RequireObject(v, at);
-    ReadMember(v, "mapAreaNodes", r.MapAreaNodes, at);
-    ReadMember(v, "unlockedMapAreaNodes", r.UnlockedMapAreaNodes, at);
-    ReadMember(v, "mapId", r.MapAreaId, at);
-    ReadMember(v, "mapActive", r.MapActive, at);
-    ReadMember(v, "mapIntroductionRead", r.MapIntroductionRead, at);
-    ReadMember(v, "mapUnlocked", r.MapUnlocked, at);
-    ReadMember(v, "mapAreaCompleted", r.MapAreaCompleted, at);
-    ReadMember(v, "mapAreaRewardClaimed", r.MapAreaRewardClaimed, at);
+void ReadJson(JsonObjectReader& reader, PlayerMapArea& r) {
+    reader.Read("mapAreaNodes", r.MapAreaNodes);
+    reader.Read("unlockedMapAreaNodes", r.UnlockedMapAreaNodes);
+    reader.Read("mapId", r.MapAreaId);
+    reader.Read("mapActive", r.MapActive);
+    reader.Read("mapIntroductionRead", r.MapIntroductionRead);
+    reader.Read("mapUnlocked", r.MapUnlocked);
+    reader.Read("mapAreaCompleted", r.MapAreaCompleted);
+    reader.Read("mapAreaRewardClaimed", r.MapAreaRewardClaimed);
 }
 
 static OrderedJson WriteValue(const PlayerMapArea& r) {
@@ -173,15 +163,14 @@ static OrderedJson WriteValue(const PlayerMapArea& r) {
     return o;
 }
 
-static void ReadValue(const Json& v, PlayerBuilding& r, const std::string& at) {
-    RequireObject(v, at);
-    ReadMember(v, "buildingId", r.BuildingId, at);
-    ReadMember(v, "buildingType", r.BuildingType, at);
-    ReadMember(v, "lastUpdate", r.LastUpdate, at);
-    ReadMember(v, "upgradeLevel", r.UpgradeLevel, at);
-    ReadMember(v, "currentlyGenerating", r.CurrentlyGeneratingIndex, at);
-    ReadMember(v, "inventorySlots", r.InventorySlots, at);
-    ReadMember(v, "lastRefresh", r.LastRefresh, at);
+void ReadJson(JsonObjectReader& reader, PlayerBuilding& r) {
+    reader.Read("buildingId", r.BuildingId);
+    reader.Read("buildingType", r.BuildingType);
+    reader.Read("lastUpdate", r.LastUpdate);
+    reader.Read("upgradeLevel", r.UpgradeLevel);
+    reader.Read("currentlyGenerating", r.CurrentlyGeneratingIndex);
+    reader.Read("inventorySlots", r.InventorySlots);
+    reader.Read("lastRefresh", r.LastRefresh);
 }
 
 static OrderedJson WriteValue(const PlayerBuilding& r) {
@@ -196,16 +185,15 @@ static OrderedJson WriteValue(const PlayerBuilding& r) {
     return o;
 }
 
-static void ReadValue(const Json& v, PlayerDailyShopOffer& r, const std::string& at) {
-    RequireObject(v, at);
-    ReadMember(v, "shopOfferType", r.ShopOfferType, at);
-    ReadMember(v, "itemId", r.ItemId, at);
-    ReadMember(v, "currencyType", r.CurrencyType, at);
-    ReadMember(v, "currencyCost", r.CurrencyCost, at);
-    ReadMember(v, "totalPurchased", r.TotalPurchased, at);
-    ReadMember(v, "maxItemCount", r.MaxItemCount, at);
-    ReadMember(v, "rewardCount", r.RewardCount, at);
-    ReadMember(v, "storeOfferJsonIndex", r.StoreOfferJsonIndex, at);
+void ReadJson(JsonObjectReader& reader, PlayerDailyShopOffer& r) {
+    reader.Read("shopOfferType", r.ShopOfferType);
+    reader.Read("itemId", r.ItemId);
+    reader.Read("currencyType", r.CurrencyType);
+    reader.Read("currencyCost", r.CurrencyCost);
+    reader.Read("totalPurchased", r.TotalPurchased);
+    reader.Read("maxItemCount", r.MaxItemCount);
+    reader.Read("rewardCount", r.RewardCount);
+    reader.Read("storeOfferJsonIndex", r.StoreOfferJsonIndex);
 }
 
 static OrderedJson WriteValue(const PlayerDailyShopOffer& r) {
@@ -221,10 +209,9 @@ static OrderedJson WriteValue(const PlayerDailyShopOffer& r) {
     return o;
 }
 
-static void ReadValue(const Json& v, CustomAnalyticsEventType& r, const std::string& at) {
-    RequireObject(v, at);
-    ReadMember(v, "eventDate", r.EventDate, at);
-    ReadMember(v, "eventName", r.EventName, at);
+void ReadJson(JsonObjectReader& reader, CustomAnalyticsEventType& r) {
+    reader.Read("eventDate", r.EventDate);
+    reader.Read("eventName", r.EventName);
 }
 
 static OrderedJson WriteValue(const CustomAnalyticsEventType& r) {
@@ -234,48 +221,46 @@ static OrderedJson WriteValue(const CustomAnalyticsEventType& r) {
     return o;
 }
 
-static void ReadRecord(const Json& v, JsonPlayerData& r) {
-    const std::string at;
-    RequireObject(v, at);
-    ReadMember(v, "inAppPurchases", r.InAppPurchases, at);
-    ReadMember(v, "userRecovery", r.UserRecovery, at);
-    ReadMember(v, "termsAccepted", r.TermsAndPrivacyPolicyAccepted, at);
-    ReadMember(v, "firstLaunch", r.FirstLaunch, at);
-    ReadMember(v, "tutorialCompleted", r.TutorialCompleted, at);
-    ReadMember(v, "tutorialStepsCompleted", r.TutorialStepsCompleted, at);
-    ReadMember(v, "languageSelected", r.LanguageSelected, at);
-    ReadMember(v, "lastLogin", r.LastLogin, at);
-    ReadMember(v, "dailySessions", r.DailySessions, at);
-    ReadMember(v, "lastEnergyCheck", r.LastEnergyCheck, at);
-    ReadMember(v, "sessionStartTime", r.SessionStartTime, at);
-    ReadMember(v, "playerCurrentCoins", r.PlayerCurrentCoins, at);
-    ReadMember(v, "playerCurrentGems", r.PlayerCurrentGems, at);
-    ReadMember(v, "playerCurrentExperience", r.PlayerCurrentExperience, at);
-    ReadMember(v, "playerCurrentEnergy", r.PlayerCurrentEnergy, at);
-    ReadMember(v, "playerCurrentXp", r.PlayerCurrentXp, at);
-    ReadMember(v, "playerCurrentLevel", r.PlayerCurrentLevel, at);
-    ReadMember(v, "playerLevelUpRewardClaimed", r.playerLevelUpRewardClaimed, at);
-    ReadMember(v, "PlayerInventorySlots", r.PlayerInventorySlots, at);
-    ReadMember(v, "playerPuppies", r.PlayerPuppies, at);
-    ReadMember(v, "playerReadyToSpawnMergeItemList", r.PlayerReadyToSpawnMergeItemList, at);
-    ReadMember(v, "playerMergeItems", r.PlayerMergeItems, at);
-    ReadMember(v, "playerMergeItemsIdObtained", r.PlayerMergeItemsIdObtained, at);
-    ReadMember(v, "totalShopGemsEnergyClaim", r.TotalShopGemsEnergyClaim, at);
-    ReadMember(v, "notificationRequestAccepted", r.NotificationRequestAccepted, at);
-    ReadMember(v, "totalShopAdsEnergyClaim", r.TotalShopAdsEnergyClaim, at);
-    ReadMember(v, "DailyPiggyBankClaim", r.DailyPiggyBankClaim, at);
-    ReadMember(v, "lastShopReset", r.LastShopReset, at);
-    ReadMember(v, "dailyShopOffers", r.DailyShopOffers, at);
-    ReadMember(v, "unlockStarted", r.UnlockStarted, at);
-    ReadMember(v, "mainAudioVolume", r.MainAudioVolume, at);
-    ReadMember(v, "backGroundAudioVolume", r.BackGroundAudioVolume, at);
-    ReadMember(v, "sfxAudioVolume", r.SfxAudioVolume, at);
-    ReadMember(v, "totalSpawned", r.TotalSpawned, at);
-    ReadMember(v, "notificationRequestShown", r.NotificationRequestShown, at);
-    ReadMember(v, "wheelClaimed", r.WheelClaimed, at);
-    ReadMember(v, "initialWheelWaitCompleted", r.InitialWheelWaitCompleted, at);
-    ReadMember(v, "playerMapAreas", r.PlayerMapAreas, at);
-    ReadMember(v, "playerBuildings", r.PlayerBuildings, at);
+void ReadJson(JsonObjectReader& reader, JsonPlayerData& r) {
+    reader.Read("inAppPurchases", r.InAppPurchases);
+    reader.Read("userRecovery", r.UserRecovery);
+    reader.Read("termsAccepted", r.TermsAndPrivacyPolicyAccepted);
+    reader.Read("firstLaunch", r.FirstLaunch);
+    reader.Read("tutorialCompleted", r.TutorialCompleted);
+    reader.Read("tutorialStepsCompleted", r.TutorialStepsCompleted);
+    reader.Read("languageSelected", r.LanguageSelected);
+    reader.Read("lastLogin", r.LastLogin);
+    reader.Read("dailySessions", r.DailySessions);
+    reader.Read("lastEnergyCheck", r.LastEnergyCheck);
+    reader.Read("sessionStartTime", r.SessionStartTime);
+    reader.Read("playerCurrentCoins", r.PlayerCurrentCoins);
+    reader.Read("playerCurrentGems", r.PlayerCurrentGems);
+    reader.Read("playerCurrentExperience", r.PlayerCurrentExperience);
+    reader.Read("playerCurrentEnergy", r.PlayerCurrentEnergy);
+    reader.Read("playerCurrentXp", r.PlayerCurrentXp);
+    reader.Read("playerCurrentLevel", r.PlayerCurrentLevel);
+    reader.Read("playerLevelUpRewardClaimed", r.playerLevelUpRewardClaimed);
+    reader.Read("PlayerInventorySlots", r.PlayerInventorySlots);
+    reader.Read("playerPuppies", r.PlayerPuppies);
+    reader.Read("playerReadyToSpawnMergeItemList", r.PlayerReadyToSpawnMergeItemList);
+    reader.Read("playerMergeItems", r.PlayerMergeItems);
+    reader.Read("playerMergeItemsIdObtained", r.PlayerMergeItemsIdObtained);
+    reader.Read("totalShopGemsEnergyClaim", r.TotalShopGemsEnergyClaim);
+    reader.Read("notificationRequestAccepted", r.NotificationRequestAccepted);
+    reader.Read("totalShopAdsEnergyClaim", r.TotalShopAdsEnergyClaim);
+    reader.Read("DailyPiggyBankClaim", r.DailyPiggyBankClaim);
+    reader.Read("lastShopReset", r.LastShopReset);
+    reader.Read("dailyShopOffers", r.DailyShopOffers);
+    reader.Read("unlockStarted", r.UnlockStarted);
+    reader.Read("mainAudioVolume", r.MainAudioVolume);
+    reader.Read("backGroundAudioVolume", r.BackGroundAudioVolume);
+    reader.Read("sfxAudioVolume", r.SfxAudioVolume);
+    reader.Read("totalSpawned", r.TotalSpawned);
+    reader.Read("notificationRequestShown", r.NotificationRequestShown);
+    reader.Read("wheelClaimed", r.WheelClaimed);
+    reader.Read("initialWheelWaitCompleted", r.InitialWheelWaitCompleted);
+    reader.Read("playerMapAreas", r.PlayerMapAreas);
+    reader.Read("playerBuildings", r.PlayerBuildings);
 }
 
 static OrderedJson WriteRecord(const JsonPlayerData& r) {
@@ -326,16 +311,8 @@ std::string PlayerDataToJson(const JsonPlayerData& record) {
     return WriteRecord(record).dump(-1, ' ', false, OrderedJson::error_handler_t::replace);
 }
 
-std::optional<JsonPlayerData> PlayerDataFromJson(std::string_view text, std::string* error) {
-    try {
-        Json parsed = Json::parse(text.begin(), text.end());
-        JsonPlayerData record;
-        ReadRecord(parsed, record);
-        return record;
-    } catch (const std::exception& e) {
-        if (error) *error = e.what();
-        return std::nullopt;
-    }
+ParseResult<JsonPlayerData> ParsePlayerData(std::string_view text, std::string_view fileName) {
+    return ParseJsonRecord<JsonPlayerData>(text, fileName);
 }
 
 }  // namespace wagtide

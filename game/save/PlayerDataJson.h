@@ -1,9 +1,9 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
+#include "game/catalogue/ParseResult.h"
 #include "game/save/JsonPlayerData.h"
 
 namespace wagtide {
@@ -14,9 +14,9 @@ std::string PlayerDataToJson(const JsonPlayerData& record);
 
 // Reads a save text. Members may come in any order; a missing member keeps the construction
 // default and unknown members are ignored; enums are read from their number or their name.
-// A text that is not JSON or does not fit the record gives no record, and *error (when given)
-// says why.
-std::optional<JsonPlayerData> PlayerDataFromJson(std::string_view text,
-                                                 std::string* error = nullptr);
+// JSON null reads as absent for texts, lists and records. A text that is not JSON or does not
+// fit the record gives no record and an error naming the place. Never throws.
+ParseResult<JsonPlayerData> ParsePlayerData(std::string_view text,
+                                            std::string_view fileName = "playerData");
 
 }  // namespace wagtide

@@ -8,7 +8,7 @@ namespace wagtide {
 
 // One item on the board, in the ready-to-spawn queue or in an inventory slot.
 class PlayerDataMergeItem {
-public:
+  public:
     int PanelId = 0;
     int ItemId = 0;
     bool Disabled = false;

@@ -6,7 +6,7 @@
 namespace wagtide {
 
 class PlayerMapAreaNode {
-public:
+  public:
     int MapAreaNodeId = 0;
     bool MapAreaNodeCompleted = false;
     bool MapAreaNodeRewardClaimed = false;
@@ -20,7 +20,7 @@ public:
 
 // Progress of one map area; node n at position n.
 class PlayerMapArea {
-public:
+  public:
     std::optional<std::vector<PlayerMapAreaNode>> MapAreaNodes = std::vector<PlayerMapAreaNode>{};
     // Ids of unlocked nodes, each at most once, in unlocking order.
     std::optional<std::vector<int>> UnlockedMapAreaNodes = std::vector<int>{};

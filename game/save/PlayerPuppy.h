@@ -9,7 +9,7 @@
 namespace wagtide {
 
 class PuppyQuestItem {
-public:
+  public:
     int questItemIdRequired = 0;
     int questItemIdTotalRequired = 0;
     bool questItemHighlightedBefore = false;
@@ -19,7 +19,7 @@ public:
 };
 
 class PuppyQuest {
-public:
+  public:
     wagtide::QuestType QuestType = wagtide::QuestType::Heart;
     // The quest is done and no new one has been set.
     bool puppyQuestTypeAchieved = false;
@@ -29,7 +29,7 @@ public:
 };
 
 class PlayerPuppy {
-public:
+  public:
     int puppyId = 0;
     PuppyType puppyType = PuppyType::Career;
     std::optional<std::string> puppyName;

@@ -8,7 +8,7 @@ namespace wagtide {
 
 // Play time of one day: the lengths in seconds of that day's sessions, in call order.
 class PlayerSessionData {
-public:
+  public:
     std::int64_t DayInUnix = 0;
     std::optional<std::vector<std::int64_t>> SessionLength = std::vector<std::int64_t>{};
 

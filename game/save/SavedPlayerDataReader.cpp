@@ -39,13 +39,13 @@ std::optional<JsonPlayerData> FromLastGoodCopy(const fs::path& device, std::stri
                                                std::int64_t now) {
     const fs::path backup = JsonStringToFile::BackupPath(device);
     if (auto text = engine::Files::ReadText(backup); text && !IsBlank(*text)) {
-        std::string error;
-        if (auto record = PlayerDataFromJson(*text, &error)) {
+        auto parsed = ParsePlayerData(*text, backup.filename().string());
+        if (parsed) {
             engine::Log::Error(what + "; loaded the last good copy " + backup.filename().string());
-            return record;
+            return std::move(parsed).Value();
         }
-        what += "; the last good copy " + backup.filename().string() + " cannot be read either (" +
-                error + "), " + KeepAside(backup, now);
+        what += "; the last good copy cannot be read either (" + parsed.Error().ToString() + "), " +
+                KeepAside(backup, now);
     }
     engine::Log::Error(what + "; starting a new record");
     return std::nullopt;
@@ -64,18 +64,17 @@ std::optional<JsonPlayerData> ReadSavedPlayerData(const JsonStringFromFile& read
     if (IsBlank(read.text)) {
         if (read.source != JsonTextSource::DeviceCopy) return std::nullopt;
         // A crash-safe write never leaves an empty save; something else damaged it.
-        return FromLastGoodCopy(device, "save file " + name + " is empty", now);
+        return FromLastGoodCopy(device, "save " + name + " is empty", now);
     }
-    std::string error;
-    if (auto record = PlayerDataFromJson(read.text, &error)) return record;
+    auto parsed = ParsePlayerData(read.text, name);
+    if (parsed) return std::move(parsed).Value();
+    const std::string error = parsed.Error().ToString();
     if (read.source == JsonTextSource::BuiltInCopy) {
-        engine::Log::Error("built-in save " + name + " cannot be read (" + error +
-                           "); starting a new record");
+        engine::Log::Error("built-in save cannot be read (" + error + "); starting a new record");
         return std::nullopt;
     }
-    return FromLastGoodCopy(
-        device, "save file " + name + " cannot be read (" + error + "), " + KeepAside(device, now),
-        now);
+    return FromLastGoodCopy(device,
+                            "save cannot be read (" + error + "), " + KeepAside(device, now), now);
 }
 
 }  // namespace wagtide
