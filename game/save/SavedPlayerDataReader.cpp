@@ -63,7 +63,10 @@ std::optional<JsonPlayerData> ReadSavedPlayerData(const JsonStringFromFile& read
 
     if (IsBlank(read.text)) {
         if (read.source != JsonTextSource::DeviceCopy) return std::nullopt;
-        // A crash-safe write never leaves an empty save; something else damaged it.
+        // A crash-safe write never leaves an empty save; something else damaged it. It holds
+        // nothing to keep, and must not become the backup at the next write.
+        std::error_code ec;
+        fs::remove(device, ec);
         return FromLastGoodCopy(device, "save " + name + " is empty", now);
     }
     auto parsed = ParsePlayerData(read.text, name);
