@@ -1,0 +1,162 @@
+// Writing a large save: the save manager's crash-safe write (serialise, re-serialise through the
+// device file writer, temporary file, flush to disk, keep the previous copy, rename, flush the
+// folder) beside a plain write + flush of the same bytes. Prints both and their ratio.
+//
+//   bench_save_write [--benchmark_...]      (data folder: $WAGTIDE_BENCH_DIR, else
+//   ./save_write_data)
+
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "game/save/JsonPlayerDataManager.h"
+#include "game/save/PlayerDataJson.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace wagtide;
+
+fs::path DataFolder() {
+    if (const char* dir = std::getenv("WAGTIDE_BENCH_DIR"); dir && *dir)
+        return fs::path(dir) / "save_write_data";
+    return fs::current_path() / "save_write_data";
+}
+
+// Starts every run on an empty data folder.
+fs::path EmptyDataFolder() {
+    std::error_code ec;
+    fs::remove_all(DataFolder(), ec);
+    fs::create_directories(DataFolder());
+    return DataFolder();
+}
+
+// The world of one benchmark run: folders, clock, a manager holding a large save.
+struct LargeSave {
+    LargeSave()
+        : folder(EmptyDataFolder()),
+          files(DataFolder() / "persistent", DataFolder() / "resources"),
+          manager(files, clock, random) {
+        manager.LoadJsonFiles();
+        manager.AddPlayerPuppy(1, "Biscuit", PuppyType::Player);
+        for (int panel = 0; panel < 63; ++panel)
+            manager.AddPlayerDataMergeItem(panel, panel % 40, panel % 9 == 0,
+                                           ItemLockStatus::Unlocked, 1767225600 + panel, panel % 7,
+                                           1767225000, true);
+        for (int slot = 0; slot < 20; ++slot) {
+            manager.AddMergeItemInventorySlot();
+            if (slot % 2 == 0)
+                manager.UpdatedPlayerInventorySlot(
+                    slot, manager.GetJsonPlayerData().PlayerMergeItems->at(slot));
+        }
+        for (int area = 0; area < 3; ++area) {
+            manager.AddMapArea();
+            for (int node = 0; node < 10; ++node) {
+                manager.AddMapAreaNode(area, node < 5);
+                manager.SetMapAreaNodeState(area, node, node < 3, node < 3, true, false, node < 5);
+            }
+        }
+        for (int day = 0; day < 60; ++day)
+            for (int session = 0; session < 3; ++session)
+                manager.AddDailySession(1767225600 + 86400LL * day, 120 + 60 * session + day);
+        for (int id = 0; id < 141; id += 2) manager.SetPayerMergeItemsIdObtained(id);
+    }
+
+    fs::path folder;
+    engine::ManualClock clock;
+    engine::SeededRandom random{3};
+    engine::Files files;
+    JsonPlayerDataManager manager;
+};
+
+void BM_SaveJsonPlayerData(benchmark::State& state) {
+    LargeSave save;
+    const auto bytes = PlayerDataToJson(save.manager.GetJsonPlayerData()).size();
+    for (auto _ : state) {
+        save.manager.IncreasePlayerCurrentCoins(1);
+        if (!save.manager.SaveJsonPlayerData()) state.SkipWithError("the save was not written");
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+
+void BM_PlainWriteAndFlush(benchmark::State& state) {
+    LargeSave save;
+    const std::string text = PlayerDataToJson(save.manager.GetJsonPlayerData());
+    const fs::path target = DataFolder() / "plain_copy";
+    for (auto _ : state) {
+        const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (fd < 0 || ::write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size()) ||
+            ::fsync(fd) != 0)
+            state.SkipWithError("the plain write failed");
+        if (fd >= 0) ::close(fd);
+    }
+    state.counters["bytes"] = static_cast<double>(text.size());
+}
+
+void BM_SerialiseOnly(benchmark::State& state) {
+    LargeSave save;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(PlayerDataToJson(save.manager.GetJsonPlayerData()));
+}
+
+BENCHMARK(BM_SaveJsonPlayerData)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_PlainWriteAndFlush)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_SerialiseOnly)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// The console report, also keeping each benchmark's real time per iteration (the median when
+// the run is repeated) for the ratio.
+class RatioReporter : public benchmark::ConsoleReporter {
+  public:
+    RatioReporter() : ConsoleReporter(::isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.error_occurred || run.time_unit != benchmark::kMicrosecond) continue;
+            const std::string name = run.run_name.function_name;
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+                microseconds[name] = run.GetAdjustedRealTime();
+                medians.insert(name);
+            } else if (run.run_type == Run::RT_Iteration && !medians.count(name)) {
+                microseconds[name] = run.GetAdjustedRealTime();
+            }
+        }
+    }
+    std::map<std::string, double> microseconds;
+    std::set<std::string> medians;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    engine::Log::SetEcho(false);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    std::error_code ec;
+    fs::remove_all(DataFolder(), ec);
+
+    const auto& t = reporter.microseconds;
+    if (t.count("BM_SaveJsonPlayerData") && t.count("BM_PlainWriteAndFlush")) {
+        const double safe = t.at("BM_SaveJsonPlayerData");
+        const double plain = t.at("BM_PlainWriteAndFlush");
+        std::printf(
+            "\ncrash-safe save write: %.1f us   plain write + flush: %.1f us   ratio: %.2f\n", safe,
+            plain, plain > 0 ? safe / plain : 0.0);
+    }
+    return 0;
+}
