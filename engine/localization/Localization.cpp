@@ -1,0 +1,239 @@
+#include "engine/localization/Localization.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cctype>
+
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+std::string Trim(std::string_view text) {
+    std::size_t begin = 0;
+    std::size_t end = text.size();
+    while (begin < end && std::isspace(static_cast<unsigned char>(text[begin]))) ++begin;
+    while (end > begin && std::isspace(static_cast<unsigned char>(text[end - 1]))) --end;
+    return std::string(text.substr(begin, end - begin));
+}
+
+}  // namespace
+
+bool Localization::Load(const std::filesystem::path& folder) {
+    folder_ = folder;
+    tables_.clear();
+    missingLogged_.clear();
+    fallbackLogged_.clear();
+    languages_ = {{std::string(kDefaultLanguage), "English"}};
+    current_ = std::string(kDefaultLanguage);
+
+    const auto path = folder / "languages.json";
+    auto text = Files::ReadText(path);
+    if (!text) {
+        Log::Error("localization: no language list " + path.string() + "; English only");
+        return false;
+    }
+    std::vector<LanguageInfo> listed;
+    try {
+        auto json = nlohmann::json::parse(*text);
+        for (const auto& entry : json.at("languages")) {
+            LanguageInfo info{entry.at("code").get<std::string>(),
+                              entry.value("name", std::string())};
+            if (info.code.empty()) continue;
+            if (info.name.empty()) info.name = info.code;
+            listed.push_back(std::move(info));
+        }
+    } catch (const std::exception& e) {
+        Log::Error("localization: broken language list " + path.string() + ": " + e.what() +
+                   "; English only");
+        return false;
+    }
+    if (listed.empty()) {
+        Log::Error("localization: empty language list " + path.string() + "; English only");
+        return false;
+    }
+    languages_ = std::move(listed);
+    if (!NameOf(kDefaultLanguage)) current_ = languages_.front().code;
+    return true;
+}
+
+const Localization::Table& Localization::TableOf(const std::string& code) {
+    auto found = tables_.find(code);
+    if (found != tables_.end()) return found->second;
+    Table& table = tables_[code];
+    if (folder_.empty()) return table;
+    const auto path = folder_ / (code + ".json");
+    auto text = Files::ReadText(path);
+    if (!text) {
+        Log::Error("localization: no table " + path.string());
+        return table;
+    }
+    try {
+        auto json = nlohmann::json::parse(*text);
+        if (!json.is_object()) throw std::runtime_error("not an object of terms");
+        for (const auto& [term, value] : json.items()) {
+            if (value.is_string()) {
+                table.emplace(term, value.get<std::string>());
+            } else {
+                Log::Error("localization: term \"" + term + "\" in " + path.string() +
+                           " is not a text; skipped");
+            }
+        }
+    } catch (const std::exception& e) {
+        Log::Error("localization: broken table " + path.string() + ": " + e.what());
+        table.clear();
+    }
+    return table;
+}
+
+std::optional<std::string> Localization::Lookup(std::string_view term) {
+    const Table& current = TableOf(current_);
+    if (auto it = current.find(term); it != current.end()) return it->second;
+    if (current_ != kDefaultLanguage) {
+        const Table& english = TableOf(std::string(kDefaultLanguage));
+        if (auto it = english.find(term); it != english.end()) {
+            std::string key = current_ + "\n" + std::string(term);
+            if (fallbackLogged_.insert(key).second) {
+                Log::Info("localization: term \"" + std::string(term) + "\" has no " + current_ +
+                          " text; English shown");
+            }
+            return it->second;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string Localization::Translate(std::string_view term) {
+    if (auto text = Lookup(term)) return *text;
+    if (missingLogged_.insert(std::string(term)).second) {
+        Log::Error("localization: missing term \"" + std::string(term) + "\"");
+    }
+    return std::string(term);
+}
+
+std::string Localization::Translate(std::string_view term, const std::vector<std::string>& args) {
+    return FormatText(Translate(term), args);
+}
+
+bool Localization::HasTerm(std::string_view term) {
+    return Lookup(term).has_value();
+}
+
+std::string Localization::CurrentLanguageName() const {
+    return NameOf(current_).value_or(current_);
+}
+
+bool Localization::SetLanguage(std::string_view code) {
+    if (!NameOf(code)) {
+        Log::Error("localization: unknown language \"" + std::string(code) + "\"");
+        return false;
+    }
+    if (current_ == code) return true;
+    current_ = std::string(code);
+    NotifyChanged();
+    return true;
+}
+
+bool Localization::SetLanguageByName(std::string_view name) {
+    auto code = CodeOf(name);
+    if (!code) {
+        Log::Error("localization: unknown language \"" + std::string(name) + "\"");
+        return false;
+    }
+    return SetLanguage(*code);
+}
+
+std::vector<std::string> Localization::Languages() const {
+    std::vector<std::string> codes;
+    for (const auto& info : languages_) codes.push_back(info.code);
+    return codes;
+}
+
+std::optional<std::string> Localization::NameOf(std::string_view code) const {
+    for (const auto& info : languages_) {
+        if (info.code == code) return info.name;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> Localization::CodeOf(std::string_view name) const {
+    for (const auto& info : languages_) {
+        if (info.name == name) return info.code;
+    }
+    return std::nullopt;
+}
+
+int Localization::AddLanguageChangedListener(std::function<void()> listener) {
+    int id = nextListenerId_++;
+    listeners_.emplace(id, std::move(listener));
+    return id;
+}
+
+void Localization::RemoveLanguageChangedListener(int id) {
+    listeners_.erase(id);
+}
+
+void Localization::NotifyChanged() {
+    std::vector<int> ids;
+    for (const auto& [id, listener] : listeners_) ids.push_back(id);
+    for (int id : ids) {
+        // A listener removed by an earlier one is not called.
+        auto it = listeners_.find(id);
+        if (it == listeners_.end()) continue;
+        auto listener = it->second;
+        if (listener) listener();
+    }
+}
+
+bool Localization::SaveChosenLanguage(const std::filesystem::path& persistentFolder) const {
+    if (!Files::EnsureDirectory(persistentFolder)) return false;
+    return Files::WriteTextAtomically(persistentFolder / kChosenLanguageFile, current_ + "\n");
+}
+
+bool Localization::LoadChosenLanguage(const std::filesystem::path& persistentFolder) {
+    const auto path = persistentFolder / kChosenLanguageFile;
+    auto text = Files::ReadText(path);
+    if (!text) return false;
+    std::string code = Trim(*text);
+    if (!NameOf(code)) {
+        Log::Error("localization: saved language \"" + code + "\" in " + path.string() +
+                   " is not listed; keeping " + current_);
+        return false;
+    }
+    return SetLanguage(code);
+}
+
+std::string FormatText(std::string_view pattern, const std::vector<std::string>& args) {
+    std::string result;
+    result.reserve(pattern.size());
+    for (std::size_t i = 0; i < pattern.size();) {
+        if (pattern[i] == '{') {
+            std::size_t close = pattern.find('}', i + 1);
+            if (close != std::string_view::npos && close > i + 1 && close - i <= 4) {
+                std::string_view digits = pattern.substr(i + 1, close - i - 1);
+                bool allDigits = true;
+                std::size_t index = 0;
+                for (char c : digits) {
+                    if (!std::isdigit(static_cast<unsigned char>(c))) allDigits = false;
+                    index = index * 10 + static_cast<std::size_t>(c - '0');
+                }
+                if (allDigits && index < args.size()) {
+                    result += args[index];
+                    i = close + 1;
+                    continue;
+                }
+            }
+        }
+        result.push_back(pattern[i]);
+        ++i;
+    }
+    return result;
+}
+
+Localization& Localizer() {
+    static Localization localization;
+    return localization;
+}
+
+}  // namespace engine
