@@ -26,6 +26,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -126,6 +127,11 @@ template <class T>
 struct IsStdVector : std::false_type {};
 template <class T, class A>
 struct IsStdVector<std::vector<T, A>> : std::true_type {};
+
+template <class T>
+struct IsStdStringMap : std::false_type {};
+template <class T, class C, class A>
+struct IsStdStringMap<std::map<std::string, T, C, A>> : std::true_type {};
 
 template <class T>
 struct IsStdOptional : std::false_type {};
@@ -230,6 +236,20 @@ void ReadValue(const nlohmann::json& value, const std::string& path, T& out,
             list.push_back(std::move(element));
         }
         out = std::move(list);
+    } else if constexpr (IsStdStringMap<T>::value) {
+        // An object whose member names are the keys.
+        if (value.is_null()) {
+            out.clear();
+            return;
+        }
+        if (!value.is_object()) FailRead(path, "expected an object, found " + JsonKindName(value));
+        T map;
+        for (const auto& [key, member] : value.items()) {
+            typename T::mapped_type element{};
+            ReadValue(member, MemberPath(path, key), element, context);
+            map.emplace(key, std::move(element));
+        }
+        out = std::move(map);
     } else {
         // A record: null leaves it at its defaults.
         if (value.is_null()) {
