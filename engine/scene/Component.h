@@ -7,6 +7,17 @@ namespace engine {
 class SceneObject;
 class SceneManager;
 
+// What the engine's own walks (drawing, raycasting, layout) look for on an object, so they need
+// no type tests on every component.
+enum ComponentRole : unsigned {
+    kRoleNone = 0,
+    kRoleGraphic = 1u << 0,
+    kRoleCanvas = 1u << 1,
+    kRoleInputGroup = 1u << 2,
+    kRoleMask = 1u << 3,
+    kRoleSprite = 1u << 4,
+};
+
 // Behaviour attached to a scene object. The engine calls the hooks in this order: Awake once when
 // the object is first active (after the builder that made it has finished), OnFirstEnable once and
 // OnEnable every time the component becomes enabled on an active object, Start once before its
@@ -29,6 +40,8 @@ class Component {
     // Ends when the component is removed or its object is destroyed.
     LifetimeRef Life() const { return lifetime_.Ref(); }
     bool IsRemoved() const { return !lifetime_.Alive(); }
+    // Engine roles of this component (ComponentRole bits).
+    virtual unsigned Roles() const { return kRoleNone; }
 
   protected:
     virtual void Awake() {}

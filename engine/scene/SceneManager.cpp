@@ -284,6 +284,8 @@ void SceneManager::FreeGraveyard() {
                     ++k;
                 }
             }
+            owner->roles_ = 0;
+            for (const auto& c : list) owner->roles_ |= c->Roles();
         }
         withRemovedComponents_.clear();
         for (std::size_t i = 0; i < removedComponents_.size(); ++i) {

@@ -50,6 +50,7 @@ SceneObject* SceneObject::Create(std::string name, SceneObject* parent) {
 void SceneObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->object_ = this;
+    roles_ |= raw->Roles();
     components_.push_back(std::move(component));
     if (destroyed_) {
         raw->lifetime_.End();

@@ -170,6 +170,8 @@ class SceneObject {
         RemoveComponent(GetComponent<T>());
     }
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+    // Union of the ComponentRole bits of its components.
+    unsigned Roles() const { return roles_; }
 
   private:
     friend class Scene;
@@ -191,10 +193,22 @@ class SceneObject {
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyed_ = false;
+    unsigned roles_ = 0;
     SceneObject* parent_ = nullptr;
     Scene* scene_ = nullptr;
     std::vector<std::unique_ptr<SceneObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
 };
+
+// The first active and enabled component of the object with the role; T must be the class that
+// declares the role.
+template <class T>
+T* FindEnabledWithRole(const SceneObject& object, unsigned role) {
+    if (!(object.Roles() & role)) return nullptr;
+    for (const auto& c : object.Components()) {
+        if ((c->Roles() & role) && c->IsActiveAndEnabled()) return static_cast<T*>(c.get());
+    }
+    return nullptr;
+}
 
 }  // namespace engine

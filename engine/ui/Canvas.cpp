@@ -51,12 +51,24 @@ void Canvas::FitToScreen(Vec2 screenSize) {
     o.SetPosition({0, 0});
 }
 
+void Canvas::CollectDrawn(std::vector<Canvas*>& screen, std::vector<Canvas*>& world) {
+    screen.clear();
+    world.clear();
+    for (Canvas* c : Registry()) {
+        if (!c->IsDrawnSeparately()) continue;
+        (c->renderMode == CanvasRenderMode::ScreenSpace ? screen : world).push_back(c);
+    }
+    const auto order = [](const Canvas* a, const Canvas* b) {
+        return a->sortOrder != b->sortOrder ? a->sortOrder < b->sortOrder
+                                            : a->enableOrder_ < b->enableOrder_;
+    };
+    std::sort(screen.begin(), screen.end(), order);
+    std::sort(world.begin(), world.end(), order);
+}
+
 Canvas* Canvas::Of(const SceneObject& object) {
     for (const SceneObject* o = &object; o; o = o->Parent()) {
-        for (const auto& c : o->Components()) {
-            auto* canvas = dynamic_cast<Canvas*>(c.get());
-            if (canvas && canvas->IsActiveAndEnabled()) return canvas;
-        }
+        if (auto* canvas = FindEnabledWithRole<Canvas>(*o, kRoleCanvas)) return canvas;
     }
     return nullptr;
 }

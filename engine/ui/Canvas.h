@@ -22,6 +22,7 @@ class Canvas : public Component {
     CanvasRenderMode renderMode = CanvasRenderMode::ScreenSpace;
     int sortOrder = 0;
     bool overrideSorting = false;
+    unsigned Roles() const override { return kRoleCanvas; }
 
     float ScaleFactor() const { return scaleFactor_; }
     void SetScaleFactor(float s) { scaleFactor_ = s > 0.0f ? s : 1.0f; }
@@ -36,6 +37,8 @@ class Canvas : public Component {
     // Enabled canvases in the order they were enabled.
     static const std::vector<Canvas*>& Enabled();
     std::uint64_t EnableOrder() const { return enableOrder_; }
+    // Separately drawn canvases in drawing order (bottom first), screen and world ones apart.
+    static void CollectDrawn(std::vector<Canvas*>& screen, std::vector<Canvas*>& world);
 
   protected:
     void OnEnable() override;

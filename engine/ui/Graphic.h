@@ -12,6 +12,7 @@ namespace engine {
 class Graphic : public Component {
   public:
     bool raycastTarget = true;
+    unsigned Roles() const override { return kRoleGraphic; }
 
     Color GetColor() const { return color_; }
     void SetColor(Color c) {

@@ -16,6 +16,7 @@ class InputGroup : public Component {
     bool interactable = true;
     bool blocksRaycasts = true;
     bool ignoreParentGroups = false;
+    unsigned Roles() const override { return kRoleInputGroup; }
 
     // Effective values for an object, from the enabled groups on it and its ancestors.
     static float AlphaOf(const SceneObject& object);
