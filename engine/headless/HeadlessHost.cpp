@@ -1,8 +1,7 @@
 #include "engine/headless/HeadlessHost.h"
 
-#include "engine/scene/Camera.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/Canvas.h"
+#include "engine/ui/UiSpace.h"
 
 namespace engine {
 
@@ -116,19 +115,7 @@ void HeadlessHost::Resume() {
 }
 
 Vec2 HeadlessHost::ScreenPointOf(const SceneObject& object) {
-    const Vec2 center = object.WorldCenter();
-    const Canvas* canvas = Canvas::Of(object);
-    const bool onScreen = canvas && [&] {
-        for (const Canvas* c = canvas; c;) {
-            if (c->IsDrawnSeparately()) return c->renderMode == CanvasRenderMode::ScreenSpace;
-            const SceneObject* parent = c->Object().Parent();
-            c = parent ? Canvas::Of(*parent) : nullptr;
-        }
-        return true;
-    }();
-    if (onScreen) return center;
-    const Camera* camera = Camera::Main();
-    return camera ? camera->WorldToScreen(center) : center;
+    return ScreenCenterOf(object);
 }
 
 }  // namespace engine

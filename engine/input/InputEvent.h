@@ -11,10 +11,10 @@ enum class InputType {
     PointerMove,
     PointerUp,
     Wheel,
-    TextInput,   // typed text for a focused input field
-    Key,         // a key press (see Key)
-    AppPause,    // the app goes to the background (pause(true), focus(false))
-    AppResume,   // the app comes back (pause(false), focus(true))
+    TextInput,  // typed text for a focused input field
+    Key,        // a key press (see Key)
+    AppPause,   // the app goes to the background (pause(true), focus(false))
+    AppResume,  // the app comes back (pause(false), focus(true))
     Quit,
     Resize,
 };
@@ -26,7 +26,7 @@ struct InputEvent {
     InputType type = InputType::PointerMove;
     int pointerId = 0;  // 0 is the mouse or the first finger
     Vec2 position;
-    Vec2 wheel;         // wheel steps, y positive away from the user
+    Vec2 wheel;  // wheel steps, y positive away from the user
     std::string text;
     Key key = Key::Unknown;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include <string>
 #include <utility>
 
@@ -15,6 +17,9 @@ class SpriteRenderer : public Component {
     Color color{1, 1, 1, 1};
     bool preserveAspect = true;
     unsigned Roles() const override { return kRoleSprite; }
+    std::unique_ptr<Component> Clone() const override {
+        return std::make_unique<SpriteRenderer>(*this);
+    }
 
     const std::string& Picture() const { return picture_; }
     void SetPicture(std::string name) { picture_ = std::move(name); }

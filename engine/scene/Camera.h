@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -15,6 +17,7 @@ class Camera : public Component {
   public:
     float orthographicSize = 5.0f;
     Color background = Color::Hex(0x000000);
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<Camera>(*this); }
 
     Vec2 Center() const;
     // Screen pixels per world unit for a screen of the given size.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/core/Lifetime.h"
 
 namespace engine {
@@ -28,7 +30,6 @@ enum ComponentRole : unsigned {
 class Component {
   public:
     Component() = default;
-    Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
     virtual ~Component() = default;
 
@@ -42,8 +43,14 @@ class Component {
     bool IsRemoved() const { return !lifetime_.Alive(); }
     // Engine roles of this component (ComponentRole bits).
     virtual unsigned Roles() const { return kRoleNone; }
+    // A copy for cloning an object (Instantiate from an original): same settings, fresh
+    // lifecycle. Components that cannot be copied meaningfully return null and are left out.
+    virtual std::unique_ptr<Component> Clone() const { return nullptr; }
 
   protected:
+    // Copies the settings only (enabled flag); the copy has its own lifetime and lifecycle.
+    Component(const Component& other) : enabled_(other.enabled_) {}
+
     virtual void Awake() {}
     virtual void OnFirstEnable() {}
     virtual void OnEnable() {}

@@ -130,6 +130,12 @@ class SceneObject {
         Attach(std::move(owned));
         return raw;
     }
+    // Adds a component made elsewhere (a clone).
+    Component* AddExisting(std::unique_ptr<Component> component) {
+        Component* raw = component.get();
+        if (raw) Attach(std::move(component));
+        return raw;
+    }
     // The first component of type T (also removed-but-not-freed ones are skipped).
     template <class T>
     T* GetComponent() const {

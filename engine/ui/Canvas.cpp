@@ -33,7 +33,10 @@ void Canvas::OnDisable() {
 }
 
 bool Canvas::IsDrawnSeparately() const {
-    if (overrideSorting) return true;
+    return overrideSorting || IsRootCanvas();
+}
+
+bool Canvas::IsRootCanvas() const {
     const SceneObject* parent = Object().Parent();
     return !parent || !Of(*parent);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include <cstdint>
 #include <vector>
 
@@ -23,12 +25,15 @@ class Canvas : public Component {
     int sortOrder = 0;
     bool overrideSorting = false;
     unsigned Roles() const override { return kRoleCanvas; }
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<Canvas>(*this); }
 
     float ScaleFactor() const { return scaleFactor_; }
     void SetScaleFactor(float s) { scaleFactor_ = s > 0.0f ? s : 1.0f; }
 
     // True for a canvas that is drawn on its own: no canvas above it, or overrideSorting.
     bool IsDrawnSeparately() const;
+    // True when no canvas is above it.
+    bool IsRootCanvas() const;
     // Places a separately drawn screen canvas over the whole screen.
     void FitToScreen(Vec2 screenSize);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
@@ -12,6 +14,9 @@ class CanvasScaler : public Component {
   public:
     Vec2 referenceResolution{1080.0f, 1920.0f};
     float matchWidthOrHeight = 0.0f;
+    std::unique_ptr<Component> Clone() const override {
+        return std::make_unique<CanvasScaler>(*this);
+    }
 
     float ScaleFactorFor(Vec2 screenSize) const;
     // Sets the scale factor of the canvas on the same object.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -29,6 +31,7 @@ class Image : public Graphic {
     bool preserveAspect = true;
     FillMethod fillMethod = FillMethod::None;
     bool fillClockwise = true;
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<Image>(*this); }
     // Horizontal: fill from the left (false: from the right); vertical: from the bottom
     // (false: from the top).
     bool fillFromStart = true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -17,6 +19,9 @@ class InputGroup : public Component {
     bool blocksRaycasts = true;
     bool ignoreParentGroups = false;
     unsigned Roles() const override { return kRoleInputGroup; }
+    std::unique_ptr<Component> Clone() const override {
+        return std::make_unique<InputGroup>(*this);
+    }
 
     // Effective values for an object, from the enabled groups on it and its ancestors.
     static float AlphaOf(const SceneObject& object);

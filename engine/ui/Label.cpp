@@ -7,6 +7,18 @@
 
 namespace engine {
 
+Label::Label(const Label& other)
+    : Graphic(other),
+      hAlign(other.hAlign),
+      vAlign(other.vAlign),
+      wrap(other.wrap),
+      outlineWidth(other.outlineWidth),
+      outlineColor(other.outlineColor),
+      text_(other.text_),
+      fontSize_(other.fontSize_),
+      bold_(other.bold_),
+      richText_(other.richText_) {}
+
 void Label::SetText(std::string_view text) {
     if (text == text_) return;
     text_.assign(text.data(), text.size());

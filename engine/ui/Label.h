@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +15,11 @@ namespace engine {
 // rich-text subset of ParseRichText when richText is on.
 class Label : public Graphic {
   public:
+    Label() = default;
+    // Copies the settings; the copy parses its own runs.
+    Label(const Label& other);
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<Label>(*this); }
+
     const std::string& Text() const { return text_; }
     void SetText(std::string_view text);
     float FontSize() const { return fontSize_; }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -45,6 +47,9 @@ class VerticalLayout : public LayoutGroup {
   public:
     float spacing = 0;
     bool controlChildWidth = false;  // children take the inner width
+    std::unique_ptr<Component> Clone() const override {
+        return std::make_unique<VerticalLayout>(*this);
+    }
     void Apply() override;
 };
 
@@ -53,6 +58,9 @@ class HorizontalLayout : public LayoutGroup {
   public:
     float spacing = 0;
     bool controlChildHeight = false;  // children take the inner height
+    std::unique_ptr<Component> Clone() const override {
+        return std::make_unique<HorizontalLayout>(*this);
+    }
     void Apply() override;
 };
 
@@ -63,6 +71,9 @@ class GridLayout : public LayoutGroup {
     Vec2 cellSize{100, 100};
     Vec2 spacing{0, 0};
     int columns = 0;
+    std::unique_ptr<Component> Clone() const override {
+        return std::make_unique<GridLayout>(*this);
+    }
     void Apply() override;
     int ColumnCount() const;
 };

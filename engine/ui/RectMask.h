@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -9,6 +11,7 @@ namespace engine {
 class RectMask : public Component {
   public:
     unsigned Roles() const override { return kRoleMask; }
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<RectMask>(*this); }
 };
 
 }  // namespace engine

@@ -14,6 +14,7 @@ void UpdateUiLayout(Vec2 screenSize) {
     static std::vector<Canvas*> world;
     Canvas::CollectDrawn(screen, world);
     for (Canvas* canvas : screen) {
+        if (!canvas->IsRootCanvas()) continue;
         if (auto* scaler = canvas->Object().GetComponent<CanvasScaler>()) {
             if (scaler->IsActiveAndEnabled()) scaler->Apply(screenSize);
         }
