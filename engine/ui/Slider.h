@@ -33,7 +33,7 @@ class Slider : public Selectable,
     void SetNormalizedValue(float normalized);
 
     void OnPointerDown(PointerEventData& e) override;
-    void OnBeginDrag(PointerEventData& e) override {}
+    void OnBeginDrag(PointerEventData&) override {}
     void OnDrag(PointerEventData& e) override;
 
   protected:
