@@ -1,0 +1,103 @@
+#include "engine/render/PictureManifest.h"
+
+#include <algorithm>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace fs = std::filesystem;
+
+namespace {
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+}  // namespace
+
+std::optional<Color> PictureManifest::ParseColor(std::string_view text) {
+    if (!text.empty() && text.front() == '#') text.remove_prefix(1);
+    if (text.size() != 6 && text.size() != 8) return std::nullopt;
+    float channels[4] = {1, 1, 1, 1};
+    for (std::size_t i = 0; i < text.size(); i += 2) {
+        int hi = HexDigit(text[i]);
+        int lo = HexDigit(text[i + 1]);
+        if (hi < 0 || lo < 0) return std::nullopt;
+        channels[i / 2] = static_cast<float>(hi * 16 + lo) / 255.0f;
+    }
+    return Color{channels[0], channels[1], channels[2], channels[3]};
+}
+
+bool PictureManifest::AddFromText(std::string_view json, const fs::path& assetsDir,
+                                  std::string_view sourceName) {
+    const std::string source(sourceName);
+    nlohmann::json doc = nlohmann::json::parse(json, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object() || !doc.contains("pictures") ||
+        !doc["pictures"].is_object()) {
+        Log::Error("picture manifest " + source +
+                   " is not a {\"pictures\": {...}} object, skipped");
+        return false;
+    }
+    for (const auto& [name, value] : doc["pictures"].items()) {
+        if (!value.is_object()) {
+            Log::Error("picture " + name + " in " + source + " is not an object, skipped");
+            continue;
+        }
+        PictureEntry entry;
+        if (auto glyph = value.find("glyph"); glyph != value.end() && glyph->is_string())
+            entry.glyph = glyph->get<std::string>();
+        if (auto png = value.find("png"); png != value.end() && png->is_string())
+            entry.png = assetsDir / png->get<std::string>();
+        if (entry.glyph.empty() == entry.png.empty()) {
+            Log::Error("picture " + name + " in " + source +
+                       " needs exactly one of \"glyph\" or \"png\", skipped");
+            continue;
+        }
+        if (auto tile = value.find("tile"); tile != value.end()) {
+            auto color = tile->is_string() ? ParseColor(tile->get<std::string>()) : std::nullopt;
+            if (color)
+                entry.tile = color;
+            else
+                Log::Error("picture " + name + " in " + source +
+                           " has a tile colour that is not #RRGGBB, drawn without a tile");
+        }
+        auto [it, inserted] = entries_.insert_or_assign(name, std::move(entry));
+        if (!inserted) Log::Info("picture " + name + " redefined by " + source);
+    }
+    return true;
+}
+
+PictureManifest PictureManifest::LoadFromAssets(const fs::path& assetsDir) {
+    PictureManifest manifest;
+    const fs::path folder = assetsDir / "pictures";
+    std::error_code ec;
+    std::vector<fs::path> files;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        if (it->path().extension() == ".json") files.push_back(it->path());
+    }
+    if (ec) Log::Error("cannot read picture folder " + folder.string() + ": " + ec.message());
+    std::sort(files.begin(), files.end());
+    for (const fs::path& file : files) {
+        auto text = Files::ReadText(file);
+        if (!text) {
+            Log::Error("cannot read picture manifest " + file.string());
+            continue;
+        }
+        manifest.AddFromText(*text, assetsDir, file.filename().string());
+    }
+    return manifest;
+}
+
+const PictureEntry* PictureManifest::Find(std::string_view name) const {
+    auto it = entries_.find(name);
+    return it == entries_.end() ? nullptr : &it->second;
+}
+
+}  // namespace engine

@@ -1,0 +1,120 @@
+#include "engine/sdl/FontLibrary.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* FaceName(FontFace face) {
+    switch (face) {
+        case FontFace::Regular:
+            return "regular";
+        case FontFace::Bold:
+            return "bold";
+        case FontFace::Emoji:
+            return "emoji";
+    }
+    return "regular";
+}
+
+std::vector<fs::path> DefaultCandidates(FontFace face) {
+    switch (face) {
+        case FontFace::Regular:
+            return {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"};
+        case FontFace::Bold:
+            return {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"};
+        case FontFace::Emoji:
+            return {"/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf"};
+    }
+    return {};
+}
+
+}  // namespace
+
+FontLibrary::FontLibrary(const fs::path& assetsDir) {
+    nlohmann::json manifest = nlohmann::json::object();
+    const fs::path manifestPath = assetsDir / "fonts.json";
+    if (auto text = Files::ReadText(manifestPath)) {
+        manifest = nlohmann::json::parse(*text, nullptr, false);
+        if (manifest.is_discarded() || !manifest.is_object()) {
+            Log::Error("font manifest " + manifestPath.string() +
+                       " is not a JSON object, using the system fonts");
+            manifest = nlohmann::json::object();
+        }
+    }
+    for (FontFace face : {FontFace::Regular, FontFace::Bold, FontFace::Emoji}) {
+        std::vector<fs::path> candidates;
+        const auto& fonts = manifest.value("fonts", nlohmann::json::object());
+        if (fonts.is_object() && fonts.contains(FaceName(face))) {
+            const auto& listed = fonts[FaceName(face)];
+            auto add = [&](const nlohmann::json& item) {
+                if (!item.is_string()) return;
+                fs::path p = item.get<std::string>();
+                candidates.push_back(p.is_absolute() ? p : assetsDir / p);
+            };
+            if (listed.is_array())
+                for (const auto& item : listed) add(item);
+            else
+                add(listed);
+        }
+        for (auto& fallback : DefaultCandidates(face)) candidates.push_back(fallback);
+        if (!LoadFace(face, candidates))
+            Log::Error(std::string("no ") + FaceName(face) + " font could be loaded");
+    }
+    if (!Has(FontFace::Bold) && Has(FontFace::Regular)) data_[1] = data_[0];
+}
+
+FontLibrary::~FontLibrary() {
+    for (auto& [key, font] : open_)
+        if (font) TTF_CloseFont(font);
+}
+
+bool FontLibrary::LoadFace(FontFace face, const std::vector<fs::path>& candidates) {
+    for (const fs::path& path : candidates) {
+        std::ifstream in(path, std::ios::binary);
+        if (!in) continue;
+        std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
+                                         std::istreambuf_iterator<char>());
+        if (bytes.empty()) continue;
+        data_[static_cast<int>(face)] = std::move(bytes);
+        return true;
+    }
+    return false;
+}
+
+TTF_Font* FontLibrary::Get(FontFace face, int pixelSize, int outline) {
+    auto& bytes = data_[static_cast<int>(face)];
+    if (bytes.empty()) return nullptr;
+    if (face == FontFace::Emoji) {
+        pixelSize = kEmojiPixelSize;
+        outline = 0;
+    }
+    pixelSize = std::clamp(pixelSize, 1, kMaxPixelSize);
+    outline = std::clamp(outline, 0, 64);
+    const std::uint64_t key = (static_cast<std::uint64_t>(face) << 32) |
+                              (static_cast<std::uint64_t>(outline) << 16) |
+                              static_cast<std::uint64_t>(pixelSize);
+    if (auto it = open_.find(key); it != open_.end()) return it->second;
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    TTF_Font* font = rw ? TTF_OpenFontRW(rw, 1, pixelSize) : nullptr;
+    if (!font) {
+        Log::Error(std::string("cannot open ") + FaceName(face) + " font: " + TTF_GetError());
+        open_[key] = nullptr;
+        return nullptr;
+    }
+    if (face != FontFace::Emoji) TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+    if (outline > 0) TTF_SetFontOutline(font, outline);
+    open_[key] = font;
+    return font;
+}
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <SDL2/SDL_ttf.h>
+
+namespace engine {
+
+enum class FontFace : std::uint8_t { Regular, Bold, Emoji };
+
+// The text and emoji fonts, read once into memory and opened per pixel size on demand. Which
+// files to use comes from assets/fonts.json:
+// {"fonts": {"regular": ["fonts/MyFont.ttf", "/usr/share/fonts/.../DejaVuSans.ttf"], ...}}
+// (candidates in order, relative paths under assets/); without the file the system's DejaVu and
+// Noto Color Emoji fonts are used.
+class FontLibrary {
+  public:
+    // Noto Color Emoji is a bitmap font with a single strike; it opens at this size only.
+    static constexpr int kEmojiPixelSize = 109;
+    static constexpr int kMaxPixelSize = 400;
+
+    explicit FontLibrary(const std::filesystem::path& assetsDir);
+    ~FontLibrary();
+    FontLibrary(const FontLibrary&) = delete;
+    FontLibrary& operator=(const FontLibrary&) = delete;
+
+    // The face at a pixel size (clamped to 1..kMaxPixelSize) with an outline of that many pixels;
+    // the emoji face ignores size and outline. Null when the face could not be loaded.
+    TTF_Font* Get(FontFace face, int pixelSize, int outline = 0);
+    bool Has(FontFace face) const { return !data_[static_cast<int>(face)].empty(); }
+
+  private:
+    bool LoadFace(FontFace face, const std::vector<std::filesystem::path>& candidates);
+
+    std::vector<unsigned char> data_[3];
+    std::unordered_map<std::uint64_t, TTF_Font*> open_;
+};
+
+}  // namespace engine

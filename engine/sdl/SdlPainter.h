@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <SDL2/SDL.h>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/PictureManifest.h"
+#include "engine/sdl/PictureTextures.h"
+#include "engine/sdl/ShapeTextures.h"
+#include "engine/sdl/TextTextures.h"
+
+namespace engine {
+
+// Turns one frame's draw commands into SDL renderer geometry: nine-sliced rounded panels with
+// shadows and outlines, pictures with tint, fill and rotation, text blocks, nested clipping.
+// Consecutive quads of one texture go out as a single geometry call; the vertex buffers are
+// reused from frame to frame.
+class SdlPainter {
+  public:
+    SdlPainter(SDL_Renderer* renderer, ShapeTextures& shapes, PictureTextures& pictures,
+               TextTextures& texts, const PictureManifest& manifest);
+
+    void Draw(const DrawList& frame, std::uint64_t frameNumber);
+    std::uint32_t GeometryCallsLastFrame() const { return calls_; }
+
+  private:
+    void Panel(const DrawPanel& panel);
+    void Picture(const DrawPicture& picture);
+    void Text(const DrawText& text);
+    void PushClip(const Rect& rect);
+    void PopClip();
+
+    void NineSliceQuads(const NineSlice& slice, Rect dest, float border, SDL_Color color,
+                        float rotationDegrees, Vec2 pivot);
+    // A textured quad (texture may be null for a flat colour) with texture coordinates uv.
+    void Quad(SDL_Texture* texture, Rect dest, Rect uv, SDL_Color color, float rotationDegrees,
+              Vec2 pivot);
+    void FilledPicture(SDL_Texture* texture, Rect dest, const DrawPicture& picture,
+                       SDL_Color color);
+    void Use(SDL_Texture* texture);
+    void AddVertex(Vec2 position, Vec2 uv, SDL_Color color);
+    void Flush();
+
+    SDL_Renderer* renderer_;
+    ShapeTextures& shapes_;
+    PictureTextures& pictures_;
+    TextTextures& texts_;
+    const PictureManifest& manifest_;
+    std::uint64_t frame_ = 0;
+
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+    SDL_Texture* batchTexture_ = nullptr;
+    std::vector<SDL_Rect> clips_;
+    float cos_ = 1, sin_ = 0;
+    Vec2 pivot_;
+    std::uint32_t calls_ = 0;
+    std::set<std::string, std::less<>> reportedMissing_;
+};
+
+}  // namespace engine

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace engine {
+
+// How the SDL backend opens its window. The size is in window units (points); on a high-DPI
+// screen the drawable has more pixels and the game draws at the full resolution.
+struct SdlSettings {
+    int width = 540;
+    int height = 960;
+    bool fullscreen = false;
+    bool vsync = true;
+    bool hidden = false;  // no visible window (benchmarks)
+    std::string title = "Wagtide";
+    std::filesystem::path assetsDir;      // pictures/, sounds/, fonts.json
+    std::filesystem::path screenshotDir;  // where F12 writes; empty: the working folder
+};
+
+}  // namespace engine

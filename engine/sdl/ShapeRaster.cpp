@@ -1,0 +1,113 @@
+#include "engine/sdl/ShapeRaster.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine::ShapeRaster {
+
+namespace {
+
+float Coverage(float distance) {
+    return std::clamp(0.5f - distance, 0.0f, 1.0f);
+}
+
+Color Shade(Color c, float amount) {
+    // amount > 0 mixes towards white, < 0 towards black.
+    const float t = std::abs(amount);
+    const float target = amount > 0 ? 1.0f : 0.0f;
+    return {c.r + (target - c.r) * t, c.g + (target - c.g) * t, c.b + (target - c.b) * t, c.a};
+}
+
+}  // namespace
+
+float RoundedBoxDistance(Vec2 p, Rect box, float radius) {
+    const Vec2 c = box.Center();
+    radius = std::min({radius, box.w * 0.5f, box.h * 0.5f});
+    const float qx = std::abs(p.x - c.x) - (box.w * 0.5f - radius);
+    const float qy = std::abs(p.y - c.y) - (box.h * 0.5f - radius);
+    const float ox = std::max(qx, 0.0f);
+    const float oy = std::max(qy, 0.0f);
+    return std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.0f) - radius;
+}
+
+PixelImage RoundedSquare(int radius) {
+    radius = std::max(radius, 1);
+    const int size = 2 * radius + 2;
+    PixelImage image(size, size);
+    const Rect box{0, 0, static_cast<float>(size), static_cast<float>(size)};
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const float d =
+                RoundedBoxDistance({x + 0.5f, y + 0.5f}, box, static_cast<float>(radius));
+            image.At(x, y) = PackPixel(1, 1, 1, Coverage(d));
+        }
+    return image;
+}
+
+PixelImage RoundedRing(int radius, int width) {
+    radius = std::max(radius, 1);
+    width = std::clamp(width, 1, radius);
+    const int size = 2 * radius + 2;
+    PixelImage image(size, size);
+    const float s = static_cast<float>(size);
+    const float w = static_cast<float>(width);
+    const Rect outer{0, 0, s, s};
+    const Rect inner{w, w, s - 2 * w, s - 2 * w};
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const Vec2 p{x + 0.5f, y + 0.5f};
+            const float a = Coverage(RoundedBoxDistance(p, outer, static_cast<float>(radius))) -
+                            Coverage(RoundedBoxDistance(p, inner, std::max(radius - w, 0.0f)));
+            image.At(x, y) = PackPixel(1, 1, 1, std::max(a, 0.0f));
+        }
+    return image;
+}
+
+PixelImage SoftShadow(int radius, int blur) {
+    radius = std::max(radius, 0);
+    blur = std::max(blur, 1);
+    const int size = 2 * (radius + blur) + 2;
+    PixelImage image(size, size);
+    const float b = static_cast<float>(blur);
+    const Rect box{b, b, size - 2 * b, size - 2 * b};
+    const float sigma = b * 0.5f;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const float d =
+                RoundedBoxDistance({x + 0.5f, y + 0.5f}, box, static_cast<float>(radius));
+            const float a = 0.5f * std::erfc(d / (sigma * std::sqrt(2.0f)));
+            image.At(x, y) = PackPixel(1, 1, 1, a);
+        }
+    return image;
+}
+
+PixelImage ItemTile(int width, int height, Color color) {
+    PixelImage image(std::max(width, 1), std::max(height, 1));
+    const float w = static_cast<float>(image.width);
+    const float h = static_cast<float>(image.height);
+    const float radius = std::min(w, h) * 0.24f;
+    const float lip = std::max(2.0f, h * 0.06f);
+    const Rect whole{0, 0, w, h};
+    const Rect face{0, 0, w, h - lip};
+    const Color top = Shade(color, 0.16f);
+    const Color bottom = Shade(color, -0.02f);
+    const Color lipColor = Shade(color, -0.22f);
+    for (int y = 0; y < image.height; ++y) {
+        const float t = (y + 0.5f) / (h - lip);
+        const Color faceColor{top.r + (bottom.r - top.r) * t, top.g + (bottom.g - top.g) * t,
+                              top.b + (bottom.b - top.b) * t, 1};
+        for (int x = 0; x < image.width; ++x) {
+            const Vec2 p{x + 0.5f, y + 0.5f};
+            const float all = Coverage(RoundedBoxDistance(p, whole, radius));
+            if (all <= 0.0f) continue;
+            const float inFace = Coverage(RoundedBoxDistance(p, face, radius));
+            const Color c{lipColor.r + (faceColor.r - lipColor.r) * inFace,
+                          lipColor.g + (faceColor.g - lipColor.g) * inFace,
+                          lipColor.b + (faceColor.b - lipColor.b) * inFace, 1};
+            image.At(x, y) = PackPixel(c.r, c.g, c.b, all * color.a);
+        }
+    }
+    return image;
+}
+
+}  // namespace engine::ShapeRaster

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+
+#include <SDL2/SDL.h>
+
+#include "engine/sdl/SdlTexture.h"
+
+namespace engine {
+
+// A square white texture drawn as nine slices: corners of `border` texels keep their shape,
+// edges and centre stretch.
+struct NineSlice {
+    SDL_Texture* texture = nullptr;
+    int size = 0;
+    int border = 0;
+};
+
+// Rounded squares, rings and soft shadows, made once per radius (and width or blur) and kept
+// for the whole run: a handful of sizes serve every panel.
+class ShapeTextures {
+  public:
+    static constexpr int kMaxRadius = 256;
+    static constexpr int kMaxBlur = 128;
+
+    explicit ShapeTextures(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+    const NineSlice* Rounded(int radius);
+    const NineSlice* Ring(int radius, int width);
+    const NineSlice* Shadow(int radius, int blur);
+    void Clear() { cache_.clear(); }
+    std::size_t Count() const { return cache_.size(); }
+
+  private:
+    struct Entry {
+        SdlTexturePtr texture;
+        NineSlice slice;
+    };
+    const NineSlice* Make(std::uint64_t key, const PixelImage& image, int border);
+
+    SDL_Renderer* renderer_;
+    std::unordered_map<std::uint64_t, Entry> cache_;
+};
+
+}  // namespace engine

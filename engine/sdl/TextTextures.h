@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+
+#include <SDL2/SDL.h>
+
+#include "engine/render/DrawList.h"
+#include "engine/sdl/FontLibrary.h"
+#include "engine/sdl/SdlTexture.h"
+#include "engine/sdl/TextLayout.h"
+
+namespace engine {
+
+// A label's rendered block: the texture holds the laid-out lines at a whole pixel size, with
+// `pad` texels of room for the outline on every side. Drawn at a font size f, it is scaled by
+// f / pixelSize.
+struct TextTexture {
+    SDL_Texture* texture = nullptr;
+    int width = 0;
+    int height = 0;
+    float pad = 0;
+    float pixelSize = 0;
+};
+
+// Rendered labels by cache key. A label is drawn again into its texture only when its revision,
+// alignment, outline or wrap changes; a size that changes every frame (a scale tween) is drawn by
+// scaling the texture and rendered crisp again once it holds still. Labels without a cache key
+// are keyed by their content. Textures unused for a while are released.
+class TextTextures {
+  public:
+    TextTextures(SDL_Renderer* renderer, FontLibrary& fonts)
+        : renderer_(renderer), fonts_(fonts), layout_(fonts) {}
+
+    const TextTexture* Get(const DrawText& text, std::uint64_t frame);
+    void ReleaseUnused(std::uint64_t frame, std::uint64_t unusedFrames);
+    void Clear() { entries_.clear(); }
+    std::size_t Count() const { return entries_.size(); }
+    std::uint64_t RenderCount() const { return renders_; }
+
+  private:
+    struct Entry {
+        SdlTexturePtr owned;
+        TextTexture texture;
+        std::uint64_t revision = 0;
+        float renderedSize = 0;  // font size asked for when it was rendered
+        float renderedWrap = 0;  // wrap width then, 0 without wrapping
+        float outline = 0;
+        HorizontalAlign align = HorizontalAlign::Center;
+        float pendingSize = 0;
+        std::uint64_t lastUsed = 0;
+    };
+    bool Render(const DrawText& text, Entry& entry);
+
+    SDL_Renderer* renderer_;
+    FontLibrary& fonts_;
+    TextLayout layout_;
+    std::unordered_map<std::uint64_t, Entry> entries_;
+    std::uint64_t renders_ = 0;
+};
+
+}  // namespace engine
