@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/sdl/ShapeRaster.h"
 
 namespace engine {
 
@@ -158,8 +159,8 @@ void SdlPainter::Panel(const DrawPanel& p) {
                                                      static_cast<int>(std::lround(blur)))) {
             const Rect s{r.x + p.shadowOffset.x - blur, r.y + p.shadowOffset.y - blur,
                          r.w + 2 * blur, r.h + 2 * blur};
-            NineSliceQuads(*shadow, s, radius + blur, ToSdl(p.shadowColor), p.rotationDegrees,
-                           pivot + p.shadowOffset);
+            NineSliceQuads(*shadow, s, ShapeRaster::ShadowBorder(radius, blur),
+                           ToSdl(p.shadowColor), p.rotationDegrees, pivot + p.shadowOffset);
         }
     }
     if (p.color.a > 0) {

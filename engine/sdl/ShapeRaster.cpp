@@ -66,7 +66,9 @@ PixelImage RoundedRing(int radius, int width) {
 PixelImage SoftShadow(int radius, int blur) {
     radius = std::max(radius, 0);
     blur = std::max(blur, 1);
-    const int size = 2 * (radius + blur) + 2;
+    const int size =
+        2 * static_cast<int>(ShadowBorder(static_cast<float>(radius), static_cast<float>(blur))) +
+        2;
     PixelImage image(size, size);
     const float b = static_cast<float>(blur);
     const Rect box{b, b, size - 2 * b, size - 2 * b};

@@ -17,9 +17,13 @@ PixelImage RoundedSquare(int radius);
 // The same square holding only a border of the given width along its edge.
 PixelImage RoundedRing(int radius, int width);
 
-// A rounded square of radius r softened by blur pixels on every side, for drop shadows:
-// 2 (r + blur) + 2 pixels, the shape itself spans [blur, size - blur].
+// A rounded square of radius r softened by blur pixels on every side, for drop shadows. The
+// shape spans [blur, size - blur]; its nine-slice border is ShadowBorder(r, blur), far enough in
+// that the stretched middle is evenly dark.
 PixelImage SoftShadow(int radius, int blur);
+inline float ShadowBorder(float radius, float blur) {
+    return blur + (radius > blur ? radius : blur);
+}
 
 // The face of an item tile: a rounded rectangle in the colour, lighter at the top, with a
 // darker lip along the bottom edge so the tile reads as a chunky button.

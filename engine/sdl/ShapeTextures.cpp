@@ -43,7 +43,9 @@ const NineSlice* ShapeTextures::Shadow(int radius, int blur) {
     blur = std::clamp(blur, 1, kMaxBlur);
     const std::uint64_t key = Key(3, radius, blur);
     if (auto it = cache_.find(key); it != cache_.end()) return &it->second.slice;
-    return Make(key, ShapeRaster::SoftShadow(radius, blur), radius + blur);
+    return Make(key, ShapeRaster::SoftShadow(radius, blur),
+                static_cast<int>(ShapeRaster::ShadowBorder(static_cast<float>(radius),
+                                                           static_cast<float>(blur))));
 }
 
 }  // namespace engine

@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "SdlTestDisplay.h"
+#include "engine/core/Log.h"
+#include "engine/sdl/PixelImage.h"
+
+namespace {
+
+using namespace engine;
+using sdltest::Chroma;
+using sdltest::InkBox;
+using sdltest::Near;
+using sdltest::Share;
+
+constexpr Color kBackground = Color::Hex(0xFDF3E7);
+constexpr Color kInk = Color::Hex(0x3B2F4A);
+constexpr Color kRed = Color::Hex(0xE05050);
+
+DrawPicture Picture(std::string_view name, Rect rect) {
+    DrawPicture p;
+    p.picture = name;
+    p.rect = rect;
+    return p;
+}
+
+DrawText Text(const TextRun* run, Rect rect, HorizontalAlign h, std::uint64_t key) {
+    DrawText t;
+    t.runs = run;
+    t.runCount = 1;
+    t.rect = rect;
+    t.fontSize = 40;
+    t.hAlign = h;
+    t.vAlign = VerticalAlign::Middle;
+    t.cacheKey = key;
+    t.revision = 1;
+    return t;
+}
+
+class BackendDrawingTest : public sdltest::SdlDisplayTest {};
+
+TEST_F(BackendDrawingTest, PanelsPicturesTextFillsAndClipsLandWhereTheyArePlaced) {
+    const TextRun word{"Wagtide", kInk, true, 1.0f};
+    DrawList frame;
+    frame.clearColor = kBackground;
+    DrawPanel panel;
+    panel.rect = {40, 40, 200, 120};
+    panel.radius = 24;
+    panel.color = Color::Hex(0xFFFFFF);
+    panel.shadowBlur = 16;
+    panel.shadowOffset = {0, 8};
+    panel.shadowColor = {0, 0, 0, 0.3f};
+    frame.commands.push_back(panel);
+    frame.commands.push_back(Picture("dog_tile", {300, 40, 120, 120}));
+    frame.commands.push_back(Picture("gem", {440, 40, 80, 80}));
+    frame.commands.push_back(Picture("block", {40, 200, 64, 64}));
+    DrawPicture radial = Picture("block", {300, 200, 100, 100});
+    radial.fill = FillMethod::Radial360;
+    radial.fillAmount = 0.25f;
+    frame.commands.push_back(radial);
+    DrawPicture half = Picture("block", {420, 200, 100, 100});
+    half.fill = FillMethod::Horizontal;
+    half.fillAmount = 0.5f;
+    frame.commands.push_back(half);
+    frame.commands.push_back(Text(&word, {40, 560, 400, 60}, HorizontalAlign::Left, 1));
+    frame.commands.push_back(Text(&word, {40, 640, 400, 60}, HorizontalAlign::Right, 2));
+    frame.commands.push_back(PushClip{{40, 780, 100, 40}});
+    DrawPanel wide;
+    wide.rect = {0, 760, 540, 100};
+    wide.color = kRed;
+    frame.commands.push_back(wide);
+    frame.commands.push_back(PopClip{});
+    frame.commands.push_back(Picture("no_such_picture", {0, 0, 10, 10}));
+
+    LogCapture log;
+    const PixelImage shot = PresentAndCapture(frame, "drawing");
+    ASSERT_EQ(shot.width, 540);
+    ASSERT_EQ(shot.height, 960);
+
+    // Panel: white inside, rounded corner shows the background, soft shadow below it only.
+    EXPECT_TRUE(Near(shot.At(140, 100), Color::Hex(0xFFFFFF)));
+    EXPECT_FALSE(Near(shot.At(41, 41), Color::Hex(0xFFFFFF), 20)) << "corner is rounded";
+    const std::uint32_t below = shot.At(140, 166);
+    EXPECT_LT(PixelRed(below) + 8, static_cast<int>(kBackground.r * 255)) << "shadow below";
+    EXPECT_TRUE(Near(shot.At(270, 100), kBackground, 2)) << "shadow stays close";
+
+    // Item tile: the tile's blue around the edge, the dog's warm colours inside.
+    const Rect tile{300, 40, 120, 120};
+    EXPECT_GT(PixelBlue(shot.At(305, 100)), PixelRed(shot.At(305, 100)) + 30);
+    const float warm = Share(shot, {tile.x + 20, tile.y + 20, 80, 80}, [](std::uint32_t p) {
+        return PixelRed(p) > PixelBlue(p) + 40 && Chroma(p) > 40;
+    });
+    EXPECT_GT(warm, 0.08f) << "the emoji is drawn in colour";
+    const float gemColour = Share(shot, {450, 50, 60, 60},
+                                  [](std::uint32_t p) { return PixelBlue(p) > PixelRed(p) + 30; });
+    EXPECT_GT(gemColour, 0.15f) << "a glyph picture without a tile is drawn in colour";
+
+    // PNG picture and fills.
+    const Color green = Color::Hex(0x30C050);
+    EXPECT_TRUE(Near(shot.At(72, 232), green, 8));
+    EXPECT_TRUE(Near(shot.At(375, 225), green, 8)) << "radial fill covers the first quarter";
+    EXPECT_TRUE(Near(shot.At(325, 275), kBackground, 4));
+    EXPECT_TRUE(Near(shot.At(325, 225), kBackground, 4)) << "radial fill runs clockwise";
+    EXPECT_TRUE(Near(shot.At(440, 250), green, 8));
+    EXPECT_TRUE(Near(shot.At(500, 250), kBackground, 4)) << "horizontal fill stops at half";
+
+    // Text: left aligned starts at the rect's left, right aligned ends at its right, both
+    // centred vertically.
+    const Rect left = InkBox(shot, {0, 550, 540, 80}, kBackground);
+    ASSERT_GT(left.w, 100);
+    EXPECT_NEAR(left.x, 40, 6);
+    EXPECT_NEAR(left.y + left.h / 2, 590, 8);
+    const Rect right = InkBox(shot, {0, 630, 540, 80}, kBackground);
+    EXPECT_NEAR(right.x + right.w, 440, 6);
+    EXPECT_NEAR(right.w, left.w, 2);
+
+    // Clip: only the clipped part of the wide panel is drawn.
+    EXPECT_TRUE(Near(shot.At(90, 800), kRed, 4));
+    EXPECT_TRUE(Near(shot.At(200, 800), kBackground, 2));
+    EXPECT_TRUE(Near(shot.At(90, 770), kBackground, 2));
+
+    EXPECT_TRUE(log.ContainsError("no_such_picture"));
+}
+
+TEST_F(BackendDrawingTest, TextIsRenderedAgainOnlyWhenItChanges) {
+    const TextRun run{"Coins 1250", kInk, false, 1.0f};
+    DrawList frame;
+    frame.commands.push_back(Text(&run, {40, 40, 400, 60}, HorizontalAlign::Center, 7));
+    frame.commands.push_back(Text(&run, {40, 140, 400, 60}, HorizontalAlign::Center, 0));
+    backend->Present(frame);
+    const auto first = backend->TextRenders();
+    EXPECT_EQ(first, 2u);
+    for (int i = 0; i < 5; ++i) backend->Present(frame);
+    EXPECT_EQ(backend->TextRenders(), first) << "steady frames render no text";
+
+    std::get<DrawText>(frame.commands[0]).revision = 2;
+    backend->Present(frame);
+    backend->Present(frame);
+    EXPECT_EQ(backend->TextRenders(), first + 1) << "a new revision renders once";
+
+    // A size that keeps changing is drawn scaled; once it holds it is rendered crisp once.
+    for (int i = 1; i <= 6; ++i) {
+        std::get<DrawText>(frame.commands[0]).fontSize = 40 + i * 2.5f;
+        backend->Present(frame);
+    }
+    EXPECT_EQ(backend->TextRenders(), first + 1);
+    backend->Present(frame);
+    backend->Present(frame);
+    backend->Present(frame);
+    EXPECT_EQ(backend->TextRenders(), first + 2);
+}
+
+TEST_F(BackendDrawingTest, ScreenshotNeedsAFrame) {
+    LogCapture log;
+    EXPECT_FALSE(backend->SaveScreenshot(OutputPath("never")));
+    EXPECT_TRUE(log.ContainsError("no frame"));
+    DrawList frame;
+    frame.clearColor = kRed;
+    const PixelImage shot = PresentAndCapture(frame, "plain");
+    ASSERT_FALSE(shot.Empty());
+    EXPECT_TRUE(Near(shot.At(10, 10), kRed, 2));
+    EXPECT_EQ(PixelAlpha(shot.At(10, 10)), 255);
+}
+
+}  // namespace
