@@ -18,6 +18,11 @@ std::string Num(std::int64_t value) {
     return std::to_string(value);
 }
 
+// "1 entry", "3 entries".
+std::string Count(std::size_t n, std::string_view one, std::string_view many) {
+    return std::to_string(n) + " " + std::string(n == 1 ? one : many);
+}
+
 std::string Path(std::string_view list, std::size_t index, std::string_view member = {}) {
     std::string path = ElementPath(list, index);
     if (!member.empty()) path = MemberPath(path, member);
@@ -83,10 +88,9 @@ class ContentChecker {
     void RequirePerLevel(Reporter& report, const std::string& place, std::size_t size) const {
         const std::size_t longest = LongestBranch();
         if (size < longest) {
-            report.Add(place, "has " + Num(static_cast<std::int64_t>(size)) +
-                                  " entries; the longest branch has " +
-                                  Num(static_cast<std::int64_t>(longest)) +
-                                  " levels, so every level needs one");
+            report.Add(place, "has " + Count(size, "entry", "entries") +
+                                  "; the longest branch has " + Count(longest, "level", "levels") +
+                                  ", so every level needs one");
         }
     }
 
@@ -284,16 +288,16 @@ class ContentChecker {
             }
         }
         if (s.StartingField.size() != static_cast<std::size_t>(kBoardRows)) {
-            report.Add("startingField", "has " +
-                                            Num(static_cast<std::int64_t>(s.StartingField.size())) +
-                                            " rows; the board has " + Num(kBoardRows));
+            report.Add("startingField", "has " + Count(s.StartingField.size(), "row", "rows") +
+                                            "; the board has " + Num(kBoardRows) + " (" +
+                                            Num(kBoardRows * kBoardColumns) + " panels)");
         }
         for (std::size_t r = 0; r < s.StartingField.size(); ++r) {
             const auto& row = s.StartingField[r];
             const std::string at = Path("startingField", r);
             if (row.size() != static_cast<std::size_t>(kBoardColumns)) {
-                report.Add(at, "has " + Num(static_cast<std::int64_t>(row.size())) +
-                                   " entries; a board row has " + Num(kBoardColumns));
+                report.Add(at, "has " + Count(row.size(), "entry", "entries") +
+                                   "; a board row has " + Num(kBoardColumns));
             }
             for (std::size_t col = 0; col < row.size(); ++col) {
                 RequireItem(report, Path(at, col, "item_id"), row[col].ItemId);
@@ -478,9 +482,8 @@ class ContentChecker {
         if (levels == 0) report.Add(MemberPath(at, "levelSettings"), "needs at least one level");
         const auto perLevel = [&](const char* name, const std::vector<std::int32_t>& list) {
             if (list.size() != levels) {
-                report.Add(MemberPath(at, name),
-                           "has " + Num(static_cast<std::int64_t>(list.size())) + " entries for " +
-                               Num(static_cast<std::int64_t>(levels)) + " levels");
+                report.Add(MemberPath(at, name), "has " + Count(list.size(), "entry", "entries") +
+                                                     " for " + Count(levels, "level", "levels"));
             }
         };
         perLevel("cooldown_time_in_seconds", building.CooldownTimeInSeconds);

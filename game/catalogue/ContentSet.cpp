@@ -60,9 +60,8 @@ ContentFolder ReadContentFolder(const std::filesystem::path& folder) {
         if (!path) {
             if (required) {
                 result.problems.push_back({std::string(name), "",
-                                           "missing from " + folder.string() + " (looked for " +
-                                               std::string(name) + ".json and " +
-                                               std::string(name) + ")"});
+                                           "the file is missing (looked for " + std::string(name) +
+                                               ".json and " + std::string(name) + ")"});
             }
             return;
         }
