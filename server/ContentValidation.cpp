@@ -1,0 +1,9 @@
+#include "server/ContentValidation.h"
+
+namespace wagtide::server {
+
+ContentValidator GameContentValidator() {
+    return JsonObjectValidator();
+}
+
+}  // namespace wagtide::server

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <ostream>
+#include <string>
+
+namespace wagtide::server {
+
+struct ExportOptions {
+    std::filesystem::path database = "wagtide-uploads.sqlite3";
+    std::int64_t sinceMs = 0;
+    std::int64_t limit = 0;
+    // "table": id, arrival time, address, device id and event size per line;
+    // "jsonl": one JSON object per upload with every field; "count": the number only.
+    std::string format = "table";
+};
+
+// Writes the uploads to out; returns the process exit code (problems go to err).
+int ExportUploads(const ExportOptions& options, std::ostream& out, std::ostream& err);
+
+}  // namespace wagtide::server

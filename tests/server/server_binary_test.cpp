@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <httplib.h>
+
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/web/CurlWeb.h"
+#include "engine/web/WebForm.h"
+#include "server/ContentLibrary.h"
+#include "support/ServerProcess.h"
+#include "support/TempDir.h"
+#include "support/TestCertificates.h"
+#include "support/WebPump.h"
+
+namespace {
+
+using testsupport::ServerProcess;
+using testsupport::TempDir;
+
+// Runs a command and returns its standard output.
+std::string Output(const std::string& command) {
+    std::string out;
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    std::array<char, 4096> buffer{};
+    while (pipe && fgets(buffer.data(), buffer.size(), pipe.get()) != nullptr) out += buffer.data();
+    return out;
+}
+
+void WriteContent(const std::filesystem::path& dir) {
+    std::filesystem::create_directories(dir);
+    for (const auto& name : wagtide::server::ContentLibrary::FileNames())
+        std::ofstream(dir / (name + ".json")) << "{\"file\": \"" << name << "\"}";
+}
+
+std::string UploadForm(int n) {
+    engine::WebForm form;
+    form.AddField("event", "{\"n\":" + std::to_string(n) + "}");
+    form.AddField("deviceId", std::to_string(n) + " _Android_ ");
+    return form.Encode();
+}
+
+TEST(ServerBinaryTest, SigtermFinishesCleanlyAndKeepsEveryAcknowledgedUpload) {
+    TempDir dir("wagtide-server-binary");
+    WriteContent(dir / "content");
+    const std::string db = (dir / "uploads.sqlite3").string();
+    ServerProcess server(dir.Path(),
+                         {"--http", "--content", (dir / "content").string(), "--db", db});
+
+    // Clients keep posting while the server is told to stop; each counts what was acknowledged.
+    std::atomic<int> acknowledged{0};
+    std::atomic<bool> stopping{false};
+    std::vector<std::thread> clients;
+    for (int c = 0; c < 16; ++c) {
+        clients.emplace_back([&, c] {
+            httplib::Client client("127.0.0.1", server.Port());
+            client.set_connection_timeout(2, 0);
+            client.set_read_timeout(10, 0);
+            for (int u = 0; u < 400; ++u) {
+                auto res = client.Post("/wagtidejsons/phptest/test.php", UploadForm(c * 1000 + u),
+                                       "application/x-www-form-urlencoded");
+                if (res && res->status == 200) {
+                    ++acknowledged;
+                } else if (stopping) {
+                    break;
+                }
+            }
+        });
+    }
+    while (acknowledged < 200) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    stopping = true;
+    EXPECT_EQ(server.Stop(), 0) << server.Log();
+    for (auto& t : clients) t.join();
+
+    EXPECT_NE(server.Log().find("SIGTERM received"), std::string::npos);
+    const std::string stored =
+        Output(ServerProcess::BinaryPath() + " uploads --db '" + db + "' --format count");
+    EXPECT_EQ(std::stoi(stored), acknowledged.load());
+}
+
+TEST(ServerBinaryTest, UploadsCommandListsAndExportsWithoutWriting) {
+    TempDir dir("wagtide-server-uploads");
+    WriteContent(dir / "content");
+    const std::string db = (dir / "uploads.sqlite3").string();
+    {
+        ServerProcess server(dir.Path(),
+                             {"--http", "--content", (dir / "content").string(), "--db", db});
+        httplib::Client client("127.0.0.1", server.Port());
+        for (int n = 0; n < 3; ++n)
+            ASSERT_EQ(client
+                          .Post("/wagtidejsons/phptest/test.php", UploadForm(n),
+                                "application/x-www-form-urlencoded")
+                          ->status,
+                      200);
+        // Listing while the server runs is fine.
+        EXPECT_EQ(Output(ServerProcess::BinaryPath() + " uploads --db '" + db + "' --format count"),
+                  "3\n");
+    }
+    const std::string binary = ServerProcess::BinaryPath() + " uploads --db '" + db + "'";
+    auto table = Output(binary);
+    EXPECT_EQ(std::count(table.begin(), table.end(), '\n'), 3);
+    EXPECT_NE(table.find("\"2 _Android_ \""), std::string::npos);
+
+    auto exported = Output(binary + " --format jsonl --limit 2");
+    EXPECT_EQ(std::count(exported.begin(), exported.end(), '\n'), 2);
+    EXPECT_NE(exported.find("\"event\":\"{\\\"n\\\":1}\""), std::string::npos) << exported;
+
+    EXPECT_EQ(Output(binary + " --format count --since 2999-01-01"), "0\n");
+    EXPECT_EQ(Output(binary + " --format count --since 0"), "3\n");
+    EXPECT_NE(std::system((binary + " --since soon >/dev/null 2>&1").c_str()), 0);
+    EXPECT_NE(std::system((ServerProcess::BinaryPath() + " uploads --db '" +
+                           (dir / "none.db").string() + "' >/dev/null 2>&1")
+                              .c_str()),
+              0);
+    EXPECT_FALSE(std::filesystem::exists(dir / "none.db"));
+}
+
+TEST(ServerBinaryTest, ServesHttpsFromAConfigFileWithThePlainProbeBeside) {
+    TempDir dir("wagtide-server-tls");
+    testsupport::TestCertificates certificates(dir / "tls");
+    WriteContent(dir / "content");
+    std::ofstream(dir / "server.toml") << "[serve]\n"
+                                       << "cert = \"" << certificates.CertFile() << "\"\n"
+                                       << "key = \"" << certificates.KeyFile() << "\"\n"
+                                       << "content = \"" << (dir / "content").string() << "\"\n"
+                                       << "db = \"" << (dir / "uploads.sqlite3").string() << "\"\n"
+                                       << "probe-port = 0\n";
+    ServerProcess server(dir.Path(), {}, {"--config", (dir / "server.toml").string()});
+    const std::string log = server.Log();
+    const std::string marker = "probe page on http://127.0.0.1:";
+    ASSERT_NE(log.find(marker), std::string::npos) << log;
+    const int probePort = std::stoi(log.substr(log.find(marker) + marker.size()));
+
+    engine::CurlWebSettings settings;
+    settings.caFile = certificates.CaFile();
+    engine::CurlWeb web(settings);
+    auto request = web.Get(server.BaseUrl("https") + "wagtidejsons/1.1.1/list_map.json");
+    ASSERT_TRUE(testsupport::PumpUntil(web, [&] { return request->IsDone(); }));
+    EXPECT_TRUE(request->Succeeded()) << request->Error();
+    EXPECT_EQ(request->Body(), "{\"file\": \"list_map\"}");
+
+    // The main port speaks only TLS; the probe port only plain HTTP and only the probe page.
+    auto plain = web.GetPageStart(server.BaseUrl("http") + "probe", 80);
+    EXPECT_NE(plain.status, 200);
+    auto probe = web.GetPageStart("http://127.0.0.1:" + std::to_string(probePort) + "/probe", 80);
+    EXPECT_EQ(probe.status, 200);
+    EXPECT_NE(probe.text.find("schema.org/WebPage"), std::string::npos);
+    auto content = web.GetPageStart(
+        "http://127.0.0.1:" + std::to_string(probePort) + "/wagtidejsons/1.1.1/list_map.json", 80);
+    EXPECT_EQ(content.status, 404);
+}
+
+TEST(ServerBinaryTest, RefusesToStartWithoutWhatItNeeds) {
+    TempDir dir("wagtide-server-refuse");
+    WriteContent(dir / "content");
+    const std::string content = (dir / "content").string();
+    struct Case {
+        const char* what;
+        std::string arguments;
+    };
+    const Case cases[] = {
+        {"https without a certificate", "--content '" + content + "'"},
+        {"missing certificate file",
+         "--cert /nonexistent.pem --key /nonexistent.key --content '" + content + "'"},
+        {"missing content folder", "--http --content '" + (dir / "nothing").string() + "'"},
+        {"unknown option", "--http --content '" + content + "' --frobnicate"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string command = ServerProcess::BinaryPath() +
+                              " serve --host 127.0.0.1 --port 0 --db '" + (dir / "db").string() +
+                              "' " + c.arguments + " >/dev/null 2>&1";
+        int status = std::system(command.c_str());
+        EXPECT_TRUE(WIFEXITED(status));
+        EXPECT_NE(WEXITSTATUS(status), 0);
+    }
+}
+
+}  // namespace
