@@ -10,6 +10,20 @@
 #include <sstream>
 
 namespace wagtide::server {
+namespace {
+
+std::shared_ptr<const ContentVersion> MakeVersion(std::string body, long long mtimeNs) {
+    auto version = std::make_shared<ContentVersion>();
+    version->gzipBody = GzipCompress(body);
+    std::string tag = ShortSha256Hex(body);
+    version->etag = "\"" + tag + "\"";
+    version->gzipEtag = "\"" + tag + "-gzip\"";
+    version->lastModified = static_cast<std::time_t>(mtimeNs / 1'000'000'000LL);
+    version->body = std::move(body);
+    return version;
+}
+
+}  // namespace
 
 const std::vector<std::string>& ContentLibrary::FileNames() {
     static const std::vector<std::string> names = {
@@ -25,84 +39,116 @@ bool ContentLibrary::IsContentFile(std::string_view name) {
 }
 
 ContentLibrary::ContentLibrary(std::filesystem::path folder, ContentValidator validator)
-    : folder_(std::move(folder)), validator_(std::move(validator)) {
-    for (const auto& name : FileNames()) slots_[name];
+    : folder_(std::move(folder)),
+      validator_(std::move(validator)),
+      snapshot_(std::make_shared<Snapshot>()) {}
+
+ContentLibrary::Stamps ContentLibrary::LookAll() const {
+    Stamps stamps;
+    stamps.reserve(FileNames().size());
+    for (const auto& name : FileNames()) {
+        Stamp stamp;
+        for (const auto& candidate : {folder_ / (name + ".json"), folder_ / name}) {
+            struct stat info {};
+            if (::stat(candidate.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
+                stamp.path = candidate;
+                stamp.mtimeNs = static_cast<long long>(info.st_mtim.tv_sec) * 1'000'000'000LL +
+                                info.st_mtim.tv_nsec;
+                stamp.size = static_cast<long long>(info.st_size);
+                stamp.inode = info.st_ino;
+                break;
+            }
+        }
+        stamps.push_back(std::move(stamp));
+    }
+    return stamps;
 }
 
-ContentLibrary::Stamp ContentLibrary::Look(const std::string& name) const {
-    Stamp stamp;
-    for (const auto& candidate : {folder_ / (name + ".json"), folder_ / name}) {
-        struct stat info {};
-        if (::stat(candidate.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
-            stamp.exists = true;
-            stamp.path = candidate;
-            stamp.mtimeNs = static_cast<long long>(info.st_mtim.tv_sec) * 1'000'000'000LL +
-                            info.st_mtim.tv_nsec;
-            stamp.size = static_cast<long long>(info.st_size);
-            stamp.inode = info.st_ino;
-            return stamp;
-        }
-    }
-    return stamp;
+std::shared_ptr<const ContentLibrary::Snapshot> ContentLibrary::Current() const {
+    std::lock_guard lock(snapshotMutex_);
+    return snapshot_;
 }
 
 std::shared_ptr<const ContentVersion> ContentLibrary::Get(const std::string& name) {
-    auto it = slots_.find(name);
-    if (it == slots_.end()) return nullptr;
-    Slot& slot = it->second;
-    Stamp stamp = Look(name);
-    std::lock_guard lock(slot.mutex);
-    if (!slot.looked || !(stamp == slot.seen)) Reload(name, slot, stamp);
-    return slot.good;
+    if (!IsContentFile(name)) return nullptr;
+    Stamps stamps = LookAll();
+    auto snapshot = Current();
+    if (snapshot->stamps != stamps) snapshot = Reload(stamps);
+    auto it = snapshot->files.find(name);
+    return it == snapshot->files.end() ? nullptr : it->second;
 }
 
-std::vector<std::string> ContentLibrary::Refresh() {
-    std::vector<std::string> unavailable;
-    for (const auto& name : FileNames())
-        if (Get(name) == nullptr) unavailable.push_back(name);
-    return unavailable;
+bool ContentLibrary::Refresh() {
+    auto snapshot = Current();
+    Stamps stamps = LookAll();
+    if (snapshot->stamps != stamps) snapshot = Reload(stamps);
+    return !snapshot->files.empty();
 }
 
-void ContentLibrary::Reload(const std::string& name, Slot& slot, const Stamp& stamp) {
-    slot.looked = true;
-    slot.seen = stamp;
-    const char* keeping = slot.good ? "; still serving the previous version" : "";
-    if (!stamp.exists) {
-        spdlog::error("content {}: no file in {}{}", name, folder_.string(), keeping);
-        return;
+std::shared_ptr<const ContentLibrary::Snapshot> ContentLibrary::Reload(const Stamps& stamps) {
+    std::lock_guard reload(reloadMutex_);
+    auto current = Current();
+    if (current->stamps == stamps) return current;  // another request reloaded meanwhile
+
+    const char* keeping = current->files.empty() ? "; no content is served until it is mended"
+                                                 : "; still serving the previous content";
+    std::vector<std::string> problems;
+    std::map<std::string, std::string> texts;
+    for (std::size_t i = 0; i < FileNames().size(); ++i) {
+        const std::string& name = FileNames()[i];
+        if (stamps[i].path.empty()) {
+            problems.push_back(name + ": no file in " + folder_.string());
+            continue;
+        }
+        std::ifstream in(stamps[i].path, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        if (!in) {
+            problems.push_back(name + ": cannot read " + stamps[i].path.string());
+            continue;
+        }
+        texts[name] = text.str();
     }
-    std::ifstream in(stamp.path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!in.good() && !in.eof()) {
-        spdlog::error("content {}: cannot read {}{}", name, stamp.path.string(), keeping);
-        return;
+    if (problems.empty() && validator_) problems = validator_(texts);
+
+    auto next = std::make_shared<Snapshot>();
+    next->stamps = stamps;
+    if (!problems.empty()) {
+        for (const auto& problem : problems) spdlog::error("content check: {}", problem);
+        spdlog::error("content in {} fails the content check ({} problems){}", folder_.string(),
+                      problems.size(), keeping);
+        next->files = current->files;
+    } else {
+        for (std::size_t i = 0; i < FileNames().size(); ++i) {
+            const std::string& name = FileNames()[i];
+            auto old = current->files.find(name);
+            if (old != current->files.end() && old->second->body == texts[name]) {
+                next->files[name] = old->second;
+            } else {
+                next->files[name] = MakeVersion(std::move(texts[name]), stamps[i].mtimeNs);
+                spdlog::info("content {}: serving {} ({} bytes, etag {})", name,
+                             stamps[i].path.string(), next->files[name]->body.size(),
+                             next->files[name]->etag);
+            }
+        }
     }
-    std::string body = text.str();
-    std::string problem = validator_ ? validator_(name, body) : std::string();
-    if (!problem.empty()) {
-        spdlog::error("content {}: {} fails the content check: {}{}", name, stamp.path.string(),
-                      problem, keeping);
-        return;
-    }
-    auto version = std::make_shared<ContentVersion>();
-    version->gzipBody = GzipCompress(body);
-    std::string tag = ShortSha256Hex(body);
-    version->etag = "\"" + tag + "\"";
-    version->gzipEtag = "\"" + tag + "-gzip\"";
-    version->lastModified = static_cast<std::time_t>(stamp.mtimeNs / 1'000'000'000LL);
-    version->body = std::move(body);
-    spdlog::info("content {}: serving {} ({} bytes, etag {})", name, stamp.path.string(),
-                 version->body.size(), version->etag);
-    slot.good = std::move(version);
+    std::lock_guard lock(snapshotMutex_);
+    snapshot_ = next;
+    return next;
 }
 
 ContentValidator JsonObjectValidator() {
-    return [](const std::string&, const std::string& text) -> std::string {
-        auto json = nlohmann::json::parse(text, nullptr, false);
-        if (json.is_discarded()) return "not JSON";
-        if (!json.is_object()) return "not a JSON object";
-        return {};
+    return [](const std::map<std::string, std::string>& texts) {
+        std::vector<std::string> problems;
+        for (const auto& [name, text] : texts) {
+            auto json = nlohmann::json::parse(text, nullptr, false);
+            if (json.is_discarded()) {
+                problems.push_back(name + ": not JSON");
+            } else if (!json.is_object()) {
+                problems.push_back(name + ": not a JSON object");
+            }
+        }
+        return problems;
     };
 }
 

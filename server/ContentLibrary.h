@@ -12,11 +12,12 @@
 
 namespace wagtide::server {
 
-// Decides whether a content text may be served: empty when fine, otherwise the problem.
+// Decides whether a whole content set (file name → text, all seven files) may be served; returns
+// the problems, none when it is fine.
 using ContentValidator =
-    std::function<std::string(const std::string& fileName, const std::string& text)>;
+    std::function<std::vector<std::string>(const std::map<std::string, std::string>& texts)>;
 
-// One good version of a content file, ready to send.
+// One version of a content file, ready to send.
 struct ContentVersion {
     std::string body;
     std::string gzipBody;
@@ -25,11 +26,11 @@ struct ContentVersion {
     std::time_t lastModified = 0;
 };
 
-// The seven content files of a folder ("list_map.json", or "list_map" without extension).
-// Every request looks at the file on disk; a changed file is checked and, when it passes,
-// served from then on. A file that fails the check is not served: the last good version stays
-// in service (and the failure is logged once per change), or, when there never was one, the
-// file is unavailable.
+// The seven content files of a folder ("list_map.json", or "list_map" without extension),
+// served as one checked set. Every request looks at the files on disk; when any of them changed,
+// the folder is read again and checked as a whole: a sound set is served from then on, all its
+// files at once; a set that fails the check is not served (the problems are logged once per
+// change) and the last sound set stays in service. Until a sound set was seen, nothing is served.
 class ContentLibrary {
   public:
     ContentLibrary(std::filesystem::path folder, ContentValidator validator);
@@ -37,39 +38,40 @@ class ContentLibrary {
     static const std::vector<std::string>& FileNames();
     static bool IsContentFile(std::string_view name);
 
-    // Current good version of a content file; null when it has none or the name is unknown.
+    // Current version of a content file; null when none is served or the name is unknown.
     std::shared_ptr<const ContentVersion> Get(const std::string& name);
 
-    // Reads every file once (at start); returns the names of those that cannot be served.
-    std::vector<std::string> Refresh();
+    // Looks at the folder now; true when a sound set is in service.
+    bool Refresh();
 
     const std::filesystem::path& Folder() const { return folder_; }
 
   private:
     struct Stamp {
-        bool exists = false;
-        std::filesystem::path path;
+        std::filesystem::path path;  // empty when the file is missing
         long long mtimeNs = 0;
         long long size = 0;
         unsigned long long inode = 0;
         bool operator==(const Stamp&) const = default;
     };
-    struct Slot {
-        std::mutex mutex;
-        Stamp seen;
-        bool looked = false;
-        std::shared_ptr<const ContentVersion> good;
+    using Stamps = std::vector<Stamp>;
+    struct Snapshot {
+        Stamps stamps;
+        std::map<std::string, std::shared_ptr<const ContentVersion>> files;
     };
 
-    Stamp Look(const std::string& name) const;
-    void Reload(const std::string& name, Slot& slot, const Stamp& stamp);
+    Stamps LookAll() const;
+    std::shared_ptr<const Snapshot> Current() const;
+    std::shared_ptr<const Snapshot> Reload(const Stamps& stamps);
 
     std::filesystem::path folder_;
     ContentValidator validator_;
-    std::map<std::string, Slot> slots_;
+    mutable std::mutex snapshotMutex_;
+    std::shared_ptr<const Snapshot> snapshot_;
+    std::mutex reloadMutex_;
 };
 
-// Accepts any text that is a JSON object.
+// Accepts any set whose texts are all JSON objects.
 ContentValidator JsonObjectValidator();
 
 }  // namespace wagtide::server

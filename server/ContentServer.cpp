@@ -95,8 +95,10 @@ bool ContentServer::Start(std::string& error) {
         error = "no content folder at " + settings_.contentDir.string();
         return false;
     }
-    // Every file is checked once now, so problems show in the log at start.
-    library_.Refresh();
+    // The folder is checked once now, so problems show in the log at start.
+    if (!library_.Refresh())
+        spdlog::warn("no content can be served until {} holds a sound content set",
+                     settings_.contentDir.string());
 
     store_ = UploadStore::Open(settings_.database, error);
     if (!store_) return false;

@@ -6,6 +6,9 @@
 
 namespace wagtide::server {
 
+// $XDG_DATA_HOME/wagtide-server/uploads.sqlite3, else ~/.local/share/wagtide-server/...
+std::filesystem::path DefaultDatabasePath();
+
 struct ServerSettings {
     std::string host = "127.0.0.1";
     // 0 picks a free port (see ContentServer::Port).
@@ -16,7 +19,7 @@ struct ServerSettings {
     std::filesystem::path keyFile;
     // Folder of the seven content files.
     std::filesystem::path contentDir;
-    std::filesystem::path database = "wagtide-uploads.sqlite3";
+    std::filesystem::path database = DefaultDatabasePath();
     // Larger request bodies are refused with 413.
     std::size_t maxUploadBytes = 1024 * 1024;
     // Worker threads; each open connection holds one while it is served.

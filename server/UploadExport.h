@@ -1,5 +1,7 @@
 #pragma once
 
+#include "server/ServerSettings.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <ostream>
@@ -8,7 +10,7 @@
 namespace wagtide::server {
 
 struct ExportOptions {
-    std::filesystem::path database = "wagtide-uploads.sqlite3";
+    std::filesystem::path database = DefaultDatabasePath();
     std::int64_t sinceMs = 0;
     std::int64_t limit = 0;
     // "table": id, arrival time, address, device id and event size per line;

@@ -6,6 +6,7 @@
 
 #include "ServerFixture.h"
 #include "engine/core/Log.h"
+#include "server/ContentValidation.h"
 #include "server/ProbePage.h"
 #include "support/RawHttp.h"
 
@@ -129,20 +130,56 @@ TEST_F(ContentRoutesTest, ServesAChangedFileAtOnceButKeepsTheLastGoodOneWhenTheC
     EXPECT_EQ(mended->body, "{\"wagtideMapLastUpdate\": 3}");
 }
 
-TEST(ContentRoutesStartTest, AFileThatNeverPassedTheCheckIsUnavailable) {
+TEST(ContentRoutesStartTest, AFolderThatNeverPassedTheCheckServesNothingUntilMended) {
     ServerFixture fixture;
     WriteFile(fixture.ContentDir() / "list_puppies.json", "<html>not json</html>");
     std::filesystem::remove(fixture.ContentDir() / "list_store.json");
     WriteFile(fixture.ContentDir() / "list_store", "{\"store\": 1}");  // the name without extension
     fixture.Start();
     auto client = fixture.Client();
-    auto puppies = client.Get(ContentPath("list_puppies").c_str());
-    ASSERT_TRUE(puppies);
-    EXPECT_EQ(puppies->status, 503);
+    for (const char* name : {"list_puppies", "list_map"}) {
+        auto res = client.Get(ContentPath(name).c_str());
+        ASSERT_TRUE(res);
+        EXPECT_EQ(res->status, 503) << name;
+    }
+    Rewrite(fixture.ContentDir() / "list_puppies.json", "{\"puppies\": []}");
     auto store = client.Get(ContentPath("list_store").c_str());
     ASSERT_TRUE(store);
     EXPECT_EQ(store->status, 200);
     EXPECT_EQ(store->body, "{\"store\": 1}");
+}
+
+TEST(GameContentCheckTest, ServesTheBuiltInContentAndRefusesAWrongShapedChange) {
+    ServerFixture fixture({}, wagtide::server::GameContentValidator());
+    const auto builtIn = std::filesystem::path(WAGTIDE_SOURCE_DIR) / "content" / "JsonFiles";
+    for (const auto& name : wagtide::server::ContentLibrary::FileNames())
+        std::filesystem::copy_file(builtIn / (name + ".json"),
+                                   fixture.ContentDir() / (name + ".json"),
+                                   std::filesystem::copy_options::overwrite_existing);
+    fixture.Start();
+    auto client = fixture.Client();
+    auto before = client.Get(ContentPath("list_merge_items").c_str());
+    ASSERT_TRUE(before);
+    ASSERT_EQ(before->status, 200);
+
+    struct Case {
+        const char* what;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"wrong types", "{\"mergeItems\": 5}"},
+        {"an array", "[]"},
+        {"truncated", before->body.substr(0, before->body.size() / 2)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::LogCapture log;
+        Rewrite(fixture.ContentDir() / "list_merge_items.json", c.text);
+        auto after = client.Get(ContentPath("list_merge_items").c_str());
+        ASSERT_TRUE(after);
+        EXPECT_EQ(after->status, 200);
+        EXPECT_EQ(after->body, before->body);
+    }
 }
 
 TEST_F(ContentRoutesTest, NothingOutsideTheSevenFilesIsReachable) {

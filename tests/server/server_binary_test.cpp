@@ -36,10 +36,19 @@ std::string Output(const std::string& command) {
     return out;
 }
 
+const std::filesystem::path kBuiltInContent =
+    std::filesystem::path(WAGTIDE_SOURCE_DIR) / "content" / "JsonFiles";
+
+// The built-in content: the binary serves only a set that passes the game's content check.
 void WriteContent(const std::filesystem::path& dir) {
     std::filesystem::create_directories(dir);
     for (const auto& name : wagtide::server::ContentLibrary::FileNames())
-        std::ofstream(dir / (name + ".json")) << "{\"file\": \"" << name << "\"}";
+        std::filesystem::copy_file(kBuiltInContent / (name + ".json"), dir / (name + ".json"));
+}
+
+std::string ReadAll(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 std::string UploadForm(int n) {
@@ -146,7 +155,7 @@ TEST(ServerBinaryTest, ServesHttpsFromAConfigFileWithThePlainProbeBeside) {
     auto request = web.Get(server.BaseUrl("https") + "wagtidejsons/1.1.1/list_map.json");
     ASSERT_TRUE(testsupport::PumpUntil(web, [&] { return request->IsDone(); }));
     EXPECT_TRUE(request->Succeeded()) << request->Error();
-    EXPECT_EQ(request->Body(), "{\"file\": \"list_map\"}");
+    EXPECT_EQ(request->Body(), ReadAll(kBuiltInContent / "list_map.json"));
 
     // The main port speaks only TLS; the probe port only plain HTTP and only the probe page.
     auto plain = web.GetPageStart(server.BaseUrl("http") + "probe", 80);
