@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <functional>
 #include <memory>
 
@@ -53,6 +54,15 @@ struct WaitFor {
     void await_suspend(Routine::Handle routine) const;
     void await_resume() const noexcept {}
 };
+
+// Waits for anything that reports IsDone() (an additive scene load), kept alive meanwhile.
+template <typename Operation>
+requires requires(const Operation& op) {
+    { op.IsDone() } -> std::convertible_to<bool>;
+}
+WaitUntil WaitUntilDone(std::shared_ptr<Operation> operation) {
+    return WaitUntil([operation] { return operation == nullptr || operation->IsDone(); });
+}
 
 // `co_await operation;` for any AsyncOperation.
 inline WaitFor operator co_await(const AsyncOperation& operation) {

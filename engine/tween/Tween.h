@@ -84,6 +84,15 @@ class TweenSettings : public TweenHandle {
         }
         return self();
     }
+    // Something else the tween needs (a component it writes to): when it is gone the tween
+    // dies silently too. Kill-by-target still goes by SetTarget.
+    Self& AlsoRequire(const LifetimeRef& other) {
+        if (core_) {
+            core_->hasGuard = true;
+            core_->guard = other;
+        }
+        return self();
+    }
     // A name under which TweenManager::KillById finds the tween.
     Self& SetId(std::string id) {
         if (core_) core_->id = std::move(id);

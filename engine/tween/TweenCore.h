@@ -32,6 +32,9 @@ class TweenCore {
     std::function<void()> onComplete;
     bool hasTarget = false;
     LifetimeRef target;
+    // Something else the tween writes to (a component of the target object).
+    bool hasGuard = false;
+    LifetimeRef guard;
     std::string id;
 
     // State.
@@ -59,7 +62,9 @@ class TweenCore {
 
     // Whether everything the tween animates still exists. A tween whose target is gone is killed
     // without touching it and without callbacks.
-    virtual bool TargetsAlive() const { return !hasTarget || target.Alive(); }
+    virtual bool TargetsAlive() const {
+        return (!hasTarget || target.Alive()) && (!hasGuard || guard.Alive());
+    }
     virtual void SetRelative(bool /*relative*/) {}
     virtual void SetFrom() {}
 

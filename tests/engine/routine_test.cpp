@@ -156,6 +156,27 @@ TEST_F(RoutineTest, AwaitsAnAsyncOperationUntilItIsDone) {
     EXPECT_EQ(trace, (std::vector<std::string>{"loaded"}));
 }
 
+// Shaped like an additive scene load: reports IsDone() without deriving from AsyncOperation.
+struct SceneLoad {
+    bool done = false;
+    bool IsDone() const { return done; }
+};
+
+Routine AwaitLoad(std::shared_ptr<SceneLoad> load, std::vector<std::string>& trace) {
+    co_await engine::WaitUntilDone(std::move(load));
+    trace.push_back("scene ready");
+}
+
+TEST_F(RoutineTest, WaitsForAnythingThatReportsDone) {
+    auto load = std::make_shared<SceneLoad>();
+    runner.Start(host.Ref(), AwaitLoad(load, trace));
+    Frame();
+    EXPECT_TRUE(trace.empty());
+    load->done = true;
+    Frame();
+    EXPECT_EQ(trace, (std::vector<std::string>{"scene ready"}));
+}
+
 // Marks its destruction, to see that a stopped routine's frame is destroyed.
 struct Guard {
     explicit Guard(std::vector<std::string>& t) : trace(t) {}
