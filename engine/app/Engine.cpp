@@ -5,7 +5,9 @@
 #include "engine/input/InputState.h"
 #include "engine/input/PointerEventSystem.h"
 #include "engine/render/Screen.h"
+#include "engine/routine/RoutineRunner.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/UiLayout.h"
 
@@ -36,11 +38,17 @@ Engine::Engine(Backend& backend, GameClock& gameClock, WallClock& wallClock, Ran
     Screen::SetSize(backend_.ScreenSize());
     const std::string platform = backend_.Platform().PlatformName();
     Input().SetMousePresent(platform != "Android" && platform != "iOS");
+    Routines().SetClock(&gameClock_);
+    Tweens().SetRandom(&random_);
     events_.reserve(64);
 }
 
 Engine::~Engine() {
+    Tweens().KillAll(false);
+    Routines().StopAll();
     Scenes().Reset();
+    Routines().SetClock(nullptr);
+    Tweens().SetRandom(nullptr);
     Input().Reset();
     PointerEvents().Reset();
     Screen::SetMeasurer(nullptr);
@@ -87,8 +95,8 @@ void Engine::HandleEvent(const InputEvent& e) {
 }
 
 void Engine::AdvanceMotion(float deltaSeconds) {
-    // Routines and tweens are hosted by the motion layer; they are wired here once it is in.
-    (void)deltaSeconds;
+    Routines().Tick();
+    Tweens().Update(deltaSeconds);
 }
 
 void Engine::Frame() {

@@ -41,7 +41,8 @@ TEST(WallClockTest, LocalMidnightFollowsTheInjectedZone) {
 }
 
 TEST(FilesTest, AtomicWriteReplacesTargetAndKeepsPreviousCopy) {
-    auto dir = std::filesystem::temp_directory_path() / ("wagtide-files-" + std::to_string(::getpid()));
+    auto dir =
+        std::filesystem::temp_directory_path() / ("wagtide-files-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     auto target = dir / "sub" / "playerData";
     auto backup = dir / "sub" / "playerData.bak";
@@ -60,7 +61,8 @@ TEST(FilesTest, AtomicWriteReplacesTargetAndKeepsPreviousCopy) {
 TEST(FilesTest, FailedWriteLogsAndKeepsTheOldFile) {
     engine::LogCapture log;
     // A folder that cannot be created: its parent is a regular file.
-    auto file = std::filesystem::temp_directory_path() / ("wagtide-notadir-" + std::to_string(::getpid()));
+    auto file =
+        std::filesystem::temp_directory_path() / ("wagtide-notadir-" + std::to_string(::getpid()));
     ASSERT_TRUE(engine::Files::WriteTextAtomically(file, "x"));
     EXPECT_FALSE(engine::Files::WriteTextAtomically(file / "inner" / "save", "y"));
     EXPECT_TRUE(log.ContainsError("cannot create folder"));
