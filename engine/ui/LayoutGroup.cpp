@@ -37,13 +37,24 @@ void LayoutGroup::OnDisable() {
 }
 
 void LayoutGroup::ApplyAll() {
-    static std::vector<std::pair<int, LayoutGroup*>> order;
+    // Deepest first, so a fitted child has its size before its parent places it; equal depths
+    // in the order they were enabled. std::sort: no temporary buffer.
+    struct Entry {
+        int depth;
+        std::size_t order;
+        LayoutGroup* group;
+    };
+    static std::vector<Entry> order;
     order.clear();
-    for (LayoutGroup* g : Registry()) order.emplace_back(Depth(g->Object()), g);
-    std::stable_sort(order.begin(), order.end(),
-                     [](const auto& a, const auto& b) { return a.first > b.first; });
-    for (auto& [depth, group] : order) {
-        if (group->IsActiveAndEnabled()) group->Apply();
+    const auto& groups = Registry();
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        order.push_back({Depth(groups[i]->Object()), i, groups[i]});
+    }
+    std::sort(order.begin(), order.end(), [](const Entry& a, const Entry& b) {
+        return a.depth != b.depth ? a.depth > b.depth : a.order < b.order;
+    });
+    for (const Entry& e : order) {
+        if (e.group->IsActiveAndEnabled()) e.group->Apply();
     }
 }
 
