@@ -26,7 +26,7 @@ struct InputEvent {
     InputType type = InputType::PointerMove;
     int pointerId = 0;  // 0 is the mouse or the first finger
     Vec2 position;
-    Vec2 wheel;  // wheel steps, y positive away from the user
+    Vec2 wheel;  // wheel steps, y positive away from the user; position is the pointer
     std::string text;
     Key key = Key::Unknown;
 };

@@ -12,7 +12,7 @@ namespace engine {
 // What one frame draws, in screen pixels, in order (later commands on top). The scene walk fills
 // it; a backend turns it into pixels. Views (string_view, pointers) point into the scene's own
 // objects and stay valid until the frame is presented; the vectors are reused across frames so a
-// steady frame allocates nothing.
+// steady frame allocates nothing. Rotations are in degrees, counter-clockwise as seen on screen.
 
 enum class FillMethod : std::uint8_t { None, Horizontal, Vertical, Radial360 };
 enum class HorizontalAlign : std::uint8_t { Left, Center, Right };
