@@ -1,3 +1,4 @@
+#include "game/catalogue/BalanceSheet.h"
 #include "game/catalogue/ContentCheck.h"
 
 #include "engine/core/Log.h"
@@ -43,7 +44,21 @@ int main(int argc, char** argv) {
                       "also check every item has a picture in this manifest folder, e.g. "
                       "assets/pictures");
 
+    std::string balanceFolder;
+    CLI::App* balance = app.add_subcommand(
+        "balance",
+        "Print the balance figures of a content folder (energy pace, generators, "
+        "experience curve, quest experience, tool shed, store)");
+    balance->add_option("DIR", balanceFolder, "content folder, e.g. content/JsonFiles")->required();
+
     CLI11_PARSE(app, argc, argv);
+
+    if (balance->parsed()) {
+        wagtide::ContentFolder read = wagtide::ReadContentFolder(balanceFolder);
+        if (!read.problems.empty()) return Report(read.problems, "");
+        for (const std::string& line : wagtide::BalanceSheet(read.set)) std::cout << line << '\n';
+        return 0;
+    }
 
     wagtide::ContentFolder read = wagtide::ReadContentFolder(folder);
     if (!read.problems.empty()) return Report(read.problems, "");
