@@ -86,6 +86,7 @@ class MergeGridManager {
     // Reading the board.
     PlayerDataMergeItem& SlotRecord(const MergeItemManager* mergeItem) const;
     bool IsOnBoard(const MergeItemManager* mergeItem) const;
+    MergeItemManager* ItemOnPanel(int panelId) const;
     bool IsHighestOfBranch(int itemId) const;
     int SellValue(const MergeItem& item) const;
     const ItemImage& ItemImageOf(int itemId) const;

@@ -2,6 +2,9 @@
 
 #include <stdexcept>
 
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/InputGroup.h"
+
 #include "game/board/MergeItemViewManager.h"
 #include "game/catalogue/Enums.h"
 #include "game/catalogue/MergeItems.h"
@@ -9,8 +12,24 @@
 namespace wagtide {
 
 void MergeItemManager::ResetSize() {
-    size = {kItemSize, kItemSize};
-    scale = 1.0f;
+    Object().SetSize({kItemSize, kItemSize});
+    Object().SetScale(1.0f);
+}
+
+bool MergeItemManager::IsActive() const { return Object().ActiveSelf(); }
+
+engine::Vec2 MergeItemManager::GetPosition() const { return Object().Position(); }
+
+void MergeItemManager::SetPosition(engine::Vec2 newPosition) { Object().SetPosition(newPosition); }
+
+float MergeItemManager::GetScale() const { return Object().Scale().x; }
+
+void MergeItemManager::SetScale(float newScale) { Object().SetScale(newScale); }
+
+bool MergeItemManager::BlocksPointer() const { return canvasGroup == nullptr || canvasGroup->blocksRaycasts; }
+
+void MergeItemManager::SetBlocksPointer(bool blocks) {
+    if (canvasGroup) canvasGroup->blocksRaycasts = blocks;
 }
 
 void MergeItemManager::SetMergeItemData(int newPlayerMergeItemIndex, const ItemImage& image,
@@ -21,7 +40,7 @@ void MergeItemManager::SetMergeItemData(int newPlayerMergeItemIndex, const ItemI
         throw std::out_of_range("itemLockStatus");
     }
     ResetSize();
-    active = true;
+    Object().SetActive(true);
     mergeItemData = &newMergeItemData;
     playerDataMergeItemIndex = newPlayerMergeItemIndex;
     if (mergeItemViewManager) mergeItemViewManager->SetMergeItemImage(image, lockStatus, panelId);
@@ -35,9 +54,11 @@ void MergeItemManager::DisableMergeItem() {
         mergeItemViewManager->DisableMergeableAnimation();
     }
     clockEnabled = false;
-    interactable = true;
-    blocksPointer = true;
-    active = false;
+    if (canvasGroup) {
+        canvasGroup->interactable = true;
+        canvasGroup->blocksRaycasts = true;
+    }
+    Object().SetActive(false);
     ResetSize();
 }
 
@@ -56,18 +77,22 @@ void MergeItemManager::SetClock(float fill, int totalSpawned, int currentCycle) 
 }
 
 void MergeItemManager::MoveToPosition(engine::Vec2 newPosition) {
-    position = newPosition;
-    if (mergeItemViewManager) mergeItemViewManager->MoveToPosition(newPosition);
+    if (mergeItemViewManager) {
+        mergeItemViewManager->MoveToPosition(newPosition);
+    } else {
+        SetPosition(newPosition);
+    }
 }
 
 void MergeItemManager::MoveToPosition(engine::Vec2 start, engine::Vec2 end, bool growing) {
-    position = start;
-    scale = 0.0f;
+    SetPosition(start);
+    SetScale(0.0f);
     if (mergeItemViewManager) {
         mergeItemViewManager->MoveToPositionAndScale(end, growing ? 1.0f : 0.0f);
+    } else {
+        SetPosition(end);
+        SetScale(growing ? 1.0f : 0.0f);
     }
-    position = end;
-    if (growing) scale = 1.0f;
 }
 
 void MergeItemManager::PlayMergeAnimation() {

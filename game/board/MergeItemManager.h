@@ -1,8 +1,13 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/scene/Component.h"
 #include "game/board/ItemImage.h"
 #include "game/board/MergeItemInteractState.h"
+
+namespace engine {
+class InputGroup;
+}
 
 namespace wagtide {
 
@@ -13,7 +18,7 @@ struct MergeItem;
 // The controller on one item object of the board. The object is bound to one slot of the
 // save's board list for the whole run; placing and removing it only shows, hides and refills
 // it. The views it drives are on its MergeItemViewManager.
-class MergeItemManager {
+class MergeItemManager : public engine::Component {
   public:
     // Side of an item on the board canvas, in units.
     static constexpr float kItemSize = 140.0f;
@@ -58,16 +63,17 @@ class MergeItemManager {
     void PlaySwapEndAnimation(bool) {}
 
     // The object itself.
-    bool IsActive() const { return active; }
-    engine::Vec2 GetPosition() const { return position; }
-    void SetPosition(engine::Vec2 newPosition) { position = newPosition; }
-    float GetScale() const { return scale; }
-    void SetScale(float newScale) { scale = newScale; }
-    bool BlocksPointer() const { return blocksPointer; }
-    void SetBlocksPointer(bool blocks) { blocksPointer = blocks; }
+    bool IsActive() const;
+    engine::Vec2 GetPosition() const;
+    void SetPosition(engine::Vec2 newPosition);
+    float GetScale() const;
+    void SetScale(float newScale);
+    bool BlocksPointer() const;
+    void SetBlocksPointer(bool blocks);
 
     // Scene references.
     MergeItemViewManager* mergeItemViewManager = nullptr;
+    engine::InputGroup* canvasGroup = nullptr;
 
     const MergeItem* mergeItemData = nullptr;
     bool clockEnabled = false;
@@ -75,13 +81,6 @@ class MergeItemManager {
 
   private:
     void ResetSize();
-
-    bool active = true;
-    bool blocksPointer = true;
-    bool interactable = true;
-    engine::Vec2 position;
-    engine::Vec2 size{kItemSize, kItemSize};
-    float scale = 1.0f;
 };
 
 }  // namespace wagtide

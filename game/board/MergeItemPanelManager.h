@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/scene/Component.h"
 
 namespace wagtide {
 
@@ -8,12 +9,13 @@ class MergeItemManager;
 class MergeItemPanelEventHandler;
 
 // One panel of the board: holds at most one item.
-class MergeItemPanelManager {
+class MergeItemPanelManager : public engine::Component {
   public:
     MergeItemPanelEventHandler* GetMergeItemPanelEventHandler() const {
         return mergeItemPanelEventHandler;
     }
-    engine::Vec2 GetMergeItemPanelPosition() const { return position; }
+    // The panel's centre in world space.
+    engine::Vec2 GetMergeItemPanelPosition() const;
     bool ContainsMergeItem() const { return containsMergeItem; }
     void SetFullPanel(MergeItemManager* mergeItem) {
         mergeItemContained = mergeItem;
@@ -31,7 +33,6 @@ class MergeItemPanelManager {
 
     // Scene references.
     MergeItemPanelEventHandler* mergeItemPanelEventHandler = nullptr;
-    engine::Vec2 position;
 };
 
 }  // namespace wagtide

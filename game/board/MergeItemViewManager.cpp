@@ -1,9 +1,39 @@
 #include "game/board/MergeItemViewManager.h"
 
 #include "engine/core/Random.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
 #include "game/catalogue/Enums.h"
 
 namespace wagtide {
+namespace {
+
+void Show(engine::SceneObject* object, bool show) {
+    if (object) object->SetActive(show);
+}
+
+}  // namespace
+
+// Pushes the look kept in the fields onto the template's objects.
+void MergeItemViewManager::ShowLook() {
+    if (mergeItemImage) {
+        mergeItemImage->SetPicture(image);
+        mergeItemImage->SetColor(imageColor);
+        Show(&mergeItemImage->Object(), itemImageShown);
+    }
+    Show(mergeItemLockedOverlay, lockedOverlayShown);
+    if (mergeItemLockedImage && !lockedImage.empty()) mergeItemLockedImage->SetPicture(lockedImage);
+    if (mergeItemCobwebImage) {
+        if (!cobwebImage.empty()) mergeItemCobwebImage->SetPicture(cobwebImage);
+        Show(&mergeItemCobwebImage->Object(), cobwebOverlayShown);
+    }
+    Show(mergeItemSelectedImage, selectionFrameShown);
+    Show(mergeItemEnergy, energyIconShown);
+    Show(mergeItemClock, clockShown);
+    if (clockFill) clockFill->SetFillAmount(clockFillAmount);
+    Show(questItemBlueCheckMark, blueCheckMarkShown);
+    Show(questItemGreenCheckMark, greenCheckMarkShown);
+}
 
 ItemImage MergeItemViewManager::PickImage(const std::vector<ItemImage>& images,
                                           const ItemImage& current) const {
@@ -26,8 +56,8 @@ void MergeItemViewManager::SetLockStatus(ItemLockStatus lockStatus, int panelId)
             lockedOverlayShown = false;
             cobwebOverlayShown = true;
             // Odd panels are the darker squares of the board.
-            cobwebImage =
-                PickImage(panelId % 2 != 0 ? darkerCobwebImages : lightCobwebImages, cobwebImage);
+            cobwebImage = PickImage(panelId % 2 != 0 ? darkerCobwebImages : lightCobwebImages,
+                                    cobwebImage);
             break;
         case ItemLockStatus::Locked:
             imageColor = mergeItemImageLockedColor;
@@ -43,6 +73,7 @@ void MergeItemViewManager::SetLockStatus(ItemLockStatus lockStatus, int panelId)
             cobwebOverlayShown = false;
             break;
     }
+    ShowLook();
 }
 
 void MergeItemViewManager::PlayUnlockSequence(int panelId) {
@@ -55,20 +86,18 @@ void MergeItemViewManager::UnlockObject(int panelId) {
 
 void MergeItemViewManager::SetSelected(bool playAnimation) {
     selectionFrameShown = true;
+    ShowLook();
     if (playAnimation) PlaySelectSequence();
 }
 
 void MergeItemViewManager::SetDeselected() {
     selectionFrameShown = false;
+    ShowLook();
 }
 
-void MergeItemViewManager::SetDragged() {
-    selectionFrameShown = false;
-}
+void MergeItemViewManager::SetDragged() { SetDeselected(); }
 
-void MergeItemViewManager::SetDropped() {
-    PlayDroppedSequence();
-}
+void MergeItemViewManager::SetDropped() { PlayDroppedSequence(); }
 
 void MergeItemViewManager::PlaySelectSequence() {}
 
@@ -78,25 +107,46 @@ void MergeItemViewManager::PlayMergeAnimation() {}
 
 void MergeItemViewManager::PlaySpawningAnimation() {}
 
-void MergeItemViewManager::MoveToPosition(engine::Vec2 /*position*/) {}
+void MergeItemViewManager::MoveToPosition(engine::Vec2 position) { Object().SetPosition(position); }
 
-void MergeItemViewManager::MoveToPositionAndScale(engine::Vec2 /*position*/, float /*endScale*/) {}
-
-void MergeItemViewManager::PlayMergeableAnimation() {
-    mergeableHintActive = true;
+void MergeItemViewManager::MoveToPositionAndScale(engine::Vec2 position, float endScale) {
+    Object().SetPosition(position);
+    Object().SetScale(endScale);
 }
 
-void MergeItemViewManager::DisableMergeableAnimation() {
-    mergeableHintActive = false;
-}
+void MergeItemViewManager::PlayMergeableAnimation() { mergeableHintActive = true; }
+
+void MergeItemViewManager::DisableMergeableAnimation() { mergeableHintActive = false; }
 
 void MergeItemViewManager::EnableClock(bool play) {
     energyIconShown = !play;
     clockShown = play;
+    ShowLook();
 }
 
 void MergeItemViewManager::SetClockFill(float fill, int /*totalSpawned*/, int /*currentCycle*/) {
-    if (fill < 1.0f) clockFill = fill;
+    if (fill < 1.0f) clockFillAmount = fill;
+    ShowLook();
+}
+
+void MergeItemViewManager::SetEnergyIcon(bool show) {
+    energyIconShown = show;
+    ShowLook();
+}
+
+void MergeItemViewManager::SetClockIcon(bool show) {
+    clockShown = show;
+    ShowLook();
+}
+
+void MergeItemViewManager::SetQuestItemBlueCheckMark(bool show) {
+    blueCheckMarkShown = show;
+    ShowLook();
+}
+
+void MergeItemViewManager::SetQuestItemGreenCheckMark(bool show) {
+    greenCheckMarkShown = show;
+    ShowLook();
 }
 
 }  // namespace wagtide

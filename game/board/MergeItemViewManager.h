@@ -3,10 +3,13 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/scene/Component.h"
 #include "game/board/ItemImage.h"
 
 namespace engine {
+class Image;
 class Random;
+class SceneObject;
 }
 
 namespace wagtide {
@@ -16,7 +19,7 @@ enum class ItemLockStatus;
 // How one item object looks: its picture tinted by lock state, the locked and cobweb overlays,
 // the selection frame, the energy icon of a charged generator, the recharge clock of an empty
 // one, the quest check marks, and its short animations.
-class MergeItemViewManager {
+class MergeItemViewManager : public engine::Component {
   public:
     void SetMergeItemImage(const ItemImage& image, ItemLockStatus lockStatus, int panelId);
     void SetLockStatus(ItemLockStatus lockStatus, int panelId);
@@ -38,11 +41,11 @@ class MergeItemViewManager {
 
     void EnableClock(bool play);
     void SetClockFill(float fill, int totalSpawned, int currentCycle);
-    void SetEnergyIcon(bool show) { energyIconShown = show; }
-    void SetClockIcon(bool show) { clockShown = show; }
-    void PlaySpawnPossibilityAnimation(bool show) { energyIconShown = show; }
-    void SetQuestItemBlueCheckMark(bool show) { blueCheckMarkShown = show; }
-    void SetQuestItemGreenCheckMark(bool show) { greenCheckMarkShown = show; }
+    void SetEnergyIcon(bool show);
+    void SetClockIcon(bool show);
+    void PlaySpawnPossibilityAnimation(bool show) { SetEnergyIcon(show); }
+    void SetQuestItemBlueCheckMark(bool show);
+    void SetQuestItemGreenCheckMark(bool show);
 
     // Hooks that do nothing.
     void SetLockedVisualUnlocked() {}
@@ -52,6 +55,17 @@ class MergeItemViewManager {
     void DisableSpawnPossibilityAnimation() {}
 
     // Template content.
+    engine::SceneObject* mergeItemIcon = nullptr;
+    engine::Image* mergeItemImage = nullptr;
+    engine::SceneObject* mergeItemSelectedImage = nullptr;
+    engine::SceneObject* mergeItemLockedOverlay = nullptr;
+    engine::Image* mergeItemLockedImage = nullptr;
+    engine::Image* mergeItemCobwebImage = nullptr;
+    engine::SceneObject* mergeItemEnergy = nullptr;
+    engine::SceneObject* mergeItemClock = nullptr;
+    engine::Image* clockFill = nullptr;
+    engine::SceneObject* questItemBlueCheckMark = nullptr;
+    engine::SceneObject* questItemGreenCheckMark = nullptr;
     std::vector<ItemImage> lockedImages;
     std::vector<ItemImage> lightCobwebImages;
     std::vector<ItemImage> darkerCobwebImages;
@@ -71,12 +85,13 @@ class MergeItemViewManager {
     bool selectionFrameShown = false;
     bool energyIconShown = false;
     bool clockShown = false;
-    float clockFill = 0.0f;
+    float clockFillAmount = 0.0f;
     bool blueCheckMarkShown = false;
     bool greenCheckMarkShown = false;
     bool mergeableHintActive = false;
 
   private:
+    void ShowLook();
     ItemImage PickImage(const std::vector<ItemImage>& images, const ItemImage& current) const;
 };
 

@@ -3,6 +3,9 @@
 #include <stdexcept>
 
 #include "board/ScriptedRandom.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/InputGroup.h"
 #include "game/board/MergeItemManager.h"
 #include "game/board/MergeItemViewManager.h"
 #include "game/catalogue/MergeItems.h"
@@ -13,17 +16,22 @@ namespace {
 class ItemViewTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        view.lightCobwebImages = {"cobweb_light_a", "cobweb_light_b"};
-        view.darkerCobwebImages = {"cobweb_dark_a", "cobweb_dark_b"};
-        view.lockedImages = {"lock_a"};
-        view.random = &random;
-        item.mergeItemViewManager = &view;
+        engine::SceneObject* object = engine::SceneObject::Create("item");
+        item_ = object->AddComponent<MergeItemManager>();
+        view_ = object->AddComponent<MergeItemViewManager>();
+        item_->canvasGroup = object->AddComponent<engine::InputGroup>();
+        view_->lightCobwebImages = {"cobweb_light_a", "cobweb_light_b"};
+        view_->darkerCobwebImages = {"cobweb_dark_a", "cobweb_dark_b"};
+        view_->lockedImages = {"lock_a"};
+        view_->random = &random;
+        item_->mergeItemViewManager = view_;
         data.ItemId = 3;
     }
+    void TearDown() override { engine::Scenes().Reset(); }
 
     testing::ScriptedRandom random;
-    MergeItemViewManager view;
-    MergeItemManager item;
+    MergeItemManager* item_ = nullptr;
+    MergeItemViewManager* view_ = nullptr;
     MergeItem data;
 };
 
@@ -34,81 +42,81 @@ TEST_F(ItemViewTest, CobwebsAlternateLightAndDarkByPanel) {
     };
     for (const Case& c : {Case{0, "cobweb_light_a"}, Case{1, "cobweb_dark_a"},
                           Case{7, "cobweb_dark_a"}, Case{8, "cobweb_light_a"}}) {
-        item.SetMergeItemData(4, "item_3", ItemLockStatus::Cobweb, data, c.panel);
-        EXPECT_EQ(view.cobwebImage, c.image) << c.panel;
-        EXPECT_TRUE(view.cobwebOverlayShown);
-        EXPECT_TRUE(view.itemImageShown);
-        EXPECT_FALSE(view.lockedOverlayShown);
-        EXPECT_EQ(view.imageColor, view.mergeItemImageCobwebColor);
+        item_->SetMergeItemData(4, "item_3", ItemLockStatus::Cobweb, data, c.panel);
+        EXPECT_EQ(view_->cobwebImage, c.image) << c.panel;
+        EXPECT_TRUE(view_->cobwebOverlayShown);
+        EXPECT_TRUE(view_->itemImageShown);
+        EXPECT_FALSE(view_->lockedOverlayShown);
+        EXPECT_EQ(view_->imageColor, view_->mergeItemImageCobwebColor);
     }
     random.Push(1);
-    item.SetMergeItemData(4, "item_3", ItemLockStatus::Cobweb, data, 2);
-    EXPECT_EQ(view.cobwebImage, "cobweb_light_b");
+    item_->SetMergeItemData(4, "item_3", ItemLockStatus::Cobweb, data, 2);
+    EXPECT_EQ(view_->cobwebImage, "cobweb_light_b");
 }
 
 TEST_F(ItemViewTest, LockedHidesThePictureUnderTheLockedOverlay) {
-    item.SetMergeItemData(4, "item_3", ItemLockStatus::Locked, data, 5);
-    EXPECT_EQ(view.image, "item_3");
-    EXPECT_FALSE(view.itemImageShown);
-    EXPECT_TRUE(view.lockedOverlayShown);
-    EXPECT_EQ(view.lockedImage, "lock_a");
-    EXPECT_FALSE(view.cobwebOverlayShown);
-    EXPECT_EQ(view.imageColor, view.mergeItemImageLockedColor);
+    item_->SetMergeItemData(4, "item_3", ItemLockStatus::Locked, data, 5);
+    EXPECT_EQ(view_->image, "item_3");
+    EXPECT_FALSE(view_->itemImageShown);
+    EXPECT_TRUE(view_->lockedOverlayShown);
+    EXPECT_EQ(view_->lockedImage, "lock_a");
+    EXPECT_FALSE(view_->cobwebOverlayShown);
+    EXPECT_EQ(view_->imageColor, view_->mergeItemImageLockedColor);
 
-    item.SetMergeItemData(4, "item_3", ItemLockStatus::Unlocked, data, 5);
-    EXPECT_TRUE(view.itemImageShown);
-    EXPECT_FALSE(view.lockedOverlayShown);
-    EXPECT_FALSE(view.cobwebOverlayShown);
-    EXPECT_EQ(view.imageColor, view.mergeItemImageUnLockedColor);
-    EXPECT_EQ(item.playerDataMergeItemIndex, 4);
-    EXPECT_EQ(&item.GetMergeItemData(), &data);
+    item_->SetMergeItemData(4, "item_3", ItemLockStatus::Unlocked, data, 5);
+    EXPECT_TRUE(view_->itemImageShown);
+    EXPECT_FALSE(view_->lockedOverlayShown);
+    EXPECT_FALSE(view_->cobwebOverlayShown);
+    EXPECT_EQ(view_->imageColor, view_->mergeItemImageUnLockedColor);
+    EXPECT_EQ(item_->playerDataMergeItemIndex, 4);
+    EXPECT_EQ(&item_->GetMergeItemData(), &data);
 }
 
 TEST_F(ItemViewTest, StatesOutsideTheirRangeAreRejected) {
-    EXPECT_THROW(item.SetMergeItemData(0, "item_3", static_cast<ItemLockStatus>(7), data, 0),
+    EXPECT_THROW(item_->SetMergeItemData(0, "item_3", static_cast<ItemLockStatus>(7), data, 0),
                  std::out_of_range);
-    EXPECT_THROW(item.SetItemInteractState(static_cast<MergeItemInteractState>(4), false),
+    EXPECT_THROW(item_->SetItemInteractState(static_cast<MergeItemInteractState>(4), false),
                  std::out_of_range);
 }
 
 TEST_F(ItemViewTest, InteractStatesDriveTheSelectionFrame) {
-    item.SetItemInteractState(MergeItemInteractState::Selected, true);
-    EXPECT_TRUE(view.selectionFrameShown);
-    item.SetItemInteractState(MergeItemInteractState::Dragged, false);
-    EXPECT_FALSE(view.selectionFrameShown);
-    item.SetItemInteractState(MergeItemInteractState::Selected, false);
-    item.SetItemInteractState(MergeItemInteractState::Deselected, false);
-    EXPECT_FALSE(view.selectionFrameShown);
+    item_->SetItemInteractState(MergeItemInteractState::Selected, true);
+    EXPECT_TRUE(view_->selectionFrameShown);
+    item_->SetItemInteractState(MergeItemInteractState::Dragged, false);
+    EXPECT_FALSE(view_->selectionFrameShown);
+    item_->SetItemInteractState(MergeItemInteractState::Selected, false);
+    item_->SetItemInteractState(MergeItemInteractState::Deselected, false);
+    EXPECT_FALSE(view_->selectionFrameShown);
 }
 
 TEST_F(ItemViewTest, ClockReplacesTheEnergyIconAndFillsBelowOne) {
-    item.EnableClock(true);
-    EXPECT_TRUE(item.clockEnabled);
-    EXPECT_TRUE(view.clockShown);
-    EXPECT_FALSE(view.energyIconShown);
-    item.SetClock(0.25f, 15, 99);
-    EXPECT_FLOAT_EQ(view.clockFill, 0.25f);
-    item.SetClock(1.5f, 15, 99);
-    EXPECT_FLOAT_EQ(view.clockFill, 0.25f);
-    item.EnableClock(false);
-    EXPECT_FALSE(view.clockShown);
-    EXPECT_TRUE(view.energyIconShown);
+    item_->EnableClock(true);
+    EXPECT_TRUE(item_->clockEnabled);
+    EXPECT_TRUE(view_->clockShown);
+    EXPECT_FALSE(view_->energyIconShown);
+    item_->SetClock(0.25f, 15, 99);
+    EXPECT_FLOAT_EQ(view_->clockFillAmount, 0.25f);
+    item_->SetClock(1.5f, 15, 99);
+    EXPECT_FLOAT_EQ(view_->clockFillAmount, 0.25f);
+    item_->EnableClock(false);
+    EXPECT_FALSE(view_->clockShown);
+    EXPECT_TRUE(view_->energyIconShown);
 }
 
 TEST_F(ItemViewTest, DisablingHidesEverythingAndResetsTheObject) {
-    item.SetMergeItemData(4, "item_3", ItemLockStatus::Unlocked, data, 5);
-    item.SetItemInteractState(MergeItemInteractState::Selected, false);
-    item.EnableClock(true);
-    item.SetBlocksPointer(false);
-    item.SetScale(1.2f);
-    item.DisableMergeItem();
-    EXPECT_FALSE(item.IsActive());
-    EXPECT_FALSE(view.selectionFrameShown);
-    EXPECT_FALSE(view.clockShown);
-    EXPECT_FALSE(view.energyIconShown);
-    EXPECT_FALSE(item.clockEnabled);
-    EXPECT_TRUE(item.BlocksPointer());
-    EXPECT_FLOAT_EQ(item.GetScale(), 1.0f);
+    item_->SetMergeItemData(4, "item_3", ItemLockStatus::Unlocked, data, 5);
+    item_->SetItemInteractState(MergeItemInteractState::Selected, false);
+    item_->EnableClock(true);
+    item_->SetBlocksPointer(false);
+    item_->SetScale(1.2f);
+    item_->DisableMergeItem();
+    EXPECT_FALSE(item_->IsActive());
+    EXPECT_FALSE(view_->selectionFrameShown);
+    EXPECT_FALSE(view_->clockShown);
+    EXPECT_FALSE(view_->energyIconShown);
+    EXPECT_FALSE(item_->clockEnabled);
+    EXPECT_TRUE(item_->BlocksPointer());
+    EXPECT_FLOAT_EQ(item_->GetScale(), 1.0f);
 }
 
 }  // namespace

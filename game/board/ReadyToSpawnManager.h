@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+namespace wagtide {
+
+class GameData;
+class JsonPlayerDataManager;
+class MergeGridManager;
+class ReadyToSpawnViewManager;
+struct JsonPlayerData;
+struct PlayerDataMergeItem;
+
+// Items from outside the board (rewards, purchases, items pushed off their panel) wait here,
+// first in first out, in a queue kept in the save. The button beside the board shows the first
+// one; tapping it places that item on the first empty panel.
+class ReadyToSpawnManager {
+  public:
+    void LoadReadyToSpawnQueue(GameData* gameData, MergeGridManager* mergeGridManager,
+                               JsonPlayerData* jsonPlayerData,
+                               JsonPlayerDataManager* jsonPlayerDataManager);
+    // Appends a copy of the record; always true.
+    bool AddMergeItemToReadyToSpawn(const PlayerDataMergeItem& record);
+    engine::Vec2 GetReadyToSpawnPosition() const { return readyToSpawnInitialPositionForAnimation; }
+    // Bound to the button.
+    void AddReadyToSpawnItemToGrid();
+
+    // Scene references.
+    ReadyToSpawnViewManager* readyToSpawnViewManager = nullptr;
+    engine::Vec2 readyToSpawnInitialPositionForAnimation;
+
+  private:
+    void LoadNextItem();
+
+    GameData* gameData = nullptr;
+    MergeGridManager* mergeGridManager = nullptr;
+    JsonPlayerData* jsonPlayerData = nullptr;
+    JsonPlayerDataManager* jsonPlayerDataManager = nullptr;
+};
+
+}  // namespace wagtide

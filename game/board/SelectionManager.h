@@ -1,0 +1,102 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "game/board/ItemImage.h"
+#include "game/save/PlayerDataMergeItem.h"
+
+namespace wagtide {
+
+class CurrencyManager;
+class GameData;
+class MergeGridManager;
+class MergeItemManager;
+class TimeManager;
+struct JsonPlayerData;
+struct MergeItem;
+
+// The panel below the board: the selected item's picture, name and level, selling it for
+// coins, undoing the last sale, and refilling an empty generator for gems. It also remembers
+// the selected item, which the tap logic uses to tell a first tap from a second.
+class SelectionManager {
+  public:
+    // A label that shows either the translation of a term (binding enabled) or plain text.
+    struct LocalizedLabel {
+        bool bindingEnabled = true;
+        std::string term;
+        std::string text;
+    };
+    enum class BodyAlignment { TopLeft, MidlineLeft };
+
+    void SetNoItemSelected(GameData* gameData, JsonPlayerData* jsonPlayerData,
+                           MergeGridManager* mergeGridManager, CurrencyManager* currencyManager,
+                           TimeManager* timeManager);
+
+    // The default panel; the selection itself is kept.
+    void SetBaseTexts();
+    void MergeItemMovedToInventory() { SetBaseTexts(); }
+    void MergeItemConsumed() { SetBaseTexts(); }
+    void SetItemSelected(MergeItemManager* mergeItem);
+    // Hides the selection frame of the selected item; the selection stays.
+    void DeselectItem(MergeItemManager* mergeItem);
+    MergeItemManager* GetLastSelectedItem() const { return mergeItemSelected; }
+    void CheckSpeedupPanel();
+    // The board reports every item that leaves it. When it is the selected one the panel
+    // returns to its base texts and the selection is forgotten, so that a new item later shown
+    // by the same object needs its own first tap.
+    void MergeItemLeftBoard(MergeItemManager* mergeItem);
+
+    // Bound to the panel's buttons.
+    void SellItem();
+    void UndoSale();
+    void SpeedupTime();
+
+    // What the panel shows (the scene's labels and areas follow these).
+    std::string DisplayedTitle() const { return Displayed(titleLabel); }
+    std::string DisplayedBody() const { return Displayed(bodyLabel); }
+
+    LocalizedLabel titleLabel;
+    LocalizedLabel bodyLabel;
+    BodyAlignment bodyAlignment = BodyAlignment::TopLeft;
+    ItemImage selectedMergeItemImage;
+    bool selectionMergeItemPanelShown = false;
+    bool selectionButtonPanelShown = false;
+    bool selectionInfoPanelShown = false;
+    bool selectionSalePanelShown = false;
+    bool selectionUndoSalePanelShown = false;
+    bool speedupPanelShown = false;
+    std::string speedupValueText;
+    std::string selectionSellValueText;
+
+    // Turns a term into the current language's text.
+    std::function<std::string(const std::string&)> translate;
+
+    MergeItemManager* mergeItemSelected = nullptr;
+    const MergeItem* mergeItemSelectedData = nullptr;
+    PlayerDataMergeItem soldMergeItem;
+    int soldMergeItemValue = 0;
+    int speedupCost = 0;
+    std::string oldTitleText;
+    std::string oldBodyText;
+
+  private:
+    void SetMergeItemDefaultPanel(const std::string& titleTranslationKey,
+                                  const std::string& bodyTranslationKey, bool showButtonPanel);
+    void SetMergeItemSelectionPanel(int branchItemId, const ItemImage& image, bool maxLevel);
+    void SetItemDetailTitleText();
+    void SetSellPanel();
+    void SetUndoSalePanel();
+    void SetLevel() {}
+    bool SelectedIsOnBoard() const;
+    std::string Translate(const std::string& term) const;
+    std::string Displayed(const LocalizedLabel& label) const;
+
+    GameData* gameData = nullptr;
+    JsonPlayerData* jsonPlayerData = nullptr;
+    MergeGridManager* mergeGridManager = nullptr;
+    CurrencyManager* currencyManager = nullptr;
+    TimeManager* timeManager = nullptr;
+};
+
+}  // namespace wagtide
