@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/scene/Component.h"
+
 #include <vector>
 
 #include "game/board/MergeItemInField.h"
@@ -9,12 +11,12 @@ namespace wagtide {
 class DragAndDropManager;
 class GameData;
 class MergeItemManager;
-struct JsonPlayerData;
+class JsonPlayerData;
 
 // The merge hints: which pair of board items pulses. The board calls these three operations;
 // the hints themselves (the pair stack, the pulse, the cursor) come with their own work, and
 // until then this manager shows no hints.
-class MergeGridHighlightManager {
+class MergeGridHighlightManager : public engine::Component {
   public:
     virtual ~MergeGridHighlightManager() = default;
     virtual void LoadMergeGridHighlightData(GameData* /*gameData*/,

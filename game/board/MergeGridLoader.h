@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/scene/Component.h"
+
 #include <functional>
 #include <vector>
 
@@ -12,11 +14,11 @@ class GameData;
 class JsonPlayerDataManager;
 class MergeItemManager;
 class MergeItemPanelManager;
-struct JsonPlayerData;
+class JsonPlayerData;
 
 // Builds the board's item objects from the save at load: one object per slot of the board
 // list, active ones on their panels, free ones hidden on the free lists.
-class MergeGridLoader {
+class MergeGridLoader : public engine::Component {
   public:
     // Makes one item object from the template under the item parent.
     using MergeItemFactory = std::function<MergeItemManager*()>;

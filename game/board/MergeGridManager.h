@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/scene/Component.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -32,7 +34,7 @@ class ReadyToSpawnManager;
 class SelectionManager;
 class TimeManager;
 enum class ItemLockStatus;
-struct JsonPlayerData;
+class JsonPlayerData;
 struct MergeItem;
 struct PlayerDataMergeItem;
 
@@ -43,7 +45,7 @@ struct PlayerDataMergeItem;
 // Every item object is bound for the whole run to one slot of the save's board list. Removing an
 // item hides its object and frees its slot; the next placement takes the object and slot freed
 // last, so the board never holds more items than there are slots.
-class MergeGridManager {
+class MergeGridManager : public engine::Component {
   public:
     MergeGridManager();
 

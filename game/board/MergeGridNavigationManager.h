@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/scene/Component.h"
+
 #include <vector>
 
 #include "game/board/GridPosition.h"
@@ -10,7 +12,7 @@ class MergeItemPanelManager;
 
 // The board's geometry: where each panel lies, the first empty panel, and the ring of panels
 // around a panel in spiral order (nearest first).
-class MergeGridNavigationManager {
+class MergeGridNavigationManager : public engine::Component {
   public:
     // Numbers the panels by their position in the list and builds the spiral table.
     void LoadMergeGridNavigationData(int gridWidthToSet, int gridHeightToSet,

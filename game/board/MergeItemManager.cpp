@@ -16,17 +16,29 @@ void MergeItemManager::ResetSize() {
     Object().SetScale(1.0f);
 }
 
-bool MergeItemManager::IsActive() const { return Object().ActiveSelf(); }
+bool MergeItemManager::IsActive() const {
+    return Object().ActiveSelf();
+}
 
-engine::Vec2 MergeItemManager::GetPosition() const { return Object().Position(); }
+engine::Vec2 MergeItemManager::GetPosition() const {
+    return Object().Position();
+}
 
-void MergeItemManager::SetPosition(engine::Vec2 newPosition) { Object().SetPosition(newPosition); }
+void MergeItemManager::SetPosition(engine::Vec2 newPosition) {
+    Object().SetPosition(newPosition);
+}
 
-float MergeItemManager::GetScale() const { return Object().Scale().x; }
+float MergeItemManager::GetScale() const {
+    return Object().Scale().x;
+}
 
-void MergeItemManager::SetScale(float newScale) { Object().SetScale(newScale); }
+void MergeItemManager::SetScale(float newScale) {
+    Object().SetScale(newScale);
+}
 
-bool MergeItemManager::BlocksPointer() const { return canvasGroup == nullptr || canvasGroup->blocksRaycasts; }
+bool MergeItemManager::BlocksPointer() const {
+    return canvasGroup == nullptr || canvasGroup->blocksRaycasts;
+}
 
 void MergeItemManager::SetBlocksPointer(bool blocks) {
     if (canvasGroup) canvasGroup->blocksRaycasts = blocks;
@@ -39,8 +51,10 @@ void MergeItemManager::SetMergeItemData(int newPlayerMergeItemIndex, const ItemI
         lockStatus != ItemLockStatus::Unlocked) {
         throw std::out_of_range("itemLockStatus");
     }
+    if (mergeItemViewManager) mergeItemViewManager->KillAnimations();
     ResetSize();
     Object().SetActive(true);
+    ++placementCount;
     mergeItemData = &newMergeItemData;
     playerDataMergeItemIndex = newPlayerMergeItemIndex;
     if (mergeItemViewManager) mergeItemViewManager->SetMergeItemImage(image, lockStatus, panelId);
@@ -48,6 +62,7 @@ void MergeItemManager::SetMergeItemData(int newPlayerMergeItemIndex, const ItemI
 
 void MergeItemManager::DisableMergeItem() {
     if (mergeItemViewManager) {
+        mergeItemViewManager->KillAnimations();
         mergeItemViewManager->SetDeselected();
         mergeItemViewManager->SetEnergyIcon(false);
         mergeItemViewManager->SetClockIcon(false);

@@ -78,6 +78,9 @@ class MergeItemManager : public engine::Component {
     const MergeItem* mergeItemData = nullptr;
     bool clockEnabled = false;
     int playerDataMergeItemIndex = -1;
+    // Counts the items this object has shown; a drag that ends on an object showing another
+    // item than at its start leaves that item alone.
+    int placementCount = 0;
 
   private:
     void ResetSize();

@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/Image.h"
 #include "game/catalogue/Enums.h"
 
@@ -10,6 +11,21 @@ namespace {
 
 void Show(engine::SceneObject* object, bool show) {
     if (object) object->SetActive(show);
+}
+
+engine::Tween ScaleTo(engine::SceneObject* object, float scale, float seconds) {
+    return engine::Tweens()
+        .To([object] { return object->Scale(); }, [object](engine::Vec2 v) { object->SetScale(v); },
+            engine::Vec2{scale, scale}, seconds)
+        .SetTarget(object->Life());
+}
+
+// Screen y grows downwards, so a hop upwards has a negative height.
+engine::Tween JumpTo(engine::SceneObject* object, engine::Vec2 end, float height, float seconds) {
+    return engine::Tweens()
+        .Jump([object] { return object->Position(); },
+              [object](engine::Vec2 p) { object->SetPosition(p); }, end, -height, 1, seconds)
+        .SetTarget(object->Life());
 }
 
 }  // namespace
@@ -56,8 +72,8 @@ void MergeItemViewManager::SetLockStatus(ItemLockStatus lockStatus, int panelId)
             lockedOverlayShown = false;
             cobwebOverlayShown = true;
             // Odd panels are the darker squares of the board.
-            cobwebImage = PickImage(panelId % 2 != 0 ? darkerCobwebImages : lightCobwebImages,
-                                    cobwebImage);
+            cobwebImage =
+                PickImage(panelId % 2 != 0 ? darkerCobwebImages : lightCobwebImages, cobwebImage);
             break;
         case ItemLockStatus::Locked:
             imageColor = mergeItemImageLockedColor;
@@ -77,7 +93,22 @@ void MergeItemViewManager::SetLockStatus(ItemLockStatus lockStatus, int panelId)
 }
 
 void MergeItemViewManager::PlayUnlockSequence(int panelId) {
-    SetLockStatus(ItemLockStatus::Cobweb, panelId);
+    unlockTween.Kill();
+    if (mergeItemLockedOverlay == nullptr) {
+        SetLockStatus(ItemLockStatus::Cobweb, panelId);
+        return;
+    }
+    engine::SceneObject* overlay = mergeItemLockedOverlay;
+    const engine::Vec2 rest = overlay->AnchoredPosition();
+    unlockTween = engine::Tweens()
+                      .Shake([overlay] { return overlay->AnchoredPosition(); },
+                             [overlay](engine::Vec2 p) { overlay->SetAnchoredPosition(p); }, 0.5f,
+                             engine::Vec2{5.0f, 5.0f}, 10, 90.0f, true)
+                      .SetTarget(Object().Life())
+                      .OnComplete([this, overlay, rest, panelId] {
+                          overlay->SetAnchoredPosition(rest);
+                          SetLockStatus(ItemLockStatus::Cobweb, panelId);
+                      });
 }
 
 void MergeItemViewManager::UnlockObject(int panelId) {
@@ -95,28 +126,106 @@ void MergeItemViewManager::SetDeselected() {
     ShowLook();
 }
 
-void MergeItemViewManager::SetDragged() { SetDeselected(); }
-
-void MergeItemViewManager::SetDropped() { PlayDroppedSequence(); }
-
-void MergeItemViewManager::PlaySelectSequence() {}
-
-void MergeItemViewManager::PlayDroppedSequence() {}
-
-void MergeItemViewManager::PlayMergeAnimation() {}
-
-void MergeItemViewManager::PlaySpawningAnimation() {}
-
-void MergeItemViewManager::MoveToPosition(engine::Vec2 position) { Object().SetPosition(position); }
-
-void MergeItemViewManager::MoveToPositionAndScale(engine::Vec2 position, float endScale) {
-    Object().SetPosition(position);
-    Object().SetScale(endScale);
+void MergeItemViewManager::SetDragged() {
+    SetDeselected();
 }
 
-void MergeItemViewManager::PlayMergeableAnimation() { mergeableHintActive = true; }
+void MergeItemViewManager::SetDropped() {
+    PlayDroppedSequence();
+}
 
-void MergeItemViewManager::DisableMergeableAnimation() { mergeableHintActive = false; }
+engine::Tween MergeItemViewManager::ItemScaleTo(float scale, float seconds) {
+    return ScaleTo(&Object(), scale, seconds);
+}
+
+engine::Tween MergeItemViewManager::PictureScaleTo(float scale, float seconds) {
+    engine::SceneObject* picture = mergeItemImage ? &mergeItemImage->Object() : &Object();
+    return ScaleTo(picture, scale, seconds);
+}
+
+void MergeItemViewManager::ScaleItem(engine::Sequence sequence) {
+    itemScaleTween.Kill();
+    itemScaleTween = sequence;
+}
+
+void MergeItemViewManager::PlaySelectSequence() {
+    selectSequence.Kill();
+    if (mergeItemImage) mergeItemImage->Object().SetScale(1.0f);
+    selectSequence = engine::Tweens().NewSequence();
+    selectSequence.Append(PictureScaleTo(1.2f, 0.15f))
+        .Append(PictureScaleTo(1.0f, 0.15f))
+        .Append(PictureScaleTo(1.2f, 0.15f))
+        .Append(PictureScaleTo(1.0f, 0.15f))
+        .SetTarget(Object().Life());
+}
+
+void MergeItemViewManager::PlayDroppedSequence() {
+    selectSequence.Kill();
+    selectSequence = engine::Tweens().NewSequence();
+    selectSequence.Append(PictureScaleTo(0.9f, 0.2f).SetEase(engine::Ease::InBounce))
+        .Append(PictureScaleTo(1.0f, 0.1f).SetEase(engine::Ease::OutQuad))
+        .SetTarget(Object().Life());
+}
+
+void MergeItemViewManager::PlayMergeAnimation() {
+    Object().SetScale(0.0f);
+    engine::Sequence sequence = engine::Tweens().NewSequence();
+    sequence.Append(ItemScaleTo(1.3f, 0.25f).SetEase(engine::Ease::InOutBounce))
+        .Append(ItemScaleTo(1.0f, 0.2f).SetEase(engine::Ease::InOutBounce))
+        .SetTarget(Object().Life());
+    ScaleItem(sequence);
+}
+
+void MergeItemViewManager::PlaySpawningAnimation() {
+    engine::Sequence sequence = engine::Tweens().NewSequence();
+    sequence.Append(ItemScaleTo(0.7f, 0.25f).SetEase(engine::Ease::InOutBounce))
+        .Append(ItemScaleTo(1.0f, 0.2f).SetEase(engine::Ease::InOutBounce))
+        .SetTarget(Object().Life());
+    ScaleItem(sequence);
+}
+
+void MergeItemViewManager::MoveToPosition(engine::Vec2 position) {
+    moveTween.Kill();
+    moveTween = JumpTo(&Object(), position, 5.0f, 0.3f).SetEase(engine::Ease::InQuad);
+}
+
+void MergeItemViewManager::MoveToPositionAndScale(engine::Vec2 position, float endScale) {
+    engine::Sequence sequence = engine::Tweens().NewSequence();
+    sequence.Append(ItemScaleTo(endScale, 0.2f)).SetTarget(Object().Life());
+    ScaleItem(sequence);
+    moveTween.Kill();
+    moveTween = JumpTo(&Object(), position, 20.0f, 0.5f);
+}
+
+void MergeItemViewManager::PlayMergeableAnimation() {
+    engine::SceneObject* icon = mergeItemIcon ? mergeItemIcon : &Object();
+    icon->SetScale(1.0f);
+    mergeAnimation.Kill();
+    mergeAnimation = engine::Tweens().NewSequence();
+    mergeAnimation.AppendInterval(1.0)
+        .Append(ScaleTo(icon, 1.3f, 1.0f))
+        .SetEase(engine::Ease::InOutCubic)
+        .SetLoops(-1, engine::LoopType::Yoyo)
+        .SetTarget(icon->Life());
+    mergeableHintActive = true;
+}
+
+void MergeItemViewManager::DisableMergeableAnimation() {
+    mergeAnimation.Rewind();
+    mergeAnimation.Kill();
+    if (mergeItemIcon) mergeItemIcon->SetScale(1.0f);
+    mergeableHintActive = false;
+}
+
+void MergeItemViewManager::KillAnimations() {
+    // Completed rather than stopped: a jump cut short would leave the object off its panel.
+    moveTween.Complete();
+    itemScaleTween.Complete();
+    selectSequence.Complete();
+    unlockTween.Complete();
+    if (mergeItemImage) mergeItemImage->Object().SetScale(1.0f);
+    DisableMergeableAnimation();
+}
 
 void MergeItemViewManager::EnableClock(bool play) {
     energyIconShown = !play;

@@ -4,13 +4,14 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/tween/Tween.h"
 #include "game/board/ItemImage.h"
 
 namespace engine {
 class Image;
 class Random;
 class SceneObject;
-}
+}  // namespace engine
 
 namespace wagtide {
 
@@ -38,6 +39,9 @@ class MergeItemViewManager : public engine::Component {
     void MoveToPositionAndScale(engine::Vec2 position, float endScale);
     void PlayMergeableAnimation();
     void DisableMergeableAnimation();
+    // Ends every running animation of the item at its end state, so that a refilled or freed
+    // object is not moved later by what its previous item was doing.
+    void KillAnimations();
 
     void EnableClock(bool play);
     void SetClockFill(float fill, int totalSpawned, int currentCycle);
@@ -90,8 +94,19 @@ class MergeItemViewManager : public engine::Component {
     bool greenCheckMarkShown = false;
     bool mergeableHintActive = false;
 
+    // The running select and merge-hint animations.
+    engine::Sequence selectSequence;
+    engine::Sequence mergeAnimation;
+
   private:
     void ShowLook();
+    void ScaleItem(engine::Sequence sequence);
+    engine::Tween ItemScaleTo(float scale, float seconds);
+    engine::Tween PictureScaleTo(float scale, float seconds);
+
+    engine::TweenHandle moveTween;
+    engine::TweenHandle itemScaleTween;
+    engine::TweenHandle unlockTween;
     ItemImage PickImage(const std::vector<ItemImage>& images, const ItemImage& current) const;
 };
 

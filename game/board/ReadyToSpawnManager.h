@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/scene/Component.h"
+
 #include "engine/core/Math.h"
 
 namespace wagtide {
@@ -8,13 +10,13 @@ class GameData;
 class JsonPlayerDataManager;
 class MergeGridManager;
 class ReadyToSpawnViewManager;
-struct JsonPlayerData;
+class JsonPlayerData;
 struct PlayerDataMergeItem;
 
 // Items from outside the board (rewards, purchases, items pushed off their panel) wait here,
 // first in first out, in a queue kept in the save. The button beside the board shows the first
 // one; tapping it places that item on the first empty panel.
-class ReadyToSpawnManager {
+class ReadyToSpawnManager : public engine::Component {
   public:
     void LoadReadyToSpawnQueue(GameData* gameData, MergeGridManager* mergeGridManager,
                                JsonPlayerData* jsonPlayerData,

@@ -7,8 +7,12 @@ void ReadyToSpawnViewManager::LoadMergeItem(const ItemImage& image) {
     readyToSpawnButtonImage = image;
 }
 
-void ReadyToSpawnViewManager::RemoveReadyToSpawnButton() { readyToSpawnButtonShown = false; }
+void ReadyToSpawnViewManager::RemoveReadyToSpawnButton() {
+    readyToSpawnButtonShown = false;
+}
 
-void ReadyToSpawnViewManager::PlayMergeGridFullAnimation() { ++fullAnimationsPlayed; }
+void ReadyToSpawnViewManager::PlayMergeGridFullAnimation() {
+    ++fullAnimationsPlayed;
+}
 
 }  // namespace wagtide

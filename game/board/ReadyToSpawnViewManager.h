@@ -1,11 +1,13 @@
 #pragma once
 
+#include "engine/scene/Component.h"
+
 #include "game/board/ItemImage.h"
 
 namespace wagtide {
 
 // The button beside the board that shows the first waiting item.
-class ReadyToSpawnViewManager {
+class ReadyToSpawnViewManager : public engine::Component {
   public:
     void LoadMergeItem(const ItemImage& image);
     void RemoveReadyToSpawnButton();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/scene/Component.h"
+
 #include <functional>
 #include <string>
 
@@ -13,13 +15,13 @@ class GameData;
 class MergeGridManager;
 class MergeItemManager;
 class TimeManager;
-struct JsonPlayerData;
+class JsonPlayerData;
 struct MergeItem;
 
 // The panel below the board: the selected item's picture, name and level, selling it for
 // coins, undoing the last sale, and refilling an empty generator for gems. It also remembers
 // the selected item, which the tap logic uses to tell a first tap from a second.
-class SelectionManager {
+class SelectionManager : public engine::Component {
   public:
     // A label that shows either the translation of a term (binding enabled) or plain text.
     struct LocalizedLabel {

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/scene/Component.h"
+#include "engine/tween/Tween.h"
+
+namespace engine {
+class Canvas;
+class SceneObject;
+}  // namespace engine
+
+namespace wagtide {
+
+class DropPanelEventHandler;
+class GameData;
+class MergeGridManager;
+class MergeItemManager;
+class MergeItemPanelEventHandler;
+class MergeItemPanelManager;
+class SelectionManager;
+
+// Turns the pointer events of the board's items and drop targets into board actions: a tap
+// selects, a tap on the selected item uses it, a drag carries an Unlocked item to a panel,
+// another item, the inventory button or the puppy panel.
+class DragAndDropManager : public engine::Component {
+  public:
+    void SetMergeItemPanelEvents(MergeItemPanelEventHandler* handler);
+    void SetMergeItemEvents(MergeItemManager* mergeItem);
+    void SetInventoryEvents();
+    void SetPuppyEvents();
+
+    // Pointer event handlers, public so that the scripted driver and tests can raise them the
+    // same way the event system does.
+    void MergeItemBeginDragEvent(MergeItemManager* mergeItem);
+    void SetItemDragged(MergeItemManager* mergeItem, engine::Vec2 pointerDelta);
+    void MergeItemDropOnPanelEvent(MergeItemManager* dragged, MergeItemPanelManager* panel);
+    void MergeItemDropOnAnotherMergeItemEvent(MergeItemManager* dragged, MergeItemManager* target);
+    void MergeItemDropOnDropEvent(MergeItemManager* dragged);
+    void MergeItemDropOnPuppyEvent(MergeItemManager* dragged);
+    void MergeItemEndDragEvent(MergeItemManager* mergeItem);
+    void MergeItemSelectEvent(MergeItemManager* mergeItem);
+
+    // Scene references.
+    GameData* gameData = nullptr;
+    MergeGridManager* mergeGridManager = nullptr;
+    SelectionManager* selectionManager = nullptr;
+    engine::Canvas* mergeItemDefaultCanvas = nullptr;
+    engine::Canvas* mergeItemDragCanvas = nullptr;
+    DropPanelEventHandler* inventoryPanelEventHandler = nullptr;
+    DropPanelEventHandler* puppyPanelEventHandler = nullptr;
+
+    bool canDrag = false;
+    bool successfulDrag = false;
+    bool dragInProgress = false;
+
+  protected:
+    void OnFirstEnable() override;
+
+  private:
+    bool IsUnlocked(MergeItemManager* mergeItem) const;
+    void ScaleTo(MergeItemManager* mergeItem, float scale);
+
+    // Where the dragged item lived before the drag, so that it goes back there.
+    engine::SceneObject* dragHomeParent = nullptr;
+    int draggedPlacement = 0;
+    engine::TweenHandle scaleTween;
+    bool inventoryEventsSet = false;
+    bool puppyEventsSet = false;
+};
+
+}  // namespace wagtide

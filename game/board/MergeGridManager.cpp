@@ -1,0 +1,298 @@
+#include "game/board/MergeGridManager.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/core/Log.h"
+#include "game/board/BoardQuestHandIn.h"
+#include "game/board/BoardSounds.h"
+#include "game/board/BoardTasks.h"
+#include "game/board/InventoryManager.h"
+#include "game/board/MergeGridHighlightManager.h"
+#include "game/board/MergeGridLoader.h"
+#include "game/board/MergeGridNavigationManager.h"
+#include "game/board/MergeItemManager.h"
+#include "game/board/MergeItemPanelManager.h"
+#include "game/board/ReadyToSpawnManager.h"
+#include "game/board/SelectionManager.h"
+#include "game/board/timers/TimeManager.h"
+#include "game/catalogue/GameData.h"
+#include "game/save/JsonPlayerData.h"
+#include "game/save/JsonPlayerDataManager.h"
+
+namespace wagtide {
+namespace {
+
+MergeGridHighlightManager& NoHighlights() {
+    static MergeGridHighlightManager none;
+    return none;
+}
+
+BoardTasks& NoTasks() {
+    static BoardTasks none;
+    return none;
+}
+
+BoardSounds& NoSounds() {
+    static BoardSounds none;
+    return none;
+}
+
+bool IsLockStatus(ItemLockStatus status) {
+    return status == ItemLockStatus::Cobweb || status == ItemLockStatus::Locked ||
+           status == ItemLockStatus::Unlocked;
+}
+
+std::vector<MergeItemManager*>& ListFor(MergeItemInField& field, ItemLockStatus status) {
+    switch (status) {
+        case ItemLockStatus::Cobweb:
+            return field.cobwebMergeItemsInField;
+        case ItemLockStatus::Locked:
+            return field.lockedMergeItemsInField;
+        case ItemLockStatus::Unlocked:
+            return field.unlockedMergeItemsInField;
+    }
+    throw std::out_of_range("itemLockStatus");
+}
+
+}  // namespace
+
+MergeGridManager::MergeGridManager() = default;
+
+void MergeGridManager::LoadGrid(
+    JsonPlayerData* jsonPlayerDataToSet, JsonPlayerDataManager* jsonPlayerDataManagerToSet,
+    GameData* gameDataToSet, InventoryManager* inventoryManagerToSet,
+    SelectionManager* selectionManagerToSet, CurrencyManager* currencyManagerToSet,
+    TimeManager* timeManagerToSet, ReadyToSpawnManager* readyToSpawnManagerToSet,
+    MapQuestCompletionChecker* mapQuestCompletionCheckerToSet, BoardTasks* tasksManagerToSet) {
+    jsonPlayerData = jsonPlayerDataToSet;
+    jsonPlayerDataManager = jsonPlayerDataManagerToSet;
+    gameData = gameDataToSet;
+    inventoryManager = inventoryManagerToSet;
+    selectionManager = selectionManagerToSet;
+    currencyManager = currencyManagerToSet;
+    timeManager = timeManagerToSet;
+    readyToSpawnManager = readyToSpawnManagerToSet;
+    mapQuestCompletionChecker = mapQuestCompletionCheckerToSet;
+    tasksManager = tasksManagerToSet;
+
+    mergeGridLoader->LoadMergeGrid(
+        jsonPlayerData, jsonPlayerDataManager, gameData, dragAndDropManager, mergeItemPanels,
+        mergeItems, inactiveMergeItems, inactivePlayerDataMergeItems, mergeItemsInField);
+    mergeGridNavigationManager->LoadMergeGridNavigationData(gridWidth, gridHeight, mergeItemPanels);
+    (mergeGridHighlightManager ? *mergeGridHighlightManager : NoHighlights())
+        .LoadMergeGridHighlightData(gameData, &mergeItemsInField, jsonPlayerData,
+                                    dragAndDropManager);
+    if (timeManager == nullptr) return;
+    for (MergeItemManager* mergeItem : mergeItems) {
+        const PlayerDataMergeItem& record = SlotRecord(mergeItem);
+        if (IsKnownItem(record.ItemId) && CatalogueItem(record.ItemId).ItemSpawn) {
+            timeManager->CheckWhetherToAddItemToCheckList(mergeItem);
+        }
+    }
+}
+
+// ---- reading the board ----
+
+PlayerDataMergeItem& MergeGridManager::SlotRecord(const MergeItemManager* mergeItem) const {
+    return jsonPlayerData->PlayerMergeItems->at(mergeItem->playerDataMergeItemIndex);
+}
+
+bool MergeGridManager::IsOnBoard(const MergeItemManager* mergeItem) const {
+    if (mergeItem == nullptr || !mergeItem->IsActive() || !mergeItem->HasMergeItemData()) {
+        return false;
+    }
+    if (std::find(inactiveMergeItems.begin(), inactiveMergeItems.end(), mergeItem) !=
+        inactiveMergeItems.end()) {
+        return false;
+    }
+    const PlayerDataMergeItem& record = SlotRecord(mergeItem);
+    const MergeItemPanelManager* panel = Panel(record.PanelId);
+    return !record.Disabled && panel != nullptr && panel->GetMergeItemContained() == mergeItem;
+}
+
+MergeItemManager* MergeGridManager::ItemOnPanel(int panelId) const {
+    const MergeItemPanelManager* panel = Panel(panelId);
+    return panel ? panel->GetMergeItemContained() : nullptr;
+}
+
+bool MergeGridManager::IsKnownItem(int itemId) const {
+    return itemId >= 0 && itemId < static_cast<int>(gameData->mergeItems.MergeItemsData.size());
+}
+
+const MergeItem& MergeGridManager::CatalogueItem(int itemId) const {
+    return gameData->mergeItems.MergeItemsData.at(itemId);
+}
+
+const ItemImage& MergeGridManager::ItemImageOf(int itemId) const {
+    static const ItemImage none;
+    if (itemId < 0 || itemId >= static_cast<int>(gameData->mergeItemImages.size())) return none;
+    return gameData->mergeItemImages[itemId];
+}
+
+bool MergeGridManager::IsHighestOfBranch(int itemId) const {
+    const MergeItem& item = CatalogueItem(itemId);
+    const auto& branch = gameData->mergeTree.MergeTreeData.at(item.BranchId).BranchItems;
+    return static_cast<int>(branch.size()) - 1 <= item.BranchItemId;
+}
+
+int MergeGridManager::SellValue(const MergeItem& item) const {
+    if (item.CustomSaleValue) return item.CustomSellValueAmount;
+    const auto& byLevel = gameData->mergeSettings.CoinsSellValueByLevel;
+    if (item.BranchItemId < 0 || item.BranchItemId >= static_cast<int>(byLevel.size())) return 0;
+    return byLevel[item.BranchItemId];
+}
+
+MergeItemPanelManager* MergeGridManager::Panel(int panelId) const {
+    if (panelId < 0 || panelId >= static_cast<int>(mergeItemPanels.size())) return nullptr;
+    return mergeItemPanels[panelId];
+}
+
+std::int64_t MergeGridManager::Now() const {
+    return timeManager ? timeManager->GetCurrentTime() : 0;
+}
+
+void MergeGridManager::CheckTasks() {
+    (tasksManager ? *tasksManager : NoTasks()).CheckQuestUpdates();
+}
+
+// ---- placing ----
+
+bool MergeGridManager::AddMergeItemToGridRandomPositionLinear(PlayerDataMergeItem record,
+                                                              bool playMoveAnimation,
+                                                              engine::Vec2 startPosition) {
+    if (inactiveMergeItems.empty() || inactivePlayerDataMergeItems.empty()) return false;
+    const int panelId = mergeGridNavigationManager->GetNearestOpenPanelPositionLinearSearch();
+    if (panelId == -1) return false;
+    record.PanelId = panelId;
+    return AddMergeItemToGrid(record, playMoveAnimation, startPosition,
+                              mergeItemPanels[panelId]->GetMergeItemPanelPosition());
+}
+
+bool MergeGridManager::AddMergeItemToGridSpiralLoop(int /*startPanelId*/,
+                                                    PlayerDataMergeItem record,
+                                                    bool playMoveAnimation,
+                                                    engine::Vec2 startPosition) {
+    return AddMergeItemToGridRandomPositionLinear(record, playMoveAnimation, startPosition);
+}
+
+bool MergeGridManager::AddMergeItemToGridOnSpecificPanelId(int panelIdToAttempt,
+                                                           PlayerDataMergeItem record,
+                                                           bool playMoveAnimation,
+                                                           engine::Vec2 startPosition) {
+    record.PanelId = panelIdToAttempt;
+    MergeItemPanelManager* panel = Panel(panelIdToAttempt);
+    if (panel == nullptr) return false;
+    if (panel->ContainsMergeItem()) {
+        MergeItemManager* occupant = panel->GetMergeItemContained();
+        if (readyToSpawnManager)
+            readyToSpawnManager->AddMergeItemToReadyToSpawn(SlotRecord(occupant));
+        DisableMergeItem(occupant);
+    }
+    if (inactiveMergeItems.empty() || inactivePlayerDataMergeItems.empty()) {
+        // Every object is on the board: the item waits in the queue rather than being lost.
+        if (readyToSpawnManager) readyToSpawnManager->AddMergeItemToReadyToSpawn(record);
+        return false;
+    }
+    return AddMergeItemToGrid(record, playMoveAnimation, startPosition,
+                              panel->GetMergeItemPanelPosition());
+}
+
+bool MergeGridManager::AddMergeItemToGrid(PlayerDataMergeItem record, bool playMoveAnimation,
+                                          engine::Vec2 startPosition, engine::Vec2 endPosition) {
+    MergeItemPanelManager* panel = Panel(record.PanelId);
+    if (panel == nullptr) return false;
+    if (inactiveMergeItems.empty() || inactivePlayerDataMergeItems.empty()) return false;
+    MergeItemManager* mergeItem = inactiveMergeItems.back();
+    const int slot = inactivePlayerDataMergeItems.back();
+    const MergeItem& item = CatalogueItem(record.ItemId);
+
+    panel->SetFullPanel(mergeItem);
+    mergeItem->SetMergeItemData(slot, ItemImageOf(record.ItemId), record.ItemLockStatus, item,
+                                record.PanelId);
+    mergeItem->EnableClock(false);
+    mergeItem->PlaySpawningAnimation();
+    jsonPlayerDataManager->SetPayerMergeItemsIdObtained(record.ItemId);
+    jsonPlayerDataManager->SetPlayerDataMergeItem(slot, record);
+    if (playMoveAnimation) {
+        mergeItem->MoveToPosition(startPosition, endPosition, true);
+    } else {
+        mergeItem->SetPosition(endPosition);
+    }
+    CheckMergeItemSpawnHighlight(mergeItem);
+    UpdateFieldMergeItem(mergeItem, false);
+    mergeItem->PlaySpawnPossibilityAnimation(
+        item.ItemSpawn &&
+        record.TotalSpawnCount < item.ItemSpawnCycleCount * item.ItemSpawnCycleReplenishAmount);
+    inactivePlayerDataMergeItems.pop_back();
+    inactiveMergeItems.pop_back();
+    CheckTasks();
+    (audioManager ? *audioManager : NoSounds()).PlaySpawnSound();
+    return true;
+}
+
+// ---- removing ----
+
+void MergeGridManager::DisableMergeItem(MergeItemManager* mergeItem) {
+    if (mergeItem == nullptr) return;
+    // An object that is already free must not be freed twice: two items would then share one
+    // object and one save slot.
+    if (std::find(inactiveMergeItems.begin(), inactiveMergeItems.end(), mergeItem) !=
+        inactiveMergeItems.end()) {
+        return;
+    }
+    const int slot = mergeItem->playerDataMergeItemIndex;
+    const PlayerDataMergeItem record = SlotRecord(mergeItem);
+    if (timeManager) timeManager->CheckWhetherToRemoveItemFromCheckList(mergeItem);
+    UpdateFieldMergeItem(mergeItem, true);
+    (mergeGridHighlightManager ? *mergeGridHighlightManager : NoHighlights())
+        .MergeItemRemoved(mergeItem);
+    MergeItemPanelManager* panel = Panel(record.PanelId);
+    if (panel != nullptr && panel->GetMergeItemContained() == mergeItem) panel->SetEmptyPanel();
+    mergeItem->DisableMergeItem();
+    jsonPlayerDataManager->UpdatePlayerDataMergeItemActiveState(slot, true);
+    inactiveMergeItems.push_back(mergeItem);
+    inactivePlayerDataMergeItems.push_back(slot);
+    if (selectionManager) selectionManager->MergeItemLeftBoard(mergeItem);
+    CheckTasks();
+}
+
+bool MergeGridManager::DisableMergeItemById(int itemId, int totalToDisable,
+                                            ItemLockStatus lockStatusToRemoveFrom) {
+    if (totalToDisable < 1 || !IsLockStatus(lockStatusToRemoveFrom)) return false;
+    if (itemId < 0 || itemId >= static_cast<int>(mergeItemsInField.size())) return false;
+    std::vector<MergeItemManager*>& list =
+        ListFor(mergeItemsInField[itemId], lockStatusToRemoveFrom);
+    bool removed = false;
+    for (int i = 0; i < totalToDisable && !list.empty(); ++i) {
+        DisableMergeItem(list.back());
+        removed = true;
+    }
+    return removed;
+}
+
+// ---- the index of board items ----
+
+void MergeGridManager::UpdateFieldMergeItem(MergeItemManager* mergeItem,
+                                            bool removeFieldMergeItem) {
+    const int itemId = mergeItem->GetMergeItemData().ItemId;
+    const ItemLockStatus status = SlotRecord(mergeItem).ItemLockStatus;
+    MergeItemInField& field = mergeItemsInField.at(itemId);
+    std::vector<MergeItemManager*>& list = ListFor(field, status);
+    const auto found = std::find(list.begin(), list.end(), mergeItem);
+    if (removeFieldMergeItem) {
+        if (found != list.end()) list.erase(found);
+        return;
+    }
+    if (found != list.end()) return;
+    list.push_back(mergeItem);
+    if (status == ItemLockStatus::Locked) return;
+    const size_t unlocked = field.unlockedMergeItemsInField.size();
+    const size_t cobweb = field.cobwebMergeItemsInField.size();
+    if (unlocked > 1 || (unlocked >= 1 && cobweb >= 1)) {
+        (mergeGridHighlightManager ? *mergeGridHighlightManager : NoHighlights())
+            .AddHighlightPossibility(itemId);
+    }
+}
+
+}  // namespace wagtide

@@ -1,0 +1,182 @@
+// Generators, consumables and the drop targets off the board.
+#include <string>
+
+#include "engine/core/Log.h"
+#include "game/board/BoardQuestHandIn.h"
+#include "game/board/BoardSounds.h"
+#include "game/board/GenerateRarity.h"
+#include "game/board/InventoryManager.h"
+#include "game/board/MergeGridManager.h"
+#include "game/board/MergeItemAnimationManager.h"
+#include "game/board/MergeItemManager.h"
+#include "game/board/MergeItemPanelManager.h"
+#include "game/board/ReadyToSpawnManager.h"
+#include "game/board/SelectionManager.h"
+#include "game/board/timers/TimeManager.h"
+#include "game/catalogue/GameData.h"
+#include "game/progression/CurrencyManager.h"
+#include "game/save/JsonPlayerData.h"
+#include "game/save/JsonPlayerDataManager.h"
+
+namespace wagtide {
+namespace {
+
+constexpr float kConsumableFlightSeconds = 0.5f;
+
+BoardSounds& Sounds(BoardSounds* sounds) {
+    static BoardSounds none;
+    return sounds ? *sounds : none;
+}
+
+}  // namespace
+
+void MergeGridManager::MergeItemDoubleTappedEvent(MergeItemManager* mergeItem) {
+    if (!IsOnBoard(mergeItem)) return;
+    const MergeItem& item = mergeItem->GetMergeItemData();
+    if (item.Consumable) {
+        ConsumeMergeItem(mergeItem);
+    } else if (item.ItemSpawn) {
+        SpawnFromGenerator(mergeItem);
+    }
+}
+
+void MergeGridManager::ConsumeMergeItem(MergeItemManager* mergeItem) {
+    const MergeItem& item = mergeItem->GetMergeItemData();
+    switch (item.ConsumableType) {
+        case ConsumableType::Coins:
+            currencyManager->IncreaseCoinsValue(item.ConsumableValue);
+            break;
+        case ConsumableType::Energy:
+            currencyManager->IncreaseEnergyValue(item.ConsumableValue);
+            break;
+        case ConsumableType::Gems:
+            currencyManager->IncreaseGemsValue(item.ConsumableValue);
+            break;
+        case ConsumableType::Xp:
+            currencyManager->IncreaseExperienceValue(item.ConsumableValue);
+            break;
+        case ConsumableType::None:
+            break;
+        default:
+            // A time speed-up item has no payout of its own; it stays on the board.
+            return;
+    }
+    if (mergeItemAnimationManager) {
+        mergeItemAnimationManager->PlayAnimation(
+            ItemImageOf(item.ItemId), 1, mergeItem->GetPosition(),
+            currencyManager->GetCurrencyPosition(item.ConsumableType), kConsumableFlightSeconds);
+    }
+    DisableMergeItem(mergeItem);
+    if (selectionManager) selectionManager->SetBaseTexts();
+}
+
+void MergeGridManager::SpawnFromGenerator(MergeItemManager* generator) {
+    const MergeItem& item = generator->GetMergeItemData();
+    const int slot = generator->playerDataMergeItemIndex;
+    if (jsonPlayerData->PlayerCurrentEnergy < item.ItemSpawnEnergyCost) {
+        currencyManager->NoEnergy();
+        return;
+    }
+    if (inactiveMergeItems.empty()) return;
+    const int fullCharge = item.ItemSpawnCycleCount * item.ItemSpawnCycleReplenishAmount;
+    if (SlotRecord(generator).TotalSpawnCount >= fullCharge) return;
+    if (item.ItemSpawnItems.empty()) {
+        engine::Log::Error("generator " + std::to_string(item.ItemId) + " has no spawn table");
+        return;
+    }
+
+    std::vector<int> chances;
+    chances.reserve(item.ItemSpawnItems.size());
+    for (const Item& entry : item.ItemSpawnItems) chances.push_back(entry.ItemSpawnChance);
+    const Item& drawn = item.ItemSpawnItems[GenerateRarity(chances)];
+
+    generator->PlaySpawningAnimation();
+    const PlayerDataMergeItem generatorRecord = SlotRecord(generator);
+    const engine::Vec2 from = Panel(generatorRecord.PanelId)
+                                  ? Panel(generatorRecord.PanelId)->GetMergeItemPanelPosition()
+                                  : generator->GetPosition();
+    const auto& fixedSpawns = gameData->mergeSettings.FixedItemSpawnIdPerTotalSpawned;
+    for (int n = 0; n < drawn.ItemSpawnCount; ++n) {
+        PlayerDataMergeItem record;
+        record.PanelId = 0;
+        record.ItemId = drawn.ItemId;
+        record.Disabled = false;
+        record.ItemLockStatus = drawn.ItemLockStatus;
+        record.CooldownTime = Now();
+        record.TotalSpawnCount = 0;
+        record.UnlockTimeStart = 0;
+        record.TimeUnlocked = true;
+        const int spawnedSoFar = jsonPlayerData->TotalSpawned;
+        if (spawnedSoFar >= 0 && spawnedSoFar < static_cast<int>(fixedSpawns.size())) {
+            record.ItemId = fixedSpawns[spawnedSoFar];
+        }
+        if (!IsKnownItem(record.ItemId)) {
+            engine::Log::Error("generator spawns unknown merge item " +
+                               std::to_string(record.ItemId));
+            continue;
+        }
+        if (!AddMergeItemToGridSpiralLoop(generatorRecord.PanelId, record, true, from)) {
+            // The board filled up during this tap: the item was paid for, so it waits in the
+            // ready-to-spawn queue.
+            if (readyToSpawnManager) readyToSpawnManager->AddMergeItemToReadyToSpawn(record);
+        }
+    }
+    jsonPlayerDataManager->AddTotalSpawned(1);
+    jsonPlayerDataManager->AddPlayerDataSpawnCount(slot, 1);
+
+    const PlayerDataMergeItem& after = SlotRecord(generator);
+    if (item.LimitedSpawnCount) {
+        if (after.TotalSpawnCount >= item.LimitedSpawnTotal) DisableMergeItem(generator);
+    } else if (after.TotalSpawnCount >= fullCharge) {
+        engine::Log::Info("item spawn cycle count max, check clock " +
+                          std::to_string(after.CooldownTime) + " " +
+                          std::to_string(after.TotalSpawnCount));
+        if (timeManager) timeManager->CheckWhetherToAddItemToCheckList(generator);
+        if (selectionManager) selectionManager->CheckSpeedupPanel();
+    }
+    currencyManager->DecreaseEnergyValue(item.ItemSpawnEnergyCost);
+}
+
+int MergeGridManager::GenerateRarity(const std::vector<int>& chanceIsRare) {
+    static engine::SeededRandom fallback;
+    return wagtide::GenerateRarity(chanceIsRare, random ? *random : fallback);
+}
+
+void MergeGridManager::CheckMergeItemSpawnHighlight(MergeItemManager* mergeItem) {
+    const MergeItem& item = mergeItem->GetMergeItemData();
+    const PlayerDataMergeItem& record = SlotRecord(mergeItem);
+    if (item.ItemSpawn && record.ItemLockStatus == ItemLockStatus::Unlocked) {
+        const int lastCycleStart =
+            item.ItemSpawnCycleReplenishAmount * (item.ItemSpawnCycleCount - 1);
+        if (record.TotalSpawnCount >= lastCycleStart) {
+            if (timeManager) timeManager->CheckWhetherToAddItemToCheckList(mergeItem);
+            return;
+        }
+        mergeItem->PlaySpawnPossibilityAnimation(true);
+        return;
+    }
+    mergeItem->PlaySpawnPossibilityAnimation(false);
+}
+
+void MergeGridManager::AddMergeItemToInventory(MergeItemManager* mergeItemDragged) {
+    const PlayerDataMergeItem record = SlotRecord(mergeItemDragged);
+    if (record.TimeUnlocked && inventoryManager && inventoryManager->AddItemToInventory(record)) {
+        Sounds(audioManager).PlayDropSound();
+        DisableMergeItem(mergeItemDragged);
+        if (selectionManager) selectionManager->SetBaseTexts();
+        return;
+    }
+    FailedDrag(mergeItemDragged);
+}
+
+void MergeGridManager::HandInQuestItemAttempt(MergeItemManager* mergeItemDragged) {
+    if (puppyQuestManager && puppyQuestManager->HandInDraggedQuestItemAttempt(mergeItemDragged)) {
+        Sounds(audioManager).PlayDropSound();
+        DisableMergeItem(mergeItemDragged);
+        if (selectionManager) selectionManager->SetBaseTexts();
+        return;
+    }
+    FailedDrag(mergeItemDragged);
+}
+
+}  // namespace wagtide

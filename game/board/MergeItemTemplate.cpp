@@ -1,0 +1,144 @@
+#include "game/board/MergeItemTemplate.h"
+
+#include <string>
+
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputGroup.h"
+#include "game/board/MergeItemEventHandler.h"
+#include "game/board/MergeItemManager.h"
+#include "game/board/MergeItemPanelEventHandler.h"
+#include "game/board/MergeItemPanelManager.h"
+#include "game/board/MergeItemViewManager.h"
+
+namespace wagtide {
+namespace {
+
+constexpr engine::Color kLightPanel = engine::Color::Hex(0xF7EBD3);
+constexpr engine::Color kDarkPanel = engine::Color::Hex(0xEEDCBA);
+constexpr engine::Color kSelectionFrame = engine::Color::Hex(0x4CB8F5);
+
+engine::SceneObject* Child(engine::SceneObject* parent, const char* name, engine::Vec2 size,
+                           engine::Vec2 offset = {}) {
+    engine::SceneObject* child = parent->CreateChild(name);
+    child->SetSize(size);
+    child->SetAnchoredPosition(offset);
+    return child;
+}
+
+engine::Image* Picture(engine::SceneObject* object, const std::string& picture,
+                       bool raycastTarget = false) {
+    auto* image = object->AddComponent<engine::Image>();
+    image->SetPicture(picture);
+    image->raycastTarget = raycastTarget;
+    return image;
+}
+
+}  // namespace
+
+MergeItemManager* BuildMergeItem(engine::SceneObject* parent, engine::Random* random) {
+    const float side = MergeItemManager::kItemSize;
+    engine::SceneObject* item = Child(parent, "MergeItem", {side, side});
+
+    // The tile under the picture catches the pointer for the whole item.
+    auto* tile = item->AddComponent<engine::Image>();
+    tile->SetColor(engine::Color::Hex(0xFFFFFF, 0.0f));
+    tile->raycastTarget = true;
+
+    engine::SceneObject* selection = Child(item, "Selection", {side + 12.0f, side + 12.0f});
+    auto* frame = selection->AddComponent<engine::Image>();
+    frame->raycastTarget = false;
+    frame->drawPanel = true;
+    frame->panel.radius = 26.0f;
+    frame->panel.outlineWidth = 6.0f;
+    frame->panel.outlineColor = kSelectionFrame;
+    frame->SetColor(kSelectionFrame.WithAlpha(0.18f));
+    selection->SetActive(false);
+
+    engine::SceneObject* icon = Child(item, "Icon", {side, side});
+    engine::Image* picture = Picture(Child(icon, "Picture", {side - 16.0f, side - 16.0f}), "");
+
+    engine::SceneObject* lockedOverlay = Child(item, "Locked", {side, side});
+    auto* lockedTile = lockedOverlay->AddComponent<engine::Image>();
+    lockedTile->raycastTarget = false;
+    lockedTile->drawPanel = true;
+    lockedTile->panel.radius = 22.0f;
+    lockedTile->SetColor(engine::Color::Hex(0x9C8F80));
+    engine::Image* lockedImage =
+        Picture(Child(lockedOverlay, "Lock", {side * 0.55f, side * 0.55f}), kLockedPicture);
+    lockedOverlay->SetActive(false);
+
+    engine::Image* cobweb = Picture(Child(item, "Cobweb", {side, side}), kCobwebPicture);
+    cobweb->Object().SetActive(false);
+
+    engine::SceneObject* energy =
+        Child(item, "Energy", {44.0f, 44.0f}, {side * 0.34f, -side * 0.34f});
+    Picture(energy, kEnergyPicture);
+    energy->SetActive(false);
+
+    engine::SceneObject* clock =
+        Child(item, "Clock", {52.0f, 52.0f}, {side * 0.32f, -side * 0.32f});
+    Picture(clock, kClockPicture)->SetColor(engine::Color::Hex(0xFFFFFF, 0.45f));
+    engine::Image* clockFill = Picture(Child(clock, "Fill", {52.0f, 52.0f}), kClockPicture);
+    clockFill->fillMethod = engine::FillMethod::Radial360;
+    clockFill->SetFillAmount(0.0f);
+    clock->SetActive(false);
+
+    engine::SceneObject* blueCheck =
+        Child(item, "QuestCheck", {40.0f, 40.0f}, {-side * 0.34f, side * 0.34f});
+    Picture(blueCheck, kCheckPicture)->SetColor(engine::Color::Hex(0x4C8DF5));
+    blueCheck->SetActive(false);
+    engine::SceneObject* greenCheck =
+        Child(item, "TaskCheck", {40.0f, 40.0f}, {side * 0.34f, side * 0.34f});
+    Picture(greenCheck, kCheckPicture)->SetColor(engine::Color::Hex(0x4CC46B));
+    greenCheck->SetActive(false);
+
+    auto* group = item->AddComponent<engine::InputGroup>();
+    auto* view = item->AddComponent<MergeItemViewManager>();
+    view->mergeItemIcon = icon;
+    view->mergeItemImage = picture;
+    view->mergeItemSelectedImage = selection;
+    view->mergeItemLockedOverlay = lockedOverlay;
+    view->mergeItemLockedImage = lockedImage;
+    view->mergeItemCobwebImage = cobweb;
+    view->mergeItemEnergy = energy;
+    view->mergeItemClock = clock;
+    view->clockFill = clockFill;
+    view->questItemBlueCheckMark = blueCheck;
+    view->questItemGreenCheckMark = greenCheck;
+    view->lockedImages = {kLockedPicture};
+    view->lightCobwebImages = {kCobwebPicture};
+    view->darkerCobwebImages = {kCobwebPicture};
+    view->random = random;
+
+    auto* manager = item->AddComponent<MergeItemManager>();
+    manager->mergeItemViewManager = view;
+    manager->canvasGroup = group;
+
+    auto* handler = item->AddComponent<MergeItemEventHandler>();
+    handler->canvasGroup = group;
+    handler->mergeItemManager = manager;
+
+    item->SetActive(false);
+    return manager;
+}
+
+MergeItemPanelManager* BuildMergeItemPanel(engine::SceneObject* parent, int panelId,
+                                           engine::Vec2 position, int gridWidth) {
+    engine::SceneObject* object =
+        Child(parent, "Panel", {kMergeItemPanelSize, kMergeItemPanelSize}, position);
+    object->SetName("Panel" + std::to_string(panelId));
+    auto* look = object->AddComponent<engine::Image>();
+    const int row = gridWidth > 0 ? panelId / gridWidth : 0;
+    const int column = gridWidth > 0 ? panelId % gridWidth : panelId;
+    look->SetColor((row + column) % 2 == 0 ? kLightPanel : kDarkPanel);
+    look->raycastTarget = true;
+
+    auto* panel = object->AddComponent<MergeItemPanelManager>();
+    auto* handler = object->AddComponent<MergeItemPanelEventHandler>();
+    handler->mergeItemPanelManager = panel;
+    panel->mergeItemPanelEventHandler = handler;
+    return panel;
+}
+
+}  // namespace wagtide

@@ -1,0 +1,55 @@
+#include "game/board/ReadyToSpawnManager.h"
+
+#include "game/board/MergeGridManager.h"
+#include "game/board/ReadyToSpawnViewManager.h"
+#include "game/catalogue/GameData.h"
+#include "game/save/JsonPlayerData.h"
+#include "game/save/JsonPlayerDataManager.h"
+
+namespace wagtide {
+
+void ReadyToSpawnManager::LoadReadyToSpawnQueue(GameData* gameDataToSet,
+                                                MergeGridManager* mergeGridManagerToSet,
+                                                JsonPlayerData* jsonPlayerDataToSet,
+                                                JsonPlayerDataManager* jsonPlayerDataManagerToSet) {
+    gameData = gameDataToSet;
+    mergeGridManager = mergeGridManagerToSet;
+    jsonPlayerData = jsonPlayerDataToSet;
+    jsonPlayerDataManager = jsonPlayerDataManagerToSet;
+    LoadNextItem();
+}
+
+bool ReadyToSpawnManager::AddMergeItemToReadyToSpawn(const PlayerDataMergeItem& record) {
+    jsonPlayerDataManager->AddReadyToSpawnItem(record);
+    LoadNextItem();
+    return true;
+}
+
+void ReadyToSpawnManager::AddReadyToSpawnItemToGrid() {
+    if (jsonPlayerData == nullptr || !jsonPlayerData->PlayerReadyToSpawnMergeItemList ||
+        jsonPlayerData->PlayerReadyToSpawnMergeItemList->empty()) {
+        return;
+    }
+    const PlayerDataMergeItem record = jsonPlayerData->PlayerReadyToSpawnMergeItemList->front();
+    if (mergeGridManager->AddMergeItemToGridRandomPositionLinear(record, true,
+                                                                 GetReadyToSpawnPosition())) {
+        jsonPlayerDataManager->RemoveItemFromReadyToSpawn();
+        LoadNextItem();
+    } else if (readyToSpawnViewManager) {
+        readyToSpawnViewManager->PlayMergeGridFullAnimation();
+    }
+}
+
+void ReadyToSpawnManager::LoadNextItem() {
+    if (readyToSpawnViewManager == nullptr) return;
+    if (jsonPlayerData == nullptr || !jsonPlayerData->PlayerReadyToSpawnMergeItemList ||
+        jsonPlayerData->PlayerReadyToSpawnMergeItemList->empty()) {
+        readyToSpawnViewManager->RemoveReadyToSpawnButton();
+        return;
+    }
+    const int itemId = jsonPlayerData->PlayerReadyToSpawnMergeItemList->front().ItemId;
+    readyToSpawnViewManager->LoadMergeItem(mergeGridManager ? mergeGridManager->ItemImageOf(itemId)
+                                                            : ItemImage{});
+}
+
+}  // namespace wagtide

@@ -1,0 +1,205 @@
+#include "game/board/SelectionManager.h"
+
+#include "engine/core/Log.h"
+#include "game/board/MergeGridManager.h"
+#include "game/board/MergeItemManager.h"
+#include "game/board/MergeItemTerms.h"
+#include "game/board/timers/TimeManager.h"
+#include "game/catalogue/GameData.h"
+#include "game/progression/CurrencyManager.h"
+#include "game/save/JsonPlayerData.h"
+
+namespace wagtide {
+namespace {
+
+// Generators can be sold from this player level on.
+constexpr int kFirstLevelSellingGenerators = 10;
+
+}  // namespace
+
+void SelectionManager::SetNoItemSelected(GameData* gameDataToSet,
+                                         JsonPlayerData* jsonPlayerDataToSet,
+                                         MergeGridManager* mergeGridManagerToSet,
+                                         CurrencyManager* currencyManagerToSet,
+                                         TimeManager* timeManagerToSet) {
+    gameData = gameDataToSet;
+    jsonPlayerData = jsonPlayerDataToSet;
+    mergeGridManager = mergeGridManagerToSet;
+    currencyManager = currencyManagerToSet;
+    timeManager = timeManagerToSet;
+    SetBaseTexts();
+}
+
+std::string SelectionManager::Translate(const std::string& term) const {
+    return translate ? translate(term) : term;
+}
+
+std::string SelectionManager::Displayed(const LocalizedLabel& label) const {
+    return label.bindingEnabled ? Translate(label.term) : label.text;
+}
+
+bool SelectionManager::SelectedIsOnBoard() const {
+    return mergeItemSelected != nullptr && mergeGridManager != nullptr &&
+           mergeGridManager->IsOnBoard(mergeItemSelected);
+}
+
+void SelectionManager::SetBaseTexts() {
+    SetMergeItemDefaultPanel(kItemSelectHeaderKey, kItemSelectBodyKey, false);
+}
+
+void SelectionManager::SetMergeItemDefaultPanel(const std::string& titleTranslationKey,
+                                                const std::string& bodyTranslationKey,
+                                                bool showButtonPanel) {
+    bodyAlignment = BodyAlignment::TopLeft;
+    titleLabel.bindingEnabled = true;
+    titleLabel.term = kGeneralTermPrefix + titleTranslationKey;
+    bodyLabel.bindingEnabled = true;
+    bodyLabel.term = kGeneralTermPrefix + bodyTranslationKey;
+    selectionButtonPanelShown = showButtonPanel;
+    selectionMergeItemPanelShown = false;
+}
+
+void SelectionManager::SetItemSelected(MergeItemManager* mergeItem) {
+    if (mergeItem == nullptr) return;
+    if (mergeItemSelected != nullptr && mergeItemSelected != mergeItem) {
+        mergeItemSelected->SetItemInteractState(MergeItemInteractState::Deselected, false);
+    }
+    mergeItemSelected = mergeItem;
+    mergeItemSelectedData = &mergeItem->GetMergeItemData();
+    mergeItem->SetItemInteractState(MergeItemInteractState::Selected, true);
+    const MergeItem& item = *mergeItemSelectedData;
+    SetMergeItemSelectionPanel(
+        item.BranchItemId + 1,
+        mergeGridManager ? mergeGridManager->ItemImageOf(item.ItemId) : ItemImage{},
+        mergeGridManager && mergeGridManager->IsHighestOfBranch(item.ItemId));
+}
+
+void SelectionManager::SetMergeItemSelectionPanel(int branchItemId, const ItemImage& image,
+                                                  bool maxLevel) {
+    bodyAlignment = BodyAlignment::MidlineLeft;
+    bodyLabel.bindingEnabled = false;
+    bodyLabel.text = Translate(kLevelTerm) + " " + std::to_string(branchItemId);
+    if (maxLevel) bodyLabel.text += " " + Translate(kMaxLevelTerm);
+    SetItemDetailTitleText();
+    oldTitleText = DisplayedTitle();
+    oldBodyText = DisplayedBody();
+    selectedMergeItemImage = image;
+    selectionButtonPanelShown = true;
+    selectionMergeItemPanelShown = true;
+    SetSellPanel();
+}
+
+void SelectionManager::SetItemDetailTitleText() {
+    titleLabel.bindingEnabled = true;
+    titleLabel.term =
+        MergeItemTitleTerm(mergeItemSelectedData->BranchId, mergeItemSelectedData->BranchItemId);
+}
+
+void SelectionManager::DeselectItem(MergeItemManager* /*mergeItem*/) {
+    if (mergeItemSelected != nullptr) {
+        mergeItemSelected->SetItemInteractState(MergeItemInteractState::Deselected, false);
+    }
+}
+
+void SelectionManager::MergeItemLeftBoard(MergeItemManager* mergeItem) {
+    if (mergeItem == nullptr || mergeItem != mergeItemSelected) return;
+    mergeItemSelected->SetItemInteractState(MergeItemInteractState::Deselected, false);
+    mergeItemSelected = nullptr;
+    speedupCost = 0;
+    SetBaseTexts();
+}
+
+void SelectionManager::SetSellPanel() {
+    const bool generator = mergeItemSelectedData != nullptr && mergeItemSelectedData->ItemSpawn;
+    const int level = jsonPlayerData ? jsonPlayerData->PlayerCurrentLevel : 0;
+    if (level < kFirstLevelSellingGenerators && generator) {
+        selectionSalePanelShown = false;
+        selectionUndoSalePanelShown = false;
+        // The price must follow this generator, not the item selected before it.
+        CheckSpeedupPanel();
+        return;
+    }
+    titleLabel.text = oldTitleText;
+    bodyLabel.text = oldBodyText;
+    CheckSpeedupPanel();
+    titleLabel.bindingEnabled = false;
+    bodyLabel.bindingEnabled = false;
+    selectionSalePanelShown = true;
+    selectionUndoSalePanelShown = false;
+    selectionInfoPanelShown = true;
+    const int value = mergeGridManager && mergeItemSelectedData
+                          ? mergeGridManager->SellValue(*mergeItemSelectedData)
+                          : 0;
+    selectionSellValueText = std::to_string(value);
+}
+
+void SelectionManager::SetUndoSalePanel() {
+    titleLabel.bindingEnabled = true;
+    titleLabel.term = kSellUndoTitleTerm;
+    bodyLabel.bindingEnabled = true;
+    bodyLabel.term = kSellUndoBodyTerm;
+    speedupPanelShown = false;
+    selectionSalePanelShown = false;
+    selectionInfoPanelShown = false;
+    selectionUndoSalePanelShown = true;
+    // The row and the sold item's picture stay in view while the undo is offered.
+    selectionButtonPanelShown = true;
+    selectionMergeItemPanelShown = true;
+}
+
+void SelectionManager::CheckSpeedupPanel() {
+    speedupCost = 0;
+    if (SelectedIsOnBoard() && timeManager != nullptr) {
+        speedupCost = timeManager->GetGemPrice(mergeItemSelected);
+    }
+    if (speedupCost > 0) {
+        speedupValueText = std::to_string(speedupCost);
+        speedupPanelShown = true;
+    } else {
+        speedupCost = 0;
+        speedupPanelShown = false;
+    }
+}
+
+void SelectionManager::SellItem() {
+    if (!SelectedIsOnBoard() || currencyManager == nullptr) return;
+    MergeItemManager* sold = mergeItemSelected;
+    const int value = mergeGridManager->SellValue(sold->GetMergeItemData());
+    currencyManager->IncreaseCoinsValue(value);
+    soldMergeItem = mergeGridManager->SlotRecord(sold);
+    soldMergeItemValue = value;
+    mergeGridManager->DisableMergeItem(sold);
+    SetUndoSalePanel();
+}
+
+void SelectionManager::UndoSale() {
+    if (!selectionUndoSalePanelShown || currencyManager == nullptr || mergeGridManager == nullptr) {
+        return;
+    }
+    if (!currencyManager->DecreaseCoinsValue(soldMergeItemValue)) {
+        // Paying back failed; the item stays sold and the undo stays offered.
+        SetUndoSalePanel();
+        return;
+    }
+    selectionUndoSalePanelShown = false;
+    PlayerDataMergeItem record = soldMergeItem;
+    record.Disabled = false;
+    mergeGridManager->AddMergeItemToGridOnSpecificPanelId(record.PanelId, record, false, {});
+    MergeItemManager* restored = mergeGridManager->ItemOnPanel(record.PanelId);
+    if (restored != nullptr && mergeGridManager->SlotRecord(restored).ItemId == record.ItemId) {
+        SetItemSelected(restored);
+    } else {
+        SetBaseTexts();
+    }
+}
+
+void SelectionManager::SpeedupTime() {
+    // The price is taken afresh: the generator may have recharged since the panel was shown.
+    CheckSpeedupPanel();
+    if (speedupCost <= 0 || currencyManager == nullptr || timeManager == nullptr) return;
+    if (!currencyManager->DecreaseGemsValue(speedupCost)) return;
+    timeManager->ReplenishAllCycles(mergeItemSelected);
+    CheckSpeedupPanel();
+}
+
+}  // namespace wagtide
