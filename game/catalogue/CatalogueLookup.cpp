@@ -45,6 +45,10 @@ const std::string* FindMergeItemImage(const GameData& data, std::int32_t itemId)
     return At(data.mergeItemImages, itemId);
 }
 
+std::string ItemPictureName(std::int32_t itemId) {
+    return "item_" + std::to_string(itemId);
+}
+
 std::int32_t KnownItemCount(const GameData& data) {
     return static_cast<std::int32_t>(data.mergeItemImages.size());
 }

@@ -23,6 +23,8 @@ bool IsLastOfBranch(const GameData& data, const MergeItem& item);
 std::optional<std::int32_t> NextItemAfterMerge(const GameData& data, const MergeItem& item);
 // The picture name of item n, when the picture list has one.
 const std::string* FindMergeItemImage(const GameData& data, std::int32_t itemId);
+// The asset manifest's name of the picture of item n: "item_<n>".
+std::string ItemPictureName(std::int32_t itemId);
 // The number of known items used as a bound of starting items: the count of item pictures.
 std::int32_t KnownItemCount(const GameData& data);
 const PuppyAssetSetup* FindPuppy(const GameData& data, std::int32_t puppyId);

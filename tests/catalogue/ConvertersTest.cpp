@@ -1,6 +1,10 @@
 #include "game/catalogue/Converters.h"
 #include "game/catalogue/MergeSettings.h"
 
+#include "engine/core/Files.h"
+
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 namespace wagtide {
@@ -125,6 +129,21 @@ TEST(MergeSettingsFromJson, ReadsLockStatesThroughTheConverter) {
         // The default reading accepts both.
         EXPECT_TRUE(ParseMergeSettings(text).Ok()) << value;
     }
+}
+
+// The built-in settings write lock states as the converter's texts, so both readings accept them.
+TEST(MergeSettingsFromJson, ReadsTheBuiltInSettings) {
+    const auto text = engine::Files::ReadText(std::filesystem::path(WAGTIDE_SOURCE_DIR) /
+                                              "content/JsonFiles/list_merge_settings.json");
+    ASSERT_TRUE(text);
+    const auto converted = MergeSettings::FromJson(*text);
+    ASSERT_TRUE(converted.Ok()) << converted.Error().ToString();
+    const auto plain = ParseMergeSettings(*text);
+    ASSERT_TRUE(plain.Ok());
+    EXPECT_EQ(converted.Value().StartingField.size(), 9u);
+    EXPECT_EQ(converted.Value().StartingField[6][2].ItemLockStatus, ItemLockStatus::Unlocked);
+    EXPECT_EQ(plain.Value().StartingField[6][4].ItemLockStatus,
+              converted.Value().StartingField[6][4].ItemLockStatus);
 }
 
 }  // namespace

@@ -19,8 +19,7 @@ GameData BuiltInGameData(int pictureCount) {
     data.puppies = content.puppies;
     data.storeSettings = content.storeSettings;
     data.map = content.map;
-    for (int id = 0; id < pictureCount; ++id)
-        data.mergeItemImages.push_back("item_" + std::to_string(id));
+    for (int id = 0; id < pictureCount; ++id) data.mergeItemImages.push_back(ItemPictureName(id));
     return data;
 }
 
