@@ -312,8 +312,11 @@ void SceneManager::UnloadNow(Scene* scene) {
     auto it = std::find_if(scenes_.begin(), scenes_.end(),
                            [scene](const auto& p) { return p.get() == scene; });
     if (it == scenes_.end()) return;
-    while (!scene->roots_.empty()) scene->roots_.back()->Destroy();
-    FreeGraveyard();
+    // Hooks may make new roots here while it unloads; repeat until it is empty.
+    while (!scene->roots_.empty()) {
+        while (!scene->roots_.empty()) scene->roots_.back()->Destroy();
+        FreeGraveyard();
+    }
     it = std::find_if(scenes_.begin(), scenes_.end(),
                       [scene](const auto& p) { return p.get() == scene; });
     if (active_ == scene) active_ = nullptr;

@@ -37,7 +37,10 @@ SceneObject* SceneObject::Create(std::string name, SceneObject* parent) {
         raw->parent_ = parent;
         raw->scene_ = parent->scene_;
         parent->children_.push_back(std::move(owned));
-        if (parent->destroyed_) raw->MarkDestroyedRecursive();
+        if (parent->destroyed_) {
+            raw->MarkDestroyedRecursive();
+            raw->lifetime_.End();
+        }
     } else {
         Scene& scene = Scenes().SceneForNewRoot();
         raw->scene_ = &scene;

@@ -6,12 +6,12 @@
 
 #include "engine/input/PointerHandlers.h"
 #include "engine/scene/Handle.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiEvent.h"
 
 namespace engine {
 
-class Label;
 class SceneObject;
 
 // A choice among text options. A tap opens the list of options below it (drawn above the rest
@@ -25,7 +25,7 @@ class Dropdown : public Selectable, public IPointerClickHandler {
                                                   int index, bool selected)>;
 
     std::vector<std::string> options;
-    Label* captionText = nullptr;
+    Handle<Label> captionText;
     RowBuilder rowBuilder;
     float rowHeight = 100.0f;
     int listSortOrder = 30000;

@@ -6,20 +6,19 @@
 #include "engine/input/InputEvent.h"
 #include "engine/input/PointerHandlers.h"
 #include "engine/scene/Handle.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiEvent.h"
 
 namespace engine {
-
-class Label;
 
 // A one-line or multi-line text entry. A tap focuses it; typed text (InputType::TextInput) goes
 // to the focused field, Backspace deletes the last character, Enter (or a tap elsewhere) ends
 // editing. The text label shows the text; the placeholder shows while the text is empty.
 class InputField : public Selectable, public IPointerClickHandler {
   public:
-    Label* textLabel = nullptr;
-    Label* placeholder = nullptr;
+    Handle<Label> textLabel;
+    Handle<Label> placeholder;
     int characterLimit = 0;  // in characters; 0: no limit
     bool multiLine = false;  // Enter adds a line break instead of ending editing
     UiEvent<const std::string&> onValueChanged;

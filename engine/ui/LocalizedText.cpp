@@ -8,7 +8,7 @@
 namespace engine {
 
 Label* LocalizedText::Target() {
-    return label ? label : Object().GetComponent<Label>();
+    return label ? label.Get() : Object().GetComponent<Label>();
 }
 
 void LocalizedText::SetTerm(std::string term) {

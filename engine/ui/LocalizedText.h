@@ -4,16 +4,16 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
+#include "engine/ui/Label.h"
 
 namespace engine {
-
-class Label;
 
 // Shows the translation of a term in a label (the one on the same object unless set) and follows
 // changes of the current language while enabled. Arguments fill "{0}", "{1}", ... of the text.
 class LocalizedText : public Component {
   public:
-    Label* label = nullptr;
+    Handle<Label> label;
 
     const std::string& Term() const { return term_; }
     void SetTerm(std::string term);

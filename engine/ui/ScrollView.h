@@ -3,6 +3,7 @@
 #include "engine/core/Math.h"
 #include "engine/input/PointerHandlers.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
 #include "engine/ui/UiEvent.h"
 
 namespace engine {
@@ -20,8 +21,8 @@ class ScrollView : public Component,
                    public IEndDragHandler,
                    public IScrollHandler {
   public:
-    SceneObject* content = nullptr;
-    SceneObject* viewport = nullptr;
+    ObjectRef content;
+    ObjectRef viewport;
     bool horizontal = false;
     bool vertical = true;
     bool inertia = true;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/input/PointerHandlers.h"
+#include "engine/scene/Handle.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiEvent.h"
 
@@ -22,8 +23,8 @@ class Slider : public Selectable,
     float maxValue = 1.0f;
     bool wholeNumbers = false;
     bool vertical = false;
-    SceneObject* fillRect = nullptr;
-    SceneObject* handleRect = nullptr;
+    ObjectRef fillRect;
+    ObjectRef handleRect;
     UiEvent<float> onValueChanged;
 
     float Value() const { return value_; }

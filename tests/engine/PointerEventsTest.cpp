@@ -2,6 +2,7 @@
 
 #include "EngineTestSupport.h"
 #include "engine/input/PointerEventSystem.h"
+#include "engine/scene/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectMask.h"
@@ -237,6 +238,70 @@ TEST_F(ScrollFromButtonTest, WheelScrollsAndPointerOverUiSeesTheView) {
     EXPECT_TRUE(engine::PointerEvents().IsPointerOverUi());
     host.MoveTo({1000, 1800});
     EXPECT_FALSE(engine::PointerEvents().IsPointerOverUi());
+}
+
+}  // namespace
+}  // namespace enginetest
+
+namespace enginetest {
+namespace {
+
+TEST_F(DragAndDropTest, ASceneReloadDuringADragEndsItQuietly) {
+    engine::Scenes().Register(0, "board", [](engine::Scene&) {});
+    Build(true);
+    engine::ObjectRef itemRef(item);
+    host.Press({200, 200});
+    host.MoveTo({300, 200});
+    ASSERT_TRUE(engine::PointerEvents().IsDragging(0));
+    canvas->Destroy();  // everything the drag knew goes away
+    engine::Scenes().LoadScene(0);
+    host.Step();
+    log.clear();
+    host.MoveTo({400, 200});
+    host.Release({400, 200});
+    EXPECT_FALSE(itemRef.Alive());
+    EXPECT_TRUE(log.empty());
+    EXPECT_FALSE(engine::PointerEvents().IsDragging(0));
+}
+
+TEST_F(DragAndDropTest, AnObjectDestroyedByItsOwnClickGetsNothingMore) {
+    Build(true);
+    auto* button = item->AddComponent<engine::Button>();
+    button->onClick.AddPersistentListener([this] { item->Destroy(); });
+    engine::ObjectRef itemRef(item);
+    host.Tap({200, 200});
+    EXPECT_FALSE(itemRef.Alive());
+    EXPECT_EQ(log.back(), "item:click");
+    host.Tap({200, 200});  // the panel below takes taps now
+    EXPECT_EQ(log.back(), "panelA:click");
+}
+
+TEST(WorldCanvasTest, ButtonsOnAWorldCanvasAreTappedThroughTheCamera) {
+    engine::HeadlessHost host({1000, 2000});
+    SceneObject* cameraObject = SceneObject::Create("camera");
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    camera->orthographicSize = 10;
+    cameraObject->SetPosition({20, 0});
+    SceneObject* map = SceneObject::Create("map");
+    map->AddComponent<engine::Canvas>()->renderMode = engine::CanvasRenderMode::WorldSpace;
+    SceneObject* node = map->CreateChild("node");
+    node->SetSizeDelta({2, 2});
+    node->SetPosition({22, 3});
+    node->AddComponent<engine::Image>();
+    int clicks = 0;
+    node->AddComponent<engine::Button>()->onClick.AddPersistentListener([&] { ++clicks; });
+    host.Step();
+
+    const Vec2 onScreen = camera->WorldToScreen({22, 3});  // (700, 1300)
+    EXPECT_FLOAT_EQ(onScreen.x, 700);
+    host.Tap(onScreen);
+    EXPECT_EQ(clicks, 1);
+    host.Tap(*node);
+    EXPECT_EQ(clicks, 2);
+    host.Tap({500, 1000});  // the camera's centre: nothing there
+    EXPECT_EQ(clicks, 2);
+    const auto* drawn = host.LastFrame().begin();
+    EXPECT_EQ(drawn->rect, (Rect{600, 1200, 200, 200}));
 }
 
 }  // namespace
