@@ -19,6 +19,8 @@ struct RoutineState;
 //   }
 //   engine::Routines().Start(object.Ref(), Blink(image));
 //
+// Take parameters by value (or by reference only to what outlives the routine): the frame keeps
+// references past the call that made it, so a reference to a temporary dangles at the first wait.
 // A routine does nothing until it is started; Start runs it synchronously up to its first wait.
 // Inside a routine, `co_await Other()` runs another routine to its end before going on (the
 // nested routine starts at once and shares the waits, host and handle of the outer one). An

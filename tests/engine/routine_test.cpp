@@ -100,7 +100,7 @@ TEST_F(RoutineTest, NextFrameResumesOncePerTickAndNotInTheTickThatStartedIt) {
     EXPECT_EQ(count, 3);
 }
 
-Routine StartsAnother(engine::RoutineRunner& runner, const engine::LifetimeRef& host, int& count) {
+Routine StartsAnother(engine::RoutineRunner& runner, engine::LifetimeRef host, int& count) {
     co_await engine::NextFrame();
     runner.Start(host, FrameCounter(count));
 }
