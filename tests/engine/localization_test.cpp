@@ -134,3 +134,22 @@ TEST(FormatTextTest, ReplacesNumberedPlaceholders) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ShippedLocalizationTest, EveryListedLanguageLoadsWithoutErrors) {
+    const std::filesystem::path folder =
+        std::filesystem::path(WAGTIDE_SOURCE_DIR) / "content" / "localization";
+    engine::LogCapture log;
+    engine::Localization localization;
+    ASSERT_TRUE(localization.Load(folder));
+    for (const auto& code : localization.Languages()) {
+        ASSERT_TRUE(localization.SetLanguage(code));
+        localization.HasTerm("GENERAL/ok");  // reads the table
+    }
+    for (const auto& line : log.Lines()) {
+        EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
+    }
+}
+
+}  // namespace
