@@ -1,0 +1,129 @@
+#include "engine/script/ScriptPlayer.h"
+
+#include <algorithm>
+
+#include "engine/app/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+
+namespace engine {
+
+ScriptPlayer::ScriptPlayer(Engine& engine, ScriptedInput& input, ManualClock& clock,
+                           Settings settings)
+    : engine_(engine), input_(input), clock_(clock), settings_(std::move(settings)) {}
+
+void ScriptPlayer::StepFrame(double seconds) {
+    clock_.Advance(seconds);
+    engine_.Frame();
+}
+
+void ScriptPlayer::Settle() {
+    for (int i = 0; i < settings_.settleFrames; ++i) StepFrame(settings_.frameSeconds);
+}
+
+bool ScriptPlayer::Locate(const std::string& objectName, const std::optional<Vec2>& point,
+                          Vec2& out) {
+    if (point) {
+        out = *point;
+        return true;
+    }
+    for (int i = 0; i <= settings_.findFrames; ++i) {
+        SceneObject* object = Scenes().FindByName(objectName);
+        if (object && object->ActiveInHierarchy()) {
+            out = object->WorldCenter();
+            return true;
+        }
+        StepFrame(settings_.frameSeconds);
+    }
+    Log::Error("script: no active object \"" + objectName + "\"");
+    return false;
+}
+
+bool ScriptPlayer::Play(const Script& script) {
+    for (const ScriptAction& action : script.actions) {
+        if (quit_ || engine_.QuitRequested()) break;
+        if (!PlayAction(action)) return false;
+    }
+    return true;
+}
+
+bool ScriptPlayer::PlayAction(const ScriptAction& action) {
+    using Kind = ScriptAction::Kind;
+    auto pointer = [](InputType type, Vec2 at) {
+        InputEvent e;
+        e.type = type;
+        e.position = at;
+        return e;
+    };
+    switch (action.kind) {
+        case Kind::Tap: {
+            Vec2 at;
+            if (!Locate(action.target, action.point, at)) return false;
+            Log::Info("script: tap " + (action.target.empty() ? std::string("point") : action.target));
+            input_.Queue(pointer(InputType::PointerDown, at));
+            StepFrame(settings_.frameSeconds);
+            input_.Queue(pointer(InputType::PointerUp, at));
+            StepFrame(settings_.frameSeconds);
+            Settle();
+            return true;
+        }
+        case Kind::Drag: {
+            Vec2 from, to;
+            if (!Locate(action.target, action.point, from)) return false;
+            if (!Locate(action.dropOn, action.toPoint, to)) return false;
+            Log::Info("script: drag " + action.target + " to " + action.dropOn);
+            input_.Queue(pointer(InputType::PointerDown, from));
+            StepFrame(settings_.frameSeconds);
+            const int steps = std::max(1, settings_.dragSteps);
+            for (int i = 1; i <= steps; ++i) {
+                float t = static_cast<float>(i) / static_cast<float>(steps);
+                input_.Queue(pointer(InputType::PointerMove, from + (to - from) * t));
+                StepFrame(settings_.frameSeconds);
+            }
+            input_.Queue(pointer(InputType::PointerUp, to));
+            StepFrame(settings_.frameSeconds);
+            Settle();
+            return true;
+        }
+        case Kind::Wait: {
+            Log::Info("script: wait " + std::to_string(action.seconds) + " s");
+            double left = action.seconds;
+            while (left > 1e-9) {
+                double step = std::min(left, settings_.waitStepSeconds);
+                StepFrame(step);
+                left -= step;
+            }
+            return true;
+        }
+        case Kind::Frames:
+            for (int i = 0; i < action.frames; ++i) StepFrame(settings_.frameSeconds);
+            return true;
+        case Kind::Pause:
+        case Kind::Resume: {
+            Log::Info(action.kind == Kind::Pause ? "script: pause" : "script: resume");
+            InputEvent e;
+            e.type = action.kind == Kind::Pause ? InputType::AppPause : InputType::AppResume;
+            input_.Queue(e);
+            StepFrame(settings_.frameSeconds);
+            return true;
+        }
+        case Kind::Screenshot: {
+            auto path = settings_.screenshotFolder / (action.name + ".png");
+            StepFrame(settings_.frameSeconds);
+            if (input_.SaveScreenshot(path))
+                Log::Info("script: screenshot " + path.string());
+            else
+                Log::Info("script: screenshot " + action.name + " skipped (no picture in this backend)");
+            return true;
+        }
+        case Kind::Quit:
+            Log::Info("script: quit");
+            quit_ = true;
+            engine_.RequestQuit();
+            return true;
+    }
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace wagtide {
+
+class GameData;
+class JsonPlayerData;
+class JsonPlayerDataManager;
+class CurrencyManager;
+class TimeManager;
+class MergeGridManager;
+class ReadyToSpawnManager;
+class SelectionManager;
+class ExperienceManager;
+class EconomyManager;
+class MergeItemAnimationManager;
+
+// The main scene's start routine: reloads the save and the catalogue into GameData, fills the
+// save of a first launch, carries level data kept on the first puppy over to the player, and then
+// hands every manager its collaborators in one fixed order (see WireManagers). Managers may rely
+// on everything earlier in that order being loaded; nothing is wired later.
+class GameManager : public engine::Component {
+  public:
+    // Scene references, assigned by the main scene's builder. Managers of features that are not
+    // in the game yet stay null and their rows of the wiring order are skipped.
+    JsonPlayerDataManager* jsonPlayerDataManager = nullptr;
+    GameData* gameData = nullptr;
+    CurrencyManager* currencyManager = nullptr;
+    TimeManager* timeManager = nullptr;
+    MergeGridManager* mergeGridManager = nullptr;
+    ReadyToSpawnManager* readyToSpawnManager = nullptr;
+    SelectionManager* selectionManager = nullptr;
+    ExperienceManager* experienceManager = nullptr;
+    EconomyManager* economyManager = nullptr;
+    MergeItemAnimationManager* mergeItemAnimationManager = nullptr;
+
+    // Taken from the save API by the start routine.
+    JsonPlayerData* jsonPlayerData = nullptr;
+
+    // Runs the start routine at once (the scene's Start calls it; tests may too).
+    void RunStartRoutine();
+    bool Started() const { return started_; }
+
+    // The first launch's steps, public for tests.
+    void LoadInitialPlayerMergeItems();
+    void FirstLaunch();
+    void AddInitialInventorySlots();
+    void SetInitialCurrencyValues();
+    void CarryOverPuppyLevel();
+
+  protected:
+    void Start() override;
+
+  private:
+    // The managers' Load.../Set... calls, in the order they rely on.
+    void WireManagers();
+
+    bool started_ = false;
+};
+
+}  // namespace wagtide
