@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 class Device;
@@ -9,7 +10,7 @@ class Device;
 namespace wagtide {
 
 class GameData;
-class JsonPlayerData;
+struct JsonPlayerData;
 class JsonPlayerDataManager;
 class TimeManager;
 class StoreManager;
@@ -22,6 +23,7 @@ class TutorialManager;
 class PopUpManager;
 class SelectionManager;
 class CurrencyViewManager;
+class CurrencySounds;
 enum class ConsumableType;
 enum class QuestType;
 
@@ -29,7 +31,7 @@ enum class QuestType;
 // earned. Every spend checks the saved balance first; a spend that cannot be paid changes
 // nothing, shows the shortfall (counter shake, top-up offer) and returns false, so callers only
 // stop.
-class CurrencyManager {
+class CurrencyManager : public engine::Component {
   public:
     // Energy at or above this does not replenish; gains are not clamped to it.
     static constexpr int kEnergyCap = 100;
@@ -70,9 +72,14 @@ class CurrencyManager {
     // Scene references.
     CurrencyViewManager* currencyViewManager = nullptr;
     engine::Device* device = nullptr;
+    CurrencySounds* sounds = nullptr;
 
   private:
     bool RefuseNegative(int value, const char* what) const;
+    void OpenCurrencyTopUp();
+    void OpenEnergyTopUp();
+    void OpenPuppyPointsPopUp(QuestType questType);
+    void ShowSelectionBaseTexts();
 
     GameData* gameData_ = nullptr;
     JsonPlayerData* jsonPlayerData_ = nullptr;

@@ -3,6 +3,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/routine/Routine.h"
+#include "engine/routine/RoutineRunner.h"
+#include "engine/scene/Component.h"
+
 namespace engine {
 class WallClock;
 }
@@ -10,17 +14,19 @@ class WallClock;
 namespace wagtide {
 
 class GameData;
-class JsonPlayerData;
+struct JsonPlayerData;
 class JsonPlayerDataManager;
 class CurrencyManager;
 class StoreManager;
 class MergeGridHighlightManager;
 class MergeItemManager;
+struct MergeItem;
+struct PlayerDataMergeItem;
 
 // The game's clock: the current time as Unix seconds, a once-per-second tick that recharges
 // empty generators, counts down to the next energy point and runs the daily reset, and the
 // saves made when the app is paused or resumed.
-class TimeManager {
+class TimeManager : public engine::Component {
   public:
     void StartTime(JsonPlayerData* jsonPlayerData, JsonPlayerDataManager* jsonPlayerDataManager,
                    GameData* gameData, CurrencyManager* currencyManager, StoreManager* storeManager,
@@ -45,7 +51,7 @@ class TimeManager {
     // Price of the speed-up in gems; 0 when there is nothing to speed up. Never negative.
     int GetGemPrice(MergeItemManager* item) const;
 
-    // The engine reports pause (true) and resume (false).
+    // Pause (true) and resume (false) of the app.
     void OnApplicationPause(bool paused);
     void UploadStats();
 
@@ -57,13 +63,32 @@ class TimeManager {
     int energyTime = 0;
     std::vector<MergeItemManager*> mergeItemsToCheck;
 
+  protected:
+    void OnAppPause(bool paused) override { OnApplicationPause(paused); }
+
   private:
+    const engine::WallClock& Clock() const;
+    // Runs a pass at once and then one pass per second of game time.
+    engine::Routine TickRoutine();
+    void Tick();
+    void CheckDayReset();
+    void NotifyStoreDayPassed();
+    void CheckMergeItem(MergeItemManager* item, std::int64_t time);
+    void CheckMergeItemReplenish(MergeItemManager* item);
+    void MoveCooldownBack(MergeItemManager* item, int cycles);
+    bool IsOnCheckList(const MergeItemManager* item) const;
+    static void HideClock(MergeItemManager* item);
+    const PlayerDataMergeItem* SlotOf(const MergeItemManager* item) const;
+    const MergeItem* CatalogueItemOf(const PlayerDataMergeItem& slot) const;
+
     GameData* gameData_ = nullptr;
     JsonPlayerData* jsonPlayerData_ = nullptr;
     JsonPlayerDataManager* jsonPlayerDataManager_ = nullptr;
     CurrencyManager* currencyManager_ = nullptr;
     StoreManager* storeManager_ = nullptr;
     MergeGridHighlightManager* mergeGridHighlightManager_ = nullptr;
+    engine::RoutineHandle tickRoutine_;
+    bool replenishTimeErrorLogged_ = false;
 };
 
 }  // namespace wagtide

@@ -1,0 +1,253 @@
+#include "game/board/timers/TimeManager.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/routine/Wait.h"
+#include "game/board/MergeItemManager.h"
+#include "game/board/timers/GeneratorRecharge.h"
+#include "game/catalogue/GameData.h"
+#include "game/progression/CurrencyManager.h"
+#include "game/save/JsonPlayerData.h"
+#include "game/save/JsonPlayerDataManager.h"
+
+namespace wagtide {
+
+namespace {
+
+const engine::WallClock& SystemClock() {
+    static const engine::SystemWallClock clock;
+    return clock;
+}
+
+GeneratorRecharge RechargeOf(const MergeItem& item) {
+    return GeneratorRecharge(item.ItemSpawnCycleCount, item.ItemSpawnCycleReplenishAmount,
+                             item.ItemSpawnCycleRechargeTime);
+}
+
+}  // namespace
+
+void TimeManager::StartTime(JsonPlayerData* jsonPlayerData,
+                            JsonPlayerDataManager* jsonPlayerDataManager, GameData* gameData,
+                            CurrencyManager* currencyManager, StoreManager* storeManager,
+                            MergeGridHighlightManager* mergeGridHighlightManager) {
+    jsonPlayerData_ = jsonPlayerData;
+    jsonPlayerDataManager_ = jsonPlayerDataManager;
+    gameData_ = gameData;
+    currencyManager_ = currencyManager;
+    storeManager_ = storeManager;
+    mergeGridHighlightManager_ = mergeGridHighlightManager;
+
+    currentTime = GetCurrentTime();
+    if (jsonPlayerData_->LastEnergyCheck == 0) {
+        jsonPlayerDataManager_->SetLastEnergyCheck(currentTime);
+    }
+    CheckDayReset();
+    CalculateEnergyReplenish();
+    tickRoutine_.Stop();
+    tickRoutine_ = engine::Routines().Start(Life(), TickRoutine());
+}
+
+const engine::WallClock& TimeManager::Clock() const {
+    return wallClock != nullptr ? *wallClock : SystemClock();
+}
+
+std::int64_t TimeManager::GetCurrentTime() const {
+    return Clock().UnixSeconds();
+}
+
+std::int64_t TimeManager::GetDayTime() const {
+    return Clock().LocalMidnight();
+}
+
+engine::Routine TimeManager::TickRoutine() {
+    for (;;) {
+        Tick();
+        co_await engine::WaitSeconds(1.0);
+    }
+}
+
+void TimeManager::Tick() {
+    currentTime += 1;
+    const std::vector<MergeItemManager*> toCheck = mergeItemsToCheck;
+    for (MergeItemManager* item : toCheck) CheckMergeItem(item, currentTime);
+
+    if (jsonPlayerData_->PlayerCurrentEnergy < CurrencyManager::kEnergyCap) {
+        energyTime -= 1;
+        if (energyTime <= 0) CalculateEnergyReplenish();
+        currencyManager_->SetEnergyCooldownTime(energyTime);
+    }
+    CheckDayReset();
+}
+
+void TimeManager::CalculateEnergyReplenish() {
+    if (jsonPlayerData_->PlayerCurrentEnergy >= CurrencyManager::kEnergyCap) return;
+    const int period = gameData_->mergeSettings.EnergyReplenishTimeInSeconds;
+    if (period <= 0) {
+        if (!replenishTimeErrorLogged_) engine::Log::Error("energy replenish time must be positive");
+        replenishTimeErrorLogged_ = true;
+        return;
+    }
+    currentTime = GetCurrentTime();
+    const std::int64_t elapsed = currentTime - jsonPlayerData_->LastEnergyCheck;
+    energyTime = static_cast<int>(period - elapsed % period);
+
+    const std::int64_t earned = elapsed >= 0 ? elapsed / period : 0;
+    if (earned <= 0) return;
+    if (jsonPlayerData_->PlayerCurrentEnergy + earned >= CurrencyManager::kEnergyCap) {
+        currencyManager_->SetEnergyValue(CurrencyManager::kEnergyCap);
+        return;
+    }
+    currencyManager_->IncreaseEnergyValue(static_cast<int>(earned));
+    jsonPlayerDataManager_->UpdateEnergyCheck(earned * period);
+}
+
+void TimeManager::CheckDayReset() {
+    const std::int64_t today = GetDayTime();
+    if (jsonPlayerData_->LastShopReset == today) return;
+    jsonPlayerDataManager_->SetLastShopReset(today);
+    jsonPlayerDataManager_->SetWheelClaimed(false);
+    jsonPlayerDataManager_->SetPiggyBankClaimed(false);
+    NotifyStoreDayPassed();
+}
+
+// The store draws its new daily offers here once it exists.
+void TimeManager::NotifyStoreDayPassed() {
+    engine::Log::Info("day passed");
+}
+
+const PlayerDataMergeItem* TimeManager::SlotOf(const MergeItemManager* item) const {
+    const auto& slots = jsonPlayerData_->PlayerMergeItems;
+    const int index = item->playerDataMergeItemIndex;
+    if (!slots || index < 0 || static_cast<std::size_t>(index) >= slots->size()) {
+        engine::Log::Error("merge item without a save slot: " + std::to_string(index));
+        return nullptr;
+    }
+    return &(*slots)[static_cast<std::size_t>(index)];
+}
+
+const MergeItem* TimeManager::CatalogueItemOf(const PlayerDataMergeItem& slot) const {
+    const auto& items = gameData_->mergeItems.MergeItemsData;
+    if (slot.ItemId < 0 || static_cast<std::size_t>(slot.ItemId) >= items.size()) {
+        engine::Log::Error("unknown merge item " + std::to_string(slot.ItemId));
+        return nullptr;
+    }
+    return &items[static_cast<std::size_t>(slot.ItemId)];
+}
+
+bool TimeManager::IsOnCheckList(const MergeItemManager* item) const {
+    return std::find(mergeItemsToCheck.begin(), mergeItemsToCheck.end(), item) !=
+           mergeItemsToCheck.end();
+}
+
+void TimeManager::HideClock(MergeItemManager* item) {
+    if (item->clockEnabled) item->EnableClock(false);
+}
+
+void TimeManager::CheckWhetherToAddItemToCheckList(MergeItemManager* item) {
+    const PlayerDataMergeItem* slot = SlotOf(item);
+    const MergeItem* data = slot != nullptr ? CatalogueItemOf(*slot) : nullptr;
+    const bool empty = data != nullptr && data->ItemSpawn &&
+                       slot->ItemLockStatus == ItemLockStatus::Unlocked && !slot->Disabled &&
+                       RechargeOf(*data).IsEmpty(slot->TotalSpawnCount);
+    if (!empty) {
+        HideClock(item);
+        item->PlaySpawningAnimation();
+        return;
+    }
+    if (IsOnCheckList(item)) return;
+    item->EnableClock(true);
+    mergeItemsToCheck.push_back(item);
+    CheckMergeItemReplenish(item);
+}
+
+void TimeManager::CheckWhetherToRemoveItemFromCheckList(MergeItemManager* item) {
+    auto found = std::find(mergeItemsToCheck.begin(), mergeItemsToCheck.end(), item);
+    if (found == mergeItemsToCheck.end()) return;
+    HideClock(item);
+    mergeItemsToCheck.erase(found);
+}
+
+void TimeManager::CheckWhetherToRemoveSpawnerItem(MergeItemManager* item) {
+    CheckWhetherToRemoveItemFromCheckList(item);
+}
+
+void TimeManager::CheckMergeItem(MergeItemManager* item, std::int64_t time) {
+    const PlayerDataMergeItem* slot = SlotOf(item);
+    const MergeItem* data = slot != nullptr ? CatalogueItemOf(*slot) : nullptr;
+    if (data == nullptr) return;
+    const GeneratorRecharge recharge = RechargeOf(*data);
+
+    if (slot->TotalSpawnCount < recharge.FullSpawnCount() - recharge.replenishAmount()) {
+        engine::Log::Info("time check merge item");
+        HideClock(item);
+        CheckMergeItemReplenish(item);
+        return;
+    }
+    const float fill = recharge.Fill(time - slot->CooldownTime);
+    if (fill > 1.0f) CheckMergeItemReplenish(item);
+    item->SetClock(fill, slot->TotalSpawnCount, 99);
+}
+
+void TimeManager::CheckMergeItemReplenish(MergeItemManager* item) {
+    engine::Log::Info("time check merge item replenish");
+    const PlayerDataMergeItem* slot = SlotOf(item);
+    const MergeItem* data = slot != nullptr ? CatalogueItemOf(*slot) : nullptr;
+    if (data == nullptr || !data->ItemSpawn) return;
+
+    const auto newCount = RechargeOf(*data).SpawnCountAfterRecharge(
+        slot->TotalSpawnCount, currentTime - slot->CooldownTime);
+    if (!newCount) return;
+    jsonPlayerDataManager_->SetPlayerDataSpawnCount(item->playerDataMergeItemIndex, *newCount,
+                                                    currentTime);
+    CheckWhetherToRemoveItemFromCheckList(item);
+}
+
+void TimeManager::MoveCooldownBack(MergeItemManager* item, int cycles) {
+    const PlayerDataMergeItem* slot = SlotOf(item);
+    const MergeItem* data = slot != nullptr ? CatalogueItemOf(*slot) : nullptr;
+    if (data == nullptr) return;
+    const std::int64_t shift = static_cast<std::int64_t>(cycles) * data->ItemSpawnCycleRechargeTime;
+    jsonPlayerDataManager_->SetPlayerDataSpawnCount(
+        item->playerDataMergeItemIndex, slot->TotalSpawnCount, slot->CooldownTime - shift);
+    CheckMergeItem(item, currentTime);
+}
+
+void TimeManager::ReplenishAllCycles(MergeItemManager* item) {
+    const PlayerDataMergeItem* slot = SlotOf(item);
+    const MergeItem* data = slot != nullptr ? CatalogueItemOf(*slot) : nullptr;
+    if (data == nullptr) return;
+    MoveCooldownBack(item, data->ItemSpawnCycleCount);
+}
+
+void TimeManager::ReplenishOneCycle(MergeItemManager* item) {
+    MoveCooldownBack(item, 1);
+}
+
+int TimeManager::GetGemPrice(MergeItemManager* item) const {
+    const PlayerDataMergeItem* slot = SlotOf(item);
+    const MergeItem* data = slot != nullptr ? CatalogueItemOf(*slot) : nullptr;
+    if (data == nullptr) return 0;
+    return RechargeOf(*data).GemPrice(slot->TotalSpawnCount, currentTime - slot->CooldownTime);
+}
+
+void TimeManager::OnApplicationPause(bool paused) {
+    if (!paused && jsonPlayerData_ != nullptr) {
+        // The tick does not run in the background: catch up on the time that passed.
+        currentTime = GetCurrentTime();
+        CalculateEnergyReplenish();
+    }
+    if (jsonPlayerDataManager_ != nullptr) jsonPlayerDataManager_->SaveJsonPlayerData();
+    if (!paused || jsonPlayerData_ == nullptr) return;
+    engine::Log::Info("upload stats");
+    jsonPlayerDataManager_->AddDailySession(GetDayTime(),
+                                            GetCurrentTime() - jsonPlayerData_->SessionStartTime);
+    UploadStats();
+}
+
+// The statistics upload routine starts here once the uploader exists.
+void TimeManager::UploadStats() {}
+
+}  // namespace wagtide

@@ -1,0 +1,229 @@
+#include "game/progression/CurrencyManager.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/device/Device.h"
+#include "game/board/SelectionManager.h"
+#include "game/board/timers/TimeManager.h"
+#include "game/catalogue/Enums.h"
+#include "game/catalogue/GameData.h"
+#include "game/progression/CurrencySounds.h"
+#include "game/progression/CurrencyViewManager.h"
+#include "game/progression/ExperienceManager.h"
+#include "game/progression/ExperienceRequirement.h"
+#include "game/save/JsonPlayerData.h"
+#include "game/save/JsonPlayerDataManager.h"
+
+namespace wagtide {
+
+void CurrencyManager::LoadCurrencies(GameData* gameData, JsonPlayerData* jsonPlayerData,
+                                     JsonPlayerDataManager* jsonPlayerDataManager,
+                                     TimeManager* timeManager, StoreManager* storeManager,
+                                     PushNotificationManager* pushNotificationManager,
+                                     WheelOfFortuneManager* wheelOfFortuneManager,
+                                     EconomyManager* economyManager,
+                                     ExperienceManager* experienceManager,
+                                     ReadyToSpawnManager* readyToSpawnManager,
+                                     TutorialManager* tutorialManager, PopUpManager* popUpManager,
+                                     SelectionManager* selectionManager) {
+    gameData_ = gameData;
+    jsonPlayerData_ = jsonPlayerData;
+    jsonPlayerDataManager_ = jsonPlayerDataManager;
+    timeManager_ = timeManager;
+    storeManager_ = storeManager;
+    pushNotificationManager_ = pushNotificationManager;
+    wheelOfFortuneManager_ = wheelOfFortuneManager;
+    economyManager_ = economyManager;
+    experienceManager_ = experienceManager;
+    popUpManager_ = popUpManager;
+    selectionManager_ = selectionManager;
+
+    if (currencyViewManager != nullptr) {
+        currencyViewManager->LoadGems(jsonPlayerData_->PlayerCurrentGems);
+        currencyViewManager->LoadCoins(jsonPlayerData_->PlayerCurrentCoins);
+        currencyViewManager->LoadEnergy(jsonPlayerData_->PlayerCurrentEnergy);
+    }
+    if (experienceManager_ != nullptr) {
+        experienceManager_->LoadExperiencePanelData(gameData_, jsonPlayerData_,
+                                                    jsonPlayerDataManager_, readyToSpawnManager,
+                                                    this, economyManager_, tutorialManager);
+    }
+}
+
+void CurrencyManager::IncreaseGemsValue(int totalToChange) {
+    if (totalToChange > 0 && sounds != nullptr) sounds->PlayGemIncreaseSound();
+    jsonPlayerDataManager_->IncreasePlayerCurrentGems(totalToChange);
+    if (currencyViewManager != nullptr) {
+        currencyViewManager->LoadGems(jsonPlayerData_->PlayerCurrentGems);
+    }
+}
+
+void CurrencyManager::IncreaseCoinsValue(int totalToChange) {
+    if (totalToChange > 0 && sounds != nullptr) sounds->PlayCoinIncreaseSound();
+    jsonPlayerDataManager_->IncreasePlayerCurrentCoins(totalToChange);
+    if (currencyViewManager != nullptr) {
+        currencyViewManager->LoadCoins(jsonPlayerData_->PlayerCurrentCoins);
+    }
+}
+
+void CurrencyManager::IncreaseEnergyValue(int totalToChange) {
+    if (totalToChange > 0 && sounds != nullptr) sounds->PlayEnergyIncreaseSound();
+    jsonPlayerDataManager_->IncreasePlayerCurrentEnergy(totalToChange);
+    if (currencyViewManager != nullptr) {
+        currencyViewManager->LoadEnergy(jsonPlayerData_->PlayerCurrentEnergy);
+    }
+}
+
+void CurrencyManager::IncreaseExperienceValue(int totalToChange) {
+    if (sounds != nullptr) sounds->PlayExperienceIncreaseSound();
+    jsonPlayerDataManager_->AddPlayerXp(totalToChange);
+    if (experienceManager_ != nullptr) experienceManager_->UpdateExperiencePanels();
+
+    const auto required =
+        ExperienceRequiredForLevel(gameData_->mergeSettings, jsonPlayerData_->PlayerCurrentLevel);
+    if (required && jsonPlayerData_->PlayerCurrentExperience >= *required) {
+        if (device != nullptr) device->Vibrate();
+        if (experienceManager_ != nullptr) experienceManager_->ShowExperiencePanel();
+    }
+}
+
+void CurrencyManager::SetEnergyValue(int newEnergyValue) {
+    jsonPlayerDataManager_->SetPlayerCurrentEnergy(newEnergyValue);
+    if (currencyViewManager != nullptr) {
+        currencyViewManager->LoadEnergy(jsonPlayerData_->PlayerCurrentEnergy);
+    }
+}
+
+void CurrencyManager::SetEnergyCooldownTime(int remainingCooldownTime) {
+    if (currencyViewManager != nullptr) {
+        currencyViewManager->SetEnergyCooldownTime(remainingCooldownTime);
+    }
+}
+
+bool CurrencyManager::RefuseNegative(int value, const char* what) const {
+    if (value >= 0) return false;
+    engine::Log::Error(std::string("refused to spend a negative amount of ") + what + ": " +
+                       std::to_string(value));
+    return true;
+}
+
+bool CurrencyManager::DecreaseGemsValue(int valueToDecreaseWith) {
+    if (RefuseNegative(valueToDecreaseWith, "gems")) return false;
+    if (jsonPlayerData_->PlayerCurrentGems >= valueToDecreaseWith) {
+        IncreaseGemsValue(-valueToDecreaseWith);
+        return true;
+    }
+    if (currencyViewManager != nullptr) currencyViewManager->ShakeGemsPanel();
+    OpenCurrencyTopUp();
+    return false;
+}
+
+bool CurrencyManager::DecreaseCoinsValue(int valueToDecreaseWith) {
+    if (RefuseNegative(valueToDecreaseWith, "coins")) return false;
+    ShowSelectionBaseTexts();
+    if (jsonPlayerData_->PlayerCurrentCoins >= valueToDecreaseWith) {
+        IncreaseCoinsValue(-valueToDecreaseWith);
+        return true;
+    }
+    if (currencyViewManager != nullptr) currencyViewManager->ShakeCoinsPanel();
+    OpenCurrencyTopUp();
+    return false;
+}
+
+bool CurrencyManager::DecreaseEnergyValue(int valueToDecreaseWith) {
+    if (RefuseNegative(valueToDecreaseWith, "energy")) return false;
+    const int energy = jsonPlayerData_->PlayerCurrentEnergy;
+    if (energy < valueToDecreaseWith) {
+        if (currencyViewManager != nullptr) currencyViewManager->ShakeEnergyPanel();
+        OpenEnergyTopUp();
+        return false;
+    }
+    // Leaving the cap starts the replenish clock now. The countdown is computed after the spend,
+    // while energy is below the cap, so it starts from a whole period.
+    const bool leavesCap = energy >= kEnergyCap && energy - valueToDecreaseWith < kEnergyCap;
+    if (leavesCap) jsonPlayerDataManager_->SetLastEnergyCheckToCurrentTime();
+    IncreaseEnergyValue(-valueToDecreaseWith);
+    if (leavesCap && timeManager_ != nullptr) timeManager_->CalculateEnergyReplenish();
+    return true;
+}
+
+bool CurrencyManager::DecreasePuppyCurrencyValue(int valueToDecreaseWith, QuestType questType) {
+    if (!IsEnumMember(questType)) throw std::out_of_range("questType");
+    engine::Log::Info("decrease by " + std::string(EnumName(questType)));
+    if (RefuseNegative(valueToDecreaseWith, "puppy points")) return false;
+
+    if (questType == QuestType::Map || questType == QuestType::None) {
+        return DecreaseGemsValue(valueToDecreaseWith);
+    }
+    const auto& puppies = jsonPlayerData_->PlayerPuppies;
+    if (!puppies || puppies->empty()) {
+        engine::Log::Error("no puppy to spend points of");
+        return false;
+    }
+    const PlayerPuppy& puppy = puppies->front();
+    switch (questType) {
+        case QuestType::Heart:
+            if (puppy.puppyCurrentHeartPoints < valueToDecreaseWith) break;
+            jsonPlayerDataManager_->AddPlayerPuppyHeart(0, -valueToDecreaseWith);
+            return true;
+        case QuestType::Body:
+            if (puppy.puppyCurrentBodyPoints < valueToDecreaseWith) break;
+            jsonPlayerDataManager_->AddPlayerPuppyBody(0, -valueToDecreaseWith);
+            return true;
+        case QuestType::Mind:
+            if (puppy.puppyCurrentMindPoints < valueToDecreaseWith) break;
+            jsonPlayerDataManager_->AddPlayerPuppyMind(0, -valueToDecreaseWith);
+            return true;
+        default:
+            break;
+    }
+    OpenPuppyPointsPopUp(questType);
+    return false;
+}
+
+void CurrencyManager::NoEnergy() {
+    OpenEnergyTopUp();
+}
+
+engine::Vec2 CurrencyManager::GetCurrencyPosition(ConsumableType consumableType) const {
+    switch (consumableType) {
+        case ConsumableType::Coins:
+            return currencyViewManager != nullptr ? currencyViewManager->CoinsPanelPosition()
+                                                  : engine::Vec2{};
+        case ConsumableType::Energy:
+        case ConsumableType::None:
+            return currencyViewManager != nullptr ? currencyViewManager->EnergyPanelPosition()
+                                                  : engine::Vec2{};
+        case ConsumableType::Gems:
+            return currencyViewManager != nullptr ? currencyViewManager->GemsPanelPosition()
+                                                  : engine::Vec2{};
+        case ConsumableType::Xp:
+            return experienceManager_ != nullptr
+                       ? experienceManager_->GetExperiencePanelBadgePosition()
+                       : engine::Vec2{};
+        default:
+            throw std::out_of_range("consumableType");
+    }
+}
+
+// The store's top-up screens and the pop-up screens open here once they exist; until then the
+// request is only logged.
+void CurrencyManager::OpenCurrencyTopUp() {
+    engine::Log::Info("store currency pop-up not available yet");
+}
+
+void CurrencyManager::OpenEnergyTopUp() {
+    engine::Log::Info("store energy pop-up not available yet");
+}
+
+void CurrencyManager::OpenPuppyPointsPopUp(QuestType questType) {
+    engine::Log::Info("puppy points pop-up not available yet: " + std::string(EnumName(questType)));
+}
+
+void CurrencyManager::ShowSelectionBaseTexts() {
+    if (selectionManager_ != nullptr) selectionManager_->SetBaseTexts();
+}
+
+}  // namespace wagtide

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace wagtide {
+
+// The sounds of currency and experience gains. The audio manager (volumes, settings)
+// implements this; until it arrives the gains play nothing.
+class CurrencySounds {
+  public:
+    virtual ~CurrencySounds() = default;
+    virtual void PlayCoinIncreaseSound() {}
+    virtual void PlayGemIncreaseSound() {}
+    virtual void PlayEnergyIncreaseSound() {}
+    virtual void PlayExperienceIncreaseSound() {}
+};
+
+}  // namespace wagtide

@@ -1,0 +1,80 @@
+#include "game/progression/CurrencyViewManager.h"
+
+#include "engine/scene/SceneObject.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/Label.h"
+#include "game/progression/CurrencyManager.h"
+
+namespace wagtide {
+
+std::string CurrencyViewManager::FormatCountdown(int cooldownTime) {
+    const int minutes = cooldownTime / 60;
+    const int seconds = cooldownTime % 60;
+    return std::to_string(minutes) + ":" + (seconds <= 9 ? "0" : "") + std::to_string(seconds);
+}
+
+void CurrencyViewManager::LoadCounter(engine::SceneObject* panel, engine::Label* text, int value,
+                                      engine::Vec2& restPosition) {
+    // A panel in the middle of a shake is away from its rest position: keep the one it had.
+    if (panel != nullptr && !engine::Tweens().IsTweening(panel->Life())) {
+        restPosition = panel->LocalPosition();
+    }
+    if (text != nullptr) text->SetText(std::to_string(value));
+}
+
+void CurrencyViewManager::LoadGems(int endValue) {
+    LoadCounter(gemsPanel, gemsText, endValue, gemsPanelPosition);
+}
+
+void CurrencyViewManager::LoadCoins(int endValue) {
+    LoadCounter(coinsPanel, coinsText, endValue, coinsPanelPosition);
+}
+
+void CurrencyViewManager::LoadEnergy(int endValue) {
+    LoadCounter(energyPanel, energyText, endValue, energyPanelPosition);
+    if (energyCountdownTextHolder == nullptr) return;
+    const bool show = endValue < CurrencyManager::kEnergyCap;
+    if (energyCountdownTextHolder->ActiveSelf() != show) energyCountdownTextHolder->SetActive(show);
+}
+
+void CurrencyViewManager::SetEnergyCooldownTime(int cooldownTime) {
+    if (energyCountdownText != nullptr) energyCountdownText->SetText(FormatCountdown(cooldownTime));
+}
+
+void CurrencyViewManager::Shake(engine::SceneObject* panel, engine::Vec2 restPosition) {
+    if (panel == nullptr) return;
+    engine::Tweens()
+        .Punch([panel] { return panel->LocalPosition(); },
+               [panel](engine::Vec2 p) { panel->SetLocalPosition(p); }, kShakePunch, kShakeSeconds,
+               kShakeVibrato, kShakeElasticity)
+        .SetEase(engine::Ease::InOutQuad)
+        .SetTarget(panel->Life())
+        .OnComplete([panel, restPosition] { panel->SetLocalPosition(restPosition); });
+}
+
+void CurrencyViewManager::ShakeGemsPanel() {
+    Shake(gemsPanel, gemsPanelPosition);
+}
+void CurrencyViewManager::ShakeCoinsPanel() {
+    Shake(coinsPanel, coinsPanelPosition);
+}
+void CurrencyViewManager::ShakeEnergyPanel() {
+    Shake(energyPanel, energyPanelPosition);
+}
+
+engine::Vec2 CurrencyViewManager::PositionOf(const engine::SceneObject* panel) {
+    return panel != nullptr ? panel->Position() : engine::Vec2{};
+}
+
+engine::Vec2 CurrencyViewManager::GemsPanelPosition() const {
+    return PositionOf(gemsPanel);
+}
+engine::Vec2 CurrencyViewManager::CoinsPanelPosition() const {
+    return PositionOf(coinsPanel);
+}
+engine::Vec2 CurrencyViewManager::EnergyPanelPosition() const {
+    return PositionOf(energyPanel);
+}
+
+}  // namespace wagtide

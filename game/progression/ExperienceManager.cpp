@@ -1,0 +1,160 @@
+#include "game/progression/ExperienceManager.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/localization/Localization.h"
+#include "game/board/MergeItemAnimationManager.h"
+#include "game/board/ReadyToSpawnManager.h"
+#include "game/catalogue/GameData.h"
+#include "game/progression/CurrencyManager.h"
+#include "game/progression/ExperienceRequirement.h"
+#include "game/progression/ExperienceViewManager.h"
+#include "game/save/JsonPlayerData.h"
+#include "game/save/JsonPlayerDataManager.h"
+
+namespace wagtide {
+
+namespace {
+
+void ReplaceAll(std::string& text, const std::string& key, const std::string& value) {
+    for (auto at = text.find(key); at != std::string::npos;
+         at = text.find(key, at + value.size())) {
+        text.replace(at, key.size(), value);
+    }
+}
+
+}  // namespace
+
+void ExperienceManager::LoadExperiencePanelData(GameData* gameData, JsonPlayerData* jsonPlayerData,
+                                                JsonPlayerDataManager* jsonPlayerDataManager,
+                                                ReadyToSpawnManager* readyToSpawnManager,
+                                                CurrencyManager* currencyManager,
+                                                EconomyManager* economyManager,
+                                                TutorialManager* tutorialManager) {
+    gameData_ = gameData;
+    jsonPlayerData_ = jsonPlayerData;
+    jsonPlayerDataManager_ = jsonPlayerDataManager;
+    readyToSpawnManager_ = readyToSpawnManager;
+    currencyManager_ = currencyManager;
+    economyManager_ = economyManager;
+    tutorialManager_ = tutorialManager;
+    UpdateExperiencePanels();
+}
+
+std::optional<int> ExperienceManager::Requirement() const {
+    return ExperienceRequiredForLevel(gameData_->mergeSettings,
+                                      jsonPlayerData_->PlayerCurrentLevel);
+}
+
+float ExperienceManager::Progress() const {
+    const auto required = Requirement();
+    if (!required || *required <= 0) return 1.0f;
+    return static_cast<float>(jsonPlayerData_->PlayerCurrentExperience) *
+           (1.0f / static_cast<float>(*required));
+}
+
+void ExperienceManager::UpdateExperiencePanels() {
+    if (experienceViewManager == nullptr) return;
+    experienceViewManager->SetBadgeLevel(jsonPlayerData_->PlayerCurrentLevel);
+    experienceViewManager->AnimateBadgeFill(Progress());
+}
+
+void ExperienceManager::ShowExperiencePanel() {
+    const auto required = Requirement();
+    if (!required || experienceViewManager == nullptr) return;
+    const int experience = jsonPlayerData_->PlayerCurrentExperience;
+
+    experienceViewManager->SetValueText(std::to_string(experience) + "/" +
+                                        std::to_string(*required));
+    experienceViewManager->SetPanelLevel(jsonPlayerData_->PlayerCurrentLevel);
+    if (experience < *required) {
+        experienceViewManager->SetClaimButtonVisible(false);
+        std::string details = Translate("GENERAL/experience_panel_xp");
+        ReplaceAll(details, "{remaining}", std::to_string(*required - experience));
+        ReplaceAll(details, "{required}", std::to_string(*required));
+        experienceViewManager->SetDetailsText(details);
+    } else {
+        experienceViewManager->SetClaimButtonVisible(true);
+        experienceViewManager->SetDetailsText(Translate("GENERAL/experience_panel_reward"));
+    }
+    experienceViewManager->ShowPopUp();
+    experienceViewManager->AnimatePanelFill(Progress());
+}
+
+void ExperienceManager::ClaimLevelUpReward() {
+    const auto required = Requirement();
+    if (!required || jsonPlayerData_->PlayerCurrentExperience < *required) return;
+    const auto& rewards = gameData_->mergeSettings.LevelUpReward;
+    const auto& items = gameData_->mergeItems.MergeItemsData;
+    if (rewards.empty() || rewards.front().ItemId < 0 ||
+        static_cast<std::size_t>(rewards.front().ItemId) >= items.size()) {
+        engine::Log::Error("no valid level-up reward in settings");
+        return;
+    }
+    if (readyToSpawnManager_ == nullptr) {
+        engine::Log::Error("no ready-to-spawn queue for the level-up reward");
+        return;
+    }
+
+    PlayerDataMergeItem reward;
+    reward.PanelId = 0;
+    reward.ItemId = rewards.front().ItemId;
+    reward.Disabled = false;
+    reward.ItemLockStatus = rewards.front().ItemLockStatus;
+    reward.CooldownTime = 0;
+    reward.TotalSpawnCount = 0;
+    reward.UnlockTimeStart = 0;
+    reward.TimeUnlocked = true;
+
+    PlayRewardFlight(reward.ItemId);
+    currencyManager_->IncreaseExperienceValue(-*required);
+    jsonPlayerDataManager_->AddPlayerLevel(1, false);
+    readyToSpawnManager_->AddMergeItemToReadyToSpawn(reward);
+    UpdateExperiencePanels();
+    ShowExperiencePanel();
+
+    const int level = jsonPlayerData_->PlayerCurrentLevel;
+    const MergeSettings& settings = gameData_->mergeSettings;
+    if (level >= settings.InventoryLevelUnlock || level >= settings.MapLevelUnlock ||
+        level >= settings.StoreLevelUnlock) {
+        StartTutorialSectionCheck();
+    }
+}
+
+engine::Vec2 ExperienceManager::GetExperiencePanelBadgePosition() const {
+    return experienceViewManager != nullptr ? experienceViewManager->BadgePosition()
+                                            : engine::Vec2{};
+}
+
+void ExperienceManager::SetExperienceBadgeMap(bool enable) {
+    mapEnabled = enable;
+    if (experienceViewManager != nullptr) experienceViewManager->SetBadgeVisible(mapEnabled);
+}
+
+void ExperienceManager::SetExperienceBadgePuppyScreen(bool enable) {
+    if (experienceViewManager != nullptr) {
+        experienceViewManager->SetBadgeVisible(enable || mapEnabled);
+    }
+}
+
+void ExperienceManager::PlayRewardFlight(int itemId) {
+    if (mergeItemAnimationManager == nullptr) return;
+    const auto& images = gameData_->mergeItemImages;
+    if (itemId < 0 || static_cast<std::size_t>(itemId) >= images.size()) return;
+    const engine::Vec2 from = experienceViewManager != nullptr
+                                  ? experienceViewManager->ClaimButtonPosition()
+                                  : engine::Vec2{};
+    mergeItemAnimationManager->PlayAnimation(images[static_cast<std::size_t>(itemId)], 1, from,
+                                             readyToSpawnManager_->GetReadyToSpawnPosition(),
+                                             kRewardFlightSeconds);
+}
+
+std::string ExperienceManager::Translate(const std::string& term) const {
+    return engine::Localizer().Translate(term);
+}
+
+// The tutorial opens newly reached features here once it exists.
+void ExperienceManager::StartTutorialSectionCheck() {}
+
+}  // namespace wagtide

@@ -1,0 +1,232 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+
+#include "ProgressionWorld.h"
+#include "engine/core/Log.h"
+#include "game/catalogue/Enums.h"
+
+namespace {
+
+using namespace wagtide;
+using progressiontest::ProgressionWorld;
+
+class CurrencyManagerTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        world.record->PlayerCurrentGems = 25;
+        world.record->PlayerCurrentCoins = 40;
+        world.record->PlayerCurrentEnergy = 100;
+        world.Load();
+    }
+
+    ProgressionWorld world;
+    engine::LogCapture log;
+};
+
+TEST_F(CurrencyManagerTest, LoadShowsTheSavedBalancesAndHidesTheCountdownAtFullEnergy) {
+    EXPECT_EQ(world.topBar.currency.gemsText->Text(), "25");
+    EXPECT_EQ(world.topBar.currency.coinsText->Text(), "40");
+    EXPECT_EQ(world.topBar.currency.energyText->Text(), "100");
+    EXPECT_FALSE(world.topBar.currency.energyCountdownTextHolder->ActiveSelf());
+}
+
+struct SpendCase {
+    const char* name;
+    std::function<bool(CurrencyManager&, int)> spend;
+    std::function<int(const JsonPlayerData&)> balance;
+    std::function<engine::Label*(CurrencyViewManager&)> counter;
+    const char* topUpLine;
+};
+
+// The counter's panel punches sideways and settles back where it rests.
+void ExpectShakeBackToRest(engine::SceneObject& panel) {
+    const engine::Vec2 rest = panel.LocalPosition();
+    engine::Tweens().Update(0.0f);
+    engine::Tweens().Update(0.05f);
+    EXPECT_NE(panel.LocalPosition(), rest) << "the counter shakes";
+    engine::Tweens().Update(0.5f);
+    EXPECT_EQ(panel.LocalPosition(), rest);
+}
+
+const SpendCase kSpendCases[] = {
+    {"gems", [](CurrencyManager& c, int v) { return c.DecreaseGemsValue(v); },
+     [](const JsonPlayerData& r) { return r.PlayerCurrentGems; },
+     [](CurrencyViewManager& v) { return v.gemsText; }, "store currency pop-up not available yet"},
+    {"coins", [](CurrencyManager& c, int v) { return c.DecreaseCoinsValue(v); },
+     [](const JsonPlayerData& r) { return r.PlayerCurrentCoins; },
+     [](CurrencyViewManager& v) { return v.coinsText; }, "store currency pop-up not available yet"},
+    {"energy", [](CurrencyManager& c, int v) { return c.DecreaseEnergyValue(v); },
+     [](const JsonPlayerData& r) { return r.PlayerCurrentEnergy; },
+     [](CurrencyViewManager& v) { return v.energyText; }, "store energy pop-up not available yet"},
+};
+
+TEST_F(CurrencyManagerTest, SpendingTheWholeBalanceSucceedsAndOneMoreIsAShortfall) {
+    for (const SpendCase& c : kSpendCases) {
+        SCOPED_TRACE(c.name);
+        const int balance = c.balance(*world.record);
+
+        log.Clear();
+        EXPECT_FALSE(c.spend(world.currency, balance + 1));
+        EXPECT_EQ(c.balance(*world.record), balance) << "a failed spend changes nothing";
+        EXPECT_EQ(c.counter(world.topBar.currency)->Text(), std::to_string(balance));
+        EXPECT_EQ(log.Count(c.topUpLine), 1) << "the shortfall offers a top-up";
+        ExpectShakeBackToRest(c.counter(world.topBar.currency)->Object());
+
+        log.Clear();
+        EXPECT_TRUE(c.spend(world.currency, balance));
+        EXPECT_EQ(c.balance(*world.record), 0);
+        EXPECT_EQ(c.counter(world.topBar.currency)->Text(), "0");
+        EXPECT_EQ(log.Count(c.topUpLine), 0);
+    }
+    EXPECT_TRUE(world.sounds.played.empty()) << "spending plays no sound";
+}
+
+TEST_F(CurrencyManagerTest, NegativeAmountsAreRefusedAndCannotAddToABalance) {
+    for (const SpendCase& c : kSpendCases) {
+        SCOPED_TRACE(c.name);
+        const int balance = c.balance(*world.record);
+        log.Clear();
+        EXPECT_FALSE(c.spend(world.currency, -15));
+        EXPECT_EQ(c.balance(*world.record), balance);
+        EXPECT_TRUE(log.ContainsError("refused to spend a negative amount"));
+        EXPECT_EQ(log.Count(c.topUpLine), 0) << "a refusal is not a shortfall";
+    }
+    EXPECT_FALSE(world.currency.DecreasePuppyCurrencyValue(-3, QuestType::Map));
+    EXPECT_EQ(world.record->PlayerCurrentGems, 25);
+}
+
+TEST_F(CurrencyManagerTest, GainsPlayTheirSoundAndRedrawTheCounterWithoutBounds) {
+    world.currency.IncreaseGemsValue(5);
+    world.currency.IncreaseCoinsValue(0);
+    world.currency.IncreaseEnergyValue(20);
+    EXPECT_EQ(world.sounds.played, (std::vector<std::string>{"gem", "energy"}));
+    EXPECT_EQ(world.topBar.currency.gemsText->Text(), "30");
+    EXPECT_EQ(world.record->PlayerCurrentEnergy, 120) << "gains are not clamped at the cap";
+    EXPECT_EQ(world.topBar.currency.energyText->Text(), "120");
+    EXPECT_FALSE(world.topBar.currency.energyCountdownTextHolder->ActiveSelf());
+}
+
+TEST_F(CurrencyManagerTest, LeavingTheEnergyCapRestartsTheReplenishClockFromAWholePeriod) {
+    world.record->LastEnergyCheck = world.Now() - 5000;
+    world.clock.Advance(42);
+    world.time.energyTime = 17;  // left over from the last time energy was below the cap
+
+    ASSERT_TRUE(world.currency.DecreaseEnergyValue(1));
+    EXPECT_EQ(world.record->PlayerCurrentEnergy, 99);
+    EXPECT_EQ(world.record->LastEnergyCheck, world.Now());
+    EXPECT_EQ(world.time.energyTime, 300);
+    EXPECT_TRUE(world.topBar.currency.energyCountdownTextHolder->ActiveSelf());
+}
+
+TEST_F(CurrencyManagerTest, SpendingAboveTheCapLeavesTheReplenishClockAlone) {
+    world.currency.SetEnergyValue(101);
+    const std::int64_t lastCheck = world.record->LastEnergyCheck;
+    world.clock.Advance(60);
+    ASSERT_TRUE(world.currency.DecreaseEnergyValue(1));
+    EXPECT_EQ(world.record->PlayerCurrentEnergy, 100);
+    EXPECT_EQ(world.record->LastEnergyCheck, lastCheck);
+    EXPECT_FALSE(world.topBar.currency.energyCountdownTextHolder->ActiveSelf());
+}
+
+TEST_F(CurrencyManagerTest, AnEnergyRewardOverTheCapHidesTheCountdown) {
+    world.currency.SetEnergyValue(99);
+    EXPECT_TRUE(world.topBar.currency.energyCountdownTextHolder->ActiveSelf());
+    world.currency.IncreaseEnergyValue(6);
+    EXPECT_EQ(world.record->PlayerCurrentEnergy, 105);
+    EXPECT_FALSE(world.topBar.currency.energyCountdownTextHolder->ActiveSelf());
+}
+
+TEST_F(CurrencyManagerTest, AGainDuringAShakeDoesNotMoveTheRestPosition) {
+    engine::SceneObject& panel = *world.topBar.currency.gemsPanel;
+    const engine::Vec2 rest = panel.LocalPosition();
+    EXPECT_FALSE(world.currency.DecreaseGemsValue(100));
+    engine::Tweens().Update(0.0f);
+    engine::Tweens().Update(0.05f);
+    world.currency.IncreaseGemsValue(1);
+    engine::Tweens().Update(0.5f);
+    EXPECT_FALSE(world.currency.DecreaseGemsValue(100));
+    engine::Tweens().Update(0.0f);
+    engine::Tweens().Update(0.5f);
+    EXPECT_EQ(panel.LocalPosition(), rest);
+}
+
+TEST_F(CurrencyManagerTest, NoEnergyOffersTheEnergyTopUpOnly) {
+    world.currency.NoEnergy();
+    EXPECT_EQ(log.Count("store energy pop-up not available yet"), 1);
+    EXPECT_EQ(world.record->PlayerCurrentEnergy, 100);
+}
+
+class PuppyPointsTest : public CurrencyManagerTest {
+  protected:
+    void SetUp() override {
+        world.save.AddPlayerPuppy(0, "Biscuit", PuppyType::Player);
+        world.save.AddPlayerPuppyHeart(0, 5);
+        world.save.AddPlayerPuppyMind(0, 6);
+        world.save.AddPlayerPuppyBody(0, 7);
+        CurrencyManagerTest::SetUp();
+    }
+    const PlayerPuppy& Puppy() const { return world.record->PlayerPuppies->front(); }
+};
+
+TEST_F(PuppyPointsTest, EachQuestTypeSpendsItsOwnPointsAndMapOrNoneSpendGems) {
+    EXPECT_TRUE(world.currency.DecreasePuppyCurrencyValue(5, QuestType::Heart));
+    EXPECT_TRUE(world.currency.DecreasePuppyCurrencyValue(2, QuestType::Mind));
+    EXPECT_TRUE(world.currency.DecreasePuppyCurrencyValue(7, QuestType::Body));
+    EXPECT_EQ(Puppy().puppyCurrentHeartPoints, 0);
+    EXPECT_EQ(Puppy().puppyCurrentMindPoints, 4);
+    EXPECT_EQ(Puppy().puppyCurrentBodyPoints, 0);
+    EXPECT_TRUE(log.Contains("decrease by Heart"));
+
+    EXPECT_TRUE(world.currency.DecreasePuppyCurrencyValue(10, QuestType::Map));
+    EXPECT_TRUE(world.currency.DecreasePuppyCurrencyValue(15, QuestType::None));
+    EXPECT_EQ(world.record->PlayerCurrentGems, 0);
+}
+
+TEST_F(PuppyPointsTest, TooFewPointsOpenThePointsPopUpForThatTypeAndSpendNothing) {
+    EXPECT_FALSE(world.currency.DecreasePuppyCurrencyValue(6, QuestType::Heart));
+    EXPECT_EQ(Puppy().puppyCurrentHeartPoints, 5);
+    EXPECT_EQ(log.Count("puppy points pop-up not available yet: Heart"), 1);
+
+    EXPECT_FALSE(world.currency.DecreasePuppyCurrencyValue(26, QuestType::None));
+    EXPECT_EQ(world.record->PlayerCurrentGems, 25);
+    EXPECT_EQ(log.Count("store currency pop-up not available yet"), 1);
+}
+
+TEST_F(PuppyPointsTest, AQuestTypeOutsideTheEnumerationIsAnArgumentError) {
+    EXPECT_THROW(world.currency.DecreasePuppyCurrencyValue(1, static_cast<QuestType>(9)),
+                 std::out_of_range);
+}
+
+TEST_F(CurrencyManagerTest, PuppyPointsWithoutAPuppyAreAShortfallNotACrash) {
+    EXPECT_FALSE(world.currency.DecreasePuppyCurrencyValue(1, QuestType::Heart));
+    EXPECT_TRUE(log.ContainsError("no puppy"));
+}
+
+TEST_F(CurrencyManagerTest, RewardsFlyToTheirCounterAndExperienceToTheLevelBadge) {
+    const auto& view = world.topBar.currency;
+    EXPECT_EQ(world.currency.GetCurrencyPosition(ConsumableType::Coins),
+              view.coinsPanel->Position());
+    EXPECT_EQ(world.currency.GetCurrencyPosition(ConsumableType::Gems), view.gemsPanel->Position());
+    EXPECT_EQ(world.currency.GetCurrencyPosition(ConsumableType::Energy),
+              view.energyPanel->Position());
+    EXPECT_EQ(world.currency.GetCurrencyPosition(ConsumableType::None),
+              view.energyPanel->Position());
+    EXPECT_EQ(world.currency.GetCurrencyPosition(ConsumableType::Xp),
+              world.topBar.experience.nonPopUpBadge->Position());
+    EXPECT_THROW(world.currency.GetCurrencyPosition(ConsumableType::TimeSpeedup),
+                 std::out_of_range);
+    EXPECT_THROW(world.currency.GetCurrencyPosition(static_cast<ConsumableType>(17)),
+                 std::out_of_range);
+}
+
+TEST(EnergyCountdownFormatTest, MinutesThenTwoDigitSeconds) {
+    const std::pair<int, const char*> cases[] = {{125, "2:05"}, {59, "0:59"},  {600, "10:00"},
+                                                 {0, "0:00"},   {200, "3:20"}, {9, "0:09"}};
+    for (const auto& [seconds, shown] : cases) {
+        EXPECT_EQ(CurrencyViewManager::FormatCountdown(seconds), shown) << seconds;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "ProgressionWorld.h"
+#include "engine/core/Log.h"
+#include "engine/localization/Localization.h"
+#include "game/board/ReadyToSpawnManager.h"
+
+namespace {
+
+using namespace wagtide;
+using progressiontest::ProgressionWorld;
+
+// Requirements 10, 20, 30, 40 for levels 0 to 3; the reward is item 1, unlocked.
+class ExperienceManagerTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::ofstream(terms / "languages.json")
+            << R"({"languages": [{"code": "en", "name": "English"}]})";
+        std::ofstream(terms / "en.json")
+            << R"({"GENERAL/experience_panel_xp": "{remaining} more of {required} XP",
+                   "GENERAL/experience_panel_reward": "Claim your reward!"})";
+        ASSERT_TRUE(engine::Localizer().Load(terms.Path()));
+        readyToSpawn.LoadReadyToSpawnQueue(&world.gameData, nullptr, world.record, &world.save);
+    }
+
+    void Load() {
+        world.currency.LoadCurrencies(&world.gameData, world.record, &world.save, &world.time,
+                                      nullptr, nullptr, nullptr, &world.economy, &world.experience,
+                                      &readyToSpawn, nullptr, nullptr, nullptr);
+    }
+
+    ExperienceViewManager& View() { return world.topBar.experience; }
+    bool PopUpShown() { return View().experiencePanelPopUp->ActiveSelf(); }
+    bool ClaimShown() { return View().experiencePanelRewardClaimButton->ActiveSelf(); }
+    std::vector<PlayerDataMergeItem> Queue() {
+        return world.record->PlayerReadyToSpawnMergeItemList.value_or(
+            std::vector<PlayerDataMergeItem>{});
+    }
+
+    testsupport::TempDir terms{"wagtide-terms"};
+    ProgressionWorld world;
+    ReadyToSpawnManager readyToSpawn;
+};
+
+TEST_F(ExperienceManagerTest, ReachingTheRequirementOpensThePanelButNeverRaisesTheLevel) {
+    Load();
+    world.currency.IncreaseExperienceValue(4);
+    EXPECT_FALSE(PopUpShown());
+    EXPECT_EQ(world.device.vibrations, 0);
+
+    world.currency.IncreaseExperienceValue(6);
+    EXPECT_EQ(world.device.vibrations, 1);
+    EXPECT_TRUE(PopUpShown());
+    EXPECT_TRUE(ClaimShown());
+    EXPECT_EQ(View().experiencePanelDetailsText->Text(), "Claim your reward!");
+    EXPECT_EQ(View().experiencePanelValueText->Text(), "10/10");
+    EXPECT_EQ(world.record->PlayerCurrentLevel, 0);
+    EXPECT_EQ(world.sounds.played, (std::vector<std::string>{"experience", "experience"}));
+}
+
+TEST_F(ExperienceManagerTest, BelowTheRequirementThePanelTellsWhatIsMissingAndHidesTheClaim) {
+    world.record->PlayerCurrentExperience = 4;
+    Load();
+    world.experience.ShowExperiencePanel();
+    EXPECT_TRUE(PopUpShown());
+    EXPECT_FALSE(ClaimShown());
+    EXPECT_EQ(View().experiencePanelValueText->Text(), "4/10");
+    EXPECT_EQ(View().experiencePanelDetailsText->Text(), "6 more of 10 XP");
+    EXPECT_EQ(View().experiencePanelBadgeLevel->Text(), "0");
+
+    world.experience.ClaimLevelUpReward();
+    EXPECT_EQ(world.record->PlayerCurrentLevel, 0) << "a claim with too little is ignored";
+    EXPECT_EQ(world.record->PlayerCurrentExperience, 4);
+    EXPECT_TRUE(Queue().empty());
+}
+
+TEST_F(ExperienceManagerTest, ClaimingSpendsTheRequirementRaisesTheLevelAndQueuesTheReward) {
+    world.record->PlayerCurrentExperience = 10;
+    Load();
+    world.experience.ClaimLevelUpReward();
+
+    EXPECT_EQ(world.record->PlayerCurrentExperience, 0);
+    EXPECT_EQ(world.record->PlayerCurrentLevel, 1);
+    ASSERT_EQ(Queue().size(), 1u);
+    PlayerDataMergeItem expected;
+    expected.ItemId = ProgressionWorld::kRewardItem;
+    expected.ItemLockStatus = ItemLockStatus::Unlocked;
+    expected.TimeUnlocked = true;
+    EXPECT_EQ(Queue().front(), expected);
+
+    EXPECT_EQ(View().nonPopUpBadgeLevel->Text(), "1");
+    EXPECT_EQ(View().experiencePanelValueText->Text(), "0/20") << "the next level's state";
+    EXPECT_FALSE(ClaimShown());
+    EXPECT_TRUE(PopUpShown()) << "the pop-up stays open";
+}
+
+TEST_F(ExperienceManagerTest, ExperienceBeyondTheRequirementCarriesOverOneLevelPerClaim) {
+    world.gameData.mergeSettings.PlayerPuppyStartingExperienceRequiredForLevel = {10, 15, 30};
+    world.gameData.mergeSettings.LevelUpReward.push_back({0, ItemLockStatus::Cobweb, 3});
+    world.record->PlayerCurrentExperience = 2 * 10 + 5;
+    Load();
+
+    world.experience.ClaimLevelUpReward();
+    EXPECT_EQ(world.record->PlayerCurrentLevel, 1);
+    EXPECT_EQ(world.record->PlayerCurrentExperience, 15);
+    EXPECT_TRUE(ClaimShown()) << "15 reaches the next requirement";
+
+    world.experience.ClaimLevelUpReward();
+    EXPECT_EQ(world.record->PlayerCurrentLevel, 2);
+    EXPECT_EQ(world.record->PlayerCurrentExperience, 0);
+    ASSERT_EQ(Queue().size(), 2u);
+    for (const PlayerDataMergeItem& reward : Queue()) {
+        EXPECT_EQ(reward.ItemId, ProgressionWorld::kRewardItem) << "always the first reward";
+    }
+}
+
+TEST_F(ExperienceManagerTest, TheBadgeBarFillsTowardsTheProgressAndTheBadgeFollowsNavigation) {
+    world.record->PlayerCurrentExperience = 4;
+    Load();
+    engine::Tweens().Update(0.0f);
+    engine::Tweens().Update(0.3f);
+    EXPECT_FLOAT_EQ(View().nonPopUpBadgeExperienceBar->FillAmount(), 0.4f);
+
+    world.experience.SetExperienceBadgeMap(false);
+    EXPECT_FALSE(View().nonPopUpBadgeCanvas->ActiveSelf());
+    world.experience.SetExperienceBadgePuppyScreen(true);
+    EXPECT_TRUE(View().nonPopUpBadgeCanvas->ActiveSelf());
+    world.experience.SetExperienceBadgePuppyScreen(false);
+    EXPECT_FALSE(View().nonPopUpBadgeCanvas->ActiveSelf());
+    world.experience.SetExperienceBadgeMap(true);
+    world.experience.SetExperienceBadgePuppyScreen(false);
+    EXPECT_TRUE(View().nonPopUpBadgeCanvas->ActiveSelf());
+}
+
+TEST_F(ExperienceManagerTest, ALevelWithoutARequirementIsLoggedAndNothingIsClaimed) {
+    engine::LogCapture log;
+    world.record->PlayerCurrentLevel = 4;
+    world.record->PlayerCurrentExperience = 500;
+    Load();
+    world.currency.IncreaseExperienceValue(10);
+    world.experience.ShowExperiencePanel();
+    world.experience.ClaimLevelUpReward();
+    EXPECT_EQ(world.record->PlayerCurrentLevel, 4);
+    EXPECT_EQ(world.record->PlayerCurrentExperience, 510);
+    EXPECT_FALSE(PopUpShown());
+    EXPECT_TRUE(log.ContainsError("no experience requirement for level 4"));
+}
+
+TEST_F(ExperienceManagerTest, AMissingRewardKeepsTheExperienceForLater) {
+    engine::LogCapture log;
+    world.gameData.mergeSettings.LevelUpReward.clear();
+    world.record->PlayerCurrentExperience = 10;
+    Load();
+    world.experience.ClaimLevelUpReward();
+    EXPECT_EQ(world.record->PlayerCurrentLevel, 0);
+    EXPECT_EQ(world.record->PlayerCurrentExperience, 10);
+    EXPECT_TRUE(log.ContainsError("no valid level-up reward"));
+}
+
+}  // namespace

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include "GeneratorFixture.h"
+#include "engine/core/Log.h"
+#include "engine/scene/SceneManager.h"
+#include "game/save/PlayerDataJson.h"
+
+namespace {
+
+using timerstest::GeneratorFixture;
+
+class PauseResumeTest : public GeneratorFixture {
+  protected:
+    wagtide::JsonPlayerData SavedRecord() {
+        auto text = engine::Files::ReadText(world.dir / "persistent" / "JsonFiles" / "playerData");
+        EXPECT_TRUE(text.has_value());
+        auto parsed = wagtide::ParsePlayerData(text.value_or(""));
+        EXPECT_TRUE(parsed.Ok());
+        return parsed.Ok() ? parsed.Value() : wagtide::JsonPlayerData{};
+    }
+};
+
+TEST_F(PauseResumeTest, PausingAndResumingWriteTheBoardAndCurrencyChangesToTheSaveFile) {
+    world.Load();
+    world.currency.IncreaseCoinsValue(75);
+    engine::Scenes().BroadcastPause(true);
+    EXPECT_EQ(SavedRecord().PlayerCurrentCoins, 75);
+
+    world.currency.IncreaseGemsValue(3);
+    engine::Scenes().BroadcastPause(false);
+    EXPECT_EQ(SavedRecord().PlayerCurrentGems, 3);
+}
+
+TEST_F(PauseResumeTest, EveryPauseRecordsThePlayTimeSinceTheAppStartedUnderTheDayOfThePause) {
+    engine::LogCapture log;
+    world.save.SetSessionStartTime();
+    const std::int64_t started = world.Now();
+    world.Load();
+    world.RunSeconds(90);
+    engine::Scenes().BroadcastPause(true);
+    engine::Scenes().BroadcastPause(false);
+    world.RunSeconds(30);
+    engine::Scenes().BroadcastPause(true);
+
+    ASSERT_TRUE(world.record->DailySessions.has_value());
+    ASSERT_EQ(world.record->DailySessions->size(), 1u);
+    const wagtide::PlayerSessionData& today = world.record->DailySessions->front();
+    EXPECT_EQ(today.DayInUnix, world.time.GetDayTime());
+    EXPECT_EQ(today.SessionLength, (std::vector<std::int64_t>{90, 120}));
+    EXPECT_EQ(world.Now() - started, 120);
+    EXPECT_EQ(log.Count("upload stats"), 2) << "only pauses upload";
+}
+
+TEST_F(PauseResumeTest, APauseBeforeTheClockIsStartedDoesNothing) {
+    engine::LogCapture log;
+    engine::Scenes().BroadcastPause(true);
+    EXPECT_TRUE(!world.record->DailySessions || world.record->DailySessions->empty());
+    EXPECT_EQ(log.Count("upload stats"), 0);
+}
+
+TEST_F(PauseResumeTest, TimeInTheBackgroundCountsForRechargesAfterResuming) {
+    world.Load();
+    wagtide::MergeItemManager& generator = Place(threeCycles, 15, world.time.currentTime);
+    world.time.CheckWhetherToAddItemToCheckList(&generator);
+    world.RunSeconds(10);
+
+    engine::Scenes().BroadcastPause(true);
+    world.clock.Advance(3600);  // no frames run in the background
+    engine::Scenes().BroadcastPause(false);
+    EXPECT_EQ(world.time.currentTime, world.Now());
+
+    world.RunSeconds(1);
+    EXPECT_EQ(Slot(generator).TotalSpawnCount, 0);
+    EXPECT_FALSE(OnCheckList(generator));
+}
+
+TEST_F(PauseResumeTest, EnergyEarnedInTheBackgroundArrivesOnResume) {
+    world.record->PlayerCurrentEnergy = 50;
+    world.record->LastEnergyCheck = world.Now();
+    world.Load();
+    engine::Scenes().BroadcastPause(true);
+    world.clock.Advance(10 * 300 + 120);
+    engine::Scenes().BroadcastPause(false);
+    EXPECT_EQ(world.record->PlayerCurrentEnergy, 60);
+    EXPECT_EQ(world.time.energyTime, 180);
+    EXPECT_EQ(SavedRecord().PlayerCurrentEnergy, 60)
+        << "the resume save holds the caught-up energy";
+}
+
+}  // namespace
