@@ -86,7 +86,8 @@ void TimeManager::CalculateEnergyReplenish() {
     if (jsonPlayerData_->PlayerCurrentEnergy >= CurrencyManager::kEnergyCap) return;
     const int period = gameData_->mergeSettings.EnergyReplenishTimeInSeconds;
     if (period <= 0) {
-        if (!replenishTimeErrorLogged_) engine::Log::Error("energy replenish time must be positive");
+        if (!replenishTimeErrorLogged_)
+            engine::Log::Error("energy replenish time must be positive");
         replenishTimeErrorLogged_ = true;
         return;
     }
