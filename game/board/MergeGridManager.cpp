@@ -75,6 +75,11 @@ void MergeGridManager::LoadGrid(
     readyToSpawnManager = readyToSpawnManagerToSet;
     mapQuestCompletionChecker = mapQuestCompletionCheckerToSet;
     tasksManager = tasksManagerToSet;
+    if (mergeGridLoader == nullptr || mergeGridNavigationManager == nullptr ||
+        jsonPlayerData == nullptr || jsonPlayerDataManager == nullptr || gameData == nullptr) {
+        engine::Log::Error("board cannot load: its loader, navigation, save or catalogue is missing");
+        return;
+    }
 
     mergeGridLoader->LoadMergeGrid(
         jsonPlayerData, jsonPlayerDataManager, gameData, dragAndDropManager, mergeItemPanels,

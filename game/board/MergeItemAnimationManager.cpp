@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/Image.h"
 
 namespace wagtide {
@@ -33,18 +34,27 @@ void MergeItemAnimationManager::PlayAnimation(const ItemImage& image, int totalI
 }
 
 void MergeItemAnimationManager::PlayAnimation(int optionIndex, engine::Vec2 startPosition,
-                                              engine::Vec2 endPosition, float /*duration*/,
-                                              float /*delayBeforeUse*/) {
+                                              engine::Vec2 endPosition, float duration,
+                                              float delayBeforeUse) {
     AnimationOption& option = animationOptions[optionIndex];
     option.InUse = true;
-    if (option.image) {
-        engine::SceneObject& object = option.image->Object();
-        object.SetPosition(startPosition);
-        object.SetScale(1.0f);
-        object.SetActive(true);
-        object.SetPosition(endPosition);
+    if (option.image == nullptr) {
+        DisableAnimationObject(optionIndex);
+        return;
     }
-    DisableAnimationObject(optionIndex);
+    engine::SceneObject* object = &option.image->Object();
+    object->SetPosition(startPosition);
+    object->SetScale(1.0f);
+    object->SetActive(true);
+    static engine::SeededRandom fallback;
+    const int height = (random ? *random : fallback).Range(-600, 600);
+    engine::Sequence flight = engine::Tweens().NewSequence();
+    flight.AppendInterval(delayBeforeUse)
+        .Append(engine::Tweens().Jump([object] { return object->Position(); },
+                                      [object](engine::Vec2 p) { object->SetPosition(p); },
+                                      endPosition, static_cast<float>(height), 1, duration))
+        .SetTarget(object->Life())
+        .OnComplete([this, optionIndex] { DisableAnimationObject(optionIndex); });
 }
 
 void MergeItemAnimationManager::DisableAnimationObject(int optionIndex) {

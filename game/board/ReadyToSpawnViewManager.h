@@ -1,8 +1,13 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-
+#include "engine/tween/Tween.h"
 #include "game/board/ItemImage.h"
+
+namespace engine {
+class Image;
+class SceneObject;
+}  // namespace engine
 
 namespace wagtide {
 
@@ -14,9 +19,18 @@ class ReadyToSpawnViewManager : public engine::Component {
     // A sideways punch: the board is full.
     void PlayMergeGridFullAnimation();
 
+    // Scene references.
+    engine::SceneObject* readyToSpawnButton = nullptr;
+    engine::Image* readyToSpawnButtonImage = nullptr;
+    engine::SceneObject* readyToSpawnStars = nullptr;
+
+    // What is shown.
     bool readyToSpawnButtonShown = false;
-    ItemImage readyToSpawnButtonImage;
+    ItemImage shownItemImage;
     int fullAnimationsPlayed = 0;
+
+  private:
+    engine::TweenHandle punch;
 };
 
 }  // namespace wagtide

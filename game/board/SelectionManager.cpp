@@ -1,6 +1,11 @@
 #include "game/board/SelectionManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/localization/Localization.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/LocalizedText.h"
 #include "game/board/MergeGridManager.h"
 #include "game/board/MergeItemManager.h"
 #include "game/board/MergeItemTerms.h"
@@ -14,6 +19,19 @@ namespace {
 
 // Generators can be sold from this player level on.
 constexpr int kFirstLevelSellingGenerators = 10;
+
+void Show(engine::SceneObject* object, bool show) {
+    if (object) object->SetActive(show);
+}
+
+void ShowLabel(engine::LocalizedText* binding, engine::Label* label,
+               const SelectionManager::LocalizedLabel& state, const std::string& shown) {
+    if (binding) {
+        binding->SetEnabled(state.bindingEnabled);
+        if (state.bindingEnabled) binding->SetTerm(state.term);
+    }
+    if (label && (!binding || !state.bindingEnabled)) label->SetText(shown);
+}
 
 }  // namespace
 
@@ -31,7 +49,7 @@ void SelectionManager::SetNoItemSelected(GameData* gameDataToSet,
 }
 
 std::string SelectionManager::Translate(const std::string& term) const {
-    return translate ? translate(term) : term;
+    return translate ? translate(term) : engine::Localizer().Translate(term);
 }
 
 std::string SelectionManager::Displayed(const LocalizedLabel& label) const {
@@ -43,8 +61,31 @@ bool SelectionManager::SelectedIsOnBoard() const {
            mergeGridManager->IsOnBoard(mergeItemSelected);
 }
 
+void SelectionManager::Present() {
+    ShowLabel(selectionMergeScreenItemDetailTitleLocalize, selectionMergeScreenItemDetailTitleText,
+              titleLabel, DisplayedTitle());
+    ShowLabel(selectionMergeScreenItemDetailBodyLocalize, selectionMergeScreenItemDetailBodyText,
+              bodyLabel, DisplayedBody());
+    if (selectionMergeScreenItemDetailBodyText) {
+        selectionMergeScreenItemDetailBodyText->hAlign = engine::HorizontalAlign::Left;
+        selectionMergeScreenItemDetailBodyText->vAlign = bodyAlignment == BodyAlignment::TopLeft
+                                                             ? engine::VerticalAlign::Top
+                                                             : engine::VerticalAlign::Middle;
+    }
+    if (selectedMergeItemImage) selectedMergeItemImage->SetPicture(shownItemImage);
+    Show(selectionMergeItemPanel, selectionMergeItemPanelShown);
+    Show(selectionButtonPanel, selectionButtonPanelShown);
+    Show(selectionInfoPanel, selectionInfoPanelShown);
+    Show(selectionSalePanel, selectionSalePanelShown);
+    Show(selectionUndoSalePanel, selectionUndoSalePanelShown);
+    Show(speedupPanel, speedupPanelShown);
+    if (speedupValueText) speedupValueText->SetText(shownSpeedupValue);
+    if (selectionSellValueText) selectionSellValueText->SetText(shownSellValue);
+}
+
 void SelectionManager::SetBaseTexts() {
     SetMergeItemDefaultPanel(kItemSelectHeaderKey, kItemSelectBodyKey, false);
+    Present();
 }
 
 void SelectionManager::SetMergeItemDefaultPanel(const std::string& titleTranslationKey,
@@ -83,7 +124,7 @@ void SelectionManager::SetMergeItemSelectionPanel(int branchItemId, const ItemIm
     SetItemDetailTitleText();
     oldTitleText = DisplayedTitle();
     oldBodyText = DisplayedBody();
-    selectedMergeItemImage = image;
+    shownItemImage = image;
     selectionButtonPanelShown = true;
     selectionMergeItemPanelShown = true;
     SetSellPanel();
@@ -130,7 +171,7 @@ void SelectionManager::SetSellPanel() {
     const int value = mergeGridManager && mergeItemSelectedData
                           ? mergeGridManager->SellValue(*mergeItemSelectedData)
                           : 0;
-    selectionSellValueText = std::to_string(value);
+    shownSellValue = std::to_string(value);
 }
 
 void SelectionManager::SetUndoSalePanel() {
@@ -153,12 +194,13 @@ void SelectionManager::CheckSpeedupPanel() {
         speedupCost = timeManager->GetGemPrice(mergeItemSelected);
     }
     if (speedupCost > 0) {
-        speedupValueText = std::to_string(speedupCost);
+        shownSpeedupValue = std::to_string(speedupCost);
         speedupPanelShown = true;
     } else {
         speedupCost = 0;
         speedupPanelShown = false;
     }
+    Present();
 }
 
 void SelectionManager::SellItem() {
@@ -170,6 +212,7 @@ void SelectionManager::SellItem() {
     soldMergeItemValue = value;
     mergeGridManager->DisableMergeItem(sold);
     SetUndoSalePanel();
+    Present();
 }
 
 void SelectionManager::UndoSale() {
@@ -179,6 +222,7 @@ void SelectionManager::UndoSale() {
     if (!currencyManager->DecreaseCoinsValue(soldMergeItemValue)) {
         // Paying back failed; the item stays sold and the undo stays offered.
         SetUndoSalePanel();
+        Present();
         return;
     }
     selectionUndoSalePanelShown = false;

@@ -8,6 +8,13 @@
 #include "game/board/ItemImage.h"
 #include "game/save/PlayerDataMergeItem.h"
 
+namespace engine {
+class Image;
+class Label;
+class LocalizedText;
+class SceneObject;
+}  // namespace engine
+
 namespace wagtide {
 
 class CurrencyManager;
@@ -61,18 +68,33 @@ class SelectionManager : public engine::Component {
     LocalizedLabel titleLabel;
     LocalizedLabel bodyLabel;
     BodyAlignment bodyAlignment = BodyAlignment::TopLeft;
-    ItemImage selectedMergeItemImage;
+    ItemImage shownItemImage;
     bool selectionMergeItemPanelShown = false;
     bool selectionButtonPanelShown = false;
     bool selectionInfoPanelShown = false;
     bool selectionSalePanelShown = false;
     bool selectionUndoSalePanelShown = false;
     bool speedupPanelShown = false;
-    std::string speedupValueText;
-    std::string selectionSellValueText;
+    std::string shownSpeedupValue;
+    std::string shownSellValue;
 
-    // Turns a term into the current language's text.
+    // Turns a term into the current language's text; the localization service when unset.
     std::function<std::string(const std::string&)> translate;
+
+    // Scene references (each may be left unset); they show the state above.
+    engine::SceneObject* selectionMergeItemPanel = nullptr;
+    engine::Image* selectedMergeItemImage = nullptr;
+    engine::LocalizedText* selectionMergeScreenItemDetailTitleLocalize = nullptr;
+    engine::LocalizedText* selectionMergeScreenItemDetailBodyLocalize = nullptr;
+    engine::Label* selectionMergeScreenItemDetailTitleText = nullptr;
+    engine::Label* selectionMergeScreenItemDetailBodyText = nullptr;
+    engine::SceneObject* selectionButtonPanel = nullptr;
+    engine::SceneObject* selectionInfoPanel = nullptr;
+    engine::SceneObject* selectionSalePanel = nullptr;
+    engine::SceneObject* selectionUndoSalePanel = nullptr;
+    engine::SceneObject* speedupPanel = nullptr;
+    engine::Label* speedupValueText = nullptr;
+    engine::Label* selectionSellValueText = nullptr;
 
     MergeItemManager* mergeItemSelected = nullptr;
     const MergeItem* mergeItemSelectedData = nullptr;
@@ -91,6 +113,8 @@ class SelectionManager : public engine::Component {
     void SetUndoSalePanel();
     void SetLevel() {}
     bool SelectedIsOnBoard() const;
+    // Pushes the state onto the scene's labels and areas.
+    void Present();
     std::string Translate(const std::string& term) const;
     std::string Displayed(const LocalizedLabel& label) const;
 

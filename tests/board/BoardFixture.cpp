@@ -7,6 +7,8 @@
 #include "engine/core/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/tween/TweenManager.h"
 #include "game/board/DragAndDropManager.h"
 #include "game/board/MergeGridLoader.h"
@@ -147,18 +149,20 @@ void BoardFixture::SetUp() {
     highlights.removed.clear();
     inventory.accept = true;
     inventory.stored.clear();
-    folder = std::filesystem::temp_directory_path() /
-             ("wagtide-board-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-              "-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
-    std::filesystem::create_directories(folder / "res");
+    host = std::make_unique<engine::HeadlessHost>();
+    clock = &host->Clock();
+    folder = host->DataFolder();
     files = std::make_unique<engine::Files>(folder, folder / "res");
-    saveManager = std::make_unique<JsonPlayerDataManager>(*files, clock, random);
+    saveManager = std::make_unique<JsonPlayerDataManager>(*files, *clock, random);
     saveManager->GetJsonPlayerData();
     gameData = MakeCatalogue();
     gameData.jsonPlayerData = &Save();
     gameData.jsonPlayerDataManager = saveManager.get();
 
-    root = engine::SceneObject::Create("Board");
+    canvas = engine::SceneObject::Create("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    canvas->AddComponent<engine::CanvasScaler>();
+    root = canvas->CreateChild("Board");
     root->SetSize({7 * kMergeItemPanelSize, 9 * kMergeItemPanelSize});
     engine::SceneObject* panelParent = root->CreateChild("Panels");
     engine::SceneObject* itemParent = root->CreateChild("Items");
@@ -193,14 +197,15 @@ void BoardFixture::SetUp() {
 
     timeManager = std::make_unique<TimeManager>();
     currencyManager = std::make_unique<CurrencyManager>();
-    timeManager->wallClock = &clock;
+    timeManager->wallClock = clock;
 }
 
 void BoardFixture::TearDown() {
     engine::Tweens().KillAll();
+    timeManager.reset();
+    currencyManager.reset();
+    host.reset();
     engine::Scenes().Reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
 }
 
 void BoardFixture::LoadBoard(const std::vector<PlayerDataMergeItem>& slots) {

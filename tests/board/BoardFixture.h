@@ -10,6 +10,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Files.h"
 #include "engine/core/Random.h"
+#include "engine/headless/HeadlessHost.h"
 #include "game/board/BoardSounds.h"
 #include "game/board/BoardTasks.h"
 #include "game/board/DragAndDropManager.h"
@@ -118,8 +119,10 @@ class BoardFixture : public ::testing::Test {
 
     static GameData MakeCatalogue();
 
+    // The engine with no window; frames run only when a test steps them.
+    std::unique_ptr<engine::HeadlessHost> host;
     std::filesystem::path folder;
-    engine::ManualClock clock;
+    engine::ManualClock* clock = nullptr;
     engine::SeededRandom random{42};
     ScriptedRandom rolls;
     std::unique_ptr<engine::Files> files;
@@ -131,6 +134,7 @@ class BoardFixture : public ::testing::Test {
     RecordingHighlights highlights;
     AcceptingInventory inventory;
 
+    engine::SceneObject* canvas = nullptr;
     engine::SceneObject* root = nullptr;
     std::vector<MergeItemPanelManager*> panels;
     MergeGridManager* grid = nullptr;

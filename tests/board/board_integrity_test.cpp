@@ -124,7 +124,7 @@ class BoardIntegrityTest : public BoardFixture {
             }
             default: {
                 MergeItemManager* item = AnyItemOnBoard();
-                clock.Advance(Pick(400));
+                clock->Advance(Pick(400));
                 if (item) timeManager->ReplenishOneCycle(item);
                 Save().PlayerCurrentGems = 1000;
                 selection->SpeedupTime();

@@ -18,12 +18,12 @@ class MergeTest : public BoardFixture {
     bool Drop(int fromPanel, int ontoPanel) {
         return grid->MergeItemDragOnAnotherMergeItemAttempt(ItemOn(fromPanel), ItemOn(ontoPanel));
     }
-    std::int64_t Now() const { return clock.UnixSeconds(); }
+    std::int64_t Now() const { return clock->UnixSeconds(); }
 };
 
 TEST_F(MergeTest, TwoEqualItemsBecomeTheNextLevelOnTheTarget) {
     LoadBoard({Slot(0, kBone0), Slot(8, kBone0)});
-    clock.Advance(500);
+    clock->Advance(500);
     MergeItemManager* target = ItemOn(8);
     EXPECT_TRUE(Drop(0, 8));
     EXPECT_EQ(ItemOn(8), target);
@@ -89,7 +89,7 @@ TEST_F(MergeTest, MergingOnACobwebUnlocksLockedNeighboursWithoutCascading) {
     LoadBoard({Slot(40, kBone1), Slot(16, kBone1, Lock::Cobweb), Slot(8, kBone3, Lock::Locked),
                Slot(9, kBone0, Lock::Locked), Slot(15, kBone2, Lock::Locked),
                Slot(10, kBone2, Lock::Cobweb), Slot(17, kBone3), Slot(2, kBone0, Lock::Locked)});
-    clock.Advance(77);
+    clock->Advance(77);
     ASSERT_TRUE(Drop(40, 16));
     EXPECT_EQ(ItemIdOn(16), kBone2);
     EXPECT_EQ(Record(ItemOn(16)).ItemLockStatus, Lock::Unlocked);

@@ -30,7 +30,7 @@ TEST_F(ReadyToSpawnTest, RewardsWaitFirstInFirstOutWhileTheBoardIsFull) {
         EXPECT_TRUE(readyToSpawn->AddMergeItemToReadyToSpawn(Slot(0, id, Lock::Cobweb)));
     }
     EXPECT_TRUE(readyToSpawnView->readyToSpawnButtonShown);
-    EXPECT_EQ(readyToSpawnView->readyToSpawnButtonImage, "item_" + std::to_string(kCoins0));
+    EXPECT_EQ(readyToSpawnView->shownItemImage, "item_" + std::to_string(kCoins0));
     readyToSpawn->AddReadyToSpawnItemToGrid();
     readyToSpawn->AddReadyToSpawnItemToGrid();
     EXPECT_EQ(readyToSpawnView->fullAnimationsPlayed, 2);
@@ -42,7 +42,7 @@ TEST_F(ReadyToSpawnTest, RewardsWaitFirstInFirstOutWhileTheBoardIsFull) {
     EXPECT_EQ(Record(ItemOn(0)).ItemLockStatus, Lock::Cobweb)
         << "the queued record is placed whole";
     ASSERT_EQ(Queue().size(), 2u);
-    EXPECT_EQ(readyToSpawnView->readyToSpawnButtonImage, "item_" + std::to_string(kBone3));
+    EXPECT_EQ(readyToSpawnView->shownItemImage, "item_" + std::to_string(kBone3));
     ExpectBoardConsistent();
 }
 
@@ -50,7 +50,7 @@ TEST_F(ReadyToSpawnTest, QueuedItemsSurviveARestartInOrder) {
     LoadBoard({Slot(0, kBone0)});
     for (int id : {kBone2, kCoins1, kShell0}) readyToSpawn->AddMergeItemToReadyToSpawn(Slot(0, id));
     ASSERT_TRUE(saveManager->SaveJsonPlayerData());
-    JsonPlayerDataManager reloaded(*files, clock, random);
+    JsonPlayerDataManager reloaded(*files, *clock, random);
     const auto& queue = *reloaded.GetJsonPlayerData().PlayerReadyToSpawnMergeItemList;
     ASSERT_EQ(queue.size(), 3u);
     EXPECT_EQ(queue[0].ItemId, kBone2);

@@ -43,11 +43,11 @@ TEST_F(SelectionTest, SelectedItemShowsItsNameLevelAndSellValue) {
         selection->SetItemSelected(ItemOn(0));
         EXPECT_EQ(selection->DisplayedTitle(), c.title);
         EXPECT_EQ(selection->DisplayedBody(), c.body);
-        EXPECT_EQ(selection->selectionSellValueText, c.value);
+        EXPECT_EQ(selection->shownSellValue, c.value);
         EXPECT_TRUE(selection->selectionSalePanelShown);
         EXPECT_FALSE(selection->selectionUndoSalePanelShown);
         EXPECT_TRUE(selection->selectionButtonPanelShown);
-        EXPECT_EQ(selection->selectedMergeItemImage, "item_" + std::to_string(c.itemId));
+        EXPECT_EQ(selection->shownItemImage, "item_" + std::to_string(c.itemId));
         EXPECT_EQ(selection->bodyAlignment, SelectionManager::BodyAlignment::MidlineLeft);
     }
 }
@@ -147,7 +147,7 @@ TEST_F(SelectionTest, PanelReturnsToBaseWhenTheSelectedItemLeaves) {
 
 TEST_F(SelectionTest, SpeedupIsOfferedOnlyForAnEmptyGeneratorWithAPrice) {
     PlayerDataMergeItem empty = Slot(0, kBasket0, Lock::Unlocked, false, 6);
-    empty.CooldownTime = clock.UnixSeconds();
+    empty.CooldownTime = clock->UnixSeconds();
     LoadBoard({empty, Slot(1, kBone0), Slot(2, kBasket0)});
     Save().PlayerCurrentLevel = 12;
 
@@ -155,7 +155,7 @@ TEST_F(SelectionTest, SpeedupIsOfferedOnlyForAnEmptyGeneratorWithAPrice) {
     EXPECT_FALSE(selection->speedupPanelShown);
     selection->SetItemSelected(ItemOn(0));
     ASSERT_TRUE(selection->speedupPanelShown);
-    EXPECT_EQ(selection->speedupValueText, std::to_string(selection->speedupCost));
+    EXPECT_EQ(selection->shownSpeedupValue, std::to_string(selection->speedupCost));
     EXPECT_GT(selection->speedupCost, 0);
 
     Save().PlayerCurrentGems = 0;
@@ -174,7 +174,7 @@ TEST_F(SelectionTest, SpeedupIsOfferedOnlyForAnEmptyGeneratorWithAPrice) {
 
 TEST_F(SelectionTest, UnsellableGeneratorStillRefreshesItsSpeedup) {
     PlayerDataMergeItem empty = Slot(0, kBasket0, Lock::Unlocked, false, 6);
-    empty.CooldownTime = clock.UnixSeconds();
+    empty.CooldownTime = clock->UnixSeconds();
     LoadBoard({empty, Slot(1, kBasket0)});
     selection->SetItemSelected(ItemOn(0));
     ASSERT_TRUE(selection->speedupPanelShown);

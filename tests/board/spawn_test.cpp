@@ -68,7 +68,7 @@ TEST_F(SpawnTest, GeneratorTapSpendsEnergyAndCountsOnce) {
     Tap();
     EXPECT_EQ(ItemIdOn(1), kBone1);
     EXPECT_EQ(ItemIdOn(2), kBone1);
-    EXPECT_EQ(Record(ItemOn(1)).CooldownTime, clock.UnixSeconds());
+    EXPECT_EQ(Record(ItemOn(1)).CooldownTime, clock->UnixSeconds());
     EXPECT_TRUE(Record(ItemOn(1)).TimeUnlocked);
     EXPECT_EQ(Save().TotalSpawned, 1) << "taps are counted, not items";
     EXPECT_EQ(Record(ItemOn(0)).TotalSpawnCount, 1);
