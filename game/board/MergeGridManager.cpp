@@ -77,7 +77,8 @@ void MergeGridManager::LoadGrid(
     tasksManager = tasksManagerToSet;
     if (mergeGridLoader == nullptr || mergeGridNavigationManager == nullptr ||
         jsonPlayerData == nullptr || jsonPlayerDataManager == nullptr || gameData == nullptr) {
-        engine::Log::Error("board cannot load: its loader, navigation, save or catalogue is missing");
+        engine::Log::Error(
+            "board cannot load: its loader, navigation, save or catalogue is missing");
         return;
     }
 

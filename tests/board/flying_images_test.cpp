@@ -22,7 +22,8 @@ class FlyingImagesTest : public BoardFixture {
     }
     int InUse() const {
         int n = 0;
-        for (const AnimationOption& option : animations->animationOptions) n += option.InUse ? 1 : 0;
+        for (const AnimationOption& option : animations->animationOptions)
+            n += option.InUse ? 1 : 0;
         return n;
     }
 };
