@@ -207,6 +207,7 @@ void ContentServer::AddRoutes(httplib::Server& server) {
     server.set_payload_max_length(settings_.maxUploadBytes);
     server.set_read_timeout(settings_.readTimeoutSeconds, 0);
     server.set_keep_alive_max_count(100);
+    server.set_keep_alive_timeout(settings_.keepAliveTimeoutSeconds);
     // Answers go out at once instead of waiting on the delayed acknowledgement of the last one.
     server.set_tcp_nodelay(true);
     if (settings_.accessLog) {

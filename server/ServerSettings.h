@@ -29,6 +29,8 @@ struct ServerSettings {
     int probePort = -1;
     // Seconds a connection may stay silent before it is closed.
     int readTimeoutSeconds = 5;
+    // Seconds an idle kept-alive connection stays open; a stop waits for idle ones this long.
+    int keepAliveTimeoutSeconds = 5;
     // One log line per request.
     bool accessLog = false;
 };

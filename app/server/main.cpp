@@ -109,6 +109,10 @@ int main(int argc, char** argv) {
         ->add_option("--read-timeout", settings.readTimeoutSeconds,
                      "Seconds before a silent connection is closed")
         ->capture_default_str();
+    serve
+        ->add_option("--keep-alive-timeout", settings.keepAliveTimeoutSeconds,
+                     "Seconds an idle kept-alive connection stays open")
+        ->capture_default_str();
     serve->add_flag("--access-log", settings.accessLog, "Log every request");
     serve->add_option("--port-file", portFile,
                       "Write the port listened on to this file once serving");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/routine/AsyncOperation.h"
+
 #include <functional>
 #include <string>
 #include <utility>
@@ -8,9 +10,9 @@
 namespace engine {
 
 // One asynchronous web request. It is created pending by a Web service, which finishes it from
-// its Poll() on the main thread; callers test IsDone() (a routine can wait on it) or register a
-// completion callback.
-class WebRequest {
+// its Poll() on the main thread; callers test IsDone() (a routine can `co_await *request`) or
+// register a completion callback.
+class WebRequest final : public AsyncOperation {
   public:
     using Callback = std::function<void(const WebRequest&)>;
 
@@ -19,7 +21,7 @@ class WebRequest {
     WebRequest& operator=(const WebRequest&) = delete;
 
     const std::string& Url() const { return url_; }
-    bool IsDone() const { return done_; }
+    bool IsDone() const override { return done_; }
 
     // HTTP status of the final response; 0 when no response arrived.
     long Status() const { return status_; }

@@ -1,0 +1,376 @@
+#include <gtest/gtest.h>
+
+#include <condition_variable>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "DeviceFixture.h"
+#include "engine/core/Log.h"
+#include "engine/web/CurlWeb.h"
+#include "game/save/BaseUrls.h"
+#include "game/startup/ContentRefresh.h"
+#include "game/startup/DownloadJsonStringFromWeb.h"
+#include "game/startup/InternetCheck.h"
+#include "game/startup/MergeItemsJsonDownloader.h"
+#include "game/startup/NoImageJsonDownloader.h"
+#include "game/startup/StoredManifest.h"
+#include "support/LoopbackHttpServer.h"
+#include "support/ServerProcess.h"
+#include "support/TempDir.h"
+#include "support/TestCertificates.h"
+
+namespace {
+
+using deliverytest::DeviceFixture;
+using deliverytest::kBuiltInContent;
+using deliverytest::ReadAll;
+using nlohmann::json;
+
+const char* const kContentFiles[] = {"list_merge_settings", "list_puppies", "list_store",
+                                     "list_merge_tree",     "list_map",     "list_merge_items"};
+
+json BuiltIn(const std::string& name) {
+    return json::parse(ReadAll(kBuiltInContent / (name + ".json")));
+}
+
+// The manifest with every version set to `version`, then the given ones.
+json Manifest(int version, const std::map<std::string, int>& versions = {},
+              std::string id = "server") {
+    json manifest = BuiltIn("list_last_updates");
+    manifest["jsonId"] = std::move(id);
+    for (const auto& row : wagtide::ManifestRows()) manifest[std::string(row.jsonName)] = version;
+    for (const auto& [name, value] : versions) manifest[name] = value;
+    return manifest;
+}
+
+// The server's copy of a content file: the built-in one marked as the server's, so a device
+// copy that came from the server can be told apart.
+json ServerCopy(const std::string& name) {
+    json file = BuiltIn(name);
+    file["jsonLastUpdate"] = 2;
+    return file;
+}
+
+bool FromServer(const DeviceFixture& device, const std::string& name) {
+    return device.DeviceJson(name).value("jsonLastUpdate", 0) == 2;
+}
+
+// What one content refresh on a device leaves behind.
+struct RefreshRun {
+    bool finished = false;
+    int barSteps = 0;
+};
+
+// The game's side of a refresh: the web service, the probe, the two downloaders.
+class GameSide {
+  public:
+    GameSide(DeviceFixture& device, const std::string& baseUrl, engine::CurlWebSettings settings)
+        : device_(device),
+          web_(settings),
+          baseUrls_(baseUrl),
+          internetCheck_(web_, wagtide::InternetCheck::DefaultProbeAddress(baseUrls_)),
+          download_(web_),
+          refresh_(baseUrls_, internetCheck_, download_, device.Reader(), device.Writer(), noImage_,
+                   mergeItems_) {}
+
+    RefreshRun Run(const std::function<void()>& afterBarStep = {}) {
+        RefreshRun run;
+        engine::Routines().Start(noImage_.Life(), refresh_.Run([&] {
+            ++run.barSteps;
+            if (afterBarStep) afterBarStep();
+        }));
+        run.finished = device_.RunFrames(web_, [&] { return refresh_.finished; });
+        return run;
+    }
+
+    wagtide::ContentRefresh& Refresh() { return refresh_; }
+
+  private:
+    DeviceFixture& device_;
+    engine::CurlWeb web_;
+    wagtide::BaseUrls baseUrls_;
+    wagtide::InternetCheck internetCheck_;
+    wagtide::DownloadJsonStringFromWeb download_;
+    wagtide::NoImageJsonDownloader noImage_;
+    wagtide::MergeItemsJsonDownloader mergeItems_;
+    wagtide::ContentRefresh refresh_;
+};
+
+// A real wagtide-server on a free loopback port, over plain HTTP or over HTTPS with a test
+// authority made here.
+class RealServerRefreshTest : public ::testing::TestWithParam<bool> {
+  protected:
+    void SetUp() override {
+        std::filesystem::create_directories(ContentDir());
+        for (const char* name : kContentFiles)
+            std::ofstream(ContentDir() / (std::string(name) + ".json")) << ServerCopy(name).dump(2);
+        if (Secure()) certificates_ = std::make_unique<testsupport::TestCertificates>(dir_ / "tls");
+        device_.CopyBuiltInToDevice();
+    }
+
+    bool Secure() const { return GetParam(); }
+    std::filesystem::path ContentDir() const { return dir_ / "content"; }
+
+    void StartServer(const json& manifest) {
+        std::ofstream(ContentDir() / "list_last_updates.json") << manifest.dump(2);
+        game_.reset();
+        server_.reset();
+        std::vector<std::string> arguments = {"--content",
+                                              ContentDir().string(),
+                                              "--db",
+                                              (dir_ / "uploads.sqlite3").string(),
+                                              "--keep-alive-timeout",
+                                              "1"};
+        if (Secure()) {
+            arguments.insert(arguments.end(), {"--cert", certificates_->CertFile(), "--key",
+                                               certificates_->KeyFile()});
+        } else {
+            arguments.push_back("--http");
+        }
+        server_ = std::make_unique<testsupport::ServerProcess>(dir_.Path(), arguments);
+        engine::CurlWebSettings settings;
+        if (Secure()) settings.caFile = certificates_->CaFile();
+        game_ = std::make_unique<GameSide>(device_, server_->BaseUrl(Secure() ? "https" : "http"),
+                                           settings);
+    }
+
+    testsupport::TempDir dir_{"wagtide-refresh"};
+    DeviceFixture device_;
+    std::unique_ptr<testsupport::TestCertificates> certificates_;
+    std::unique_ptr<testsupport::ServerProcess> server_;
+    std::unique_ptr<GameSide> game_;
+};
+
+TEST_P(RealServerRefreshTest, FetchesExactlyTheFilesWhoseStoredVersionIsLower) {
+    struct Case {
+        const char* what;
+        json stored;
+        json server;
+        std::vector<std::string> fetched;
+        int barSteps;
+    };
+    const Case cases[] = {
+        {"equal", Manifest(3, {}, "device"), Manifest(3), {}, 1},
+        {"lower on the server", Manifest(5, {}, "device"), Manifest(4), {}, 1},
+        {"higher on the server",
+         Manifest(3, {}, "device"),
+         Manifest(4),
+         {"list_merge_settings", "list_puppies", "list_store", "list_merge_tree", "list_map",
+          "list_merge_items"},
+         6},
+        {"only the item list newer",
+         Manifest(3, {}, "device"),
+         Manifest(3, {{"wagtideMergeItemsLastUpdate", 4}}),
+         {"list_merge_items"},
+         1},
+        {"map and store newer",
+         Manifest(3, {}, "device"),
+         Manifest(3, {{"wagtideMapLastUpdate", 9}, {"wagtideStoreLastUpdate", 4}}),
+         {"list_store", "list_map"},
+         3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        device_.CopyBuiltInToDevice();
+        for (const char* name : kContentFiles) device_.WriteDevice(name, BuiltIn(name).dump());
+        device_.WriteDevice("list_last_updates", c.stored.dump());
+        StartServer(c.server);
+
+        auto run = game_->Run();
+        ASSERT_TRUE(run.finished);
+        EXPECT_EQ(run.barSteps, c.barSteps);
+        for (const char* name : kContentFiles) {
+            bool expected = std::find(c.fetched.begin(), c.fetched.end(), name) != c.fetched.end();
+            EXPECT_EQ(FromServer(device_, name), expected) << name;
+        }
+        // The fetched manifest replaces the stored one in every case, lower numbers included.
+        EXPECT_EQ(device_.DeviceJson("list_last_updates"), c.server);
+        EXPECT_TRUE(device_.DeviceContentProblems().empty());
+    }
+}
+
+TEST_P(RealServerRefreshTest, AFailedDownloadKeepsTheDeviceCopyAndItsStoredVersion) {
+    const json stored = Manifest(3, {}, "device");
+    device_.WriteDevice("list_last_updates", stored.dump());
+    const std::string storeBefore = device_.DeviceText("list_store");
+    StartServer(Manifest(3, {{"wagtideStoreLastUpdate", 4}, {"wagtideMergeItemsLastUpdate", 4}}));
+
+    // The server goes away right after the manifest step.
+    engine::LogCapture log;
+    auto run = game_->Run([&] {
+        if (server_) server_->Stop();
+    });
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(device_.DeviceText("list_store"), storeBefore);
+    EXPECT_FALSE(FromServer(device_, "list_merge_items"));
+    EXPECT_GE(log.Count("no internet"), 1);
+    auto manifest = device_.DeviceJson("list_last_updates");
+    EXPECT_EQ(manifest["wagtideStoreLastUpdate"], 3);
+    EXPECT_EQ(manifest["wagtideMergeItemsLastUpdate"], 3);
+    EXPECT_EQ(manifest["jsonId"], "server");
+    EXPECT_TRUE(device_.DeviceContentProblems().empty());
+
+    // The next start, with the server back, fetches them.
+    StartServer(Manifest(3, {{"wagtideStoreLastUpdate", 4}, {"wagtideMergeItemsLastUpdate", 4}}));
+    ASSERT_TRUE(game_->Run().finished);
+    EXPECT_TRUE(FromServer(device_, "list_store"));
+    EXPECT_TRUE(FromServer(device_, "list_merge_items"));
+    EXPECT_EQ(device_.DeviceJson("list_last_updates")["wagtideStoreLastUpdate"], 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(OverHttpAndHttps, RealServerRefreshTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Https" : "Http"; });
+
+using Answer = std::function<void(httplib::Response&)>;
+
+Answer Json(std::string text) {
+    return [text](httplib::Response& res) { res.set_content(text, "application/json"); };
+}
+
+// A server with bad manners for one path; the probe page and the other files are as they should
+// be (the content files are the server's copies).
+class HostileServer {
+  public:
+    // A null answer is one that never comes.
+    HostileServer(const std::string& badPath, Answer badAnswer, const std::string& manifest) {
+        if (!badAnswer) badAnswer = Hang();
+        auto& routes = server_.Routes();
+        routes.Get("/probe", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content("<!doctype html><html itemtype=\"https://schema.org/WebPage\">",
+                            "text/html");
+        });
+        routes.Get(badPath, [badAnswer](const httplib::Request&, httplib::Response& res) {
+            badAnswer(res);
+        });
+        routes.Get("/wagtidejsons/1.1.1/list_last_updates.json",
+                   [manifest](const httplib::Request&, httplib::Response& res) {
+                       res.set_content(manifest, "application/json");
+                   });
+        routes.Get(R"(/wagtidejsons/1\.1\.1/(\w+)\.json)",
+                   [](const httplib::Request& req, httplib::Response& res) {
+                       res.set_content(ServerCopy(req.matches[1]).dump(), "application/json");
+                   });
+        server_.Start();
+    }
+    ~HostileServer() {
+        {
+            std::lock_guard lock(mutex_);
+            released_ = true;
+        }
+        wake_.notify_all();
+        server_.Stop();
+    }
+
+  private:
+    // An answer that does not come until the server goes away.
+    Answer Hang() {
+        return [this](httplib::Response& res) {
+            std::unique_lock lock(mutex_);
+            wake_.wait_for(lock, std::chrono::seconds(20), [this] { return released_; });
+            res.set_content("{}", "application/json");
+        };
+    }
+
+  public:
+    std::string BaseUrl() const { return server_.BaseUrl(); }
+
+  private:
+    testsupport::LoopbackHttpServer server_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool released_ = false;
+};
+
+// The bad answers a file can get; "hang" stands for a server that never answers.
+std::vector<std::pair<std::string, Answer>> BadAnswers(const std::string& goodText) {
+    return {
+        {"empty 200", Json("")},
+        {"HTML page",
+         [](httplib::Response& res) {
+             res.set_content("<!doctype html><title>Sign in</title>", "text/html");
+         }},
+        {"truncated JSON", Json(goodText.substr(0, goodText.size() / 2))},
+        {"wrong-shaped JSON", Json("{\"mapArea\": \"none\", \"wagtideMapLastUpdate\": \"9\"}")},
+        {"JSON list", Json("[1, 2, 3]")},
+        {"status 500", [](httplib::Response& res) { res.status = 500; }},
+        {"huge body", Json("{\"pad\":\"" + std::string(3 * 1024 * 1024, 'x') + "\"}")},
+        {"hang", nullptr},
+    };
+}
+
+engine::CurlWebSettings ImpatientSettings() {
+    engine::CurlWebSettings settings;
+    settings.transferTimeoutMs = 500;
+    settings.maxBodyBytes = 1024 * 1024;
+    return settings;
+}
+
+TEST(HostileServerRefreshTest, EveryBadAnswerForAFileLeavesAPlayableSetAndFinishes) {
+    const std::string manifest =
+        Manifest(3, {{"wagtideMapLastUpdate", 4}, {"wagtideMergeItemsLastUpdate", 4}}).dump();
+    for (auto& [what, answer] : BadAnswers(ServerCopy("list_map").dump())) {
+        SCOPED_TRACE(what);
+        DeviceFixture device;
+        device.CopyBuiltInToDevice();
+        device.WriteDevice("list_last_updates", Manifest(3, {}, "device").dump());
+        const std::string mapBefore = device.DeviceText("list_map");
+        HostileServer server("/wagtidejsons/1.1.1/list_map.json", answer, manifest);
+        GameSide game(device, server.BaseUrl(), ImpatientSettings());
+        engine::LogCapture log;
+        auto run = game.Run();
+        ASSERT_TRUE(run.finished);
+        EXPECT_EQ(device.DeviceText("list_map"), mapBefore);
+        EXPECT_TRUE(FromServer(device, "list_merge_items"));
+        auto stored = device.DeviceJson("list_last_updates");
+        EXPECT_EQ(stored["wagtideMapLastUpdate"], 3);
+        EXPECT_EQ(stored["wagtideMergeItemsLastUpdate"], 4);
+        EXPECT_TRUE(device.DeviceContentProblems().empty());
+        EXPECT_FALSE(log.Lines().empty());
+    }
+}
+
+TEST(HostileServerRefreshTest, ABadManifestFetchesNothingAndKeepsTheStoredOne) {
+    for (auto& [what, answer] : BadAnswers(Manifest(9).dump())) {
+        SCOPED_TRACE(what);
+        DeviceFixture device;
+        device.CopyBuiltInToDevice();
+        const std::string stored = Manifest(3, {}, "device").dump();
+        device.WriteDevice("list_last_updates", stored);
+        HostileServer server("/wagtidejsons/1.1.1/list_last_updates.json", answer, "");
+        GameSide game(device, server.BaseUrl(), ImpatientSettings());
+        auto run = game.Run();
+        ASSERT_TRUE(run.finished);
+        EXPECT_EQ(run.barSteps, 1);
+        EXPECT_EQ(device.DeviceText("list_last_updates"), stored);
+        for (const char* name : kContentFiles) EXPECT_FALSE(FromServer(device, name)) << name;
+        EXPECT_TRUE(device.DeviceContentProblems().empty());
+    }
+}
+
+TEST(HostileServerRefreshTest, ASetBrokenAcrossFilesIsRefusedWholeAndFetchedAgainLater) {
+    DeviceFixture device;
+    device.CopyBuiltInToDevice();
+    device.WriteDevice("list_last_updates", Manifest(3, {}, "device").dump());
+    // The tree is fine alone, the item list parses; together they miss the last item.
+    json items = ServerCopy("list_merge_items");
+    items["mergeItems"].erase(items["mergeItems"].size() - 1);
+    HostileServer server(
+        "/wagtidejsons/1.1.1/list_merge_items.json", Json(items.dump()),
+        Manifest(3, {{"wagtideMergeTreeLastUpdate", 4}, {"wagtideMergeItemsLastUpdate", 4}})
+            .dump());
+    GameSide game(device, server.BaseUrl(), ImpatientSettings());
+    engine::LogCapture log;
+    ASSERT_TRUE(game.Run().finished);
+    EXPECT_TRUE(log.ContainsError("fails the content check"));
+    EXPECT_FALSE(FromServer(device, "list_merge_tree"));
+    EXPECT_FALSE(FromServer(device, "list_merge_items"));
+    auto stored = device.DeviceJson("list_last_updates");
+    EXPECT_EQ(stored["wagtideMergeTreeLastUpdate"], 3);
+    EXPECT_EQ(stored["wagtideMergeItemsLastUpdate"], 3);
+    EXPECT_TRUE(device.DeviceContentProblems().empty());
+}
+
+}  // namespace
