@@ -6,7 +6,7 @@ namespace engine {
 
 Vec2 FixedAdvanceTextMeasurer::Measure(const TextRun* runs, std::uint32_t runCount, float fontSize,
                                        float wrapWidth) {
-    float widest = 0.0f, line = 0.0f, word = 0.0f;
+    float widest = 0.0f, line = 0.0f, word = 0.0f, space = 0.0f;
     int lines = 1;
     bool any = false;
     const auto breakLine = [&] {
@@ -14,10 +14,19 @@ Vec2 FixedAdvanceTextMeasurer::Measure(const TextRun* runs, std::uint32_t runCou
         line = 0.0f;
         ++lines;
     };
+    // A word joins its line with the spaces before it, or starts the next line without them.
     const auto endWord = [&] {
-        if (wrapWidth > 0.0f && line > 0.0f && line + word > wrapWidth) breakLine();
-        line += word;
+        if (word > 0.0f) {
+            const float joined = line > 0.0f ? space + word : word;
+            if (wrapWidth > 0.0f && line > 0.0f && line + joined > wrapWidth) {
+                breakLine();
+                line = word;
+            } else {
+                line += joined;
+            }
+        }
         word = 0.0f;
+        space = 0.0f;
     };
     for (std::uint32_t r = 0; r < runCount; ++r) {
         const float advance = advanceRatio * fontSize * runs[r].sizeScale;
@@ -28,9 +37,13 @@ Vec2 FixedAdvanceTextMeasurer::Measure(const TextRun* runs, std::uint32_t runCou
                 endWord();
                 breakLine();
             } else if (c == ' ') {
-                endWord();
-                word = advance;  // the space goes with the next word
-                endWord();
+                if (word > 0.0f) {
+                    endWord();
+                } else if (line == 0.0f) {
+                    line += advance;  // leading spaces of a line take room
+                    continue;
+                }
+                space += advance;
             } else {
                 word += advance;
             }

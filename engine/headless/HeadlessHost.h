@@ -48,6 +48,9 @@ class HeadlessHost {
     void Release(Vec2 screenPoint, int pointerId = 0);
     void Tap(Vec2 screenPoint, int pointerId = 0);
     void Tap(const SceneObject& object);
+    void Press(const SceneObject& object) { Press(ScreenPointOf(object)); }
+    void MoveTo(const SceneObject& object) { MoveTo(ScreenPointOf(object)); }
+    void Release(const SceneObject& object) { Release(ScreenPointOf(object)); }
     // Press at `from`, `steps` moves to `to`, release there.
     void Drag(Vec2 from, Vec2 to, int steps = 8, int pointerId = 0);
     void Drag(const SceneObject& from, const SceneObject& to, int steps = 8);

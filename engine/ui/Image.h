@@ -23,7 +23,8 @@ struct PanelStyle {
 
 // A picture from the asset manifest, tinted with the colour, optionally filled (a loading bar, a
 // recharge clock). With no picture it draws a panel in the colour with the panel style; with a
-// picture and drawPanel set it draws the panel first and the picture on it.
+// picture and drawPanel set it draws the panel first and the picture on it (the colour
+// tints the panel then; the picture keeps its own colours).
 class Image : public Graphic {
   public:
     PanelStyle panel;

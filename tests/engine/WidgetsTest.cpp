@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "EngineTestSupport.h"
+#include "engine/headless/FixedAdvanceTextMeasurer.h"
 #include "engine/input/InputState.h"
 #include "engine/localization/Localization.h"
 #include "engine/ui/Button.h"
@@ -249,6 +250,44 @@ TEST_F(UiFixture, RawTouchesHonourTheMultiTouchSwitch) {
     }
     input.SetMultiTouchEnabled(false);
 }
+
+}  // namespace
+}  // namespace enginetest
+
+namespace enginetest {
+namespace {
+
+struct MeasureCase {
+    const char* name;
+    const char* text;
+    float wrapWidth;
+    Vec2 expected;  // font size 20: 10 per character, 24 per line
+};
+
+class FixedMeasureTest : public ::testing::TestWithParam<MeasureCase> {};
+
+TEST_P(FixedMeasureTest, MeasuresRepeatably) {
+    const MeasureCase& c = GetParam();
+    engine::FixedAdvanceTextMeasurer measurer;
+    std::vector<engine::TextRun> runs;
+    engine::ParseRichText(c.text, engine::Color{}, false, 20, runs);
+    const Vec2 size =
+        measurer.Measure(runs.data(), static_cast<std::uint32_t>(runs.size()), 20, c.wrapWidth);
+    EXPECT_FLOAT_EQ(size.x, c.expected.x);
+    EXPECT_FLOAT_EQ(size.y, c.expected.y);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FixedMeasureTest,
+    ::testing::Values(MeasureCase{"Empty", "", 0, {0, 0}},
+                      MeasureCase{"OneLine", "abc de", 0, {60, 24}},
+                      MeasureCase{"LineBreak", "abc\nde", 0, {30, 48}},
+                      MeasureCase{"WrapsAtSpaces", "abc de fgh", 65, {60, 48}},
+                      MeasureCase{"LongWordGetsItsOwnLine", "abcdefgh ij", 50, {80, 48}},
+                      MeasureCase{"MarkupTakesNoRoom", "<b>ab</b>c", 0, {30, 24}},
+                      MeasureCase{"BiggerRun", "a<size=40>b</size>", 0, {30, 24}},
+                      MeasureCase{"Utf8CountsCharacters", "héé", 0, {30, 24}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace enginetest
