@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/headless/HeadlessHost.h"
+#include "engine/input/PointerHandlers.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Canvas.h"
@@ -53,6 +54,32 @@ class Spinner : public engine::Component {
     void Update(float dt) override { Object().SetRotation(Object().Rotation() + 90.0f * dt); }
 };
 
+// Follows the pointer while dragged and lets the pointer through to the tile below, as the
+// board's items do.
+class Draggable : public engine::Component,
+                  public engine::IBeginDragHandler,
+                  public engine::IDragHandler,
+                  public engine::IEndDragHandler,
+                  public engine::IDropHandler {
+  public:
+    void OnBeginDrag(engine::PointerEventData&) override {
+        Object().GetComponent<engine::InputGroup>()->blocksRaycasts = false;
+        start_ = Object().AnchoredPosition();
+    }
+    void OnDrag(engine::PointerEventData& e) override {
+        Object().SetAnchoredPosition(Object().AnchoredPosition() + e.delta);
+    }
+    void OnEndDrag(engine::PointerEventData&) override {
+        Object().GetComponent<engine::InputGroup>()->blocksRaycasts = true;
+        Object().SetAnchoredPosition(start_);
+    }
+    void OnDrop(engine::PointerEventData&) override { ++drops; }
+    static inline long long drops = 0;
+
+  private:
+    Vec2 start_;
+};
+
 // A label whose digits change every frame, as a countdown does.
 class Counter : public engine::Component {
   public:
@@ -88,6 +115,7 @@ void BuildBoard(bool withTweens) {
         panel->panel.radius = 18;
         panel->panel.shadowBlur = 6;
         tile->AddComponent<engine::InputGroup>();
+        tile->AddComponent<Draggable>();
         SceneObject* item = tile->CreateChild("item");
         item->StretchToParent(10, 10, 10, 10);
         item->AddComponent<engine::Image>()->SetPicture("item_" + std::to_string(i));
@@ -117,6 +145,7 @@ void BuildBoard(bool withTweens) {
         row->SetSizeDelta({0, 15});
         auto* label = row->AddComponent<engine::Label>();
         label->SetFontSize(12);
+        label->raycastTarget = false;
         label->SetText("Quest " + std::to_string(i) + ": <color=#3C8D2F>hand in</color> 3 items");
         if (i == 0) row->AddComponent<Counter>()->label = label;
     }
@@ -142,6 +171,38 @@ void RunFrames(benchmark::State& state, bool record, bool withTweens) {
         benchmark::Counter(static_cast<double>(engine::Tweens().ActiveCount()));
 }
 
+// Frames with a drag across the board in progress: press on one tile, eight moves, release and
+// drop on another; the time is per frame.
+void BM_FrameLoopDraggingAnItem(benchmark::State& state) {
+    engine::HeadlessHost host;
+    host.Backend().SetRecordFrames(false);
+    BuildBoard(true);
+    for (int i = 0; i < 120; ++i) host.Step();
+    // Board top left on screen: the 1015 × 1305 board is centred on the 1080 × 1920 canvas.
+    const Vec2 boardTopLeft{(1080 - 1015) / 2.0f, (1920 - 1305) / 2.0f};
+    const auto cellCenter = [&](int column, int row) {
+        return boardTopLeft + Vec2{column * 145.0f + 70.0f, row * 145.0f + 70.0f};
+    };
+    long long frames = 0;
+    const long long allocationsBefore = gAllocations.load();
+    const long long dropsBefore = Draggable::drops;
+    for (auto _ : state) {
+        const Vec2 from = cellCenter(1, 1), to = cellCenter(5, 7);
+        host.Press(from);
+        for (int k = 1; k <= 8; ++k) host.MoveTo(from + (to - from) * (static_cast<float>(k) / 8));
+        host.Release(to);
+        frames += 10;
+    }
+    const long long allocations = gAllocations.load() - allocationsBefore;
+    state.counters["frames"] = benchmark::Counter(static_cast<double>(frames));
+    state.counters["frame_us"] = benchmark::Counter(
+        static_cast<double>(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["allocs_per_frame"] =
+        benchmark::Counter(frames ? static_cast<double>(allocations) / frames : 0.0);
+    state.counters["drops"] =
+        benchmark::Counter(static_cast<double>(Draggable::drops - dropsBefore));
+}
+
 void BM_FrameLoop(benchmark::State& state) {
     RunFrames(state, false, true);
 }
@@ -155,6 +216,7 @@ void BM_FrameLoopWithoutTweens(benchmark::State& state) {
 BENCHMARK(BM_FrameLoop)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameLoopRecordingFrames)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameLoopWithoutTweens)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameLoopDraggingAnItem)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
