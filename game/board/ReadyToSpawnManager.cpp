@@ -1,5 +1,6 @@
 #include "game/board/ReadyToSpawnManager.h"
 
+#include "engine/scene/SceneObject.h"
 #include "game/board/MergeGridManager.h"
 #include "game/board/ReadyToSpawnViewManager.h"
 #include "game/catalogue/GameData.h"
@@ -17,6 +18,12 @@ void ReadyToSpawnManager::LoadReadyToSpawnQueue(GameData* gameDataToSet,
     jsonPlayerData = jsonPlayerDataToSet;
     jsonPlayerDataManager = jsonPlayerDataManagerToSet;
     LoadNextItem();
+}
+
+engine::Vec2 ReadyToSpawnManager::GetReadyToSpawnPosition() const {
+    return readyToSpawnInitialPositionForAnimation
+               ? readyToSpawnInitialPositionForAnimation->WorldCenter()
+               : engine::Vec2{};
 }
 
 bool ReadyToSpawnManager::AddMergeItemToReadyToSpawn(const PlayerDataMergeItem& record) {

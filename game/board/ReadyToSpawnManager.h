@@ -4,6 +4,10 @@
 
 #include "engine/core/Math.h"
 
+namespace engine {
+class SceneObject;
+}
+
 namespace wagtide {
 
 class GameData;
@@ -23,13 +27,14 @@ class ReadyToSpawnManager : public engine::Component {
                                JsonPlayerDataManager* jsonPlayerDataManager);
     // Appends a copy of the record; always true.
     bool AddMergeItemToReadyToSpawn(const PlayerDataMergeItem& record);
-    engine::Vec2 GetReadyToSpawnPosition() const { return readyToSpawnInitialPositionForAnimation; }
+    // Where items fly to and from: the button's place on screen.
+    engine::Vec2 GetReadyToSpawnPosition() const;
     // Bound to the button.
     void AddReadyToSpawnItemToGrid();
 
     // Scene references.
     ReadyToSpawnViewManager* readyToSpawnViewManager = nullptr;
-    engine::Vec2 readyToSpawnInitialPositionForAnimation;
+    engine::SceneObject* readyToSpawnInitialPositionForAnimation = nullptr;
 
   private:
     void LoadNextItem();

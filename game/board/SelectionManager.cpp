@@ -113,6 +113,7 @@ void SelectionManager::SetItemSelected(MergeItemManager* mergeItem) {
         item.BranchItemId + 1,
         mergeGridManager ? mergeGridManager->ItemImageOf(item.ItemId) : ItemImage{},
         mergeGridManager && mergeGridManager->IsHighestOfBranch(item.ItemId));
+    Present();
 }
 
 void SelectionManager::SetMergeItemSelectionPanel(int branchItemId, const ItemImage& image,

@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "game/board/DragAndDropManager.h"
+#include "game/board/MergeBoardBuilder.h"
 #include "game/board/MergeGridLoader.h"
 #include "game/board/MergeGridManager.h"
 #include "game/board/MergeGridNavigationManager.h"
@@ -163,30 +164,25 @@ void BoardFixture::SetUp() {
     canvas->AddComponent<engine::Canvas>();
     canvas->AddComponent<engine::CanvasScaler>();
     root = canvas->CreateChild("Board");
-    root->SetSize({7 * kMergeItemPanelSize, 9 * kMergeItemPanelSize});
-    engine::SceneObject* panelParent = root->CreateChild("Panels");
-    engine::SceneObject* itemParent = root->CreateChild("Items");
-    for (int i = 0; i < 63; ++i) {
-        const engine::Vec2 at{(i % 7 - 3) * kMergeItemPanelSize, (i / 7 - 4) * kMergeItemPanelSize};
-        panels.push_back(BuildMergeItemPanel(panelParent, i, at, 7));
-    }
-    engine::SceneObject* managers = root->CreateChild("Managers");
-    grid = managers->AddComponent<MergeGridManager>();
-    loader = managers->AddComponent<MergeGridLoader>();
-    navigation = managers->AddComponent<MergeGridNavigationManager>();
-    selection = managers->AddComponent<SelectionManager>();
-    readyToSpawn = managers->AddComponent<ReadyToSpawnManager>();
-    readyToSpawnView = managers->AddComponent<ReadyToSpawnViewManager>();
-    dragAndDrop = managers->AddComponent<DragAndDropManager>();
-    animations = managers->AddComponent<MergeItemAnimationManager>();
+    root->SetSize({1080.0f, 1920.0f});
+    MergeBoardOptions options;
+    options.boardCanvas = canvas->GetComponent<engine::Canvas>();
+    options.random = &random;
+    MergeBoard board = BuildMergeBoard(root, options);
+    board.board->SetAnchoredPosition({0.0f, -120.0f});
+    panels = board.panels;
+    grid = board.mergeGridManager;
+    loader = board.mergeGridLoader;
+    navigation = board.mergeGridNavigationManager;
+    dragAndDrop = board.dragAndDropManager;
+    animations = board.mergeItemAnimationManager;
+    animations->animationPrefab = nullptr;
+    selection = BuildSelectionPanel(root, {980.0f, 300.0f});
+    selection->Object().SetAnchoredPosition({0.0f, 720.0f});
+    readyToSpawn = BuildReadyToSpawnButton(root, 120.0f, &readyToSpawnView);
+    readyToSpawn->Object().SetAnchoredPosition({-420.0f, -840.0f});
 
-    loader->mergeItem = [this, itemParent] { return BuildMergeItem(itemParent, &random); };
-    grid->mergeItemPanels = panels;
-    grid->mergeGridLoader = loader;
-    grid->mergeGridNavigationManager = navigation;
     grid->mergeGridHighlightManager = &highlights;
-    grid->dragAndDropManager = dragAndDrop;
-    grid->mergeItemAnimationManager = animations;
     grid->audioManager = &sounds;
     grid->random = &rolls;
     selection->translate = [](const std::string& term) { return "[" + term + "]"; };

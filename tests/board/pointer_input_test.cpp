@@ -2,6 +2,9 @@
 
 #include "board/BoardFixture.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/LocalizedText.h"
 
 namespace wagtide::testing {
 namespace {
@@ -62,6 +65,47 @@ TEST_F(PointerInputTest, LockedItemsStayAndTapsSelectThenUse) {
     Settle();
     EXPECT_EQ(Save().PlayerCurrentCoins, coins + 5);
     EXPECT_FALSE(panels[11]->ContainsMergeItem());
+    ExpectBoardConsistent();
+}
+
+TEST_F(PointerInputTest, SellAndUndoButtonsOfTheSelectionPanel) {
+    LoadBoard({Slot(10, kBone4), Slot(11, kBone0)});
+    host->Step();
+    host->Tap(ItemObject(10));
+    EXPECT_EQ(selection->GetLastSelectedItem(), ItemOn(10));
+    EXPECT_TRUE(selection->selectionSalePanelShown);
+    EXPECT_TRUE(selection->selectionButtonPanel->ActiveInHierarchy());
+    ASSERT_TRUE(selection->selectionSalePanel->ActiveInHierarchy());
+    EXPECT_EQ(selection->selectionSellValueText->Text(), "40");
+    host->Tap(*selection->selectionSalePanel->FindChild("SellButton"));
+    EXPECT_EQ(Save().PlayerCurrentCoins, 40);
+    EXPECT_FALSE(panels[10]->ContainsMergeItem());
+    ASSERT_TRUE(selection->selectionUndoSalePanel->ActiveInHierarchy());
+    EXPECT_EQ(selection->selectionMergeScreenItemDetailTitleLocalize->Term(),
+              "GENERAL/sell_text_undo_title");
+    host->Tap(*selection->selectionUndoSalePanel->FindChild("UndoButton"));
+    Settle();
+    EXPECT_EQ(ItemIdOn(10), kBone4);
+    EXPECT_EQ(Save().PlayerCurrentCoins, 0);
+    ExpectBoardConsistent();
+}
+
+TEST_F(PointerInputTest, ReadyToSpawnButtonPlacesTheFirstWaitingItem) {
+    LoadBoard({Slot(0, kBone0), Slot(1, kBone0, Lock::Unlocked, true)});
+    readyToSpawn->AddMergeItemToReadyToSpawn(Slot(0, kCoins1));
+    readyToSpawn->AddMergeItemToReadyToSpawn(Slot(0, kBone3));
+    host->Step();
+    ASSERT_TRUE(readyToSpawnView->readyToSpawnButton->ActiveInHierarchy());
+    host->Tap(*readyToSpawnView->readyToSpawnButton);
+    Settle();
+    EXPECT_EQ(ItemIdOn(1), kCoins1);
+    EXPECT_EQ(readyToSpawnView->readyToSpawnButtonImage->Picture(),
+              "item_" + std::to_string(kBone3));
+    const engine::Vec2 rest = readyToSpawnView->readyToSpawnButton->AnchoredPosition();
+    host->Tap(*readyToSpawnView->readyToSpawnButton);
+    EXPECT_EQ(readyToSpawnView->fullAnimationsPlayed, 1);
+    Settle();
+    EXPECT_EQ(readyToSpawnView->readyToSpawnButton->AnchoredPosition(), rest);
     ExpectBoardConsistent();
 }
 
