@@ -125,6 +125,7 @@ MergeBoard BuildMergeBoard(engine::SceneObject* parent, const MergeBoardOptions&
     grid->dragAndDropManager = built.dragAndDropManager;
     grid->mergeItemAnimationManager = built.mergeItemAnimationManager;
     grid->random = random;
+    grid->mergeItemsCanvas = built.itemLayer;
 
     built.dragAndDropManager->mergeGridManager = grid;
     built.dragAndDropManager->mergeItemDefaultCanvas = options.boardCanvas;

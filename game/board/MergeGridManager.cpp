@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "engine/scene/SceneObject.h"
 #include "game/board/BoardQuestHandIn.h"
 #include "game/board/BoardSounds.h"
 #include "game/board/BoardTasks.h"
@@ -250,6 +251,9 @@ void MergeGridManager::DisableMergeItem(MergeItemManager* mergeItem) {
     const int slot = mergeItem->playerDataMergeItemIndex;
     const PlayerDataMergeItem record = SlotRecord(mergeItem);
     if (timeManager) timeManager->CheckWhetherToRemoveItemFromCheckList(mergeItem);
+    if (mergeItemsCanvas != nullptr && mergeItem->Object().Parent() != mergeItemsCanvas) {
+        mergeItem->Object().SetParent(mergeItemsCanvas, true);
+    }
     UpdateFieldMergeItem(mergeItem, true);
     (mergeGridHighlightManager ? *mergeGridHighlightManager : NoHighlights())
         .MergeItemRemoved(mergeItem);

@@ -11,7 +11,8 @@
 
 namespace engine {
 class Random;
-}
+class SceneObject;
+}  // namespace engine
 
 namespace wagtide {
 
@@ -107,6 +108,8 @@ class MergeGridManager : public engine::Component {
     MergeItemAnimationManager* mergeItemAnimationManager = nullptr;
     BoardSounds* audioManager = nullptr;
     engine::Random* random = nullptr;
+    // Removed item objects are moved under it (the item layer of the board).
+    engine::SceneObject* mergeItemsCanvas = nullptr;
 
     // Every item object in slot order; the free ones, last freed at the back.
     std::vector<MergeItemManager*> mergeItems;

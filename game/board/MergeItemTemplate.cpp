@@ -63,12 +63,14 @@ MergeItemManager* BuildMergeItem(engine::SceneObject* parent, engine::Random* ra
     lockedTile->raycastTarget = false;
     lockedTile->drawPanel = true;
     lockedTile->panel.radius = 22.0f;
-    lockedTile->SetColor(engine::Color::Hex(0x9C8F80));
+    lockedTile->SetColor(engine::Color::Hex(0xB8A898));
     engine::Image* lockedImage =
         Picture(Child(lockedOverlay, "Lock", {side * 0.55f, side * 0.55f}), kLockedPicture);
     lockedOverlay->SetActive(false);
 
+    // The web lies over the picture without hiding it.
     engine::Image* cobweb = Picture(Child(item, "Cobweb", {side, side}), kCobwebPicture);
+    cobweb->SetColor(engine::Color::Hex(0xFFFFFF, 0.55f));
     cobweb->Object().SetActive(false);
 
     engine::SceneObject* energy =
