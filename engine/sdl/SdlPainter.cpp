@@ -90,6 +90,14 @@ void SdlPainter::Use(SDL_Texture* texture) {
     }
 }
 
+void SdlPainter::SetRotation(float degrees, Vec2 pivot) {
+    // Rotations are counter-clockwise on screen; with y pointing down that is a negative angle.
+    const float angle = -degrees * std::numbers::pi_v<float> / 180.0f;
+    cos_ = std::cos(angle);
+    sin_ = std::sin(angle);
+    pivot_ = pivot;
+}
+
 void SdlPainter::AddVertex(Vec2 p, Vec2 uv, SDL_Color color) {
     const float dx = p.x - pivot_.x;
     const float dy = p.y - pivot_.y;
@@ -113,10 +121,7 @@ void SdlPainter::Flush() {
 void SdlPainter::Quad(SDL_Texture* texture, Rect d, Rect uv, SDL_Color color, float rotationDegrees,
                       Vec2 pivot) {
     Use(texture);
-    const float angle = rotationDegrees * std::numbers::pi_v<float> / 180.0f;
-    cos_ = std::cos(angle);
-    sin_ = std::sin(angle);
-    pivot_ = pivot;
+    SetRotation(rotationDegrees, pivot);
     const int base = static_cast<int>(vertices_.size());
     AddVertex({d.x, d.y}, {uv.x, uv.y}, color);
     AddVertex({d.x + d.w, d.y}, {uv.x + uv.w, uv.y}, color);
@@ -128,10 +133,7 @@ void SdlPainter::Quad(SDL_Texture* texture, Rect d, Rect uv, SDL_Color color, fl
 void SdlPainter::NineSliceQuads(const NineSlice& slice, Rect d, float border, SDL_Color color,
                                 float rotationDegrees, Vec2 pivot) {
     Use(slice.texture);
-    const float angle = rotationDegrees * std::numbers::pi_v<float> / 180.0f;
-    cos_ = std::cos(angle);
-    sin_ = std::sin(angle);
-    pivot_ = pivot;
+    SetRotation(rotationDegrees, pivot);
     const float bx = std::min(border, d.w * 0.5f);
     const float by = std::min(border, d.h * 0.5f);
     const float xs[4] = {d.x, d.x + bx, d.x + d.w - bx, d.x + d.w};
@@ -209,10 +211,7 @@ void SdlPainter::FilledPicture(SDL_Texture* texture, Rect d, const DrawPicture& 
             }
             // A fan from the centre, starting straight up, through every corner the sweep passes.
             Use(texture);
-            const float angle = p.rotationDegrees * std::numbers::pi_v<float> / 180.0f;
-            cos_ = std::cos(angle);
-            sin_ = std::sin(angle);
-            pivot_ = pivot;
+            SetRotation(p.rotationDegrees, pivot);
             const float sweep = amount * 2.0f * std::numbers::pi_v<float>;
             const int base = static_cast<int>(vertices_.size());
             auto put = [&](Vec2 unit) {

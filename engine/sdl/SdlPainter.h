@@ -16,7 +16,8 @@
 namespace engine {
 
 // Turns one frame's draw commands into SDL renderer geometry: nine-sliced rounded panels with
-// shadows and outlines, pictures with tint, fill and rotation, text blocks, nested clipping.
+// shadows and outlines, pictures with tint, fill and rotation (counter-clockwise on screen),
+// text blocks, nested clipping.
 // Consecutive quads of one texture go out as a single geometry call; the vertex buffers are
 // reused from frame to frame.
 class SdlPainter {
@@ -42,6 +43,7 @@ class SdlPainter {
     void FilledPicture(SDL_Texture* texture, Rect dest, const DrawPicture& picture,
                        SDL_Color color);
     void Use(SDL_Texture* texture);
+    void SetRotation(float degrees, Vec2 pivot);
     void AddVertex(Vec2 position, Vec2 uv, SDL_Color color);
     void Flush();
 

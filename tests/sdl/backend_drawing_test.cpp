@@ -123,6 +123,21 @@ TEST_F(BackendDrawingTest, PanelsPicturesTextFillsAndClipsLandWhereTheyArePlaced
     EXPECT_TRUE(log.ContainsError("no_such_picture"));
 }
 
+TEST_F(BackendDrawingTest, PositiveRotationTurnsCounterClockwise) {
+    DrawList frame;
+    frame.clearColor = kBackground;
+    DrawPanel bar;
+    bar.rect = {170, 460, 200, 40};  // centred at (270, 480)
+    bar.color = kRed;
+    bar.rotationDegrees = 45;
+    frame.commands.push_back(bar);
+    const PixelImage shot = PresentAndCapture(frame, "rotation");
+    // Counter-clockwise, the bar's right end rises: up and right of the centre is red, down and
+    // right is not.
+    EXPECT_TRUE(Near(shot.At(320, 430), kRed, 6));
+    EXPECT_TRUE(Near(shot.At(320, 530), kBackground, 6));
+}
+
 TEST_F(BackendDrawingTest, TextIsRenderedAgainOnlyWhenItChanges) {
     const TextRun run{"Coins 1250", kInk, false, 1.0f};
     DrawList frame;
