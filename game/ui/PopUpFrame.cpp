@@ -46,10 +46,10 @@ void PopUpFrame::Hide() {
                .OnComplete([root, life = root->Life()] {
                    if (life.Alive()) root->SetActive(false);
                });
-    fade_ = engine::Tweens()
-                .To([dim] { return dim->Alpha(); }, [dim](float a) { dim->SetAlpha(a); }, 0.0f,
-                    0.16f)
-                .SetTarget(dim->Life());
+    fade_ =
+        engine::Tweens()
+            .To([dim] { return dim->Alpha(); }, [dim](float a) { dim->SetAlpha(a); }, 0.0f, 0.16f)
+            .SetTarget(dim->Life());
 }
 
 void PopUpFrame::OnDisable() {
@@ -83,8 +83,8 @@ PopUpView MakePopUp(engine::SceneObject* parent, std::string name, std::string_v
     ribbonLook.shadowOffset = {0, 8};
     ribbonLook.outlineWidth = 6;
     ribbonLook.outlineColor = Palette::kCard;
-    view.ribbon = MakePanel(win, "Ribbon", {0.5f, 0.0f}, {0, -62},
-                            {windowSize.x * 0.72f, 124}, ribbonLook);
+    view.ribbon =
+        MakePanel(win, "Ribbon", {0.5f, 0.0f}, {0, -62}, {windowSize.x * 0.72f, 124}, ribbonLook);
     TextStyle titleStyle = TextStyle::Title().Sized(58).With(Palette::kInkOnColour);
     titleStyle.outlineWidth = 4;
     titleStyle.outlineColor = Palette::kAccentLip;

@@ -15,7 +15,7 @@ namespace wagtide {
 // Opens and closes a pop-up: the backdrop fades in while the window pops up with a small
 // overshoot; closing shrinks it away and hides the whole pop-up.
 class PopUpFrame : public engine::Component {
-public:
+  public:
     engine::Handle<engine::Image> backdrop;
     engine::ObjectRef window;
     float backdropAlpha = 0.45f;
@@ -24,10 +24,10 @@ public:
     void Hide();
     bool Shown() const { return shown_; }
 
-protected:
+  protected:
     void OnDisable() override;
 
-private:
+  private:
     engine::TweenHandle pop_;
     engine::TweenHandle fade_;
     bool shown_ = false;

@@ -20,7 +20,8 @@ void PressScale::SetPressed(bool pressed) {
     sink_.Kill();
     const float target = pressed ? pressedScale : 1.0f;
     scale_ = engine::Tweens()
-                 .To([&object] { return object.Scale(); }, [&object](engine::Vec2 s) { object.SetScale(s); },
+                 .To([&object] { return object.Scale(); },
+                     [&object](engine::Vec2 s) { object.SetScale(s); },
                      engine::Vec2{target, target}, pressed ? downSeconds : upSeconds)
                  .SetEase(pressed ? engine::Ease::OutQuad : engine::Ease::OutBack)
                  .SetTarget(object.Life());

@@ -13,7 +13,7 @@ namespace wagtide {
 // shrinks a little and its face sinks onto its lip; on release it springs back with a small
 // overshoot.
 class PressScale : public engine::Component {
-public:
+  public:
     float pressedScale = 0.93f;
     float downSeconds = 0.06f;
     float upSeconds = 0.25f;
@@ -22,11 +22,11 @@ public:
 
     void SetPressed(bool pressed);
 
-protected:
+  protected:
     void Awake() override;
     void OnDisable() override;
 
-private:
+  private:
     engine::TweenHandle scale_;
     engine::TweenHandle sink_;
     engine::Vec2 faceRest_;

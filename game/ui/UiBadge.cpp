@@ -19,8 +19,8 @@ void BadgeView::SetCount(int count) {
 
 BadgeView MakeBadge(engine::SceneObject* parent, std::string name, int count, float diameter) {
     BadgeView view;
-    view.root = MakeChild(parent, std::move(name), {1.0f, 0.0f}, {diameter * 0.3f, -diameter * 0.3f},
-                          {diameter, diameter});
+    view.root = MakeChild(parent, std::move(name), {1.0f, 0.0f},
+                          {diameter * 0.3f, -diameter * 0.3f}, {diameter, diameter});
     PanelLook look = PanelLook::Pill(Palette::kBadge);
     look.outlineWidth = diameter * 0.08f;
     look.outlineColor = Palette::kCard;

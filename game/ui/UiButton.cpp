@@ -19,18 +19,23 @@ struct ButtonColours {
 
 ButtonColours ColoursOf(ButtonKind kind) {
     switch (kind) {
-        case ButtonKind::Primary: return {Palette::kPrimary, Palette::kPrimaryLip};
-        case ButtonKind::Secondary: return {Palette::kSecondary, Palette::kSecondaryLip};
-        case ButtonKind::Accent: return {Palette::kAccent, Palette::kAccentLip};
-        case ButtonKind::Warm: return {Palette::kWarm, Palette::kWarmLip};
-        case ButtonKind::Danger: return {Palette::kDanger, Palette::kDangerLip};
+        case ButtonKind::Primary:
+            return {Palette::kPrimary, Palette::kPrimaryLip};
+        case ButtonKind::Secondary:
+            return {Palette::kSecondary, Palette::kSecondaryLip};
+        case ButtonKind::Accent:
+            return {Palette::kAccent, Palette::kAccentLip};
+        case ButtonKind::Warm:
+            return {Palette::kWarm, Palette::kWarmLip};
+        case ButtonKind::Danger:
+            return {Palette::kDanger, Palette::kDangerLip};
     }
     return {Palette::kPrimary, Palette::kPrimaryLip};
 }
 
 void Paint(ButtonView& view, bool enabled) {
-    const ButtonColours colours = enabled ? ColoursOf(view.kind)
-                                          : ButtonColours{Palette::kDisabled, Palette::kDisabledLip};
+    const ButtonColours colours =
+        enabled ? ColoursOf(view.kind) : ButtonColours{Palette::kDisabled, Palette::kDisabledLip};
     view.face->SetColor(colours.face);
     view.lip->SetColor(colours.lip);
     view.gloss->SetAlpha(enabled ? 0.32f : 0.18f);
@@ -108,7 +113,8 @@ void ButtonView::SetText(std::string_view text) {
 
 ButtonView MakeButton(engine::SceneObject* parent, std::string name, std::string_view text,
                       engine::Vec2 size, ButtonKind kind, std::string_view picture) {
-    return Build(parent, std::move(name), text, size, kind, picture, std::min(44.0f, size.y * 0.4f));
+    return Build(parent, std::move(name), text, size, kind, picture,
+                 std::min(44.0f, size.y * 0.4f));
 }
 
 ButtonView MakeRoundButton(engine::SceneObject* parent, std::string name, std::string_view picture,

@@ -7,7 +7,9 @@
 
 namespace wagtide {
 
-void CounterView::SetValue(long long amount) { SetText(GroupDigits(amount)); }
+void CounterView::SetValue(long long amount) {
+    SetText(GroupDigits(amount));
+}
 
 void CounterView::SetText(std::string_view text) {
     if (value) value->SetText(text);

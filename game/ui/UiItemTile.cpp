@@ -11,8 +11,9 @@ engine::Image* MakeBoardCell(engine::SceneObject* parent, std::string name, int 
     const int column = panelId % 7;
     const int row = panelId / 7;
     const bool light = (column + row) % 2 == 0;
-    return MakePanel(parent, std::move(name), {0.5f, 0.5f}, {0, 0}, {size, size},
-                     PanelLook::Flat(light ? Palette::kCellLight : Palette::kCellDark, size * 0.16f));
+    return MakePanel(
+        parent, std::move(name), {0.5f, 0.5f}, {0, 0}, {size, size},
+        PanelLook::Flat(light ? Palette::kCellLight : Palette::kCellDark, size * 0.16f));
 }
 
 void ItemTileView::SetPicture(std::string name) {

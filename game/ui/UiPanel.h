@@ -18,8 +18,8 @@ struct PanelLook {
     float outlineWidth = 0.0f;
     engine::Color outlineColor = Palette::kOutline;
 
-    static PanelLook Card();              // white card floating on a soft shadow
-    static PanelLook Inset();             // recessed cream area inside a card
+    static PanelLook Card();                     // white card floating on a soft shadow
+    static PanelLook Inset();                    // recessed cream area inside a card
     static PanelLook Pill(engine::Color color);  // fully rounded, for counters and bars
     static PanelLook Flat(engine::Color color, float radius);
 };

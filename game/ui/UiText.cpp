@@ -72,8 +72,8 @@ engine::Label* MakeLabel(engine::SceneObject* parent, std::string name, std::str
 
 std::string GroupDigits(long long value) {
     const bool negative = value < 0;
-    unsigned long long magnitude =
-        negative ? 0ull - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
+    unsigned long long magnitude = negative ? 0ull - static_cast<unsigned long long>(value)
+                                            : static_cast<unsigned long long>(value);
     std::string digits = std::to_string(magnitude);
     std::string out;
     const std::size_t n = digits.size();
