@@ -19,7 +19,7 @@ namespace {
 using engine::SceneObject;
 using engine::Vec2;
 
-engine::TweenHandle ScaleTo(SceneObject& object, float scale, float seconds, engine::Ease ease) {
+engine::Tween ScaleTo(SceneObject& object, float scale, float seconds, engine::Ease ease) {
     return engine::Tweens()
         .To([&object] { return object.Scale(); }, [&object](Vec2 s) { object.SetScale(s); },
             Vec2{scale, scale}, seconds)
@@ -27,7 +27,7 @@ engine::TweenHandle ScaleTo(SceneObject& object, float scale, float seconds, eng
         .SetTarget(object.Life());
 }
 
-engine::TweenHandle MoveTo(SceneObject& object, Vec2 position, float seconds, engine::Ease ease) {
+engine::Tween MoveTo(SceneObject& object, Vec2 position, float seconds, engine::Ease ease) {
     return engine::Tweens()
         .To([&object] { return object.AnchoredPosition(); },
             [&object](Vec2 p) { object.SetAnchoredPosition(p); }, position, seconds)
@@ -250,7 +250,12 @@ void DemoDirector::Spawn(DemoTile& generator) {
     // Fly out of the generator onto the free cell.
     const Vec2 from = generator.Object().Position();
     object.SetPosition(from);
-    MoveTo(object, {0, 0}, 0.3f, engine::Ease::OutQuad);
+    // In flight it lets taps through to the generator it leaves.
+    auto* group = object.GetComponent<engine::InputGroup>();
+    group->blocksRaycasts = false;
+    MoveTo(object, {0, 0}, 0.3f, engine::Ease::OutQuad).OnComplete([group, life = group->Life()] {
+        if (life.Alive()) group->blocksRaycasts = true;
+    });
     if (SceneObject* icon = IconOf(*spawned)) Pop(*icon, 0.4f, 0.45f);
     if (SceneObject* icon = IconOf(generator)) Pop(*icon, 0.85f, 0.3f);
     Play("spawn");
@@ -274,6 +279,7 @@ void DemoDirector::PutInCell(DemoTile& tile, int cell, bool jump) {
     SceneObject& object = tile.Object();
     object.SetParent(cells[static_cast<std::size_t>(cell)].Get(), true);
     engine::Tweens().KillTweensOf(object.Life());
+    if (auto* group = object.GetComponent<engine::InputGroup>()) group->blocksRaycasts = true;
     if (jump) {
         engine::Tweens()
             .Jump([&object] { return object.AnchoredPosition(); },
