@@ -18,5 +18,8 @@ if(XVFB_RUN)
 else()
   add_test(NAME sdl COMMAND test_sdl)
 endif()
+# The system's GL driver is unloaded before the leak check runs, so its leftovers cannot be told
+# apart from ours: leak checking is off for this program (the kit and demo code is leak-checked
+# headless in test_ui).
 set_tests_properties(sdl PROPERTIES LABELS sdl
-  ENVIRONMENT "SDL_AUDIODRIVER=dummy;LSAN_OPTIONS=suppressions=${dir}/lsan.supp")
+  ENVIRONMENT "SDL_AUDIODRIVER=dummy;ASAN_OPTIONS=detect_leaks=0:abort_on_error=1")
