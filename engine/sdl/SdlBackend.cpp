@@ -19,6 +19,7 @@
 #include "engine/sdl/SdlTextMeasurer.h"
 #include "engine/sdl/ShapeTextures.h"
 #include "engine/sdl/TextTextures.h"
+#include "engine/ui/InputField.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -90,7 +91,7 @@ SdlBackend::SdlBackend(const SdlSettings& settings, SDL_Window* window, SDL_Rend
       pictures_(std::make_unique<PictureTextures>(renderer, *fonts_)),
       texts_(std::make_unique<TextTextures>(renderer, *fonts_)),
       painter_(std::make_unique<SdlPainter>(renderer, *shapes_, *pictures_, *texts_, manifest_)) {
-    // Desktop SDL delivers typed text from the start; input fields ask for it when focused.
+    // Desktop SDL delivers typed text from the start; here it follows the focused input field.
     SDL_StopTextInput();
 }
 
@@ -112,6 +113,9 @@ SdlBackend::~SdlBackend() {
 }
 
 void SdlBackend::PollEvents(std::vector<InputEvent>& out) {
+    // Typed text (and the on-screen keyboard) while an input field has the focus.
+    const bool typing = InputField::Focused() != nullptr;
+    if (typing != textInputActive_) SetTextInputActive(typing);
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_RENDER_DEVICE_RESET) {
@@ -230,6 +234,7 @@ Device& SdlBackend::Platform() {
 }
 
 void SdlBackend::SetTextInputActive(bool active) {
+    textInputActive_ = active;
     if (active)
         SDL_StartTextInput();
     else

@@ -40,7 +40,8 @@ class SdlBackend final : public Backend {
     Device& Platform() override;
     bool SaveScreenshot(const std::filesystem::path& path) override;
 
-    // Shows the on-screen keyboard where the platform has one and delivers typed text.
+    // Typed text on or off, with the on-screen keyboard where the platform has one. PollEvents
+    // turns it on while an input field has the focus and off when none has.
     void SetTextInputActive(bool active);
     const PictureManifest& Pictures() const { return manifest_; }
     std::uint64_t FramesPresented() const { return frames_; }
@@ -72,6 +73,7 @@ class SdlBackend final : public Backend {
     std::unique_ptr<SdlPainter> painter_;
     std::uint64_t frames_ = 0;
     int keyScreenshots_ = 0;
+    bool textInputActive_ = false;
 };
 
 }  // namespace engine
