@@ -18,70 +18,19 @@
 #include "game/board/ReadyToSpawnManager.h"
 #include "game/board/ReadyToSpawnViewManager.h"
 #include "game/board/SelectionManager.h"
+#include "game/ui/Palette.h"
+#include "game/ui/UiButton.h"
+#include "game/ui/UiItemTile.h"
+#include "game/ui/UiLayoutHelpers.h"
+#include "game/ui/UiPanel.h"
+#include "game/ui/UiText.h"
 
 namespace wagtide {
 namespace {
 
-constexpr engine::Color kFrame = engine::Color::Hex(0xF1D7C0);
-constexpr engine::Color kCard = engine::Color::Hex(0xFFFFFF);
-constexpr engine::Color kInk = engine::Color::Hex(0x5A4867);
-constexpr engine::Color kInkSoft = engine::Color::Hex(0x9C8BA8);
-constexpr engine::Color kCoin = engine::Color::Hex(0xFFC56E);
-constexpr engine::Color kCoinLip = engine::Color::Hex(0xE39C3A);
-constexpr engine::Color kUndo = engine::Color::Hex(0x8CC4FF);
-constexpr engine::Color kUndoLip = engine::Color::Hex(0x5C97DB);
-constexpr engine::Color kGem = engine::Color::Hex(0x7ED492);
-constexpr engine::Color kGemLip = engine::Color::Hex(0x52AE68);
-
 engine::SceneObject* Box(engine::SceneObject* parent, const std::string& name, engine::Vec2 size,
                          engine::Vec2 offset = {}) {
-    engine::SceneObject* box = parent->CreateChild(name);
-    box->SetSize(size);
-    box->SetAnchoredPosition(offset);
-    return box;
-}
-
-engine::Image* Rounded(engine::SceneObject* object, engine::Color color, float radius,
-                       bool raycast = false) {
-    auto* image = object->AddComponent<engine::Image>();
-    image->SetColor(color);
-    image->drawPanel = true;
-    image->panel.radius = radius;
-    image->raycastTarget = raycast;
-    return image;
-}
-
-engine::Label* Text(engine::SceneObject* parent, const std::string& name, engine::Vec2 size,
-                    engine::Vec2 offset, float fontSize, bool bold, engine::Color color,
-                    engine::HorizontalAlign align = engine::HorizontalAlign::Center) {
-    engine::SceneObject* object = Box(parent, name, size, offset);
-    auto* label = object->AddComponent<engine::Label>();
-    label->SetFontSize(fontSize);
-    label->SetBold(bold);
-    label->SetColor(color);
-    label->hAlign = align;
-    label->raycastTarget = false;
-    return label;
-}
-
-// A chunky button: a face on a darker lip, a label, optionally a picture left of the label.
-engine::Button* ChunkyButton(engine::SceneObject* parent, const std::string& name,
-                             engine::Vec2 size, engine::Vec2 offset, engine::Color face,
-                             engine::Color lip, const char* picture, engine::Label** label) {
-    engine::SceneObject* root = Box(parent, name, size, offset);
-    Rounded(root, lip, 28.0f, true)->panel.shadowBlur = 10.0f;
-    engine::SceneObject* top = Box(root, "Face", {size.x, size.y - 10.0f}, {0.0f, -5.0f});
-    Rounded(top, face, 28.0f);
-    if (picture) {
-        engine::SceneObject* icon =
-            Box(top, "Icon", {56.0f, 56.0f}, {-size.x * 0.5f + 50.0f, 0.0f});
-        auto* image = icon->AddComponent<engine::Image>();
-        image->SetPicture(picture);
-        image->raycastTarget = false;
-    }
-    *label = Text(top, "Label", {size.x - (picture ? 90.0f : 20.0f), size.y - 10.0f},
-                  {picture ? 30.0f : 0.0f, 0.0f}, 44.0f, true, engine::Color::Hex(0xFFFFFF));
-    return root->AddComponent<engine::Button>();
+    return MakeChild(parent, name, {0.5f, 0.5f}, offset, size);
 }
 
 }  // namespace
@@ -91,8 +40,11 @@ MergeBoard BuildMergeBoard(engine::SceneObject* parent, const MergeBoardOptions&
     const float cell = kMergeItemPanelSize;
     const engine::Vec2 size{options.gridWidth * cell, options.gridHeight * cell};
     built.board = Box(parent, "MergeBoard", size);
-    engine::SceneObject* frame = Box(built.board, "Frame", {size.x + 28.0f, size.y + 28.0f});
-    Rounded(frame, kFrame, 44.0f)->panel.shadowBlur = 18.0f;
+    PanelLook frameLook = PanelLook::Flat(Palette::kBoardFrame, 44.0f);
+    frameLook.shadowBlur = 24.0f;
+    frameLook.shadowOffset = {0.0f, 10.0f};
+    MakePanel(built.board, "Frame", {0.5f, 0.5f}, {}, {size.x + 28.0f, size.y + 28.0f}, frameLook)
+        ->raycastTarget = false;
 
     engine::SceneObject* panelLayer = Box(built.board, "Panels", size);
     for (int id = 0; id < options.gridWidth * options.gridHeight; ++id) {
@@ -146,31 +98,34 @@ MergeBoard BuildMergeBoard(engine::SceneObject* parent, const MergeBoardOptions&
 }
 
 SelectionManager* BuildSelectionPanel(engine::SceneObject* parent, engine::Vec2 size) {
-    engine::SceneObject* card = Box(parent, "SelectionPanel", size);
-    Rounded(card, kCard, 40.0f)->panel.shadowBlur = 16.0f;
+    engine::Image* cardLook =
+        MakePanel(parent, "SelectionPanel", {0.5f, 0.5f}, {}, size, PanelLook::Card());
+    engine::SceneObject* card = &cardLook->Object();
     auto* selection = card->AddComponent<SelectionManager>();
 
-    const float left = -size.x * 0.5f;
-    engine::SceneObject* imageArea = Box(card, "ItemPicture", {size.y - 60.0f, size.y - 60.0f},
-                                         {left + 30.0f + (size.y - 60.0f) * 0.5f, 0.0f});
-    Rounded(imageArea, engine::Color::Hex(0xFFF0E2), 30.0f);
-    engine::SceneObject* picture = Box(imageArea, "Picture", {size.y - 90.0f, size.y - 90.0f});
-    selection->selectedMergeItemImage = picture->AddComponent<engine::Image>();
+    const float pictureSide = size.y - 60.0f;
+    engine::Image* pictureArea = MakePanel(card, "ItemPicture", {0.0f, 0.5f}, {30.0f, 0.0f},
+                                           {pictureSide, pictureSide}, PanelLook::Inset());
+    pictureArea->raycastTarget = false;
+    selection->selectionMergeItemPanel = &pictureArea->Object();
+    selection->selectedMergeItemImage =
+        MakeItemTile(&pictureArea->Object(), "Picture", "", pictureSide - 30.0f).picture;
     selection->selectedMergeItemImage->raycastTarget = false;
-    selection->selectionMergeItemPanel = imageArea;
 
-    const float textLeft = left + size.y + 10.0f;
-    const float textWidth = size.x * 0.5f - (textLeft - left) + size.x * 0.5f - 40.0f;
+    const float textLeft = 30.0f + pictureSide + 30.0f;
+    const float textWidth = size.x - textLeft - 30.0f;
     engine::SceneObject* info =
-        Box(card, "Info", {textWidth, size.y - 40.0f}, {textLeft + textWidth * 0.5f, 0.0f});
+        MakeChild(card, "Info", {0.0f, 0.0f}, {textLeft, 24.0f}, {textWidth, size.y - 150.0f});
     selection->selectionInfoPanel = info;
-    engine::Label* title = Text(card, "Title", {textWidth, 60.0f},
-                                {textLeft + textWidth * 0.5f, -size.y * 0.5f + 50.0f}, 46.0f, true,
-                                kInk, engine::HorizontalAlign::Left);
-    engine::Label* body = Text(card, "Body", {textWidth, 90.0f},
-                               {textLeft + textWidth * 0.5f, -size.y * 0.5f + 120.0f}, 36.0f, false,
-                               kInkSoft, engine::HorizontalAlign::Left);
-    body->wrap = true;
+    engine::SceneObject* titleBox =
+        MakeChild(card, "Title", {0.0f, 0.0f}, {textLeft, 28.0f}, {textWidth, 64.0f});
+    engine::Label* title = MakeLabel(titleBox, "Text", "",
+                                     TextStyle::Heading().Aligned(engine::HorizontalAlign::Left));
+    engine::SceneObject* bodyBox =
+        MakeChild(card, "Body", {0.0f, 0.0f}, {textLeft, 96.0f}, {textWidth, 80.0f});
+    engine::Label* body =
+        MakeLabel(bodyBox, "Text", "",
+                  TextStyle::Body().With(Palette::kInkSoft).Aligned(engine::HorizontalAlign::Left));
     auto* titleTerm = title->Object().AddComponent<engine::LocalizedText>();
     titleTerm->label = title;
     auto* bodyTerm = body->Object().AddComponent<engine::LocalizedText>();
@@ -180,37 +135,37 @@ SelectionManager* BuildSelectionPanel(engine::SceneObject* parent, engine::Vec2 
     selection->selectionMergeScreenItemDetailTitleLocalize = titleTerm;
     selection->selectionMergeScreenItemDetailBodyLocalize = bodyTerm;
 
-    const engine::Vec2 buttonSize{250.0f, 96.0f};
-    const float buttonY = size.y * 0.5f - 75.0f;
-    engine::SceneObject* row = Box(card, "Buttons", {size.x, buttonSize.y}, {0.0f, buttonY});
+    const engine::Vec2 buttonSize{250.0f, 100.0f};
+    engine::SceneObject* row =
+        MakeChild(card, "Buttons", {1.0f, 1.0f}, {-30.0f, -26.0f}, {textWidth, buttonSize.y});
     selection->selectionButtonPanel = row;
-    const float rightmost = size.x * 0.5f - 40.0f - buttonSize.x * 0.5f;
 
-    engine::SceneObject* sale = Box(row, "Sell", buttonSize, {rightmost, 0.0f});
-    engine::Label* sellValue = nullptr;
-    ChunkyButton(sale, "SellButton", buttonSize, {}, kCoin, kCoinLip, "coin", &sellValue)
-        ->onClick.AddPersistentListener([selection] { selection->SellItem(); });
+    engine::SceneObject* sale = MakeChild(row, "Sell", {1.0f, 0.5f}, {}, buttonSize);
+    ButtonView sell = MakeButton(sale, "SellButton", "0", buttonSize, ButtonKind::Warm, "coin");
+    sell.button->onClick.AddPersistentListener([selection] { selection->SellItem(); });
     selection->selectionSalePanel = sale;
-    selection->selectionSellValueText = sellValue;
+    selection->selectionSellValueText = sell.label;
 
-    engine::SceneObject* undo = Box(row, "Undo", buttonSize, {rightmost, 0.0f});
-    engine::Label* undoText = nullptr;
-    ChunkyButton(undo, "UndoButton", buttonSize, {}, kUndo, kUndoLip, nullptr, &undoText)
-        ->onClick.AddPersistentListener([selection] { selection->UndoSale(); });
-    auto* undoTerm = undoText->Object().AddComponent<engine::LocalizedText>();
-    undoTerm->label = undoText;
-    undoTerm->SetTerm("GENERAL/undo");
+    engine::SceneObject* undo = MakeChild(row, "Undo", {1.0f, 0.5f}, {}, buttonSize);
+    ButtonView undoButton =
+        MakeButton(undo, "UndoButton", "Undo", buttonSize, ButtonKind::Secondary, "undo");
+    undoButton.button->onClick.AddPersistentListener([selection] { selection->UndoSale(); });
+    if (undoButton.label) {
+        auto* undoTerm = undoButton.label->Object().AddComponent<engine::LocalizedText>();
+        undoTerm->label = undoButton.label;
+        undoTerm->SetTerm("GENERAL/undo");
+    }
     selection->selectionUndoSalePanel = undo;
 
     engine::SceneObject* speedup =
-        Box(row, "Speedup", buttonSize, {rightmost - buttonSize.x - 24.0f, 0.0f});
-    engine::Label* price = nullptr;
-    ChunkyButton(speedup, "SpeedupButton", buttonSize, {}, kGem, kGemLip, "gem", &price)
-        ->onClick.AddPersistentListener([selection] { selection->SpeedupTime(); });
+        MakeChild(row, "Speedup", {1.0f, 0.5f}, {-(buttonSize.x + 24.0f), 0.0f}, buttonSize);
+    ButtonView speed =
+        MakeButton(speedup, "SpeedupButton", "0", buttonSize, ButtonKind::Primary, "gem");
+    speed.button->onClick.AddPersistentListener([selection] { selection->SpeedupTime(); });
     selection->speedupPanel = speedup;
-    selection->speedupValueText = price;
+    selection->speedupValueText = speed.label;
 
-    imageArea->SetActive(false);
+    selection->selectionMergeItemPanel->SetActive(false);
     row->SetActive(false);
     undo->SetActive(false);
     speedup->SetActive(false);
@@ -223,23 +178,18 @@ ReadyToSpawnManager* BuildReadyToSpawnButton(engine::SceneObject* parent, float 
     auto* manager = holder->AddComponent<ReadyToSpawnManager>();
     auto* view = holder->AddComponent<ReadyToSpawnViewManager>();
     manager->readyToSpawnViewManager = view;
-
-    engine::SceneObject* button = Box(holder, "Button", {diameter, diameter});
-    Rounded(button, kCoinLip, diameter * 0.5f, true)->panel.shadowBlur = 12.0f;
-    engine::SceneObject* face = Box(button, "Face", {diameter - 10.0f, diameter - 14.0f}, {0, -4});
-    Rounded(face, kCoin, diameter * 0.5f);
-    engine::SceneObject* stars = Box(button, "Stars", {diameter * 0.4f, diameter * 0.4f},
-                                     {diameter * 0.34f, -diameter * 0.34f});
-    stars->AddComponent<engine::Image>()->SetPicture("star");
-    engine::SceneObject* picture = Box(button, "Picture", {diameter * 0.72f, diameter * 0.72f});
-    view->readyToSpawnButtonImage = picture->AddComponent<engine::Image>();
-    view->readyToSpawnButtonImage->raycastTarget = false;
-    view->readyToSpawnButton = button;
     manager->readyToSpawnInitialPositionForAnimation = holder;
-    view->readyToSpawnStars = stars;
-    button->AddComponent<engine::Button>()->onClick.AddPersistentListener(
+
+    ButtonView button = MakeRoundButton(holder, "Button", "ready_box", diameter, ButtonKind::Warm);
+    button.button->onClick.AddPersistentListener(
         [manager] { manager->AddReadyToSpawnItemToGrid(); });
-    button->SetActive(false);
+    view->readyToSpawnButton = button.root;
+    view->readyToSpawnButtonImage = button.icon;
+    engine::Image* stars = MakePicture(button.root, "Stars", "sparkle", {1.0f, 0.0f}, {},
+                                       {diameter * 0.38f, diameter * 0.38f});
+    stars->raycastTarget = false;
+    view->readyToSpawnStars = &stars->Object();
+    button.root->SetActive(false);
     if (viewOut) *viewOut = view;
     return manager;
 }

@@ -10,13 +10,13 @@
 #include "game/board/MergeItemPanelEventHandler.h"
 #include "game/board/MergeItemPanelManager.h"
 #include "game/board/MergeItemViewManager.h"
+#include "game/ui/Palette.h"
+#include "game/ui/UiItemTile.h"
 
 namespace wagtide {
 namespace {
 
-constexpr engine::Color kLightPanel = engine::Color::Hex(0xF7EBD3);
-constexpr engine::Color kDarkPanel = engine::Color::Hex(0xEEDCBA);
-constexpr engine::Color kSelectionFrame = engine::Color::Hex(0x4CB8F5);
+constexpr engine::Color kSelectionFrame = Palette::kSecondaryLip;
 
 engine::SceneObject* Child(engine::SceneObject* parent, const char* name, engine::Vec2 size,
                            engine::Vec2 offset = {}) {
@@ -56,7 +56,9 @@ MergeItemManager* BuildMergeItem(engine::SceneObject* parent, engine::Random* ra
     selection->SetActive(false);
 
     engine::SceneObject* icon = Child(item, "Icon", {side, side});
-    engine::Image* picture = Picture(Child(icon, "Picture", {side - 16.0f, side - 16.0f}), "");
+    // Item pictures carry their rounded tile in the picture manifest.
+    engine::Image* picture = MakeItemTile(icon, "Picture", "", side - 14.0f).picture;
+    picture->raycastTarget = false;
 
     engine::SceneObject* lockedOverlay = Child(item, "Locked", {side, side});
     auto* lockedTile = lockedOverlay->AddComponent<engine::Image>();
@@ -81,6 +83,8 @@ MergeItemManager* BuildMergeItem(engine::SceneObject* parent, engine::Random* ra
     engine::SceneObject* clock =
         Child(item, "Clock", {52.0f, 52.0f}, {side * 0.32f, -side * 0.32f});
     Picture(clock, kClockPicture)->SetColor(engine::Color::Hex(0xFFFFFF, 0.45f));
+    clock->GetComponent<engine::Image>()->drawPanel = true;
+    clock->GetComponent<engine::Image>()->panel.radius = 26.0f;
     engine::Image* clockFill = Picture(Child(clock, "Fill", {52.0f, 52.0f}), kClockPicture);
     clockFill->fillMethod = engine::FillMethod::Radial360;
     clockFill->SetFillAmount(0.0f);
@@ -88,11 +92,11 @@ MergeItemManager* BuildMergeItem(engine::SceneObject* parent, engine::Random* ra
 
     engine::SceneObject* blueCheck =
         Child(item, "QuestCheck", {40.0f, 40.0f}, {-side * 0.34f, side * 0.34f});
-    Picture(blueCheck, kCheckPicture)->SetColor(engine::Color::Hex(0x4C8DF5));
+    Picture(blueCheck, kBlueCheckPicture);
     blueCheck->SetActive(false);
     engine::SceneObject* greenCheck =
         Child(item, "TaskCheck", {40.0f, 40.0f}, {side * 0.34f, side * 0.34f});
-    Picture(greenCheck, kCheckPicture)->SetColor(engine::Color::Hex(0x4CC46B));
+    Picture(greenCheck, kCheckPicture);
     greenCheck->SetActive(false);
 
     auto* group = item->AddComponent<engine::InputGroup>();
@@ -126,15 +130,12 @@ MergeItemManager* BuildMergeItem(engine::SceneObject* parent, engine::Random* ra
 }
 
 MergeItemPanelManager* BuildMergeItemPanel(engine::SceneObject* parent, int panelId,
-                                           engine::Vec2 position, int gridWidth) {
-    engine::SceneObject* object =
-        Child(parent, "Panel", {kMergeItemPanelSize, kMergeItemPanelSize}, position);
-    object->SetName("Panel" + std::to_string(panelId));
-    auto* look = object->AddComponent<engine::Image>();
-    const int row = gridWidth > 0 ? panelId / gridWidth : 0;
-    const int column = gridWidth > 0 ? panelId % gridWidth : panelId;
-    look->SetColor((row + column) % 2 == 0 ? kLightPanel : kDarkPanel);
+                                           engine::Vec2 position, int /*gridWidth*/) {
+    engine::Image* look =
+        MakeBoardCell(parent, "Panel" + std::to_string(panelId), panelId, kMergeItemPanelSize);
     look->raycastTarget = true;
+    engine::SceneObject* object = &look->Object();
+    object->SetAnchoredPosition(position);
 
     auto* panel = object->AddComponent<MergeItemPanelManager>();
     auto* handler = object->AddComponent<MergeItemPanelEventHandler>();

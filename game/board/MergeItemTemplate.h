@@ -18,6 +18,7 @@ inline constexpr const char* kCobwebPicture = "cobweb";
 inline constexpr const char* kEnergyPicture = "energy";
 inline constexpr const char* kClockPicture = "clock";
 inline constexpr const char* kCheckPicture = "check";
+inline constexpr const char* kBlueCheckPicture = "check_blue";
 
 // Side of one board panel, in canvas units.
 inline constexpr float kMergeItemPanelSize = 140.0f;
@@ -28,7 +29,7 @@ inline constexpr float kMergeItemPanelSize = 140.0f;
 MergeItemManager* BuildMergeItem(engine::SceneObject* parent, engine::Random* random);
 
 // One board panel with its drop receiver, centred at `position` in the parent, in the light or
-// dark colour of a checkered board.
+// dark colour of a checkered board (7 columns).
 MergeItemPanelManager* BuildMergeItemPanel(engine::SceneObject* parent, int panelId,
                                            engine::Vec2 position, int gridWidth);
 
