@@ -5,6 +5,7 @@
 #include "ProgressionWorld.h"
 #include "engine/core/Log.h"
 #include "engine/localization/Localization.h"
+#include "game/board/MergeItemAnimationManager.h"
 #include "game/board/ReadyToSpawnManager.h"
 
 namespace {
@@ -94,6 +95,30 @@ TEST_F(ExperienceManagerTest, ClaimingSpendsTheRequirementRaisesTheLevelAndQueue
     EXPECT_EQ(View().experiencePanelValueText->Text(), "0/20") << "the next level's state";
     EXPECT_FALSE(ClaimShown());
     EXPECT_TRUE(PopUpShown()) << "the pop-up stays open";
+}
+
+TEST_F(ExperienceManagerTest, TheRewardPictureFliesFromTheClaimButtonToTheQueueButton) {
+    MergeItemAnimationManager animations;
+    animations.animationPrefab = [](engine::SceneObject*) {
+        return engine::SceneObject::Create("flying")->AddComponent<engine::Image>();
+    };
+    world.experience.mergeItemAnimationManager = &animations;
+    View().experiencePanelRewardClaimButton->SetAnchoredPosition({540, 1200});
+    readyToSpawn.readyToSpawnInitialPositionForAnimation = engine::SceneObject::Create("queue");
+    readyToSpawn.readyToSpawnInitialPositionForAnimation->SetAnchoredPosition({980, 1500});
+    const engine::Vec2 queueButton = readyToSpawn.GetReadyToSpawnPosition();
+    world.record->PlayerCurrentExperience = 10;
+    Load();
+
+    world.experience.ClaimLevelUpReward();
+    ASSERT_EQ(animations.animationOptions.size(), 1u);
+    engine::Image* flying = animations.animationOptions[0].image;
+    EXPECT_EQ(flying->Picture(), "item_1");
+    EXPECT_EQ(flying->Object().Position(), View().experiencePanelRewardClaimButton->Position());
+    for (int frame = 0; frame < 20; ++frame) engine::Tweens().Update(0.1f);
+    EXPECT_NEAR(flying->Object().Position().x, queueButton.x, 0.5f);
+    EXPECT_NEAR(flying->Object().Position().y, queueButton.y, 0.5f);
+    EXPECT_FALSE(animations.animationOptions[0].InUse);
 }
 
 TEST_F(ExperienceManagerTest, ExperienceBeyondTheRequirementCarriesOverOneLevelPerClaim) {
