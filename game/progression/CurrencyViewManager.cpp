@@ -14,6 +14,20 @@ std::string CurrencyViewManager::FormatCountdown(int cooldownTime) {
     return std::to_string(minutes) + ":" + (seconds <= 9 ? "0" : "") + std::to_string(seconds);
 }
 
+void CurrencyViewManager::UseCounters(const CounterView& gems, const CounterView& coins,
+                                      const CounterView& energy,
+                                      engine::SceneObject* countdownHolder,
+                                      engine::Label* countdownText) {
+    gemsPanel = gems.root;
+    gemsText = gems.value;
+    coinsPanel = coins.root;
+    coinsText = coins.value;
+    energyPanel = energy.root;
+    energyText = energy.value;
+    energyCountdownTextHolder = countdownHolder;
+    energyCountdownText = countdownText;
+}
+
 void CurrencyViewManager::LoadCounter(engine::SceneObject* panel, engine::Label* text, int value,
                                       engine::Vec2& restPosition) {
     // A panel in the middle of a shake is away from its rest position: keep the one it had.

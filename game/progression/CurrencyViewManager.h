@@ -4,6 +4,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+#include "game/ui/UiCounter.h"
 
 namespace engine {
 class SceneObject;
@@ -21,6 +22,11 @@ class CurrencyViewManager : public engine::Component {
     static constexpr float kShakeSeconds = 0.3f;
     static constexpr int kShakeVibrato = 10;
     static constexpr float kShakeElasticity = 1.0f;
+
+    // Takes the presentation kit's three counters (their pills are the panels that shake and
+    // that rewards fly to) and the countdown label with the object that holds it.
+    void UseCounters(const CounterView& gems, const CounterView& coins, const CounterView& energy,
+                     engine::SceneObject* countdownHolder, engine::Label* countdownText);
 
     void LoadGems(int endValue);
     void LoadCoins(int endValue);

@@ -11,16 +11,31 @@ void ExperienceViewManager::SetBadgeLevel(int level) {
     if (nonPopUpBadgeLevel != nullptr) nonPopUpBadgeLevel->SetText(std::to_string(level));
 }
 
-void ExperienceViewManager::AnimateFill(engine::Image* bar, float fraction) {
-    if (bar == nullptr) return;
+void ExperienceViewManager::UseProgressBars(const ProgressBarView& badgeBar,
+                                            const ProgressBarView& panelBar) {
+    nonPopUpBadgeProgressBar = badgeBar;
+    experiencePanelProgressBar = panelBar;
+}
+
+void ExperienceViewManager::AnimateFill(engine::Image* image, ProgressBarView& bar,
+                                        float fraction) {
+    if (bar.root != nullptr) {
+        ProgressBarView* target = &bar;
+        engine::Tweens()
+            .To([target] { return target->Progress(); },
+                [target](float f) { target->SetProgress(f); }, fraction, kFillSeconds)
+            .SetTarget(bar.root->Life());
+        return;
+    }
+    if (image == nullptr) return;
     engine::Tweens()
-        .To([bar] { return bar->FillAmount(); }, [bar](float f) { bar->SetFillAmount(f); },
+        .To([image] { return image->FillAmount(); }, [image](float f) { image->SetFillAmount(f); },
             fraction, kFillSeconds)
-        .SetTarget(bar->Life());
+        .SetTarget(image->Life());
 }
 
 void ExperienceViewManager::AnimateBadgeFill(float fraction) {
-    AnimateFill(nonPopUpBadgeExperienceBar, fraction);
+    AnimateFill(nonPopUpBadgeExperienceBar, nonPopUpBadgeProgressBar, fraction);
 }
 
 void ExperienceViewManager::SetBadgeVisible(bool visible) {
@@ -59,7 +74,7 @@ void ExperienceViewManager::ShowPopUp() {
 }
 
 void ExperienceViewManager::AnimatePanelFill(float fraction) {
-    AnimateFill(experiencePanelBadgeExperienceBar, fraction);
+    AnimateFill(experiencePanelBadgeExperienceBar, experiencePanelProgressBar, fraction);
 }
 
 engine::Vec2 ExperienceViewManager::ClaimButtonPosition() const {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+#include "game/ui/UiProgressBar.h"
 
 namespace engine {
 class SceneObject;
@@ -20,6 +21,9 @@ class ExperienceViewManager : public engine::Component {
     static constexpr float kFillSeconds = 0.3f;
     // Extra width of the value label's object beyond its text.
     static constexpr float kValueTextPadding = 10.0f;
+
+    // The presentation kit's bars in place of fillable images: the badge's bar and the pop-up's.
+    void UseProgressBars(const ProgressBarView& badgeBar, const ProgressBarView& panelBar);
 
     void SetBadgeLevel(int level);
     void AnimateBadgeFill(float fraction);
@@ -47,9 +51,12 @@ class ExperienceViewManager : public engine::Component {
     engine::Label* experiencePanelValueText = nullptr;
     engine::Label* experiencePanelDetailsText = nullptr;
     engine::SceneObject* experiencePanelRewardClaimButton = nullptr;
+    // Bars of the kit, used when set (root not null) instead of the fillable images.
+    ProgressBarView nonPopUpBadgeProgressBar;
+    ProgressBarView experiencePanelProgressBar;
 
   private:
-    static void AnimateFill(engine::Image* bar, float fraction);
+    static void AnimateFill(engine::Image* image, ProgressBarView& bar, float fraction);
 };
 
 }  // namespace wagtide
