@@ -11,6 +11,28 @@ bool IsSpace(char c) {
     return c == ' ' || c == '\t';
 }
 
+// The next code point of UTF-8 text at pos (advancing pos); U+FFFD for broken bytes.
+std::uint32_t NextCodePoint(std::string_view text, std::size_t& pos) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(pos++);
+    if (lead < 0x80) return lead;
+    const int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
+    if (extra < 0) return 0xFFFD;
+    std::uint32_t cp = lead & (0x3F >> extra);
+    for (int i = 0; i < extra; ++i) {
+        if (pos >= text.size() || (byte(pos) & 0xC0) != 0x80) return 0xFFFD;
+        cp = (cp << 6) | (byte(pos++) & 0x3F);
+    }
+    return cp;
+}
+
+// Code points that belong to the emoji before them: joiners, variation selectors, skin tones,
+// keycaps and tag characters.
+bool JoinsEmoji(std::uint32_t cp) {
+    return cp == 0x200D || cp == 0xFE0F || cp == 0xFE0E || cp == 0x20E3 ||
+           (cp >= 0x1F3FB && cp <= 0x1F3FF) || (cp >= 0xE0020 && cp <= 0xE007F);
+}
+
 }  // namespace
 
 TTF_Font* TextLayout::FontFor(FontLibrary& fonts, const TextRun& run, int pixelSize, int outline) {
@@ -26,6 +48,47 @@ float TextLayout::Width(TTF_Font* font, std::string_view text) {
     int h = 0;
     if (TTF_SizeUTF8(font, scratch_.c_str(), &w, &h) != 0) return 0;
     return static_cast<float>(w);
+}
+
+float TextLayout::EmojiScale(TTF_Font* textFont) {
+    TTF_Font* emoji = fonts_.Get(FontFace::Emoji, FontLibrary::kEmojiPixelSize);
+    if (!emoji || !textFont) return 1.0f;
+    return 0.9f * static_cast<float>(TTF_FontHeight(textFont)) /
+           static_cast<float>(std::max(1, TTF_FontHeight(emoji)));
+}
+
+float TextLayout::EmojiWidth(TTF_Font* textFont, std::string_view text) {
+    return Width(fonts_.Get(FontFace::Emoji, FontLibrary::kEmojiPixelSize), text) *
+           EmojiScale(textFont);
+}
+
+void TextLayout::SplitEmoji(TTF_Font* font, std::string_view text, std::size_t begin,
+                            std::size_t end) {
+    segments_.clear();
+    TTF_Font* emoji = fonts_.Get(FontFace::Emoji, FontLibrary::kEmojiPixelSize);
+    bool ascii = true;
+    for (std::size_t i = begin; i < end && ascii; ++i)
+        ascii = static_cast<unsigned char>(text[i]) < 0x80;
+    if (ascii || !emoji) {
+        segments_.push_back({begin, end, false});
+        return;
+    }
+    const std::string_view word = text.substr(0, end);
+    std::size_t pos = begin;
+    while (pos < end) {
+        const std::size_t start = pos;
+        const std::uint32_t cp = NextCodePoint(word, pos);
+        std::size_t peek = pos;
+        const bool selected = peek < end && NextCodePoint(word, peek) == 0xFE0F;
+        const bool fromEmoji = cp >= 0x80 && TTF_GlyphIsProvided32(emoji, cp) &&
+                               (selected || !TTF_GlyphIsProvided32(font, cp));
+        const bool lastIsEmoji = !segments_.empty() && segments_.back().emoji;
+        const bool isEmoji = fromEmoji || (JoinsEmoji(cp) && lastIsEmoji);
+        if (!segments_.empty() && lastIsEmoji == isEmoji)
+            segments_.back().end = pos;
+        else
+            segments_.push_back({start, pos, isEmoji});
+    }
 }
 
 void TextLayout::FinishLine(TTF_Font* fallbackFont) {
@@ -80,10 +143,40 @@ void TextLayout::Run(const TextRun* runs, std::uint32_t runCount, int pixelSize,
                 pos = end;
                 continue;
             }
+            if (!space) SplitEmoji(font, text, pos, end);
+            if (!space && (segments_.size() > 1 || segments_.front().emoji)) {
+                // A word mixing text and emoji: wrapped as a whole, each part its own piece.
+                float wordWidth = 0;
+                for (const Segment& seg : segments_) {
+                    const std::string_view part = text.substr(seg.begin, seg.end - seg.begin);
+                    wordWidth += seg.emoji ? EmojiWidth(font, part) : Width(font, part);
+                }
+                if (wrapWidth > 0 && !lineEmpty && x_ + wordWidth > wrapWidth + 0.5f) {
+                    FinishLine(font);
+                    wrappedStart = true;
+                }
+                for (const Segment& seg : segments_) {
+                    const std::string_view part = text.substr(seg.begin, seg.end - seg.begin);
+                    TextPiece piece{r,
+                                    static_cast<std::uint32_t>(seg.begin),
+                                    static_cast<std::uint32_t>(part.size()),
+                                    x_,
+                                    0,
+                                    font};
+                    piece.emoji = seg.emoji;
+                    piece.emojiScale = seg.emoji ? EmojiScale(font) : 1.0f;
+                    pieces_.push_back(piece);
+                    x_ += seg.emoji ? EmojiWidth(font, part) : Width(font, part);
+                }
+                contentWidth_ = x_;
+                pos = end;
+                continue;
+            }
             // A token continuing the line's last piece of this run is measured together with it,
             // so kerning and hinting agree with the piece as it is drawn.
             TextPiece* last = lineEmpty ? nullptr : &pieces_.back();
-            bool joins = last && last->run == r && last->begin + last->length == pos;
+            bool joins =
+                last && !last->emoji && last->run == r && last->begin + last->length == pos;
             float tokenEnd =
                 joins ? last->x + Width(font, text.substr(last->begin, end - last->begin))
                       : x_ + Width(font, token);

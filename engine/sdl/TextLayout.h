@@ -20,12 +20,16 @@ struct TextPiece {
     std::uint32_t length = 0;  // bytes
     float x = 0;
     float y = 0;
-    TTF_Font* font = nullptr;
+    TTF_Font* font = nullptr;  // the text font of the run (its metrics place emoji too)
+    // Emoji the text font lacks come from the colour emoji font, scaled to the text's height.
+    bool emoji = false;
+    float emojiScale = 1.0f;
 };
 
 // Places rich-text runs into lines: explicit line breaks, greedy word wrap at a width, each line
-// aligned inside the block. The buffers are reused, so laying out again allocates nothing once
-// they have grown.
+// aligned inside the block. Characters the text font lacks but the emoji font has (with their
+// joiners and variation selectors) become emoji pieces. The buffers are reused, so laying out again
+// allocates nothing once they have grown.
 class TextLayout {
   public:
     explicit TextLayout(FontLibrary& fonts) : fonts_(fonts) {}
@@ -39,6 +43,9 @@ class TextLayout {
 
     // Width of a stretch of text in a font.
     float Width(TTF_Font* font, std::string_view text);
+    // Scale from the emoji font to a line of the text font, and the drawn width of an emoji run.
+    float EmojiScale(TTF_Font* textFont);
+    float EmojiWidth(TTF_Font* textFont, std::string_view text);
     static TTF_Font* FontFor(FontLibrary& fonts, const TextRun& run, int pixelSize, int outline);
 
   private:
@@ -49,10 +56,18 @@ class TextLayout {
         std::uint32_t firstPiece = 0;
     };
     void FinishLine(TTF_Font* fallbackFont);
+    struct Segment {
+        std::size_t begin;
+        std::size_t end;
+        bool emoji;
+    };
+    // Splits text[begin, end) into runs for the text font and runs for the emoji font.
+    void SplitEmoji(TTF_Font* font, std::string_view text, std::size_t begin, std::size_t end);
 
     FontLibrary& fonts_;
     std::vector<TextPiece> pieces_;
     std::vector<Line> lines_;
+    std::vector<Segment> segments_;
     std::string scratch_;
     Vec2 size_;
     float x_ = 0;

@@ -22,6 +22,23 @@ int PixelSize(float fontSize) {
 
 }  // namespace
 
+void TextTextures::DrawEmoji(PixelImage& image, const TextPiece& piece, const std::string& text,
+                             int outline) {
+    TTF_Font* emoji = fonts_.Get(FontFace::Emoji, FontLibrary::kEmojiPixelSize);
+    if (!emoji) return;
+    SdlSurfacePtr surface(
+        TTF_RenderUTF8_Blended(emoji, text.c_str(), SDL_Color{255, 255, 255, 255}));
+    if (!surface) return;
+    const PixelImage source = ImageFromSurface(surface.get());
+    const int w = std::max(1, static_cast<int>(std::lround(source.width * piece.emojiScale)));
+    const int h = std::max(1, static_cast<int>(std::lround(source.height * piece.emojiScale)));
+    // Centred on the text font's line, which is a little taller than the emoji.
+    const float lineHeight = static_cast<float>(TTF_FontHeight(piece.font));
+    const int y = static_cast<int>(std::lround(piece.y + (lineHeight - h) * 0.5f));
+    BlendOver(image, ResizeArea(source, w, h), static_cast<int>(piece.x) + 1 + outline,
+              y + 1 + outline);
+}
+
 bool TextTextures::Render(const DrawText& text, Entry& entry) {
     const int pixelSize = PixelSize(text.fontSize);
     const float scale = text.fontSize / static_cast<float>(pixelSize);
@@ -37,6 +54,10 @@ bool TextTextures::Render(const DrawText& text, Entry& entry) {
             const TextRun& run = text.runs[p.run];
             piece.assign(run.text.substr(p.begin, p.length));
             if (piece.find_first_not_of(" \t") == std::string::npos) continue;
+            if (p.emoji) {
+                if (!outlinePass) DrawEmoji(image, p, piece, outline);
+                continue;
+            }
             TTF_Font* font =
                 outlinePass ? TextLayout::FontFor(fonts_, run, pixelSize, outline) : p.font;
             if (!font) continue;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <unordered_map>
 
 #include <SDL2/SDL.h>
@@ -51,6 +52,7 @@ class TextTextures {
         std::uint64_t lastUsed = 0;
     };
     bool Render(const DrawText& text, Entry& entry);
+    void DrawEmoji(PixelImage& image, const TextPiece& piece, const std::string& text, int outline);
 
     SDL_Renderer* renderer_;
     FontLibrary& fonts_;

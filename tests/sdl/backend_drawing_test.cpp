@@ -72,6 +72,8 @@ TEST_F(BackendDrawingTest, PanelsPicturesTextFillsAndClipsLandWhereTheyArePlaced
     frame.commands.push_back(wide);
     frame.commands.push_back(PopClip{});
     frame.commands.push_back(Picture("no_such_picture", {0, 0, 10, 10}));
+    const TextRun emoji{"Gems 💎", kInk, true, 1.0f};
+    frame.commands.push_back(Text(&emoji, {300, 860, 220, 60}, HorizontalAlign::Left, 3));
 
     LogCapture log;
     const PixelImage shot = PresentAndCapture(frame, "drawing");
@@ -121,6 +123,11 @@ TEST_F(BackendDrawingTest, PanelsPicturesTextFillsAndClipsLandWhereTheyArePlaced
     EXPECT_TRUE(Near(shot.At(90, 770), kBackground, 2));
 
     EXPECT_TRUE(log.ContainsError("no_such_picture"));
+
+    // An emoji inside text is drawn in colour after the word.
+    const float blue = Share(shot, {300, 860, 220, 60},
+                             [](std::uint32_t p) { return PixelBlue(p) > PixelRed(p) + 60; });
+    EXPECT_GT(blue, 0.02f);
 }
 
 TEST_F(BackendDrawingTest, PositiveRotationTurnsCounterClockwise) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <SDL2/SDL.h>
+
 #include <memory>
 
 #include "SdlTestDisplay.h"
@@ -62,6 +64,20 @@ class DemoScreenshotTest : public sdltest::SdlDisplayTest {
         EXPECT_TRUE(backend->SaveScreenshot(path));
         return ReadPng(path);
     }
+    // A mouse event into SDL's queue, as the window would deliver it.
+    static void Mouse(Uint32 type, Vec2 at) {
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.x = static_cast<int>(at.x);
+            e.motion.y = static_cast<int>(at.y);
+        } else {
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.x = static_cast<int>(at.x);
+            e.button.y = static_cast<int>(at.y);
+        }
+        SDL_PushEvent(&e);
+    }
     static Rect ScreenRectOf(const std::string& name) {
         SceneObject* object = Scenes().FindByName(name);
         EXPECT_NE(object, nullptr) << name;
@@ -122,6 +138,42 @@ TEST_F(DemoScreenshotTest, ItemTilesAreColouredAndTextSitsWhereTheLayoutPutsIt) 
         Share(shot, {play.x + play.w * 0.4f, play.y + 8, play.w * 0.55f, play.h * 0.6f},
               [](std::uint32_t p) { return Near(p, Color::Hex(0xFFFFFF), 12); });
     EXPECT_GT(white, 0.05f);
+}
+
+TEST_F(DemoScreenshotTest, AMouseDragLiftsTheItemAndMergesItOnItsEqual) {
+    const int from = 1 + 7 * 1, to = 2 + 7 * 1;
+    ASSERT_EQ(director->TileAt(from)->level, director->TileAt(to)->level);
+    const Vec2 start = director->cells[from]->WorldRect().Center();
+    const Vec2 end = director->cells[to]->WorldRect().Center();
+    const Vec2 lifted = start + (end - start) * 0.5f + Vec2{0, 30};
+    Mouse(SDL_MOUSEBUTTONDOWN, start);
+    RunSeconds(0.05);
+    for (int i = 1; i <= 10; ++i) {
+        Mouse(SDL_MOUSEMOTION, start + (lifted - start) * (i / 10.0f));
+        RunSeconds(1.0 / 60);
+    }
+    RunSeconds(0.3);
+    const PixelImage drag = Shot("demo_drag");
+    // The lifted tile is drawn at the pointer, above the board, a little larger than the rest.
+    const SceneObject& tile =
+        director->dragLayer->Child(0) ? *director->dragLayer->Child(0) : *director->dragLayer.Get();
+    ASSERT_NE(&tile, director->dragLayer.Get()) << "the dragged tile sits in the drag layer";
+    const Rect rect = tile.WorldRect();
+    EXPECT_NEAR(rect.Center().x, lifted.x, 1.5f) << "the tile stays under the pointer";
+    EXPECT_NEAR(rect.Center().y, lifted.y, 1.5f);
+    EXPECT_GT(rect.w, 60) << "lifted tiles grow";
+    const std::uint32_t under = drag.At(static_cast<int>(lifted.x), static_cast<int>(rect.y + 4));
+    EXPECT_GT(PixelRed(under), PixelBlue(under)) << "the pink tile, not the cell below";
+    for (int i = 1; i <= 5; ++i) {
+        Mouse(SDL_MOUSEMOTION, lifted + (end - lifted) * (i / 5.0f));
+        RunSeconds(1.0 / 60);
+    }
+    Mouse(SDL_MOUSEBUTTONUP, end);
+    RunSeconds(0.6);
+    EXPECT_EQ(director->TileAt(from), nullptr);
+    ASSERT_NE(director->TileAt(to), nullptr);
+    EXPECT_EQ(director->TileAt(to)->level, 1);
+    Shot("demo_merged");
 }
 
 TEST_F(DemoScreenshotTest, ShopPopUpDimsTheScreenBehindIt) {

@@ -67,6 +67,39 @@ TEST_F(TextLayoutTest, LineBreaksAlignmentAndLeadingSpacesAfterAWrap) {
     EXPECT_NEAR(layout.Size().x, wordWidth, 1.0f) << "trailing spaces take no width";
 }
 
+TEST_F(TextLayoutTest, EmojiTheTextFontLacksComeFromTheEmojiFont) {
+    if (!fonts_->Has(FontFace::Emoji)) GTEST_SKIP() << "no emoji font installed";
+    TextLayout layout(*fonts_);
+    struct Case {
+        const char* text;
+        int emojiPieces;
+    };
+    const Case cases[] = {
+        {"Buy 50 gems", 0},
+        {"Buy 💎 50", 1},
+        {"x💎y", 1},                        // inside a word
+        {"🐶🦴 yum", 1},               // neighbours share a piece
+        {"Love ❤️", 1},                // asked for by the variation selector
+        {"Family 👨‍👩‍👧", 1},  // joined sequence stays whole
+        {"Grüße, Café", 0},                // accents are text
+    };
+    for (const Case& c : cases) {
+        const TextRun run{c.text, Color{}, false, 1.0f};
+        layout.Run(&run, 1, 32, 0, HorizontalAlign::Left);
+        int emoji = 0;
+        for (const TextPiece& p : layout.Pieces()) emoji += p.emoji ? 1 : 0;
+        EXPECT_EQ(emoji, c.emojiPieces) << c.text;
+    }
+    const TextRun with{"Buy 💎 50", Color{}, false, 1.0f};
+    const TextRun without{"Buy  50", Color{}, false, 1.0f};
+    layout.Run(&with, 1, 32, 0, HorizontalAlign::Left);
+    const Vec2 withSize = layout.Size();
+    layout.Run(&without, 1, 32, 0, HorizontalAlign::Left);
+    EXPECT_GT(withSize.x, layout.Size().x + 20) << "the emoji takes about a letter's height";
+    EXPECT_LT(withSize.x, layout.Size().x + 50);
+    EXPECT_EQ(withSize.y, layout.Size().y) << "emoji do not make the line taller";
+}
+
 TEST_F(TextLayoutTest, MeasurerScalesWithSizeAndRemembersResults) {
     SdlTextMeasurer measurer(*fonts_);
     const TextRun run{"Energy 100", Color{}, false, 1.0f};

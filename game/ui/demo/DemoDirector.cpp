@@ -57,6 +57,14 @@ DemoTile* DemoDirector::AddTile(int cell, int chain, int level, DemoTileState st
     if (!home || TileAt(cell)) return nullptr;
     SceneObject* root = MakeChild(home, "Tile", {0.5f, 0.5f}, {0, 0}, {tileSize, tileSize});
     root->AddComponent<engine::InputGroup>();
+    // A soft shadow that shows while the tile is lifted by a drag.
+    PanelLook liftLook = PanelLook::Flat(engine::Color{0, 0, 0, 0.001f}, tileSize * 0.24f);
+    liftLook.shadowBlur = 22;
+    liftLook.shadowOffset = {0, 20};
+    liftLook.shadowColor = engine::Color::Hex(0x3B2A46, 0.3f);
+    engine::Image* lift = MakeFillPanel(root, "Lift", liftLook, 6);
+    lift->raycastTarget = false;
+    lift->Object().SetActive(false);
     SceneObject* icon = MakeFill(root, "Icon");
     auto* picture = icon->AddComponent<engine::Image>();
     picture->preserveAspect = true;
@@ -271,6 +279,7 @@ void DemoDirector::BeginDrag(DemoTile& tile) {
         group->blocksRaycasts = false;
     tile.Object().SetParent(dragLayer.Get(), true);
     ScaleTo(tile.Object(), 1.15f, 0.12f, engine::Ease::OutQuad);
+    if (SceneObject* lift = tile.Object().FindChild("Lift")) lift->SetActive(true);
 }
 
 void DemoDirector::PutInCell(DemoTile& tile, int cell, bool jump) {
@@ -280,6 +289,7 @@ void DemoDirector::PutInCell(DemoTile& tile, int cell, bool jump) {
     object.SetParent(cells[static_cast<std::size_t>(cell)].Get(), true);
     engine::Tweens().KillTweensOf(object.Life());
     if (auto* group = object.GetComponent<engine::InputGroup>()) group->blocksRaycasts = true;
+    if (SceneObject* lift = object.FindChild("Lift")) lift->SetActive(false);
     if (jump) {
         engine::Tweens()
             .Jump([&object] { return object.AnchoredPosition(); },

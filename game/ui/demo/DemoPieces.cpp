@@ -10,14 +10,16 @@ void DemoTile::OnPointerClick(engine::PointerEventData&) {
     if (DemoDirector* d = director.Get()) d->TileTapped(*this);
 }
 
-void DemoTile::OnBeginDrag(engine::PointerEventData&) {
+void DemoTile::OnBeginDrag(engine::PointerEventData& e) {
+    // The tile keeps the spot it was grabbed by under the pointer (under a screen canvas the
+    // root space is screen pixels, like the pointer), also over the drag threshold's distance.
+    grabOffset_ = Object().Position() - e.pressPosition;
     if (DemoDirector* d = director.Get()) d->BeginDrag(*this);
+    if (dragging) Object().SetPosition(e.position + grabOffset_);
 }
 
 void DemoTile::OnDrag(engine::PointerEventData& e) {
-    if (!dragging) return;
-    // Under a screen canvas the root space is screen pixels, like the pointer's movement.
-    Object().SetPosition(Object().Position() + e.delta);
+    if (dragging) Object().SetPosition(e.position + grabOffset_);
 }
 
 void DemoTile::OnEndDrag(engine::PointerEventData&) {

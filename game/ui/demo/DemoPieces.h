@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Math.h"
 #include "engine/input/PointerHandlers.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
@@ -31,6 +32,9 @@ class DemoTile : public engine::Component,
     void OnBeginDrag(engine::PointerEventData& e) override;
     void OnDrag(engine::PointerEventData& e) override;
     void OnEndDrag(engine::PointerEventData& e) override;
+
+  private:
+    engine::Vec2 grabOffset_;
 };
 
 // A board cell: what is dropped on it (or on the tile in it) goes to the director.

@@ -137,7 +137,7 @@ void AddPuppyCard(SceneObject* area, DemoDirector& director) {
     engine::Label* label = MakeLabel(&bubble->Object(), "PuppySpeech", "", speech, 30, 24);
     director.speech = label;
     director.tips = {
-        "Hi, I'm <b>Biscuit</b>! Drag two equal toys together to merge them into a better one.",
+        "Hi, I'm <b>Biscuit</b>! 🐾 Drag two equal toys together to merge them into a better one.",
         "Tap the <color=#E3718F><b>gift box</b></color> twice to spawn new items. It costs "
         "energy!",
         "Merging earns <b>coins</b> and <b>stars</b>. Fill the bar to reach the next level."};
