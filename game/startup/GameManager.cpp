@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "game/board/MergeGridManager.h"
+#include "game/board/ReadyToSpawnManager.h"
+#include "game/board/SelectionManager.h"
 #include "game/board/timers/TimeManager.h"
 #include "game/catalogue/GameData.h"
 #include "game/progression/CurrencyManager.h"
@@ -113,6 +115,12 @@ void GameManager::WireManagers() {
                                    /*inventoryManager*/ nullptr, selectionManager,
                                    currencyManager, timeManager, readyToSpawnManager,
                                    /*mapQuestCompletionChecker*/ nullptr, /*tasksManager*/ nullptr);
+    if (readyToSpawnManager)
+        readyToSpawnManager->LoadReadyToSpawnQueue(gameData, mergeGridManager, jsonPlayerData,
+                                                   jsonPlayerDataManager);
+    if (selectionManager)
+        selectionManager->SetNoItemSelected(gameData, jsonPlayerData, mergeGridManager,
+                                            currencyManager, timeManager);
 }
 
 }  // namespace wagtide

@@ -1,0 +1,148 @@
+#include "game/scenes/ExperiencePanelView.h"
+
+#include <string>
+
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/LocalizedText.h"
+#include "game/catalogue/GameData.h"
+#include "game/progression/ExperienceManager.h"
+#include "game/progression/ExperienceViewManager.h"
+#include "game/scenes/FillBar.h"
+#include "game/scenes/IdleMotion.h"
+#include "game/scenes/MainSceneNames.h"
+#include "game/scenes/MainSceneTerms.h"
+#include "game/ui/Palette.h"
+#include "game/ui/PopUpFrame.h"
+#include "game/ui/UiButton.h"
+#include "game/ui/UiLayoutHelpers.h"
+#include "game/ui/UiPanel.h"
+#include "game/ui/UiText.h"
+
+namespace wagtide {
+namespace {
+
+using engine::SceneObject;
+using engine::Vec2;
+
+constexpr Vec2 kWindowSize{860, 1000};
+
+engine::Label* LocalizedLabel(SceneObject* parent, const char* name, const char* term,
+                              const TextStyle& style) {
+    engine::Label* label = MakeLabel(parent, name, "", style);
+    label->Object().AddComponent<engine::LocalizedText>()->SetTerm(term);
+    return label;
+}
+
+void BuildLevelStar(SceneObject* content, ExperienceViewManager& view) {
+    SceneObject* glow = MakeChild(content, "Glow", {0.5f, 0}, {0, 0}, {250, 250});
+    auto* glowImage = glow->AddComponent<engine::Image>();
+    glowImage->SetPicture("sparkle");
+    glowImage->SetAlpha(0.45f);
+    glowImage->raycastTarget = false;
+    auto* pulse = glow->AddComponent<IdleMotion>();
+    pulse->kind = IdleMotion::Kind::Pulse;
+    pulse->amount = 0.08f;
+    pulse->seconds = 1.2f;
+
+    SceneObject* star = MakeChild(content, "LevelStar", {0.5f, 0}, {0, 10}, {230, 230});
+    auto* starImage = star->AddComponent<engine::Image>();
+    starImage->SetPicture("xp");
+    starImage->raycastTarget = false;
+    TextStyle levelStyle = TextStyle::Title().Sized(86).With(Palette::kInkOnColour);
+    levelStyle.outlineWidth = 6;
+    levelStyle.outlineColor = Palette::kWarmLip;
+    view.experiencePanelBadge = star;
+    view.experiencePanelBadgeLevel = MakeLabel(star, "Level", "0", levelStyle, 0, 12);
+}
+
+void BuildProgress(SceneObject* content, ExperienceViewManager& view) {
+    const Vec2 barSize{660, 78};
+    view.experiencePanelBadgeExperienceBar =
+        MakeFillBar(content, "ExperienceBar", {0.5f, 0}, {0, 262}, barSize, Palette::kExperience);
+    // The value label sits centred on the bar; the view widens it to its text.
+    SceneObject* value =
+        MakeChild(content, MainSceneNames::kExperienceValue, {0.5f, 0}, {0, 262}, {200, barSize.y});
+    auto* label = value->AddComponent<engine::Label>();
+    label->raycastTarget = false;
+    TextStyle style = TextStyle::Number().Sized(42);
+    style.outlineWidth = 4;
+    style.outlineColor = Palette::kCard;
+    ApplyTextStyle(*label, style);
+    view.experiencePanelValueText = label;
+
+    engine::Label* details = MakeLabel(content, "Details", "", TextStyle::Body().Sized(40), 20, 0);
+    details->Object().SetAnchors({0, 0}, {1, 0});
+    details->Object().SetPivot({0.5f, 0});
+    details->Object().SetAnchoredPosition({0, 360});
+    details->Object().SetSizeDelta({-40, 130});
+    view.experiencePanelDetailsText = details;
+}
+
+engine::Image* BuildReward(SceneObject* content) {
+    PanelLook cardLook = PanelLook::Inset();
+    cardLook.color = Palette::kCard;
+    cardLook.outlineWidth = 4;
+    cardLook.outlineColor = Palette::kOutline;
+    engine::Image* card =
+        MakePanel(content, "RewardCard", {0.5f, 0}, {0, 510}, {520, 176}, cardLook);
+    card->raycastTarget = false;
+    SceneObject* cardObject = &card->Object();
+    engine::Label* caption =
+        LocalizedLabel(cardObject, "Caption", MainSceneTerms::kLevelUpReward,
+                       TextStyle::Heading().Sized(40).Aligned(engine::HorizontalAlign::Left));
+    caption->Object().StretchToParent(190, 0, 20, 0);
+    MakePicture(cardObject, "Sparkle", "sparkle", {0, 0}, {-22, -22}, {64, 64});
+    engine::Image* reward =
+        MakePicture(cardObject, MainSceneNames::kLevelUpReward, "", {0, 0.5f}, {28, 0}, {136, 136});
+    return reward;
+}
+
+}  // namespace
+
+void ExperiencePopUpOpener::OnEnable() {
+    if (rewardPicture && gameData) {
+        const auto& rewards = gameData->mergeSettings.LevelUpReward;
+        const auto& images = gameData->mergeItemImages;
+        const bool known = !rewards.empty() && rewards.front().ItemId >= 0 &&
+                           rewards.front().ItemId < static_cast<int>(images.size());
+        rewardPicture->SetPicture(known ? images[rewards.front().ItemId] : std::string("gift"));
+    }
+    if (frame && !frame->Shown()) frame->Show();
+}
+
+void BuildExperiencePanel(SceneObject* layer, ExperienceViewManager& view,
+                          ExperienceManager& experienceManager, GameData& gameData) {
+    PopUpView popUp = MakePopUp(layer, MainSceneNames::kExperiencePanel, "", kWindowSize);
+    popUp.title->Object().AddComponent<engine::LocalizedText>()->SetTerm(
+        MainSceneTerms::kExperiencePanelTitle);
+    popUp.close.root->SetName(MainSceneNames::kExperiencePanelCloseButton);
+    SceneObject* content = popUp.content;
+
+    BuildLevelStar(content, view);
+    BuildProgress(content, view);
+    engine::Image* reward = BuildReward(content);
+
+    ButtonView claim =
+        MakeButton(content, MainSceneNames::kClaimLevelButton, MainSceneTerms::kClaim, {440, 150},
+                   ButtonKind::Primary, "level_up");
+    Place(*claim.root, {0.5f, 1}, {0, -10}, {440, 150});
+    claim.label->Object().AddComponent<engine::LocalizedText>()->SetTerm(MainSceneTerms::kClaim);
+    ExperienceManager* experience = &experienceManager;
+    claim.button->onClick.AddPersistentListener([experience, life = experience->Life()] {
+        if (life.Alive()) experience->ClaimLevelUpReward();
+    });
+    claim.root->SetActive(false);
+
+    auto* opener = popUp.root->AddComponent<ExperiencePopUpOpener>();
+    opener->frame = popUp.frame;
+    opener->gameData = &gameData;
+    opener->rewardPicture = reward;
+
+    view.experiencePanelPopUp = popUp.root;
+    view.experiencePanelRewardClaimButton = claim.root;
+}
+
+}  // namespace wagtide

@@ -1,0 +1,259 @@
+#include "game/scenes/MainScene.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "engine/app/Engine.h"
+#include "engine/localization/Localization.h"
+#include "engine/render/PictureManifest.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "game/board/DragAndDropManager.h"
+#include "game/board/MergeBoardBuilder.h"
+#include "game/board/MergeGridManager.h"
+#include "game/board/MergeItemAnimationManager.h"
+#include "game/board/MergeItemPanelManager.h"
+#include "game/board/ReadyToSpawnManager.h"
+#include "game/board/SelectionManager.h"
+#include "game/board/timers/TimeManager.h"
+#include "game/progression/CurrencyManager.h"
+#include "game/progression/CurrencyViewManager.h"
+#include "game/progression/ExperienceManager.h"
+#include "game/progression/ExperienceViewManager.h"
+#include "game/scenes/ExperiencePanelView.h"
+#include "game/scenes/GameContext.h"
+#include "game/scenes/MainSceneLayout.h"
+#include "game/scenes/MainSceneNames.h"
+#include "game/scenes/MainSceneServices.h"
+#include "game/scenes/PuppyPanelView.h"
+#include "game/scenes/SideButtonsView.h"
+#include "game/scenes/TopBarView.h"
+#include "game/startup/GameManager.h"
+#include "game/ui/Palette.h"
+#include "game/ui/ScreenFit.h"
+#include "game/ui/UiLayoutHelpers.h"
+#include "game/ui/UiPanel.h"
+
+namespace wagtide {
+namespace {
+
+using engine::SceneObject;
+using namespace MainSceneLayout;
+
+// Drawing order of the screen's layers, bottom first.
+constexpr int kMainCanvasOrder = 0;
+constexpr int kDragCanvasOrder = 10;
+constexpr int kPopUpCanvasOrder = 20;
+constexpr int kFlyingImagesCanvasOrder = 30;
+
+// Two lines of the selection panel's hint fit under its title at this size.
+constexpr float kSelectionBodyTextSize = 34;
+
+struct Layers {
+    SceneObject* main = nullptr;
+    SceneObject* screen = nullptr;  // the 1080 × 1920 area of the main layer
+    SceneObject* drag = nullptr;
+    SceneObject* popUps = nullptr;
+    SceneObject* flyingImages = nullptr;
+};
+
+// The managers that are not part of the board's own content, each on its own object.
+struct Managers {
+    GameManager* game = nullptr;
+    CurrencyManager* currency = nullptr;
+    CurrencyViewManager* currencyView = nullptr;
+    ExperienceManager* experience = nullptr;
+    ExperienceViewManager* experienceView = nullptr;
+    TimeManager* time = nullptr;
+};
+
+template <class T>
+T* AddManager(SceneObject* parent, const char* name) {
+    return parent->CreateChild(name)->AddComponent<T>();
+}
+
+Managers CreateManagers() {
+    SceneObject* root = SceneObject::Create("Managers");
+    Managers m;
+    m.game = AddManager<GameManager>(root, MainSceneNames::kGameManager);
+    m.currency = AddManager<CurrencyManager>(root, "CurrencyManager");
+    m.currencyView = AddManager<CurrencyViewManager>(root, "CurrencyViewManager");
+    m.experience = AddManager<ExperienceManager>(root, "ExperienceManager");
+    m.experienceView = AddManager<ExperienceViewManager>(root, "ExperienceViewManager");
+    m.time = AddManager<TimeManager>(root, "TimeManager");
+    return m;
+}
+
+MainSceneServices* CreateServices(GameContext& context) {
+    auto* services = SceneObject::Create("MainSceneServices")->AddComponent<MainSceneServices>();
+    services->jsonPlayerDataManager = std::make_unique<JsonPlayerDataManager>(
+        context.files, context.wallClock, context.random,
+        BaseUrls(context.settings.contentServerBaseAddress));
+    services->jsonPlayerDataManager->currentLanguage = [] {
+        return engine::Localizer().CurrentLanguage();
+    };
+    // Item n shows the picture "item_<n>"; the list ends at the first id without one.
+    auto& images = services->gameData.mergeItemImages;
+    for (int id = 0;; ++id) {
+        std::string name = "item_" + std::to_string(id);
+        if (!context.pictures.Find(name)) break;
+        images.push_back(std::move(name));
+    }
+    if (engine::Engine* engine = engine::Engine::Current()) {
+        services->sounds = std::make_unique<MainSceneSounds>(engine->GetBackend().Sound());
+    }
+    return services;
+}
+
+void AddBackground(SceneObject* canvas) {
+    SceneObject* background = MakeFill(canvas, "Background");
+    struct Blob {
+        engine::Vec2 anchor, offset;
+        float size;
+        engine::Color colour;
+    };
+    const Blob blobs[] = {{{0, 0}, {-240, -180}, 760, Palette::kBackgroundBlobA},
+                          {{1, 0.3f}, {280, 0}, 640, Palette::kBackgroundBlobB},
+                          {{0, 0.75f}, {-300, 0}, 620, Palette::kBackgroundBlobC},
+                          {{1, 1}, {260, 280}, 560, Palette::kBackgroundBlobA}};
+    int index = 0;
+    for (const Blob& blob : blobs) {
+        MakePanel(background, "Blob" + std::to_string(index++), blob.anchor, blob.offset,
+                  {blob.size, blob.size}, PanelLook::Pill(blob.colour))
+            ->raycastTarget = false;
+    }
+}
+
+Layers CreateLayers() {
+    SceneObject* camera = SceneObject::Create("MainCamera");
+    camera->SetTag("MainCamera");
+    camera->AddComponent<engine::Camera>()->background = Palette::kBackground;
+
+    Layers layers;
+    layers.main = MakeScreenCanvas(MainSceneNames::kMainCanvas, kMainCanvasOrder);
+    AddBackground(layers.main);
+    layers.screen = MakeReferenceArea(layers.main, "Screen");
+    layers.drag = MakeScreenCanvas(MainSceneNames::kDragCanvas, kDragCanvasOrder);
+    layers.popUps = MakeScreenCanvas(MainSceneNames::kPopUpCanvas, kPopUpCanvasOrder);
+    layers.flyingImages =
+        MakeScreenCanvas(MainSceneNames::kFlyingImagesCanvas, kFlyingImagesCanvasOrder);
+    return layers;
+}
+
+MergeBoard BuildBoard(const Layers& layers, engine::Random& random) {
+    SceneObject* area =
+        MakeChild(layers.screen, MainSceneNames::kBoardArea, {0, 0}, kBoardAt, kBoardSize);
+    MergeBoardOptions options;
+    options.gridWidth = kColumns;
+    options.gridHeight = kRows;
+    options.boardCanvas = layers.main->GetComponent<engine::Canvas>();
+    options.dragCanvas = layers.drag->GetComponent<engine::Canvas>();
+    options.flyingImageParent = layers.flyingImages;
+    options.random = &random;
+    MergeBoard board = BuildMergeBoard(area, options);
+    for (std::size_t id = 0; id < board.panels.size(); ++id) {
+        board.panels[id]->Object().SetName(MainSceneNames::PanelName(static_cast<int>(id)));
+    }
+    return board;
+}
+
+// While no item is shown, a pointing hand fills the item's place on the selection panel, and
+// the hint text gets a size that fits the panel.
+void AddSelectionHint(SelectionManager& selection) {
+    SceneObject* itemArea = selection.selectionMergeItemPanel;
+    if (itemArea == nullptr || itemArea->Parent() == nullptr) return;
+    engine::Image* hint = MakePanel(itemArea->Parent(), "SelectionHint", {0, 0}, {0, 0},
+                                    itemArea->Size(), PanelLook::Inset());
+    hint->raycastTarget = false;
+    SceneObject& hintObject = hint->Object();
+    hintObject.SetAnchors(itemArea->AnchorMin(), itemArea->AnchorMax());
+    hintObject.SetPivot(itemArea->Pivot());
+    hintObject.SetAnchoredPosition(itemArea->AnchoredPosition());
+    hintObject.SetSiblingIndex(itemArea->SiblingIndex());
+    const engine::Vec2 side = itemArea->Size() * 0.6f;
+    MakePicture(&hintObject, "Hand", "hand", {0.5f, 0.5f}, {0, 0}, side);
+    if (engine::Label* body = selection.selectionMergeScreenItemDetailBodyText) {
+        body->SetFontSize(kSelectionBodyTextSize);
+    }
+}
+
+SelectionManager* BuildSelection(const Layers& layers) {
+    SceneObject* area = MakeChild(layers.screen, MainSceneNames::kSelectionArea, {0, 0},
+                                  kSelectionPanelAt, kSelectionPanelSize);
+    SelectionManager* selection = BuildSelectionPanel(area, kSelectionPanelSize);
+    AddSelectionHint(*selection);
+    // The driver presses the panel's buttons by these names.
+    const std::pair<SceneObject*, const char*> buttons[] = {
+        {selection->selectionSalePanel, MainSceneNames::kSellButton},
+        {selection->selectionUndoSalePanel, MainSceneNames::kUndoButton},
+        {selection->speedupPanel, MainSceneNames::kSpeedUpButton}};
+    for (const auto& [areaObject, name] : buttons) {
+        if (areaObject && areaObject->ChildCount() > 0) areaObject->Child(0)->SetName(name);
+    }
+    return selection;
+}
+
+void AssignBoard(const MergeBoard& board, SelectionManager& selection, MainSceneServices& services,
+                 DropPanelEventHandler* inventoryDrop, DropPanelEventHandler* puppyDrop) {
+    board.mergeGridManager->audioManager = services.sounds.get();
+    DragAndDropManager& dragAndDrop = *board.dragAndDropManager;
+    dragAndDrop.gameData = &services.gameData;
+    dragAndDrop.selectionManager = &selection;
+    dragAndDrop.inventoryPanelEventHandler = inventoryDrop;
+    dragAndDrop.puppyPanelEventHandler = puppyDrop;
+}
+
+void AssignProgression(const Managers& m, MergeItemAnimationManager* animations,
+                       MainSceneServices& services, engine::WallClock& clock) {
+    m.currency->currencyViewManager = m.currencyView;
+    m.currency->sounds = services.sounds.get();
+    if (engine::Engine* engine = engine::Engine::Current()) {
+        m.currency->device = &engine->GetBackend().Platform();
+    }
+    m.experience->experienceViewManager = m.experienceView;
+    m.experience->mergeItemAnimationManager = animations;
+    m.time->wallClock = &clock;
+}
+
+void AssignGameManager(const Managers& m, const MergeBoard& board, SelectionManager& selection,
+                       ReadyToSpawnManager& readyToSpawn, MainSceneServices& services) {
+    GameManager& game = *m.game;
+    game.jsonPlayerDataManager = services.jsonPlayerDataManager.get();
+    game.gameData = &services.gameData;
+    game.currencyManager = m.currency;
+    game.timeManager = m.time;
+    game.mergeGridManager = board.mergeGridManager;
+    game.readyToSpawnManager = &readyToSpawn;
+    game.selectionManager = &selection;
+    game.experienceManager = m.experience;
+    game.economyManager = &services.economyManager;
+    game.mergeItemAnimationManager = board.mergeItemAnimationManager;
+}
+
+}  // namespace
+
+void BuildMainScene(engine::Scene& /*scene*/, GameContext& context) {
+    MainSceneServices* services = CreateServices(context);
+    const Managers managers = CreateManagers();
+    const Layers layers = CreateLayers();
+
+    BuildTopBar(layers.screen, *managers.currencyView, *managers.experienceView,
+                *managers.experience);
+    DropPanelEventHandler* inventoryDrop = BuildInventoryButton(layers.screen);
+    DropPanelEventHandler* puppyDrop = BuildPuppyPanel(layers.screen, services->gameData);
+    ReadyToSpawnManager* readyToSpawn = BuildReadyToSpawnSlot(layers.screen, services->gameData);
+    const MergeBoard board = BuildBoard(layers, context.random);
+    SelectionManager* selection = BuildSelection(layers);
+    BuildExperiencePanel(layers.popUps, *managers.experienceView, *managers.experience,
+                         services->gameData);
+
+    AssignBoard(board, *selection, *services, inventoryDrop, puppyDrop);
+    AssignProgression(managers, board.mergeItemAnimationManager, *services, context.wallClock);
+    AssignGameManager(managers, board, *selection, *readyToSpawn, *services);
+}
+
+}  // namespace wagtide

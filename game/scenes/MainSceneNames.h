@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+
+namespace wagtide {
+
+// Names of the main scene's objects that the scripted driver and tests find by name. They are
+// part of the driver's interface: keep them stable.
+namespace MainSceneNames {
+
+inline constexpr const char* kMainCanvas = "MainCanvas";
+inline constexpr const char* kDragCanvas = "DragCanvas";
+inline constexpr const char* kPopUpCanvas = "PopUpCanvas";
+inline constexpr const char* kFlyingImagesCanvas = "FlyingImagesCanvas";
+inline constexpr const char* kGameManager = "GameManager";
+
+// Top bar.
+inline constexpr const char* kGemsCounter = "GemsCounter";
+inline constexpr const char* kCoinsCounter = "CoinsCounter";
+inline constexpr const char* kEnergyCounter = "EnergyCounter";
+inline constexpr const char* kEnergyCountdown = "EnergyCountdown";
+inline constexpr const char* kLevelBadge = "LevelBadge";
+
+// Around the board.
+inline constexpr const char* kPuppyPanel = "PuppyPanel";
+inline constexpr const char* kInventoryButton = "InventoryButton";
+inline constexpr const char* kReadyToSpawnButton = "ReadyToSpawnButton";
+inline constexpr const char* kBoardArea = "BoardArea";
+
+// Selection panel.
+inline constexpr const char* kSelectionArea = "SelectionArea";
+inline constexpr const char* kSellButton = "SellButton";
+inline constexpr const char* kUndoButton = "UndoButton";
+inline constexpr const char* kSpeedUpButton = "SpeedUpButton";
+
+// Experience pop-up.
+inline constexpr const char* kExperiencePanel = "ExperiencePanel";
+inline constexpr const char* kClaimLevelButton = "ClaimLevelButton";
+inline constexpr const char* kExperiencePanelCloseButton = "ExperiencePanelCloseButton";
+inline constexpr const char* kLevelUpReward = "LevelUpReward";
+inline constexpr const char* kExperienceValue = "ExperienceValue";
+
+// Board panel n is "Panel_<n>".
+inline std::string PanelName(int panelId) {
+    return "Panel_" + std::to_string(panelId);
+}
+
+}  // namespace MainSceneNames
+
+}  // namespace wagtide

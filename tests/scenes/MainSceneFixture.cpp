@@ -1,0 +1,102 @@
+#include "scenes/MainSceneFixture.h"
+
+#include <filesystem>
+
+#include "engine/core/Log.h"
+#include "engine/localization/Localization.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/Label.h"
+#include "game/board/MergeGridManager.h"
+#include "game/board/MergeItemPanelManager.h"
+#include "game/catalogue/GameData.h"
+#include "game/save/JsonPlayerData.h"
+#include "game/scenes/MainScene.h"
+#include "game/scenes/MainSceneNames.h"
+#include "game/startup/GameManager.h"
+
+namespace wagtide::testing {
+namespace {
+
+const std::filesystem::path kSource = WAGTIDE_SOURCE_DIR;
+constexpr int kMainSceneIndex = 1;
+
+}  // namespace
+
+void MainSceneFixture::SetUp() {
+    engine::Log::SetEcho(false);
+    engine::Scenes().Reset();
+    ASSERT_TRUE(engine::Localizer().Load(kSource / "content" / "localization"));
+    ASSERT_TRUE(engine::Localizer().SetLanguage("en"));
+    pictures = engine::PictureManifest::LoadFromAssets(kSource / "assets");
+    host = std::make_unique<engine::HeadlessHost>(engine::Vec2{1080, 1920}, 7, kSource / "content");
+    context.emplace(GameContext{host->GetFiles(), host->Clock(), host->Rng(), web, pictures, {}});
+    engine::Scenes().Register(kMainSceneIndex, "Main",
+                              [this](engine::Scene& scene) { BuildMainScene(scene, *context); });
+}
+
+void MainSceneFixture::TearDown() {
+    engine::Tweens().KillAll();
+    engine::Scenes().Reset();
+    host.reset();
+}
+
+void MainSceneFixture::LaunchMainScene() {
+    engine::Scenes().LoadScene(kMainSceneIndex);
+    host->Step();
+    host->Step();
+    ASSERT_TRUE(Game().Started());
+    Settle();
+}
+
+void MainSceneFixture::Settle(double seconds) {
+    host->RunFor(seconds);
+}
+
+engine::SceneObject& MainSceneFixture::Find(const std::string& name) const {
+    engine::SceneObject* object = engine::Scenes().FindByName(name);
+    if (object == nullptr) throw std::runtime_error("no object named " + name);
+    return *object;
+}
+
+engine::Label& MainSceneFixture::LabelOf(const std::string& name) const {
+    auto* label = Find(name).GetComponentInChildren<engine::Label>();
+    if (label == nullptr) throw std::runtime_error("no label at " + name);
+    return *label;
+}
+
+std::string MainSceneFixture::TextOf(const std::string& name) const {
+    return LabelOf(name).Text();
+}
+
+bool MainSceneFixture::Shown(const std::string& name) const {
+    return Find(name).ActiveInHierarchy();
+}
+
+engine::SceneObject& MainSceneFixture::Panel(int panelId) const {
+    return Find(MainSceneNames::PanelName(panelId));
+}
+
+GameManager& MainSceneFixture::Game() const {
+    return *Find(MainSceneNames::kGameManager).GetComponent<GameManager>();
+}
+
+MergeGridManager& MainSceneFixture::Grid() const {
+    return *Game().mergeGridManager;
+}
+
+JsonPlayerData& MainSceneFixture::Save() const {
+    return *Game().jsonPlayerData;
+}
+
+MergeItemManager* MainSceneFixture::ItemOn(int panelId) const {
+    return Grid().ItemOnPanel(panelId);
+}
+
+int MainSceneFixture::ItemIdOn(int panelId) const {
+    MergeItemManager* item = ItemOn(panelId);
+    return item ? Grid().SlotRecord(item).ItemId : -1;
+}
+
+}  // namespace wagtide::testing

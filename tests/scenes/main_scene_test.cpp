@@ -1,0 +1,239 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Files.h"
+#include "engine/localization/Localization.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/LocalizedText.h"
+#include "game/board/MergeGridManager.h"
+#include "game/board/MergeItemManager.h"
+#include "game/board/MergeItemTerms.h"
+#include "game/board/SelectionManager.h"
+#include "game/catalogue/GameData.h"
+#include "game/progression/CurrencyManager.h"
+#include "game/save/JsonPlayerData.h"
+#include "game/scenes/MainSceneNames.h"
+#include "game/startup/GameManager.h"
+#include "scenes/MainSceneFixture.h"
+
+namespace wagtide::testing {
+namespace {
+
+namespace Names = MainSceneNames;
+
+// The starting field puts two item 1 side by side on the seventh row.
+constexpr int kFirstItemOne = 44;
+constexpr int kSecondItemOne = 45;
+constexpr int kItemOne = 1;
+constexpr int kItemTwo = 2;
+
+std::string Translated(const std::string& term) {
+    return engine::Localizer().Translate(term);
+}
+
+class MainSceneTest : public MainSceneFixture {
+  protected:
+    const MergeSettings& Settings() const { return Game().gameData->mergeSettings; }
+    const MergeItem& Catalogue(int itemId) const {
+        return Game().gameData->mergeItems.MergeItemsData.at(itemId);
+    }
+    SelectionManager& Selection() const { return *Game().selectionManager; }
+    std::string SelectionTitle() const {
+        return Selection().selectionMergeScreenItemDetailTitleText->Text();
+    }
+    std::string SelectionBody() const {
+        return Selection().selectionMergeScreenItemDetailBodyText->Text();
+    }
+    std::string NameOf(int itemId) const {
+        const MergeItem& item = Catalogue(itemId);
+        return Translated(MergeItemTitleTerm(item.BranchId, item.BranchItemId));
+    }
+};
+
+TEST_F(MainSceneTest, FirstLaunchShowsTheStartingBoardAndBalances) {
+    LaunchMainScene();
+
+    int itemsOnPanels = 0;
+    for (int id = 0; id < 63; ++id) {
+        ASSERT_NO_THROW(Panel(id)) << "panel " << id;
+        itemsOnPanels += ItemOn(id) != nullptr ? 1 : 0;
+    }
+    EXPECT_EQ(engine::Scenes().FindByName(Names::PanelName(63)), nullptr);
+    EXPECT_EQ(itemsOnPanels, 63);
+    for (int panel : {kFirstItemOne, kSecondItemOne}) {
+        ASSERT_NE(ItemOn(panel), nullptr);
+        EXPECT_EQ(ItemIdOn(panel), kItemOne);
+        EXPECT_EQ(Grid().SlotRecord(ItemOn(panel)).ItemLockStatus, ItemLockStatus::Unlocked);
+        EXPECT_TRUE(ItemOn(panel)->Object().ActiveInHierarchy());
+    }
+    int unlocked = 0;
+    for (int id = 0; id < 63; ++id)
+        unlocked += Grid().SlotRecord(ItemOn(id)).ItemLockStatus == ItemLockStatus::Unlocked;
+    EXPECT_EQ(unlocked, 2);
+
+    EXPECT_EQ(TextOf(Names::kCoinsCounter), std::to_string(Settings().PlayerStartingCoins));
+    EXPECT_EQ(TextOf(Names::kGemsCounter), std::to_string(Settings().PlayerStartingGems));
+    EXPECT_EQ(TextOf(Names::kEnergyCounter), "100");
+    EXPECT_FALSE(Shown(Names::kEnergyCountdown));
+    EXPECT_EQ(TextOf(Names::kLevelBadge), "0");
+    // The board is full, nothing waits, no pop-up is open.
+    EXPECT_FALSE(Shown(Names::kReadyToSpawnButton));
+    EXPECT_FALSE(Shown(Names::kExperiencePanel));
+    EXPECT_EQ(SelectionTitle(), Translated("GENERAL/item_select_header"));
+}
+
+TEST_F(MainSceneTest, TapSelectsAndThePanelShowsTheLocalizedNameAndLevel) {
+    LaunchMainScene();
+    host->Tap(Panel(kFirstItemOne));
+    Settle();
+
+    EXPECT_EQ(Selection().GetLastSelectedItem(), ItemOn(kFirstItemOne));
+    const std::string name = SelectionTitle();
+    EXPECT_EQ(name, NameOf(kItemOne));
+    EXPECT_EQ(name.find("MERGEITEMS/"), std::string::npos) << "the term has no text: " << name;
+    EXPECT_EQ(SelectionBody(), Translated("GENERAL/level") + " " +
+                                   std::to_string(Catalogue(kItemOne).BranchItemId + 1));
+    EXPECT_TRUE(Selection().selectionMergeItemPanel->ActiveInHierarchy());
+    EXPECT_EQ(Selection().selectedMergeItemImage->Picture(), "item_1");
+    EXPECT_TRUE(Shown(Names::kSellButton));
+    EXPECT_EQ(TextOf(Names::kSellButton), std::to_string(Grid().SellValue(Catalogue(kItemOne))));
+    EXPECT_FALSE(Shown(Names::kUndoButton));
+    EXPECT_FALSE(Shown(Names::kSpeedUpButton));
+}
+
+TEST_F(MainSceneTest, DraggingOneItemOntoTheOtherMergesThem) {
+    LaunchMainScene();
+    host->Drag(Panel(kFirstItemOne), Panel(kSecondItemOne));
+    Settle();
+
+    EXPECT_EQ(ItemIdOn(kSecondItemOne), kItemTwo);
+    EXPECT_EQ(ItemOn(kFirstItemOne), nullptr);
+    EXPECT_EQ(Selection().GetLastSelectedItem(), ItemOn(kSecondItemOne));
+    EXPECT_EQ(SelectionTitle(), NameOf(kItemTwo));
+    // The dragged object is back in the board's item layer, not left on the drag layer.
+    EXPECT_EQ(Find(Names::kDragCanvas).ChildCount(), 0u);
+}
+
+TEST_F(MainSceneTest, DropsOnThePuppyAndTheInventorySendTheItemBack) {
+    LaunchMainScene();
+    for (const char* target : {Names::kPuppyPanel, Names::kInventoryButton}) {
+        host->Drag(Panel(kFirstItemOne), Find(target));
+        Settle();
+        EXPECT_EQ(ItemIdOn(kFirstItemOne), kItemOne) << target;
+        EXPECT_NEAR(ItemOn(kFirstItemOne)->GetPosition().x, Panel(kFirstItemOne).WorldCenter().x,
+                    0.5f)
+            << target;
+    }
+}
+
+TEST_F(MainSceneTest, SellAndUndoButtonsSellTheSelectedItemAndBringItBack) {
+    LaunchMainScene();
+    const int coins = Save().PlayerCurrentCoins;
+    const int value = Grid().SellValue(Catalogue(kItemOne));
+    host->Tap(Panel(kFirstItemOne));
+    Settle();
+
+    host->Tap(Find(Names::kSellButton));
+    Settle();
+    EXPECT_EQ(ItemOn(kFirstItemOne), nullptr);
+    EXPECT_EQ(TextOf(Names::kCoinsCounter), std::to_string(coins + value));
+    EXPECT_TRUE(Shown(Names::kUndoButton));
+    EXPECT_FALSE(Shown(Names::kSellButton));
+    EXPECT_EQ(SelectionTitle(), Translated("GENERAL/sell_text_undo_title"));
+
+    host->Tap(Find(Names::kUndoButton));
+    Settle();
+    EXPECT_EQ(ItemIdOn(kFirstItemOne), kItemOne);
+    EXPECT_EQ(TextOf(Names::kCoinsCounter), std::to_string(coins));
+    EXPECT_FALSE(Shown(Names::kUndoButton));
+}
+
+TEST_F(MainSceneTest, LevelBadgeOpensTheExperiencePanelAndAClaimQueuesTheReward) {
+    LaunchMainScene();
+    host->Tap(Find(Names::kLevelBadge));
+    Settle();
+    ASSERT_TRUE(Shown(Names::kExperiencePanel));
+    EXPECT_FALSE(Shown(Names::kClaimLevelButton));
+    const int required = Settings().PlayerPuppyStartingExperienceRequiredForLevel.at(0);
+    EXPECT_EQ(TextOf(Names::kExperienceValue), "0/" + std::to_string(required));
+    const int rewardId = Settings().LevelUpReward.at(0).ItemId;
+    EXPECT_EQ(Find(Names::kLevelUpReward).GetComponent<engine::Image>()->Picture(),
+              "item_" + std::to_string(rewardId));
+
+    host->Tap(Find(Names::kExperiencePanelCloseButton));
+    Settle();
+    EXPECT_FALSE(Shown(Names::kExperiencePanel));
+
+    // Enough experience opens the panel by itself, with the claim offered.
+    Game().currencyManager->IncreaseExperienceValue(required);
+    Settle();
+    ASSERT_TRUE(Shown(Names::kExperiencePanel));
+    ASSERT_TRUE(Shown(Names::kClaimLevelButton));
+    host->Tap(Find(Names::kClaimLevelButton));
+    Settle(2.0);
+    EXPECT_EQ(Save().PlayerCurrentLevel, 1);
+    EXPECT_EQ(TextOf(Names::kLevelBadge), "1");
+    ASSERT_TRUE(Shown(Names::kReadyToSpawnButton));
+    host->Tap(Find(Names::kExperiencePanelCloseButton));
+    Settle();
+
+    // The board is full; a merge frees a panel for the reward.
+    host->Drag(Panel(kFirstItemOne), Panel(kSecondItemOne));
+    Settle();
+    host->Tap(Find(Names::kReadyToSpawnButton));
+    Settle();
+    EXPECT_EQ(ItemIdOn(kFirstItemOne), rewardId);
+    EXPECT_FALSE(Shown(Names::kReadyToSpawnButton));
+}
+
+TEST_F(MainSceneTest, ANewLaunchShowsTheBoardAsSavedOnPause) {
+    LaunchMainScene();
+    host->Drag(Panel(kFirstItemOne), Panel(kSecondItemOne));
+    Settle();
+    const int coins = Save().PlayerCurrentCoins;
+    host->Pause();
+    host->Resume();
+
+    LaunchMainScene();
+    EXPECT_EQ(ItemIdOn(kSecondItemOne), kItemTwo);
+    EXPECT_EQ(ItemOn(kFirstItemOne), nullptr);
+    EXPECT_EQ(TextOf(Names::kCoinsCounter), std::to_string(coins));
+}
+
+void CollectTerms(const engine::SceneObject& object, std::set<std::string>& terms) {
+    std::vector<engine::LocalizedText*> texts;
+    object.GetComponents(texts);
+    for (const engine::LocalizedText* text : texts) {
+        if (!text->Term().empty()) terms.insert(text->Term());
+    }
+    for (const auto& child : object.Children()) CollectTerms(*child, terms);
+}
+
+TEST_F(MainSceneTest, EveryCaptionOfTheScreenHasATextInEveryLanguage) {
+    LaunchMainScene();
+    std::set<std::string> terms;
+    for (const auto& root : engine::Scenes().ActiveScene()->Roots()) CollectTerms(*root, terms);
+    ASSERT_GE(terms.size(), 6u);
+    const std::filesystem::path folder =
+        std::filesystem::path(WAGTIDE_SOURCE_DIR) / "content" / "localization";
+    for (const std::string& code : engine::Localizer().Languages()) {
+        const auto text = engine::Files::ReadText(folder / (code + ".json"));
+        ASSERT_TRUE(text) << code;
+        const auto table = nlohmann::json::parse(*text);
+        for (const std::string& term : terms) {
+            EXPECT_TRUE(table.contains(term)) << code << " has no text for " << term;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace wagtide::testing
