@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace wagtide {
+
+// The game's command line.
+struct AppOptions {
+    // Window.
+    int width = 540;
+    int height = 960;
+    bool fullscreen = false;
+    // No window: frames run as fast as they can under a manual clock (tests, scripted runs).
+    bool headless = false;
+    // Folders: the persistent data folder (the save, device copies of content), the built-in
+    // content and the assets.
+    std::filesystem::path dataDir;
+    std::filesystem::path contentDir;
+    std::filesystem::path assetsDir;
+    // Content server and connectivity probe.
+    std::string serverUrl;
+    std::string probeUrl;
+    int probeTimeoutMs = 1500;
+    std::string caFile;
+    // A scripted run: actions from a JSON file, screenshots into a folder.
+    std::filesystem::path scriptFile;
+    std::filesystem::path screenshotDir = ".";
+    // A screenshot of the frame after N frames, then quit.
+    std::filesystem::path screenshotPath;
+    int screenshotAfterFrames = 0;
+    std::optional<std::uint64_t> seed;
+    bool demo = false;
+};
+
+// The two modes of the binary.
+int RunGame(const AppOptions& options);
+int RunDemo(const AppOptions& options);
+
+}  // namespace wagtide

@@ -1,0 +1,135 @@
+#include <unistd.h>
+
+#include <memory>
+#include <random>
+
+#include "app/wagtide/AppOptions.h"
+#include "app/wagtide/AppFolders.h"
+#include "engine/app/Engine.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/headless/HeadlessBackend.h"
+#include "engine/localization/Localization.h"
+#include "engine/render/PictureManifest.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/script/ScriptPlayer.h"
+#include "engine/web/CurlWeb.h"
+#include "game/scenes/GameScenes.h"
+#include "game/scenes/WebPump.h"
+#ifdef WAGTIDE_WITH_SDL
+#include "engine/sdl/SdlBackend.h"
+#endif
+
+namespace wagtide {
+namespace {
+
+// "panel": 12 in a script names the board panel object "Panel_12".
+std::string ResolveGameTarget(std::string_view key, long long value) {
+    if (key == "panel") return "Panel_" + std::to_string(value);
+    return {};
+}
+
+std::unique_ptr<engine::Backend> MakeBackend(const AppOptions& options,
+                                             const std::filesystem::path& assets) {
+    if (options.headless)
+        return std::make_unique<engine::HeadlessBackend>(engine::Vec2{
+            static_cast<float>(options.width), static_cast<float>(options.height)});
+#ifdef WAGTIDE_WITH_SDL
+    engine::SdlSettings sdl;
+    sdl.width = options.width;
+    sdl.height = options.height;
+    sdl.fullscreen = options.fullscreen;
+    sdl.assetsDir = assets;
+    if (auto backend = engine::SdlBackend::Create(sdl)) return backend;
+    engine::Log::Error("no window could be opened; run with --headless for a run without one");
+    return nullptr;
+#else
+    (void)assets;
+    engine::Log::Error("this build has no window; run with --headless");
+    return nullptr;
+#endif
+}
+
+}  // namespace
+
+int RunGame(const AppOptions& options) {
+    const AppFolders folders = AppFolders::Resolve(options);
+    engine::Files files(folders.data, folders.content);
+    engine::Files::EnsureDirectory(folders.data);
+
+    std::unique_ptr<engine::Backend> backend = MakeBackend(options, folders.assets);
+    if (!backend) return 1;
+    engine::ScriptedInput input(*backend);
+
+    // A scripted run or a screenshot run plays under a manual clock that starts at the device's
+    // time, so results repeat; play runs on the real clocks.
+    const bool manualTime = !options.scriptFile.empty() || options.headless;
+    engine::SystemWallClock systemWall;
+    engine::ManualClock manualClock(systemWall.UnixTime(), systemWall.UtcOffsetSeconds());
+    engine::SteadyGameClock steadyClock;
+    engine::GameClock& gameClock =
+        manualTime ? static_cast<engine::GameClock&>(manualClock) : steadyClock;
+    engine::WallClock& wallClock =
+        manualTime ? static_cast<engine::WallClock&>(manualClock) : systemWall;
+    engine::SeededRandom random(options.seed ? *options.seed : std::random_device{}());
+
+    engine::CurlWebSettings webSettings;
+    webSettings.caFile = options.caFile;
+    webSettings.pageStartTimeoutMs = options.probeTimeoutMs;
+    engine::CurlWeb web(webSettings);
+
+    engine::Localizer().Load(folders.content / "localization");
+    engine::Localizer().LoadChosenLanguage(folders.data);
+    const engine::PictureManifest pictures = engine::PictureManifest::LoadFromAssets(folders.assets);
+
+    GameContext context{files, wallClock, random, web, pictures, {}};
+    if (!options.serverUrl.empty()) context.settings.contentServerBaseAddress = options.serverUrl;
+    context.settings.probeUrl = options.probeUrl;
+    context.settings.probeTimeoutMilliseconds = options.probeTimeoutMs;
+
+    engine::Engine engine(input, gameClock, wallClock, random, files);
+    InstallWebPump(web);
+    RegisterGameScenes(context);
+    engine::Scenes().LoadScene(kLoadingSceneIndex);
+
+    int exitCode = 0;
+    if (!options.scriptFile.empty()) {
+        auto text = engine::Files::ReadText(options.scriptFile);
+        auto parsed = engine::ParseScript(text.value_or(""), &ResolveGameTarget);
+        if (!parsed.script) {
+            engine::Log::Error("script " + options.scriptFile.string() + ": " + parsed.error);
+            return 2;
+        }
+        engine::ScriptPlayer::Settings settings;
+        settings.screenshotFolder = options.screenshotDir;
+        engine::Files::EnsureDirectory(options.screenshotDir);
+        engine::ScriptPlayer player(engine, input, manualClock, settings);
+        if (!player.Play(*parsed.script)) exitCode = 3;
+    } else if (!options.screenshotPath.empty()) {
+        const int frames = options.screenshotAfterFrames > 0 ? options.screenshotAfterFrames : 60;
+        for (int i = 0; i < frames && !engine.QuitRequested(); ++i) {
+            manualClock.Advance(1.0 / 60.0);
+            engine.Frame();
+        }
+        if (!input.SaveScreenshot(options.screenshotPath)) {
+            engine::Log::Error("cannot write screenshot " + options.screenshotPath.string());
+            exitCode = 4;
+        }
+    } else if (options.headless) {
+        engine::Log::Error("--headless needs --script or --screenshot");
+        exitCode = 2;
+    } else {
+        engine.Run();
+    }
+
+    // Leaving the game is the app going to the background for good: the save is written.
+    if (!engine.Paused()) {
+        engine::Scenes().BroadcastFocus(false);
+        engine::Scenes().BroadcastPause(true);
+    }
+    return exitCode;
+}
+
+}  // namespace wagtide

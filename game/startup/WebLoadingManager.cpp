@@ -1,0 +1,149 @@
+#include "game/startup/WebLoadingManager.h"
+
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/routine/RoutineRunner.h"
+#include "engine/routine/Wait.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "game/save/JsonPlayerData.h"
+#include "game/save/JsonPlayerDataManager.h"
+#include "game/save/JsonStringFromFile.h"
+#include "game/save/JsonStringToFile.h"
+#include "game/startup/ContentRefresh.h"
+#include "game/startup/DownloadJsonStringFromWeb.h"
+#include "game/startup/InternetCheck.h"
+#include "game/startup/WebJsonFilesDownloader.h"
+
+namespace wagtide {
+namespace {
+
+constexpr double kPollSeconds = 0.3;
+constexpr int kMainSceneIndex = 1;
+// Until onboarding lets the player choose and name a puppy, a record without one gets the first
+// puppy of the catalogue under this name on its way to the main scene.
+constexpr const char* kInterimPuppyName = "Buddy";
+
+void SetShown(engine::SceneObject* object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+}  // namespace
+
+WebLoadingManager::WebLoadingManager() = default;
+WebLoadingManager::~WebLoadingManager() = default;
+
+void WebLoadingManager::Start() {
+    if (!jsonPlayerDataManager) {
+        engine::Log::Error("loading scene has no save manager");
+        return;
+    }
+    jsonPlayerDataManager->LoadJsonFiles();
+    jsonPlayerData = &jsonPlayerDataManager->GetJsonPlayerData();
+    jsonPlayerDataManager->SetSessionStartTime();
+    if (jsonPlayerData->TermsAndPrivacyPolicyAccepted) {
+        SetShown(loadingPanel, true);
+        SetShown(termsPanel, false);
+        StartDownload();
+    } else {
+        SetShown(loadingPanel, false);
+        SetShown(termsPanel, true);
+    }
+}
+
+void WebLoadingManager::AcceptTerms() {
+    if (!jsonPlayerDataManager) return;
+    jsonPlayerDataManager->SetTermsAndPolicyAccepted();
+    SetShown(termsPanel, false);
+    SetShown(loadingPanel, true);
+    StartDownload();
+}
+
+void WebLoadingManager::StartDownload() {
+    engine::Routines().Start(Object().Life(), DownloadRoutine());
+}
+
+engine::Routine WebLoadingManager::DownloadRoutine() {
+    baseUrls = std::make_unique<BaseUrls>(contentServerBaseAddress);
+    jsonStringToFile_ = std::make_unique<JsonStringToFile>(*files);
+    jsonStringFromFile = std::make_unique<JsonStringFromFile>(*files, *jsonStringToFile_);
+    internetCheck_ = std::make_unique<InternetCheck>(
+        *web, probeUrl.empty() ? InternetCheck::DefaultProbeAddress(*baseUrls) : probeUrl);
+    downloadJsonStringFromWeb_ = std::make_unique<DownloadJsonStringFromWeb>(*web);
+    refresh_ = std::make_unique<ContentRefresh>(*baseUrls, *internetCheck_,
+                                                *downloadJsonStringFromWeb_, *jsonStringFromFile,
+                                                *jsonStringToFile_, *noImageDownloader,
+                                                *mergeItemsDownloader);
+    co_await refresh_->Run([this] { MoveLoadingBar(0.1f, 1.0f); });
+    oldWagtideLastUpdates = refresh_->oldWagtideLastUpdates;
+    newWagtideLastUpdates = refresh_->newWagtideLastUpdates;
+    LoadGame();
+}
+
+void WebLoadingManager::MoveLoadingBar(float howMuchInScaleToMove, float timeInSeconds) {
+    loadingBarEndValue += howMuchInScaleToMove;
+    // Halfway values go to the even neighbour, as the default rounding mode does.
+    const long percent = std::lrint(static_cast<double>(loadingBarEndValue) * 100.0);
+    if (loadingBarText) {
+        engine::Label* label = loadingBarText;
+        engine::Tweens()
+            .Text([label](const std::string& t) { label->SetText(t); }, std::to_string(percent),
+                  0.3f, true, true)
+            .SetTarget(label->Object().Life());
+    }
+    if (loadingBar) {
+        engine::Image* bar = loadingBar;
+        engine::Tweens()
+            .To([bar] { return bar->FillAmount(); }, [bar](float v) { bar->SetFillAmount(v); },
+                loadingBarEndValue, timeInSeconds)
+            .SetTarget(bar->Object().Life());
+    }
+}
+
+void WebLoadingManager::LoadGame() {
+    loadingBarEndValue = 0.99f;
+    if (loadingBarText) {
+        engine::Label* label = loadingBarText;
+        engine::Tweens()
+            .Text([label](const std::string& t) { label->SetText(t); }, "99", 0.3f, true, true)
+            .SetTarget(label->Object().Life());
+    }
+    if (!loadingBar) {
+        LoadMainGameScene();
+        return;
+    }
+    engine::Image* bar = loadingBar;
+    engine::LifetimeRef self = Life();
+    engine::Tweens()
+        .To([bar] { return bar->FillAmount(); }, [bar](float v) { bar->SetFillAmount(v); },
+            0.99f, 1.3f)
+        .SetTarget(bar->Object().Life())
+        .OnComplete([this, self] {
+            if (self.Alive()) LoadMainGameScene();
+        });
+}
+
+void WebLoadingManager::OnboardingCompleted() { LoadMainGameScene(); }
+
+void WebLoadingManager::LoadMainGameScene() {
+    if (!jsonPlayerData->PlayerPuppies || jsonPlayerData->PlayerPuppies->empty()) {
+        // Interim step until the onboarding flow lands: the first catalogue puppy joins so the
+        // main scene can open (this writes the save).
+        jsonPlayerDataManager->AddPlayerPuppy(0, kInterimPuppyName, PuppyType::Player);
+    }
+    // The main scene reads the save file again: what this scene changed (terms accepted, the
+    // session start) must be on file before the switch.
+    jsonPlayerDataManager->SaveJsonPlayerData();
+    mainSceneRequested_ = true;
+    engine::Tweens().KillAll(false);
+    if (openMainScene)
+        openMainScene();
+    else
+        engine::Scenes().LoadScene(kMainSceneIndex);
+}
+
+}  // namespace wagtide
