@@ -16,6 +16,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/script/ScriptPlayer.h"
 #include "engine/web/CurlWeb.h"
+#include "game/scenes/GameContext.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/WebPump.h"
 #ifdef WAGTIDE_WITH_SDL

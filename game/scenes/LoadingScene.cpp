@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/localization/Localization.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/ObjectTweens.h"
 #include "engine/ui/Image.h"
@@ -96,7 +97,7 @@ engine::SceneObject* MakeLoadingPanel(engine::SceneObject* area, WebLoadingManag
         MakeLabel(percent, "LoadingBarText", "0", TextStyle::Number().Sized(40));
 
     engine::Image* spinner =
-        MakePicture(&card->Object(), "Spinner", "paw", {0.5f, 0.0f}, {365, 130}, {76, 76});
+        MakePicture(&card->Object(), "Spinner", "paw", {0.5f, 0.0f}, {350, 128}, {72, 72});
     engine::DoRotate(spinner->Object(), -360.0f, 1.2f)
         .SetEase(engine::Ease::Linear)
         .SetRelative()
@@ -108,17 +109,18 @@ engine::SceneObject* MakeLoadingPanel(engine::SceneObject* area, WebLoadingManag
 }
 
 engine::SceneObject* MakeTermsPanel(engine::SceneObject* area, WebLoadingManager& manager) {
-    engine::Image* card = MakePanel(area, "TermsPanel", {0.5f, 1.0f}, {0, -140}, {920, 660},
+    engine::Image* card = MakePanel(area, "TermsPanel", {0.5f, 1.0f}, {0, -90}, {920, 620},
                                     PanelLook::Card());
     engine::SceneObject* heading =
         MakeChild(&card->Object(), "Heading", {0.5f, 0.0f}, {0, 40}, {820, 80});
     MakeTermLabel(heading, "HeadingText", "LOADING/terms_title", TextStyle::Title().Sized(64));
-    engine::Image* inset = MakePanel(&card->Object(), "TermsText", {0.5f, 0.0f}, {0, 140},
-                                     {820, 290}, PanelLook::Inset());
+    engine::Image* inset = MakePanel(&card->Object(), "TermsText", {0.5f, 0.0f}, {0, 130},
+                                     {820, 270}, PanelLook::Inset());
     MakeTermLabel(&inset->Object(), "TermsBody", "LOADING/terms_body",
                   TextStyle::Body().Sized(36));
-    ButtonView accept = MakeButton(&card->Object(), "AcceptTermsButton", "", {560, 140},
-                                   ButtonKind::Primary);
+    ButtonView accept =
+        MakeButton(&card->Object(), "AcceptTermsButton",
+                   engine::Localizer().Translate("LOADING/accept"), {560, 140}, ButtonKind::Primary);
     Place(*accept.root, {0.5f, 1.0f}, {0, -50}, {560, 140});
     if (accept.label) {
         auto* text = accept.label->Object().AddComponent<engine::LocalizedText>();

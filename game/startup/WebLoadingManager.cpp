@@ -23,7 +23,7 @@ namespace wagtide {
 namespace {
 
 constexpr double kPollSeconds = 0.3;
-constexpr int kMainSceneIndex = 1;
+constexpr int kMainSceneIndexForSwitch = 1;
 // Until onboarding lets the player choose and name a puppy, a record without one gets the first
 // puppy of the catalogue under this name on its way to the main scene.
 constexpr const char* kInterimPuppyName = "Buddy";
@@ -143,7 +143,7 @@ void WebLoadingManager::LoadMainGameScene() {
     if (openMainScene)
         openMainScene();
     else
-        engine::Scenes().LoadScene(kMainSceneIndex);
+        engine::Scenes().LoadScene(kMainSceneIndexForSwitch);
 }
 
 }  // namespace wagtide
