@@ -75,6 +75,13 @@ ScriptParseResult ParseScript(std::string_view text, ScriptTargetResolver resolv
         return result;
     }
     Script script;
+    if (doc.is_object() && doc.contains("findSeconds")) {
+        if (!doc["findSeconds"].is_number() || doc["findSeconds"].get<double>() < 0) {
+            result.error = "\"findSeconds\" must be a number >= 0";
+            return result;
+        }
+        script.findSeconds = doc["findSeconds"].get<double>();
+    }
     int index = 0;
     for (const json& a : *list) {
         std::string error;

@@ -29,6 +29,8 @@ struct ScriptAction {
 // resolver the caller passes to Parse.
 struct Script {
     std::vector<ScriptAction> actions;
+    // "findSeconds": how long (real seconds) an action waits for its target to appear.
+    std::optional<double> findSeconds;
 };
 
 struct ScriptParseResult {

@@ -1,6 +1,8 @@
 #include "engine/script/ScriptPlayer.h"
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
@@ -28,19 +30,26 @@ bool ScriptPlayer::Locate(const std::string& objectName, const std::optional<Vec
         out = *point;
         return true;
     }
-    for (int i = 0; i <= settings_.findFrames; ++i) {
+    // Frames go on while the target is not there yet (a scene still loading, a download under
+    // way); the search is bounded by real time, since downloads take real time.
+    const auto deadline = std::chrono::steady_clock::now() +
+                          std::chrono::milliseconds(static_cast<long>(settings_.findSeconds * 1000));
+    for (;;) {
         SceneObject* object = Scenes().FindByName(objectName);
         if (object && object->ActiveInHierarchy()) {
             out = object->WorldCenter();
             return true;
         }
+        if (std::chrono::steady_clock::now() > deadline) break;
         StepFrame(settings_.frameSeconds);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     Log::Error("script: no active object \"" + objectName + "\"");
     return false;
 }
 
 bool ScriptPlayer::Play(const Script& script) {
+    if (script.findSeconds) settings_.findSeconds = *script.findSeconds;
     for (const ScriptAction& action : script.actions) {
         if (quit_ || engine_.QuitRequested()) break;
         if (!PlayAction(action)) return false;

@@ -22,7 +22,7 @@ class ScriptPlayer {
         double frameSeconds = 1.0 / 60.0;  // game time of a frame between input events
         int settleFrames = 45;             // frames after a tap or drag for animations to finish
         int dragSteps = 8;                 // pointer moves between press and release
-        int findFrames = 300;              // frames to wait for a target to appear
+        double findSeconds = 20.0;         // real seconds to wait for a target to appear
         double waitStepSeconds = 1.0;      // largest clock step of a wait
         std::filesystem::path screenshotFolder = ".";
     };

@@ -1,0 +1,122 @@
+// Whole runs of the game binary: headless, scripted through the real input path, against a real
+// content server on loopback, with the save left behind to check.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "e2e/GameProcess.h"
+#include "support/ServerProcess.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using nlohmann::json;
+
+// On the starting board the two unlocked needles lie on panels 44 and 45 and the cobwebbed yarn
+// ball on panel 46; a merge of two yarn balls makes the toy basket, the first generator.
+constexpr int kFirstNeedle = 44;
+constexpr int kSecondNeedle = 45;
+constexpr int kCobwebYarn = 46;
+
+json Frames(int n) { return {{"do", "frames"}, {"count", n}}; }
+json Tap(const std::string& object) { return {{"do", "tap"}, {"object", object}}; }
+json TapPanel(int panel) { return {{"do", "tap"}, {"panel", panel}}; }
+json Drag(int from, int to) {
+    return {{"do", "drag"}, {"from", {{"panel", from}}}, {"to", {{"panel", to}}}};
+}
+json Wait(double seconds) { return {{"do", "wait"}, {"seconds", seconds}}; }
+json Quit() { return {{"do", "quit"}}; }
+
+class GameRunTest : public ::testing::Test {
+  protected:
+    testsupport::TempDir dir_{"wagtide-e2e"};
+    std::string content_ = std::string(WAGTIDE_SOURCE_DIR) + "/content/JsonFiles";
+};
+
+TEST_F(GameRunTest, FirstLaunchMergesUnlocksAndSpawnsFromTheFirstGenerator) {
+    testsupport::ServerProcess server(dir_.Path(), {"--http", "--content", content_});
+    json actions = json::array({Frames(10), Tap("AcceptTermsButton"), Wait(4),
+                                Drag(kFirstNeedle, kSecondNeedle), Drag(kSecondNeedle, kCobwebYarn),
+                                TapPanel(kCobwebYarn), TapPanel(kCobwebYarn), Wait(2), Quit()});
+    e2e::GameRun run = e2e::RunGame(dir_.Path(), actions, {"--server", server.BaseUrl()});
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+
+    json save = e2e::ReadSave(dir_.Path());
+    ASSERT_FALSE(save.is_discarded()) << run.log;
+    EXPECT_TRUE(save["termsAccepted"].get<bool>());
+    EXPECT_FALSE(save["firstLaunch"].get<bool>());
+    ASSERT_EQ(save["playerMergeItems"].size(), 63u);
+    ASSERT_EQ(save["playerPuppies"].size(), 1u);
+
+    // Two needles made a yarn ball, two yarn balls the toy basket, unlocked on the cobweb's panel.
+    json basket = e2e::ItemOnPanel(save, kCobwebYarn);
+    ASSERT_FALSE(basket.is_null()) << run.log;
+    EXPECT_EQ(basket["ItemId"].get<int>(), 3);
+    EXPECT_EQ(basket["ItemLockStatus"].get<int>(), 2);
+    // The first tap selected the basket, the second spent energy on its scripted first spawn:
+    // an unlocked bone on the first empty panel.
+    json bone = e2e::ItemOnPanel(save, kFirstNeedle);
+    ASSERT_FALSE(bone.is_null()) << run.log;
+    EXPECT_EQ(bone["ItemId"].get<int>(), 10);
+    EXPECT_EQ(bone["ItemLockStatus"].get<int>(), 2);
+    EXPECT_LT(save["playerCurrentEnergy"].get<int>(), 100);
+    // The starting inventory holds the gift box and the gem pouch.
+    ASSERT_GE(save["PlayerInventorySlots"].size(), 2u);
+    EXPECT_EQ(save["PlayerInventorySlots"][0]["inventorySlotMergeItemContained"]["ItemId"], 132);
+    EXPECT_EQ(save["PlayerInventorySlots"][1]["inventorySlotMergeItemContained"]["ItemId"], 115);
+}
+
+TEST_F(GameRunTest, TermsAreAskedOnceAcrossLaunches) {
+    testsupport::ServerProcess server(dir_.Path(), {"--http", "--content", content_});
+    auto first = e2e::RunGame(dir_.Path(),
+                              json::array({Frames(5), Tap("AcceptTermsButton"), Wait(4), Quit()}),
+                              {"--server", server.BaseUrl()});
+    ASSERT_EQ(first.exitCode, 0) << first.log;
+    // The second launch goes straight to the board: a merge works without accepting anything.
+    auto second = e2e::RunGame(dir_.Path(),
+                               json::array({Wait(4), Drag(kFirstNeedle, kSecondNeedle), Quit()}),
+                               {"--server", server.BaseUrl()});
+    ASSERT_EQ(second.exitCode, 0) << second.log;
+    json save = e2e::ReadSave(dir_.Path());
+    json yarn = e2e::ItemOnPanel(save, kSecondNeedle);
+    ASSERT_FALSE(yarn.is_null());
+    EXPECT_EQ(yarn["ItemId"].get<int>(), 2);
+}
+
+TEST_F(GameRunTest, WithoutAServerTheGameStartsOnItsBuiltInContent) {
+    // Port 9 on loopback: nothing listens there.
+    auto run = e2e::RunGame(dir_.Path(),
+                            json::array({Frames(5), Tap("AcceptTermsButton"), Wait(4),
+                                         Drag(kFirstNeedle, kSecondNeedle), Quit()}),
+                            {"--server", "http://127.0.0.1:9/"});
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    EXPECT_TRUE(run.Logged("no internet"));
+    json save = e2e::ReadSave(dir_.Path());
+    EXPECT_EQ(e2e::ItemOnPanel(save, kSecondNeedle)["ItemId"].get<int>(), 2);
+}
+
+TEST_F(GameRunTest, AnUnreadableSaveIsKeptAsideAndTheGameStartsAfresh) {
+    std::filesystem::create_directories(dir_.Path() / "data" / "JsonFiles");
+    std::ofstream(dir_.Path() / "data" / "JsonFiles" / "playerData") << "{\"playerCurrentCoins\": ";
+    auto run = e2e::RunGame(dir_.Path(),
+                            json::array({Frames(5), Tap("AcceptTermsButton"), Wait(4), Quit()}),
+                            {"--server", "http://127.0.0.1:9/"});
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    bool keptAside = false;
+    for (auto& entry : std::filesystem::directory_iterator(dir_.Path() / "data" / "JsonFiles"))
+        keptAside |= entry.path().filename().string().rfind("playerData.corrupt-", 0) == 0;
+    EXPECT_TRUE(keptAside);
+    json save = e2e::ReadSave(dir_.Path());
+    ASSERT_FALSE(save.is_discarded());
+    EXPECT_EQ(save["playerMergeItems"].size(), 63u);
+}
+
+TEST_F(GameRunTest, AScriptThatNamesAMissingObjectFails) {
+    auto run = e2e::RunGame(dir_.Path(), json::array({Tap("NoSuchButton")}),
+                            {"--server", "http://127.0.0.1:9/"}, 60, 1.0);
+    EXPECT_EQ(run.exitCode, 3);
+    EXPECT_TRUE(run.Logged("no active object \"NoSuchButton\""));
+}
+
+}  // namespace

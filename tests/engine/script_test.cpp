@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include "engine/script/Script.h"
+
+namespace {
+
+std::string PanelName(std::string_view key, long long value) {
+    return key == "panel" ? "Panel_" + std::to_string(value) : std::string();
+}
+
+TEST(ScriptTest, ReadsEveryActionWithItsTargets) {
+    auto parsed = engine::ParseScript(R"({"findSeconds": 2, "actions": [
+        {"do": "tap", "panel": 12},
+        {"do": "press", "button": "SellButton"},
+        {"do": "tap", "x": 10, "y": 20},
+        {"do": "drag", "from": {"panel": 1}, "to": {"object": "InventoryButton"}},
+        {"do": "wait", "seconds": 3600},
+        {"do": "frames", "count": 3},
+        {"do": "pause"}, {"do": "resume"},
+        {"do": "screenshot", "name": "merge"},
+        {"do": "quit"}]})",
+                                      &PanelName);
+    ASSERT_TRUE(parsed.script) << parsed.error;
+    const auto& a = parsed.script->actions;
+    ASSERT_EQ(a.size(), 10u);
+    using Kind = engine::ScriptAction::Kind;
+    EXPECT_EQ(a[0].kind, Kind::Tap);
+    EXPECT_EQ(a[0].target, "Panel_12");
+    EXPECT_EQ(a[1].target, "SellButton");
+    ASSERT_TRUE(a[2].point);
+    EXPECT_EQ(*a[2].point, (engine::Vec2{10, 20}));
+    EXPECT_EQ(a[3].kind, Kind::Drag);
+    EXPECT_EQ(a[3].target, "Panel_1");
+    EXPECT_EQ(a[3].dropOn, "InventoryButton");
+    EXPECT_DOUBLE_EQ(a[4].seconds, 3600);
+    EXPECT_EQ(a[5].frames, 3);
+    EXPECT_EQ(a[6].kind, Kind::Pause);
+    EXPECT_EQ(a[7].kind, Kind::Resume);
+    EXPECT_EQ(a[8].name, "merge");
+    EXPECT_EQ(a[9].kind, Kind::Quit);
+    EXPECT_DOUBLE_EQ(*parsed.script->findSeconds, 2);
+}
+
+TEST(ScriptTest, BrokenScriptsSayWhichActionIsWrong) {
+    struct Case {
+        const char* text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"not json", "not JSON"},
+        {R"({"steps": []})", "no \"actions\""},
+        {R"({"actions": [{"do": "fly"}]})", "action 0: unknown action \"fly\""},
+        {R"({"actions": [{"do": "frames", "count": 1}, {"do": "tap"}]})", "action 1: no target"},
+        {R"({"actions": [{"do": "wait", "seconds": -1}]})", "action 0: wait needs"},
+        {R"({"actions": [{"do": "drag", "from": {"panel": 1}}]})", "drag needs"},
+        {R"({"actions": [{"do": "screenshot", "name": "../escape"}]})", "plain file name"},
+        {R"({"actions": [{"do": "tap", "panel": 3}]})", "no target"},  // no resolver given
+    };
+    for (const Case& c : cases) {
+        auto parsed = engine::ParseScript(c.text);
+        EXPECT_FALSE(parsed.script) << c.text;
+        EXPECT_NE(parsed.error.find(c.error), std::string::npos) << c.text << " -> " << parsed.error;
+    }
+}
+
+}  // namespace
