@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
     app.add_option("--data-dir", o.dataDir,
                    "Persistent data folder (default: $XDG_DATA_HOME/wagtide)");
     app.add_option("--content-dir", o.contentDir, "Built-in content folder (default: content/)");
-    app.add_option("--assets-dir", o.assetsDir, "Assets folder (default: assets/)");
+    app.add_option("--assets-dir,--assets", o.assetsDir, "Assets folder (default: assets/)");
     app.add_option("--server", o.serverUrl,
                    "Content server base address, ending in a slash (https://host:port/)");
     app.add_option("--probe-url", o.probeUrl,
