@@ -34,12 +34,20 @@ bool ScriptPlayer::Locate(const std::string& objectName, const std::optional<Vec
     // way); the search is bounded by real time, since downloads take real time.
     const auto deadline = std::chrono::steady_clock::now() +
                           std::chrono::milliseconds(static_cast<long>(settings_.findSeconds * 1000));
+    bool waited = false;
     for (;;) {
         SceneObject* object = Scenes().FindByName(objectName);
         if (object && object->ActiveInHierarchy()) {
+            if (waited) {
+                // It has just appeared: let the new scene start and settle before using it.
+                Settle();
+                waited = false;
+                continue;
+            }
             out = object->WorldCenter();
             return true;
         }
+        waited = true;
         if (std::chrono::steady_clock::now() > deadline) break;
         StepFrame(settings_.frameSeconds);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -55,6 +55,11 @@ void WebLoadingManager::Start() {
     }
 }
 
+void WebLoadingManager::OnAppPause(bool paused) {
+    if (paused && jsonPlayerData && jsonPlayerDataManager && !mainSceneRequested_)
+        jsonPlayerDataManager->SaveJsonPlayerData();
+}
+
 void WebLoadingManager::AcceptTerms() {
     if (!jsonPlayerDataManager) return;
     jsonPlayerDataManager->SetTermsAndPolicyAccepted();

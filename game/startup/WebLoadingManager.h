@@ -76,6 +76,8 @@ class WebLoadingManager : public engine::Component {
 
   protected:
     void Start() override;
+    // Leaving the app while it loads keeps what this scene changed (the terms accepted).
+    void OnAppPause(bool paused) override;
 
   private:
     engine::Routine DownloadRoutine();

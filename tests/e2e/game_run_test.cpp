@@ -69,9 +69,10 @@ TEST_F(GameRunTest, FirstLaunchMergesUnlocksAndSpawnsFromTheFirstGenerator) {
 
 TEST_F(GameRunTest, TermsAreAskedOnceAcrossLaunches) {
     testsupport::ServerProcess server(dir_.Path(), {"--http", "--content", content_});
-    auto first = e2e::RunGame(dir_.Path(),
-                              json::array({Frames(5), Tap("AcceptTermsButton"), Wait(4), Quit()}),
-                              {"--server", server.BaseUrl()});
+    // The tap on a locked item waits for the board and does nothing else.
+    auto first = e2e::RunGame(
+        dir_.Path(), json::array({Frames(5), Tap("AcceptTermsButton"), TapPanel(0), Quit()}),
+        {"--server", server.BaseUrl()});
     ASSERT_EQ(first.exitCode, 0) << first.log;
     // The second launch goes straight to the board: a merge works without accepting anything.
     auto second = e2e::RunGame(dir_.Path(),
