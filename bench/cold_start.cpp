@@ -21,6 +21,7 @@
 #include "engine/render/PictureManifest.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "engine/web/CurlWeb.h"
 #include "game/catalogue/Map.h"
 #include "game/catalogue/MergeItems.h"
@@ -44,7 +45,7 @@ std::vector<double> coldStartSeconds;
 std::vector<double> readOnlySeconds;
 
 // Runs the game until its main scene takes input; returns the frames it took (0: it never did).
-int StartGame(const std::filesystem::path& dataFolder) {
+int StartGame(const std::filesystem::path& dataFolder, bool acceptTerms = false) {
     engine::Files files(dataFolder, kContent);
     engine::HeadlessBackend backend({540, 960});
     engine::ManualClock clock(1767225600.0);
@@ -63,9 +64,23 @@ int StartGame(const std::filesystem::path& dataFolder) {
     for (int frame = 1; frame < 2000; ++frame) {
         clock.Advance(1.0 / 60.0);
         engine.Frame();
+        if (acceptTerms) {
+            engine::SceneObject* accept = engine::Scenes().FindByName("AcceptTermsButton");
+            if (accept && accept->ActiveInHierarchy()) {
+                accept->GetComponent<engine::Button>()->Click();
+                acceptTerms = false;
+            }
+        }
         if (engine::Scenes().ActiveSceneIndex() != wagtide::kMainSceneIndex) continue;
         engine::SceneObject* panel = engine::Scenes().FindByName("Panel_62");
-        if (panel && panel->ActiveInHierarchy()) return frame;
+        if (panel && panel->ActiveInHierarchy()) {
+            // The scene was built at the end of this frame; the next one starts its managers
+            // (the save and the catalogue are read, the board is laid), and the frame after it
+            // takes input.
+            clock.Advance(1.0 / 60.0);
+            engine.Frame();
+            return frame + 1;
+        }
     }
     return 0;
 }
@@ -76,14 +91,7 @@ const std::filesystem::path& ReturningPlayer() {
     static bool made = false;
     if (!made) {
         engine::Log::SetEcho(false);
-        StartGame(folder.Path());
-        // The first run's terms were not accepted: accept them in the save for later runs.
-        auto save = folder.Path() / "JsonFiles" / "playerData";
-        auto text = engine::Files::ReadText(save).value_or("");
-        auto at = text.find("\"termsAccepted\":false");
-        if (at != std::string::npos) text.replace(at, 21, "\"termsAccepted\":true");
-        engine::Files::WriteTextAtomically(save, text);
-        made = true;
+        made = StartGame(folder.Path(), true) > 0;
     }
     return folder.Path();
 }
