@@ -12,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LayoutGroup.h"
 #include "game/board/DragAndDropManager.h"
 #include "game/board/MergeBoardBuilder.h"
 #include "game/board/MergeGridManager.h"
@@ -52,6 +53,7 @@ constexpr int kFlyingImagesCanvasOrder = 30;
 
 // Two lines of the selection panel's hint fit under its title at this size.
 constexpr float kSelectionBodyTextSize = 34;
+constexpr float kSelectionButtonSpacing = 24;
 
 struct Layers {
     SceneObject* main = nullptr;
@@ -193,6 +195,15 @@ SelectionManager* BuildSelection(const Layers& layers) {
         {selection->speedupPanel, MainSceneNames::kSpeedUpButton}};
     for (const auto& [areaObject, name] : buttons) {
         if (areaObject && areaObject->ChildCount() > 0) areaObject->Child(0)->SetName(name);
+    }
+    // The shown areas line up from the right, the speed-up left of the sale: a generator that
+    // cannot be sold yet shows its speed-up at the right edge, clear of the texts.
+    if (SceneObject* row = selection->selectionButtonPanel) {
+        if (selection->speedupPanel) selection->speedupPanel->SetAsFirstSibling();
+        auto* layout = row->AddComponent<engine::HorizontalLayout>();
+        layout->spacing = kSelectionButtonSpacing;
+        layout->childAlignH = engine::HorizontalAlign::Right;
+        layout->childAlignV = engine::VerticalAlign::Middle;
     }
     return selection;
 }

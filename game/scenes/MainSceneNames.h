@@ -23,6 +23,7 @@ inline constexpr const char* kLevelBadge = "LevelBadge";
 
 // Around the board.
 inline constexpr const char* kPuppyPanel = "PuppyPanel";
+inline constexpr const char* kPuppyNameTag = "PuppyNameTag";
 inline constexpr const char* kInventoryButton = "InventoryButton";
 inline constexpr const char* kReadyToSpawnButton = "ReadyToSpawnButton";
 inline constexpr const char* kBoardArea = "BoardArea";

@@ -52,8 +52,8 @@ DropPanelEventHandler* BuildPuppyPanel(engine::SceneObject* screen, GameData& ga
     PanelLook tagLook = PanelLook::Pill(Palette::kAccent);
     tagLook.outlineWidth = 4;
     tagLook.outlineColor = Palette::kCard;
-    engine::Image* tag =
-        MakePanel(&avatar->Object(), "NameTag", {0.5f, 1.0f}, {0, 26}, {170, 52}, tagLook);
+    engine::Image* tag = MakePanel(&avatar->Object(), MainSceneNames::kPuppyNameTag, {0.5f, 1.0f},
+                                   {0, 26}, {170, 52}, tagLook);
     tag->raycastTarget = false;
     engine::Label* name = MakeLabel(&tag->Object(), "Name", "",
                                     TextStyle::Number().Sized(30).With(Palette::kInkOnColour));

@@ -21,6 +21,7 @@
 #include "game/catalogue/GameData.h"
 #include "game/progression/CurrencyManager.h"
 #include "game/save/JsonPlayerData.h"
+#include "game/save/JsonPlayerDataManager.h"
 #include "game/scenes/MainSceneNames.h"
 #include "game/startup/GameManager.h"
 #include "scenes/MainSceneFixture.h"
@@ -207,6 +208,64 @@ TEST_F(MainSceneTest, ANewLaunchShowsTheBoardAsSavedOnPause) {
     EXPECT_EQ(ItemIdOn(kSecondItemOne), kItemTwo);
     EXPECT_EQ(ItemOn(kFirstItemOne), nullptr);
     EXPECT_EQ(TextOf(Names::kCoinsCounter), std::to_string(coins));
+}
+
+TEST_F(MainSceneTest, AnEmptyGeneratorOffersTheSpeedUpForGemsAndEnergyCountsDown) {
+    LaunchMainScene();
+    // Item 1 + item 1 is item 2; onto the cobwebbed item 2 beside it, the first generator.
+    constexpr int kGeneratorPanel = 46;
+    host->Drag(Panel(kFirstItemOne), Panel(kSecondItemOne));
+    Settle();
+    host->Drag(Panel(kSecondItemOne), Panel(kGeneratorPanel));
+    Settle();
+    ASSERT_TRUE(Catalogue(ItemIdOn(kGeneratorPanel)).ItemSpawn);
+    host->Tap(Panel(kGeneratorPanel));
+
+    // Spawn, selling every spawned item to keep a panel free, until the generator is empty.
+    for (int spawn = 0; spawn < 60 && !Shown(Names::kSpeedUpButton); ++spawn) {
+        host->Tap(Panel(kGeneratorPanel));
+        host->StepFrames(5);
+        host->Tap(Panel(kFirstItemOne));
+        host->StepFrames(5);
+        if (ItemOn(kFirstItemOne) != nullptr && Shown(Names::kSellButton)) {
+            host->Tap(Find(Names::kSellButton));
+        }
+        host->Tap(Panel(kGeneratorPanel));
+        host->StepFrames(5);
+    }
+    ASSERT_TRUE(Shown(Names::kSpeedUpButton));
+    EXPECT_FALSE(Shown(Names::kSellButton)) << "generators are not for sale at level 0";
+    EXPECT_TRUE(Shown(Names::kEnergyCountdown));
+    EXPECT_EQ(TextOf(Names::kEnergyCountdown).find(':'), TextOf(Names::kEnergyCountdown).size() - 3)
+        << TextOf(Names::kEnergyCountdown);
+
+    // Halfway through the recharge the price has come down within the starting gems; selecting
+    // the generator again shows the new price.
+    const int fullPrice = std::stoi(TextOf(Names::kSpeedUpButton));
+    host->RunFor(Catalogue(ItemIdOn(kGeneratorPanel)).ItemSpawnCycleRechargeTime / 2.0, 0.5);
+    host->Tap(Panel(kSecondItemOne));
+    host->Tap(Panel(kGeneratorPanel));
+    Settle();
+    const int gems = Save().PlayerCurrentGems;
+    const int price = std::stoi(TextOf(Names::kSpeedUpButton));
+    EXPECT_LT(price, fullPrice);
+    ASSERT_GT(price, 0);
+    ASSERT_GE(gems, price);
+    host->Tap(Find(Names::kSpeedUpButton));
+    Settle();
+    EXPECT_EQ(Save().PlayerCurrentGems, gems - price);
+    EXPECT_EQ(TextOf(Names::kGemsCounter), std::to_string(gems - price));
+    EXPECT_FALSE(Shown(Names::kSpeedUpButton));
+}
+
+TEST_F(MainSceneTest, ThePuppyPanelShowsThePuppyOfTheSave) {
+    {
+        JsonPlayerDataManager save(host->GetFiles(), host->Clock(), host->Rng());
+        save.LoadJsonFiles();
+        save.AddPlayerPuppy(0, "Biscuit", PuppyType::Player);
+    }
+    LaunchMainScene();
+    EXPECT_EQ(TextOf(Names::kPuppyNameTag), "Biscuit");
 }
 
 void CollectTerms(const engine::SceneObject& object, std::set<std::string>& terms) {
