@@ -11,9 +11,8 @@ void RegisterGameScenes(GameContext& context) {
     engine::Scenes().Register(kLoadingSceneIndex, "Loading", [&context](engine::Scene& scene) {
         BuildLoadingScene(scene, context);
     });
-    engine::Scenes().Register(kMainSceneIndex, "Main", [&context](engine::Scene& scene) {
-        BuildMainScene(scene, context);
-    });
+    engine::Scenes().Register(kMainSceneIndex, "Main",
+                              [&context](engine::Scene& scene) { BuildMainScene(scene, context); });
 }
 
 }  // namespace wagtide

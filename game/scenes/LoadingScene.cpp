@@ -78,21 +78,21 @@ void MakeTitleArt(engine::SceneObject* area) {
 }
 
 engine::SceneObject* MakeLoadingPanel(engine::SceneObject* area, WebLoadingManager& manager) {
-    engine::Image* card = MakePanel(area, "LoadingPanel", {0.5f, 1.0f}, {0, -220}, {860, 300},
-                                    PanelLook::Card());
-    engine::SceneObject* caption = MakeChild(&card->Object(), "Caption", {0.5f, 0.0f}, {0, 36},
-                                             {760, 60});
+    engine::Image* card =
+        MakePanel(area, "LoadingPanel", {0.5f, 1.0f}, {0, -220}, {860, 300}, PanelLook::Card());
+    engine::SceneObject* caption =
+        MakeChild(&card->Object(), "Caption", {0.5f, 0.0f}, {0, 36}, {760, 60});
     MakeTermLabel(caption, "CaptionText", "LOADING/loading", TextStyle::Heading());
 
     // The bar: a pill track with a filled pill on it whose fill amount is the progress.
     engine::Image* track = MakePanel(&card->Object(), "LoadingBarTrack", {0.5f, 0.0f}, {-40, 130},
                                      {660, 72}, PanelLook::Pill(Palette::kTrack));
-    engine::Image* fill = MakePanel(&track->Object(), "LoadingBar", {0.5f, 0.5f}, {0, 0},
-                                    {648, 60}, PanelLook::Pill(Palette::kPrimary));
+    engine::Image* fill = MakePanel(&track->Object(), "LoadingBar", {0.5f, 0.5f}, {0, 0}, {648, 60},
+                                    PanelLook::Pill(Palette::kPrimary));
     fill->fillMethod = engine::FillMethod::Horizontal;
     fill->SetFillAmount(0.0f);
-    engine::SceneObject* percent = MakeChild(&track->Object(), "LoadingBarTextArea",
-                                             {0.5f, 0.5f}, {0, 0}, {300, 60});
+    engine::SceneObject* percent =
+        MakeChild(&track->Object(), "LoadingBarTextArea", {0.5f, 0.5f}, {0, 0}, {300, 60});
     engine::Label* percentText =
         MakeLabel(percent, "LoadingBarText", "0", TextStyle::Number().Sized(40));
 
@@ -109,18 +109,17 @@ engine::SceneObject* MakeLoadingPanel(engine::SceneObject* area, WebLoadingManag
 }
 
 engine::SceneObject* MakeTermsPanel(engine::SceneObject* area, WebLoadingManager& manager) {
-    engine::Image* card = MakePanel(area, "TermsPanel", {0.5f, 1.0f}, {0, -90}, {920, 620},
-                                    PanelLook::Card());
+    engine::Image* card =
+        MakePanel(area, "TermsPanel", {0.5f, 1.0f}, {0, -90}, {920, 620}, PanelLook::Card());
     engine::SceneObject* heading =
         MakeChild(&card->Object(), "Heading", {0.5f, 0.0f}, {0, 40}, {820, 80});
     MakeTermLabel(heading, "HeadingText", "LOADING/terms_title", TextStyle::Title().Sized(64));
     engine::Image* inset = MakePanel(&card->Object(), "TermsText", {0.5f, 0.0f}, {0, 130},
                                      {820, 270}, PanelLook::Inset());
-    MakeTermLabel(&inset->Object(), "TermsBody", "LOADING/terms_body",
-                  TextStyle::Body().Sized(36));
-    ButtonView accept =
-        MakeButton(&card->Object(), "AcceptTermsButton",
-                   engine::Localizer().Translate("LOADING/accept"), {560, 140}, ButtonKind::Primary);
+    MakeTermLabel(&inset->Object(), "TermsBody", "LOADING/terms_body", TextStyle::Body().Sized(36));
+    ButtonView accept = MakeButton(&card->Object(), "AcceptTermsButton",
+                                   engine::Localizer().Translate("LOADING/accept"), {560, 140},
+                                   ButtonKind::Primary);
     Place(*accept.root, {0.5f, 1.0f}, {0, -50}, {560, 140});
     if (accept.label) {
         auto* text = accept.label->Object().AddComponent<engine::LocalizedText>();
@@ -145,8 +144,9 @@ void BuildLoadingScene(engine::Scene&, GameContext& context) {
 
     engine::SceneObject* managers = engine::SceneObject::Create("LoadingManagers");
     auto* save = managers->AddComponent<OwnedObject<JsonPlayerDataManager>>(
-        std::make_unique<JsonPlayerDataManager>(context.files, context.wallClock, context.random,
-                                                BaseUrls(context.settings.contentServerBaseAddress)));
+        std::make_unique<JsonPlayerDataManager>(
+            context.files, context.wallClock, context.random,
+            BaseUrls(context.settings.contentServerBaseAddress)));
     auto* noImage = managers->AddComponent<NoImageJsonDownloader>();
     auto* mergeItems = managers->AddComponent<MergeItemsJsonDownloader>();
 

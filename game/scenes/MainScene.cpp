@@ -57,7 +57,10 @@ constexpr float kSelectionButtonSpacing = 24;
 
 struct Layers {
     SceneObject* main = nullptr;
-    SceneObject* screen = nullptr;  // the 1080 × 1920 area of the main layer
+    // The bands of the main layer's screen (see MainSceneLayout).
+    SceneObject* top = nullptr;
+    SceneObject* middle = nullptr;
+    SceneObject* bottom = nullptr;
     SceneObject* drag = nullptr;
     SceneObject* popUps = nullptr;
     SceneObject* flyingImages = nullptr;
@@ -138,7 +141,15 @@ Layers CreateLayers() {
     Layers layers;
     layers.main = MakeScreenCanvas(MainSceneNames::kMainCanvas, kMainCanvasOrder);
     AddBackground(layers.main);
-    layers.screen = MakeReferenceArea(layers.main, "Screen");
+    // The screen is as wide as the reference screen and as tall as the canvas, at least the
+    // reference height; the screen fit keeps it all visible.
+    SceneObject* screen = layers.main->CreateChild("Screen");
+    screen->SetAnchors({0.5f, 0}, {0.5f, 1});
+    screen->SetSizeDelta({kScreenWidth, 0});
+    layers.top = MakeChild(screen, "TopBand", {0.5f, 0}, {0, 0}, {kScreenWidth, kTopBandHeight});
+    layers.middle = MakeFill(screen, "MiddleBand", 0, kTopBandHeight, 0, kBottomBandHeight);
+    layers.bottom =
+        MakeChild(screen, "BottomBand", {0.5f, 1}, {0, 0}, {kScreenWidth, kBottomBandHeight});
     layers.drag = MakeScreenCanvas(MainSceneNames::kDragCanvas, kDragCanvasOrder);
     layers.popUps = MakeScreenCanvas(MainSceneNames::kPopUpCanvas, kPopUpCanvasOrder);
     layers.flyingImages =
@@ -148,7 +159,7 @@ Layers CreateLayers() {
 
 MergeBoard BuildBoard(const Layers& layers, engine::Random& random) {
     SceneObject* area =
-        MakeChild(layers.screen, MainSceneNames::kBoardArea, {0, 0}, kBoardAt, kBoardSize);
+        MakeChild(layers.bottom, MainSceneNames::kBoardArea, {0, 0}, kBoardAt, kBoardSize);
     MergeBoardOptions options;
     options.gridWidth = kColumns;
     options.gridHeight = kRows;
@@ -184,7 +195,7 @@ void AddSelectionHint(SelectionManager& selection) {
 }
 
 SelectionManager* BuildSelection(const Layers& layers) {
-    SceneObject* area = MakeChild(layers.screen, MainSceneNames::kSelectionArea, {0, 0},
+    SceneObject* area = MakeChild(layers.bottom, MainSceneNames::kSelectionArea, {0, 0},
                                   kSelectionPanelAt, kSelectionPanelSize);
     SelectionManager* selection = BuildSelectionPanel(area, kSelectionPanelSize);
     AddSelectionHint(*selection);
@@ -252,11 +263,10 @@ void BuildMainScene(engine::Scene& /*scene*/, GameContext& context) {
     const Managers managers = CreateManagers();
     const Layers layers = CreateLayers();
 
-    BuildTopBar(layers.screen, *managers.currencyView, *managers.experienceView,
-                *managers.experience);
-    DropPanelEventHandler* inventoryDrop = BuildInventoryButton(layers.screen);
-    DropPanelEventHandler* puppyDrop = BuildPuppyPanel(layers.screen, services->gameData);
-    ReadyToSpawnManager* readyToSpawn = BuildReadyToSpawnSlot(layers.screen, services->gameData);
+    BuildTopBar(layers.top, *managers.currencyView, *managers.experienceView, *managers.experience);
+    DropPanelEventHandler* inventoryDrop = BuildInventoryButton(layers.middle);
+    DropPanelEventHandler* puppyDrop = BuildPuppyPanel(layers.middle, services->gameData);
+    ReadyToSpawnManager* readyToSpawn = BuildReadyToSpawnSlot(layers.middle, services->gameData);
     const MergeBoard board = BuildBoard(layers, context.random);
     SelectionManager* selection = BuildSelection(layers);
     BuildExperiencePanel(layers.popUps, *managers.experienceView, *managers.experience,

@@ -4,31 +4,36 @@
 
 namespace wagtide {
 
-// Where the parts of the main screen sit on the 1080 × 1920 reference screen (units, from the
-// top left). Top to bottom: the top bar, the row with the inventory button, the puppy and the
-// ready-to-spawn button, the board, the selection panel.
+// Where the parts of the main screen sit, in units of the 1080-unit-wide reference screen. The
+// screen has three bands: the top bar at the top edge, the board and the selection panel at the
+// bottom edge, and between them the row with the inventory button, the puppy and the
+// ready-to-spawn button, centred in whatever height a taller phone gives. On the 1080 × 1920
+// reference screen the bands fill it exactly.
 namespace MainSceneLayout {
 
 using engine::Vec2;
 
-inline constexpr Vec2 kScreenSize{1080, 1920};
+inline constexpr float kScreenWidth = 1080;
+inline constexpr float kReferenceHeight = 1920;
+inline constexpr float kTopBandHeight = 166;
+inline constexpr float kBottomBandHeight = 1520;
 
+// Middle band, offsets from its left edge and its vertical centre.
 inline constexpr float kRoundButtonDiameter = 164;
-inline constexpr Vec2 kInventoryButtonAt{30, 182};
-inline constexpr Vec2 kPuppyPanelAt{222, 176};
+inline constexpr Vec2 kInventoryButtonAt{30, -16};
+inline constexpr Vec2 kPuppyPanelAt{222, 0};
 inline constexpr Vec2 kPuppyPanelSize{636, 216};
-inline constexpr Vec2 kReadyToSpawnButtonAt{886, 182};
+inline constexpr Vec2 kReadyToSpawnButtonAt{886, -6};
 
-// The board's 7 × 9 panels of 140 units and the frame around them.
+// Bottom band, offsets from its top left. The board's 7 × 9 panels of 140 units sit in a frame.
 inline constexpr int kColumns = 7;
 inline constexpr int kRows = 9;
 inline constexpr float kPanelSize = 140;
 inline constexpr float kBoardFrame = 14;
-inline constexpr Vec2 kBoardAt{36, 400};
+inline constexpr Vec2 kBoardAt{36, 0};
 inline constexpr Vec2 kBoardSize{kColumns * kPanelSize + 2 * kBoardFrame,
                                  kRows* kPanelSize + 2 * kBoardFrame};
-
-inline constexpr Vec2 kSelectionPanelAt{34, 1700};
+inline constexpr Vec2 kSelectionPanelAt{34, 1300};
 inline constexpr Vec2 kSelectionPanelSize{1012, 204};
 
 }  // namespace MainSceneLayout

@@ -28,11 +28,11 @@ void PuppyNameTag::Update(float) {
     label->SetText(*name);
 }
 
-DropPanelEventHandler* BuildPuppyPanel(engine::SceneObject* screen, GameData& gameData) {
+DropPanelEventHandler* BuildPuppyPanel(engine::SceneObject* band, GameData& gameData) {
     PanelLook cardLook = PanelLook::Card();
     cardLook.radius = 48;
     engine::Image* card =
-        MakePanel(screen, MainSceneNames::kPuppyPanel, {0, 0}, MainSceneLayout::kPuppyPanelAt,
+        MakePanel(band, MainSceneNames::kPuppyPanel, {0, 0.5f}, MainSceneLayout::kPuppyPanelAt,
                   MainSceneLayout::kPuppyPanelSize, cardLook);
     engine::SceneObject* panel = &card->Object();
     auto* drop = panel->AddComponent<DropPanelEventHandler>();

@@ -26,7 +26,8 @@ class PuppyNameTag : public engine::Component {
 };
 
 // The place of the puppy above the board (the puppy screen comes later): a card with the puppy
-// and a speech bubble, which takes board items dropped on it. Returns its drop receiver.
-DropPanelEventHandler* BuildPuppyPanel(engine::SceneObject* screen, GameData& gameData);
+// and a speech bubble, which takes board items dropped on it, centred in the height of `band`.
+// Returns its drop receiver.
+DropPanelEventHandler* BuildPuppyPanel(engine::SceneObject* band, GameData& gameData);
 
 }  // namespace wagtide

@@ -39,12 +39,12 @@ void WaitingItemsCount::Update(float) {
     badge.SetCount(waiting > 1 ? waiting : 0);
 }
 
-ReadyToSpawnManager* BuildReadyToSpawnSlot(engine::SceneObject* screen, GameData& gameData) {
+ReadyToSpawnManager* BuildReadyToSpawnSlot(engine::SceneObject* band, GameData& gameData) {
     PanelLook slotLook = PanelLook::Pill(Palette::kCardInset);
     slotLook.outlineWidth = 5;
     slotLook.outlineColor = Palette::kOutline;
-    engine::Image* slot =
-        MakePanel(screen, "ReadyToSpawnSlot", {0, 0}, kReadyToSpawnButtonAt, kButtonSize, slotLook);
+    engine::Image* slot = MakePanel(band, "ReadyToSpawnSlot", {0, 0.5f}, kReadyToSpawnButtonAt,
+                                    kButtonSize, slotLook);
     slot->raycastTarget = false;
     MakePicture(&slot->Object(), "EmptyBox", "ready_box", {0.5f, 0.5f}, {0, 0}, {84, 84})
         ->SetAlpha(0.3f);
@@ -72,10 +72,10 @@ ReadyToSpawnManager* BuildReadyToSpawnSlot(engine::SceneObject* screen, GameData
     return manager;
 }
 
-DropPanelEventHandler* BuildInventoryButton(engine::SceneObject* screen) {
-    ButtonView button = MakeRoundButton(screen, MainSceneNames::kInventoryButton, "inventory",
+DropPanelEventHandler* BuildInventoryButton(engine::SceneObject* band) {
+    ButtonView button = MakeRoundButton(band, MainSceneNames::kInventoryButton, "inventory",
                                         kRoundButtonDiameter, ButtonKind::Secondary);
-    Place(*button.root, {0, 0}, kInventoryButtonAt, kButtonSize);
+    Place(*button.root, {0, 0.5f}, kInventoryButtonAt, kButtonSize);
     auto* drop = button.root->AddComponent<DropPanelEventHandler>();
 
     PanelLook tagLook = PanelLook::Pill(Palette::kSecondaryLip);

@@ -24,11 +24,13 @@ class WaitingItemsCount : public engine::Component {
 };
 
 // The ready-to-spawn button right of the puppy, over an empty slot that stays when nothing
-// waits. Returns its manager (the button's own builder makes the manager and its view).
-ReadyToSpawnManager* BuildReadyToSpawnSlot(engine::SceneObject* screen, GameData& gameData);
+// waits, centred in the height of `band`. Returns its manager (the button's own builder makes
+// the manager and its view).
+ReadyToSpawnManager* BuildReadyToSpawnSlot(engine::SceneObject* band, GameData& gameData);
 
 // The inventory button left of the puppy, a drop target for board items (the inventory screen
-// comes later; until then a drop there sends the item back). Returns its drop receiver.
-DropPanelEventHandler* BuildInventoryButton(engine::SceneObject* screen);
+// comes later; until then a drop there sends the item back), centred in the height of `band`.
+// Returns its drop receiver.
+DropPanelEventHandler* BuildInventoryButton(engine::SceneObject* band);
 
 }  // namespace wagtide

@@ -90,17 +90,17 @@ void BuildEnergyCountdown(SceneObject* screen, CurrencyViewManager& view, float 
 
 }  // namespace
 
-void BuildTopBar(SceneObject* screen, CurrencyViewManager& currencyView,
+void BuildTopBar(SceneObject* band, CurrencyViewManager& currencyView,
                  ExperienceViewManager& experienceView, ExperienceManager& experienceManager) {
-    BuildLevelBadge(screen, experienceView, experienceManager);
+    BuildLevelBadge(band, experienceView, experienceManager);
 
     constexpr float kEnergyLeft = 318, kEnergyWidth = 216;
     // Built before the counter so that the counter is drawn over the tag's top edge.
-    BuildEnergyCountdown(screen, currencyView, kEnergyLeft, kEnergyWidth);
+    BuildEnergyCountdown(band, currencyView, kEnergyLeft, kEnergyWidth);
     const CounterView energy =
-        BuildCounter(screen, MainSceneNames::kEnergyCounter, "energy", kEnergyLeft, kEnergyWidth);
-    const CounterView coins = BuildCounter(screen, MainSceneNames::kCoinsCounter, "coin", 578, 236);
-    const CounterView gems = BuildCounter(screen, MainSceneNames::kGemsCounter, "gem", 858, 196);
+        BuildCounter(band, MainSceneNames::kEnergyCounter, "energy", kEnergyLeft, kEnergyWidth);
+    const CounterView coins = BuildCounter(band, MainSceneNames::kCoinsCounter, "coin", 578, 236);
+    const CounterView gems = BuildCounter(band, MainSceneNames::kGemsCounter, "gem", 858, 196);
 
     currencyView.energyPanel = energy.root;
     currencyView.energyText = energy.value;

@@ -51,6 +51,8 @@ class MainSceneFixture : public ::testing::Test {
     // -1 for an empty panel.
     int ItemIdOn(int panelId) const;
 
+    // Screen size in pixels of the next SetUp.
+    engine::Vec2 screenSize{1080, 1920};
     std::unique_ptr<engine::HeadlessHost> host;
     engine::PictureManifest pictures;
     engine::FakeWeb web;

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/scene/SceneObject.h"
+#include "game/scenes/MainSceneNames.h"
+#include "scenes/MainSceneFixture.h"
+
+namespace wagtide::testing {
+namespace {
+
+namespace Names = MainSceneNames;
+
+struct ScreenCase {
+    const char* name;
+    engine::Vec2 pixels;
+};
+
+// Phones of the reference shape, taller phones, a tablet-like wide screen, and a small window.
+const ScreenCase kScreens[] = {{"reference", {1080, 1920}},
+                               {"tall phone", {1080, 2340}},
+                               {"wide", {1536, 2048}},
+                               {"small window", {540, 960}}};
+
+class MainSceneLayoutTest : public MainSceneFixture,
+                            public ::testing::WithParamInterface<ScreenCase> {
+  protected:
+    void SetUp() override {
+        screenSize = GetParam().pixels;
+        MainSceneFixture::SetUp();
+    }
+    engine::Rect RectOf(const std::string& name) const { return Find(name).WorldRect(); }
+};
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+TEST_P(MainSceneLayoutTest, ThePartsFitTheScreenInOrderWithoutOverlapping) {
+    LaunchMainScene();
+    const engine::Vec2 screen = GetParam().pixels;
+    // Top to bottom: the top bar, the row around the puppy, the board, the selection panel.
+    const std::vector<std::vector<std::string>> rows = {
+        {Names::kLevelBadge, Names::kEnergyCounter, Names::kCoinsCounter, Names::kGemsCounter},
+        {Names::kInventoryButton, Names::kPuppyPanel, "ReadyToSpawnSlot"},
+        {Names::kBoardArea},
+        {Names::kSelectionArea}};
+    std::vector<engine::Rect> all;
+    float previousBottom = 0;
+    for (const auto& row : rows) {
+        float rowTop = screen.y, rowBottom = 0;
+        for (const std::string& name : row) {
+            const engine::Rect r = RectOf(name);
+            EXPECT_GE(r.x, 0) << name;
+            EXPECT_LE(r.x + r.w, screen.x + 0.5f) << name;
+            EXPECT_GE(r.y, 0) << name;
+            EXPECT_LE(r.y + r.h, screen.y + 0.5f) << name;
+            for (const engine::Rect& other : all) EXPECT_FALSE(Overlap(r, other)) << name;
+            rowTop = std::min(rowTop, r.y);
+            rowBottom = std::max(rowBottom, r.y + r.h);
+            all.push_back(r);
+        }
+        EXPECT_GE(rowTop, previousBottom) << row.front() << " is above the row before it";
+        previousBottom = rowBottom;
+    }
+    // The board keeps its square panels: 7 across, 9 down.
+    const engine::Rect first = RectOf(Names::PanelName(0));
+    const engine::Rect last = RectOf(Names::PanelName(62));
+    EXPECT_NEAR(first.w, first.h, 0.5f);
+    EXPECT_NEAR(last.x - first.x, 6 * first.w, 1.0f);
+    EXPECT_NEAR(last.y - first.y, 8 * first.h, 1.0f);
+}
+
+TEST_P(MainSceneLayoutTest, TallScreensKeepTheBarAtTheTopAndThePanelAtTheBottom) {
+    LaunchMainScene();
+    const engine::Vec2 screen = GetParam().pixels;
+    const float unit =
+        screen.x / 1080.0f < screen.y / 1920.0f ? screen.x / 1080.0f : screen.y / 1920.0f;
+    EXPECT_LT(RectOf(Names::kLevelBadge).y, 60 * unit);
+    const engine::Rect selection = RectOf(Names::kSelectionArea);
+    EXPECT_GT(selection.y + selection.h, screen.y - 40 * unit);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, MainSceneLayoutTest, ::testing::ValuesIn(kScreens),
+                         [](const auto& info) {
+                             std::string name = info.param.name;
+                             for (char& c : name) c = c == ' ' ? '_' : c;
+                             return name;
+                         });
+
+}  // namespace
+}  // namespace wagtide::testing
