@@ -33,10 +33,11 @@ void RoutineHandle::Stop() const {
 RoutineRunner::RoutineRunner() = default;
 
 RoutineRunner::~RoutineRunner() {
-    for (auto& state : routines_) {
-        if (!state->finished && state->root) state->root.destroy();
-        state->finished = true;
-    }
+    // Destroying a frame runs its locals' destructors, which may stop routines (or try to start
+    // one): the list is walked by index and never swept from here on.
+    closing_ = true;
+    ++busy_;
+    for (std::size_t i = 0; i < routines_.size(); ++i) Finish(*routines_[i]);
 }
 
 RoutineHandle RoutineRunner::Start(const LifetimeRef& host, Routine routine) {
@@ -49,7 +50,7 @@ RoutineHandle RoutineRunner::Start(Routine routine) {
 }
 
 RoutineHandle RoutineRunner::Launch(bool hasHost, const LifetimeRef& host, Routine routine) {
-    if (!routine.Valid()) return {};
+    if (!routine.Valid() || closing_) return {};
     auto owned = std::make_unique<RoutineState>();
     RoutineState& state = *owned;
     state.runner = this;
@@ -119,16 +120,25 @@ void RoutineRunner::Tick() {
             Finish(state);
             continue;
         }
+        // The wait's test is code of the routine: while it runs, stopping the routine (a scene
+        // change) only flags it, so the test and the frame it reads stay alive until it returns.
         bool over = false;
+        state.running = true;
         try {
             over = WaitIsOver(state);
         } catch (...) {
+            state.running = false;
             Log::Error("routine ended by an exception in its wait: " +
                        Describe(std::current_exception()));
             Finish(state);
             continue;
         }
-        if (over) Resume(state);
+        state.running = false;
+        if (state.stopRequested) {
+            Finish(state);
+        } else if (over) {
+            Resume(state);
+        }
     }
     ticking_ = false;
     --busy_;

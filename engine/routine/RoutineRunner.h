@@ -42,7 +42,7 @@ class RoutineRunner {
     RoutineRunner& operator=(const RoutineRunner&) = delete;
 
     // Starts the routine for a host and runs it at once up to its first wait. A host that is
-    // already gone starts nothing.
+    // already gone starts nothing, nor does a runner that is being destroyed.
     RoutineHandle Start(const LifetimeRef& host, Routine routine);
     // Starts a routine that belongs to no scene object; it runs until it ends or is stopped.
     RoutineHandle Start(Routine routine);
@@ -88,6 +88,8 @@ class RoutineRunner {
     bool ticking_ = false;
     // Above zero while a loop walks the list; finished records are removed only when idle.
     int busy_ = 0;
+    // Set while the runner goes away: nothing starts any more.
+    bool closing_ = false;
 };
 
 // The process-wide runner that the frame loop ticks.

@@ -108,7 +108,7 @@ double SequenceTween::CycleEnd(std::int64_t loop) const {
 
 void SequenceTween::MoveTo(double to, bool fireCallbacks) {
     const double from = inner_;
-    // Copy: a callback may add items, which rebuilds the sorted list.
+    // Copy: a callback may add items, which rebuilds the sorted list (the items stay in place).
     std::vector<Item*> items = Sorted();
     if (to >= from) {
         for (Item* item : items) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -53,7 +54,8 @@ class SequenceTween final : public TweenCore {
     void MoveTo(double to, bool fireCallbacks);
     const std::vector<Item*>& Sorted();
 
-    std::vector<Item> items_;
+    // A deque: callbacks may add items while the timeline walks pointers to the others.
+    std::deque<Item> items_;
     std::vector<Item*> sorted_;
     bool sortedValid_ = false;
     int nextOrder_ = 0;

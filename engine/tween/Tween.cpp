@@ -8,9 +8,11 @@
 namespace engine {
 
 void TweenHandle::Kill(bool complete) const {
-    if (!core_ || core_->killed) return;
-    if (complete && !core_->completed) core_->Complete();
-    core_->killed = true;
+    // The completion callback may destroy this handle (the view that holds it): keep the tween.
+    std::shared_ptr<TweenCore> core = core_;
+    if (!core || core->killed) return;
+    if (complete && !core->completed) core->Complete();
+    core->killed = true;
 }
 
 template <typename Self>

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -309,6 +310,116 @@ TEST_F(RoutineTest, AnExceptionFromANestedRoutineReachesTheOuterOne) {
     runner.Start(host.Ref(), CatchesChild(trace));
     Frame();
     EXPECT_EQ(trace, (std::vector<std::string>{"caught broken content"}));
+}
+
+// A wait test that changes the scene: it stops every routine, its own among them, and still
+// uses what it holds afterwards.
+struct SceneChange {
+    engine::RoutineRunner& runner;
+    std::vector<std::string>& trace;
+    const bool& due;
+    std::string name = "the next scene, a name too long for a short string";
+
+    bool Run() const {
+        if (!due) return false;
+        runner.StopAll();
+        trace.push_back(name);
+        return true;
+    }
+};
+
+struct SceneChangeOperation : engine::AsyncOperation {
+    explicit SceneChangeOperation(SceneChange c) : change(std::move(c)) {}
+    bool IsDone() const override { return change.Run(); }
+    SceneChange change;
+};
+
+Routine AwaitPredicate(std::function<bool()> test, std::vector<std::string>& trace) {
+    co_await engine::WaitUntil(std::move(test));
+    trace.push_back("resumed");
+}
+
+Routine AwaitSharedOperation(std::shared_ptr<const engine::AsyncOperation> operation,
+                             std::vector<std::string>& trace) {
+    co_await engine::WaitFor(std::move(operation));
+    trace.push_back("resumed");
+}
+
+TEST_F(RoutineTest, AWaitThatStopsItsOwnRoutineFinishesTestingBeforeTheRoutineEnds) {
+    bool due = false;
+    const SceneChange change{runner, trace, due};
+    const std::function<Routine()> routines[] = {
+        [&] { return AwaitPredicate([change] { return change.Run(); }, trace); },
+        [&] { return AwaitSharedOperation(std::make_shared<SceneChangeOperation>(change), trace); },
+    };
+    for (const auto& routine : routines) {
+        trace.clear();
+        due = false;
+        auto handle = runner.Start(host.Ref(), routine());
+        Frame();
+        due = true;
+        Frame();
+        Frame();
+        EXPECT_EQ(trace, (std::vector<std::string>{change.name}));
+        EXPECT_FALSE(handle.Running());
+        EXPECT_EQ(runner.Count(), 0u);
+    }
+}
+
+// Stops the routine it names when it goes away, as a routine that owns a helper routine does.
+struct StopsOnExit {
+    engine::RoutineHandle routine;
+    ~StopsOnExit() { routine.Stop(); }
+};
+
+Routine OwnsAHelper(engine::RoutineRunner& runner, int& count) {
+    StopsOnExit helper{runner.Start(FrameCounter(count))};
+    co_await engine::WaitSeconds(10.0);
+}
+
+// Starts a routine when it goes away.
+struct StartsOnExit {
+    engine::RoutineRunner& runner;
+    int& count;
+    ~StartsOnExit() { runner.Start(FrameCounter(count)); }
+};
+
+Routine StartsAHelperAtItsEnd(engine::RoutineRunner& runner, int& count) {
+    StartsOnExit atEnd{runner, count};
+    co_await engine::WaitSeconds(10.0);
+}
+
+TEST(RoutineRunnerTeardownTest, DestroysEveryFrameEvenWhenTheirLocalsStopOrStartRoutines) {
+    std::vector<std::string> trace;
+    int helperFrames = 0;
+    {
+        engine::RoutineRunner runner;
+        runner.Start(OwnsAHelper(runner, helperFrames));
+        runner.Start(StartsAHelperAtItsEnd(runner, helperFrames));
+        runner.Start(GuardedWait(trace));
+        runner.Start(OwnsAHelper(runner, helperFrames));
+        runner.Start(GuardedWait(trace));
+        runner.Tick();
+        EXPECT_EQ(helperFrames, 4);
+    }
+    EXPECT_EQ(trace, (std::vector<std::string>{"frame destroyed", "frame destroyed"}));
+    // A routine started while the runner goes away does not run.
+    EXPECT_EQ(helperFrames, 4);
+}
+
+TEST_F(RoutineTest, StoppingARoutineAlsoStopsTheHelperItsFrameOwns) {
+    int helperFrames = 0;
+    auto owner = runner.Start(host.Ref(), OwnsAHelper(runner, helperFrames));
+    runner.Start(host.Ref(), GuardedWait(trace));
+    Frame();
+    EXPECT_EQ(helperFrames, 2);
+    owner.Stop();
+    Frame();
+    EXPECT_EQ(helperFrames, 2);
+    EXPECT_EQ(runner.Count(), 1u);
+    runner.StopAll();
+    EXPECT_EQ(trace, (std::vector<std::string>{"frame destroyed"}));
+    EXPECT_EQ(runner.Count(), 0u);
 }
 
 TEST(RoutinesTest, TheProcessWideRunnerIsOne) {

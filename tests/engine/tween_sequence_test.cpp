@@ -194,6 +194,23 @@ TEST_F(SequenceTest, SequencesNestInSequences) {
     EXPECT_EQ(trace, (std::vector<std::string>{"inner end@1.00", "outer end@1.50"}));
 }
 
+TEST_F(SequenceTest, ACallbackMayAddToItsOwnSequenceWhileItPlays) {
+    Sequence s = tweens.NewSequence();
+    s.Append(Animate(a, 1.0f, 0.5f));
+    s.AppendCallback([&] {
+        trace.push_back("growing");
+        for (int i = 0; i < 8; ++i) s.AppendCallback(Mark("added"));
+    });
+    s.Append(Animate(b, 1.0f, 0.5f));
+    Step(4);
+    EXPECT_FLOAT_EQ(a, 1.0f);
+    EXPECT_FLOAT_EQ(b, 1.0f);
+    std::vector<std::string> expected{"growing"};
+    expected.insert(expected.end(), 8, "added@1.00");
+    EXPECT_EQ(trace, expected);
+    EXPECT_FALSE(s.IsActive());
+}
+
 TEST_F(SequenceTest, ATutorialCursorLoopLastsItsPartsAndRestartsFromItsCallback) {
     // move to start 0.5 s, tap (two halves of 1 s), drag 1.5 s, tap half 0.5 s, then again.
     float x = 0.0f, scale = 1.0f;

@@ -209,6 +209,23 @@ TEST_F(TweenTest, CallbacksMayMakeAndKillTweensDuringAnUpdate) {
     EXPECT_FLOAT_EQ(second, 0.0f);
 }
 
+TEST_F(TweenTest, ACompletionCallbackMayDestroyTheHandleThatCompletedIt) {
+    // A view completes its tween on close, and the completion removes the view.
+    struct View {
+        Tween tween;
+    };
+    auto view = std::make_unique<View>();
+    view->tween = Animate(1.0f, 1.0f).OnComplete([&] {
+        view.reset();
+        trace.push_back("view removed");
+    });
+    view->tween.Complete();
+    EXPECT_EQ(view, nullptr);
+    EXPECT_FLOAT_EQ(value, 1.0f);
+    EXPECT_EQ(trace, (std::vector<std::string>{"view removed"}));
+    EXPECT_EQ(tweens.ActiveCount(), 0u);
+}
+
 TEST_F(TweenTest, AThrowingCallbackIsLoggedAndEndsOnlyItsTween) {
     engine::LogCapture log;
     float other = 0.0f;
