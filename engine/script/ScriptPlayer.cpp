@@ -18,6 +18,15 @@ ScriptPlayer::ScriptPlayer(Engine& engine, ScriptedInput& input, ManualClock& cl
 void ScriptPlayer::StepFrame(double seconds) {
     clock_.Advance(seconds);
     engine_.Frame();
+    // A scene is known by the identity of its first root object, which is never reused.
+    const Scene* active = Scenes().ActiveScene();
+    const std::uint64_t scene = active && active->RootCount() > 0 ? active->Root(0)->Id() : 0;
+    if (scene != sceneSeen_) {
+        sceneSeen_ = scene;
+        framesInScene_ = 0;
+    } else {
+        ++framesInScene_;
+    }
 }
 
 void ScriptPlayer::Settle() {
@@ -38,8 +47,9 @@ bool ScriptPlayer::Locate(const std::string& objectName, const std::optional<Vec
     for (;;) {
         SceneObject* object = Scenes().FindByName(objectName);
         if (object && object->ActiveInHierarchy()) {
-            if (waited) {
-                // It has just appeared: let the new scene start and settle before using it.
+            if (waited || framesInScene_ < 2) {
+                // It has just appeared, or its scene has just been built: let the scene start
+                // its managers and settle before using it.
                 Settle();
                 waited = false;
                 continue;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -47,6 +48,8 @@ class ScriptPlayer {
     ManualClock& clock_;
     Settings settings_;
     bool quit_ = false;
+    std::uint64_t sceneSeen_ = 0;
+    int framesInScene_ = 0;
 };
 
 }  // namespace engine
