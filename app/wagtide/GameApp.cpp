@@ -3,8 +3,8 @@
 #include <memory>
 #include <random>
 
-#include "app/wagtide/AppOptions.h"
 #include "app/wagtide/AppFolders.h"
+#include "app/wagtide/AppOptions.h"
 #include "engine/app/Engine.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Files.h"
@@ -35,8 +35,8 @@ std::string ResolveGameTarget(std::string_view key, long long value) {
 std::unique_ptr<engine::Backend> MakeBackend(const AppOptions& options,
                                              const std::filesystem::path& assets) {
     if (options.headless)
-        return std::make_unique<engine::HeadlessBackend>(engine::Vec2{
-            static_cast<float>(options.width), static_cast<float>(options.height)});
+        return std::make_unique<engine::HeadlessBackend>(
+            engine::Vec2{static_cast<float>(options.width), static_cast<float>(options.height)});
 #ifdef WAGTIDE_WITH_SDL
     engine::SdlSettings sdl;
     sdl.width = options.width;
@@ -83,7 +83,8 @@ int RunGame(const AppOptions& options) {
 
     engine::Localizer().Load(folders.content / "localization");
     engine::Localizer().LoadChosenLanguage(folders.data);
-    const engine::PictureManifest pictures = engine::PictureManifest::LoadFromAssets(folders.assets);
+    const engine::PictureManifest pictures =
+        engine::PictureManifest::LoadFromAssets(folders.assets);
 
     GameContext context{files, wallClock, random, web, pictures, {}};
     if (!options.serverUrl.empty()) context.settings.contentServerBaseAddress = options.serverUrl;

@@ -103,7 +103,8 @@ ScriptParseResult ParseScript(std::string_view text, ScriptTargetResolver resolv
         } else if (verb == "drag") {
             action.kind = ScriptAction::Kind::Drag;
             Target from, to;
-            if (!a.contains("from") || !a.contains("to")) return fail("drag needs \"from\" and \"to\"");
+            if (!a.contains("from") || !a.contains("to"))
+                return fail("drag needs \"from\" and \"to\"");
             if (!ReadTarget(a["from"], resolver, from, error)) return fail("from: " + error);
             if (!ReadTarget(a["to"], resolver, to, error)) return fail("to: " + error);
             action.target = from.object;
@@ -112,12 +113,14 @@ ScriptParseResult ParseScript(std::string_view text, ScriptTargetResolver resolv
             action.toPoint = to.point;
         } else if (verb == "wait") {
             action.kind = ScriptAction::Kind::Wait;
-            if (!a.contains("seconds") || !a["seconds"].is_number() || a["seconds"].get<double>() < 0)
+            if (!a.contains("seconds") || !a["seconds"].is_number() ||
+                a["seconds"].get<double>() < 0)
                 return fail("wait needs \"seconds\" >= 0");
             action.seconds = a["seconds"].get<double>();
         } else if (verb == "frames") {
             action.kind = ScriptAction::Kind::Frames;
-            if (!a.contains("count") || !a["count"].is_number_integer() || a["count"].get<int>() < 0)
+            if (!a.contains("count") || !a["count"].is_number_integer() ||
+                a["count"].get<int>() < 0)
                 return fail("frames needs \"count\" >= 0");
             action.frames = a["count"].get<int>();
         } else if (verb == "pause") {
@@ -127,7 +130,8 @@ ScriptParseResult ParseScript(std::string_view text, ScriptTargetResolver resolv
         } else if (verb == "screenshot") {
             action.kind = ScriptAction::Kind::Screenshot;
             action.name = a.value("name", "screenshot-" + std::to_string(index));
-            if (action.name.find('/') != std::string::npos || action.name.find("..") != std::string::npos)
+            if (action.name.find('/') != std::string::npos ||
+                action.name.find("..") != std::string::npos)
                 return fail("a screenshot name is a plain file name");
         } else if (verb == "quit") {
             action.kind = ScriptAction::Kind::Quit;

@@ -14,13 +14,13 @@ namespace engine {
 struct ScriptAction {
     enum class Kind { Tap, Drag, Wait, Frames, Pause, Resume, Screenshot, Quit };
     Kind kind = Kind::Frames;
-    std::string target;    // tap: the object; drag: the object dragged from
-    std::string dropOn;    // drag: the object dropped on
+    std::string target;           // tap: the object; drag: the object dragged from
+    std::string dropOn;           // drag: the object dropped on
     std::optional<Vec2> point;    // tap or drag start as a screen point instead of an object
     std::optional<Vec2> toPoint;  // drag end as a screen point
-    double seconds = 0.0;  // wait: game seconds
-    int frames = 0;        // frames: how many
-    std::string name;      // screenshot: file name without extension
+    double seconds = 0.0;         // wait: game seconds
+    int frames = 0;               // frames: how many
+    std::string name;             // screenshot: file name without extension
 };
 
 // A list of actions read from JSON:

@@ -41,8 +41,9 @@ bool ScriptPlayer::Locate(const std::string& objectName, const std::optional<Vec
     }
     // Frames go on while the target is not there yet (a scene still loading, a download under
     // way); the search is bounded by real time, since downloads take real time.
-    const auto deadline = std::chrono::steady_clock::now() +
-                          std::chrono::milliseconds(static_cast<long>(settings_.findSeconds * 1000));
+    const auto deadline =
+        std::chrono::steady_clock::now() +
+        std::chrono::milliseconds(static_cast<long>(settings_.findSeconds * 1000));
     bool waited = false;
     for (;;) {
         SceneObject* object = Scenes().FindByName(objectName);
@@ -87,7 +88,8 @@ bool ScriptPlayer::PlayAction(const ScriptAction& action) {
         case Kind::Tap: {
             Vec2 at;
             if (!Locate(action.target, action.point, at)) return false;
-            Log::Info("script: tap " + (action.target.empty() ? std::string("point") : action.target));
+            Log::Info("script: tap " +
+                      (action.target.empty() ? std::string("point") : action.target));
             input_.Queue(pointer(InputType::PointerDown, at));
             StepFrame(settings_.frameSeconds);
             input_.Queue(pointer(InputType::PointerUp, at));
@@ -141,7 +143,8 @@ bool ScriptPlayer::PlayAction(const ScriptAction& action) {
             if (input_.SaveScreenshot(path))
                 Log::Info("script: screenshot " + path.string());
             else
-                Log::Info("script: screenshot " + action.name + " skipped (no picture in this backend)");
+                Log::Info("script: screenshot " + action.name +
+                          " skipped (no picture in this backend)");
             return true;
         }
         case Kind::Quit:

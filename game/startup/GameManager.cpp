@@ -12,7 +12,9 @@
 
 namespace wagtide {
 
-void GameManager::Start() { RunStartRoutine(); }
+void GameManager::Start() {
+    RunStartRoutine();
+}
 
 void GameManager::RunStartRoutine() {
     if (started_) return;
@@ -96,31 +98,47 @@ void GameManager::CarryOverPuppyLevel() {
 }
 
 void GameManager::WireManagers() {
-    // One row per manager, in the order the managers rely on. Rows of features that are not in
-    // the game yet (store, notifications, wheel, ads, inventory, branch view, puppies, audio,
-    // language, quests, map, tasks, tutorial) join at their place when those land.
-    if (currencyManager)
-        currencyManager->LoadCurrencies(gameData, jsonPlayerData, jsonPlayerDataManager,
-                                        timeManager, /*storeManager*/ nullptr,
-                                        /*pushNotificationManager*/ nullptr,
-                                        /*wheelOfFortuneManager*/ nullptr, economyManager,
-                                        experienceManager, readyToSpawnManager,
-                                        /*tutorialManager*/ nullptr, /*popUpManager*/ nullptr,
-                                        selectionManager);
-    if (timeManager)
+    // Every manager's one Load.../Set... call, in the order the managers rely on: each may use
+    // everything loaded above it. A manager that is not in the scene is skipped. Managers of
+    // features still to come (store, notifications, wheel, ads, inventory, branch view, puppies,
+    // audio, language, puppy quests, map, tasks, tutorial) take their rows at their place.
+    wiringOrder_.clear();
+    auto row = [this](const char* call, bool present, auto&& wire) {
+        if (!present) return;
+        wire();
+        wiringOrder_.push_back(call);
+    };
+    row("CurrencyManager.LoadCurrencies", currencyManager != nullptr, [&] {
+        currencyManager->LoadCurrencies(
+            gameData, jsonPlayerData, jsonPlayerDataManager, timeManager, /*storeManager*/ nullptr,
+            /*pushNotificationManager*/ nullptr,
+            /*wheelOfFortuneManager*/ nullptr, economyManager, experienceManager,
+            readyToSpawnManager,
+            /*tutorialManager*/ nullptr, /*popUpManager*/ nullptr, selectionManager);
+    });
+    // (store: StoreManager.LoadShop)
+    row("TimeManager.StartTime", timeManager != nullptr, [&] {
         timeManager->StartTime(jsonPlayerData, jsonPlayerDataManager, gameData, currencyManager,
                                /*storeManager*/ nullptr, /*mergeGridHighlightManager*/ nullptr);
-    if (mergeGridManager)
+    });
+    // (notifications: LoadNotificationData; wheel: LoadWheel; ads: LoadAdsManager)
+    row("MergeGridManager.LoadGrid", mergeGridManager != nullptr, [&] {
         mergeGridManager->LoadGrid(jsonPlayerData, jsonPlayerDataManager, gameData,
-                                   /*inventoryManager*/ nullptr, selectionManager,
-                                   currencyManager, timeManager, readyToSpawnManager,
+                                   /*inventoryManager*/ nullptr, selectionManager, currencyManager,
+                                   timeManager, readyToSpawnManager,
                                    /*mapQuestCompletionChecker*/ nullptr, /*tasksManager*/ nullptr);
-    if (readyToSpawnManager)
+    });
+    // (inventory: InventoryManager.LoadInventory)
+    row("ReadyToSpawnManager.LoadReadyToSpawnQueue", readyToSpawnManager != nullptr, [&] {
         readyToSpawnManager->LoadReadyToSpawnQueue(gameData, mergeGridManager, jsonPlayerData,
                                                    jsonPlayerDataManager);
-    if (selectionManager)
+    });
+    row("SelectionManager.SetNoItemSelected", selectionManager != nullptr, [&] {
         selectionManager->SetNoItemSelected(gameData, jsonPlayerData, mergeGridManager,
                                             currencyManager, timeManager);
+    });
+    // (branch view, puppies, audio, language, puppy quest check, map, tasks, and the tutorial
+    // while it is not complete)
 }
 
 }  // namespace wagtide

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/scene/Component.h"
 
 namespace wagtide {
@@ -41,6 +44,8 @@ class GameManager : public engine::Component {
     // Runs the start routine at once (the scene's Start calls it; tests may too).
     void RunStartRoutine();
     bool Started() const { return started_; }
+    // The managers' calls of the last wiring, in the order they ran ("TimeManager.StartTime").
+    const std::vector<std::string>& WiringOrder() const { return wiringOrder_; }
 
     // The first launch's steps, public for tests.
     void LoadInitialPlayerMergeItems();
@@ -57,6 +62,7 @@ class GameManager : public engine::Component {
     void WireManagers();
 
     bool started_ = false;
+    std::vector<std::string> wiringOrder_;
 };
 
 }  // namespace wagtide

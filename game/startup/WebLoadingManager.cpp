@@ -79,10 +79,9 @@ engine::Routine WebLoadingManager::DownloadRoutine() {
     internetCheck_ = std::make_unique<InternetCheck>(
         *web, probeUrl.empty() ? InternetCheck::DefaultProbeAddress(*baseUrls) : probeUrl);
     downloadJsonStringFromWeb_ = std::make_unique<DownloadJsonStringFromWeb>(*web);
-    refresh_ = std::make_unique<ContentRefresh>(*baseUrls, *internetCheck_,
-                                                *downloadJsonStringFromWeb_, *jsonStringFromFile,
-                                                *jsonStringToFile_, *noImageDownloader,
-                                                *mergeItemsDownloader);
+    refresh_ = std::make_unique<ContentRefresh>(
+        *baseUrls, *internetCheck_, *downloadJsonStringFromWeb_, *jsonStringFromFile,
+        *jsonStringToFile_, *noImageDownloader, *mergeItemsDownloader);
     co_await refresh_->Run([this] { MoveLoadingBar(0.1f, 1.0f); });
     oldWagtideLastUpdates = refresh_->oldWagtideLastUpdates;
     newWagtideLastUpdates = refresh_->newWagtideLastUpdates;
@@ -124,15 +123,17 @@ void WebLoadingManager::LoadGame() {
     engine::Image* bar = loadingBar;
     engine::LifetimeRef self = Life();
     engine::Tweens()
-        .To([bar] { return bar->FillAmount(); }, [bar](float v) { bar->SetFillAmount(v); },
-            0.99f, 1.3f)
+        .To([bar] { return bar->FillAmount(); }, [bar](float v) { bar->SetFillAmount(v); }, 0.99f,
+            1.3f)
         .SetTarget(bar->Object().Life())
         .OnComplete([this, self] {
             if (self.Alive()) LoadMainGameScene();
         });
 }
 
-void WebLoadingManager::OnboardingCompleted() { LoadMainGameScene(); }
+void WebLoadingManager::OnboardingCompleted() {
+    LoadMainGameScene();
+}
 
 void WebLoadingManager::LoadMainGameScene() {
     if (!jsonPlayerData->PlayerPuppies || jsonPlayerData->PlayerPuppies->empty()) {

@@ -23,28 +23,26 @@ namespace e2e {
 struct GameRun {
     int exitCode = -1;  // -1: killed at the time limit
     std::string log;
-    bool Logged(const std::string& fragment) const { return log.find(fragment) != std::string::npos; }
+    bool Logged(const std::string& fragment) const {
+        return log.find(fragment) != std::string::npos;
+    }
 };
 
-inline std::string GameBinary() { return std::string(WAGTIDE_BINARY_DIR) + "/app/wagtide"; }
+inline std::string GameBinary() {
+    return std::string(WAGTIDE_BINARY_DIR) + "/app/wagtide";
+}
 
 // Writes the actions as a script file in folder and plays it with the game.
 inline GameRun RunGame(const std::filesystem::path& folder, const nlohmann::json& actions,
                        std::vector<std::string> extraArguments, int timeLimitSeconds = 120,
                        double findSeconds = 20) {
     const auto script = folder / "script.json";
-    std::ofstream(script) << nlohmann::json{{"actions", actions}, {"findSeconds", findSeconds}}.dump();
+    std::ofstream(script)
+        << nlohmann::json{{"actions", actions}, {"findSeconds", findSeconds}}.dump();
     const auto logFile = folder / "game.log";
-    std::vector<std::string> argv = {GameBinary(),
-                                     "--headless",
-                                     "--data-dir",
-                                     (folder / "data").string(),
-                                     "--script",
-                                     script.string(),
-                                     "--seed",
-                                     "7",
-                                     "--probe-timeout-ms",
-                                     "300"};
+    std::vector<std::string> argv = {
+        GameBinary(),    "--headless", "--data-dir", (folder / "data").string(), "--script",
+        script.string(), "--seed",     "7",          "--probe-timeout-ms",       "300"};
     argv.insert(argv.end(), extraArguments.begin(), extraArguments.end());
     std::vector<char*> raw;
     for (auto& a : argv) raw.push_back(a.data());

@@ -19,14 +19,24 @@ constexpr int kFirstNeedle = 44;
 constexpr int kSecondNeedle = 45;
 constexpr int kCobwebYarn = 46;
 
-json Frames(int n) { return {{"do", "frames"}, {"count", n}}; }
-json Tap(const std::string& object) { return {{"do", "tap"}, {"object", object}}; }
-json TapPanel(int panel) { return {{"do", "tap"}, {"panel", panel}}; }
+json Frames(int n) {
+    return {{"do", "frames"}, {"count", n}};
+}
+json Tap(const std::string& object) {
+    return {{"do", "tap"}, {"object", object}};
+}
+json TapPanel(int panel) {
+    return {{"do", "tap"}, {"panel", panel}};
+}
 json Drag(int from, int to) {
     return {{"do", "drag"}, {"from", {{"panel", from}}}, {"to", {{"panel", to}}}};
 }
-json Wait(double seconds) { return {{"do", "wait"}, {"seconds", seconds}}; }
-json Quit() { return {{"do", "quit"}}; }
+json Wait(double seconds) {
+    return {{"do", "wait"}, {"seconds", seconds}};
+}
+json Quit() {
+    return {{"do", "quit"}};
+}
 
 class GameRunTest : public ::testing::Test {
   protected:
@@ -75,9 +85,9 @@ TEST_F(GameRunTest, TermsAreAskedOnceAcrossLaunches) {
         {"--server", server.BaseUrl()});
     ASSERT_EQ(first.exitCode, 0) << first.log;
     // The second launch goes straight to the board: a merge works without accepting anything.
-    auto second = e2e::RunGame(dir_.Path(),
-                               json::array({Wait(4), Drag(kFirstNeedle, kSecondNeedle), Quit()}),
-                               {"--server", server.BaseUrl()});
+    auto second =
+        e2e::RunGame(dir_.Path(), json::array({Wait(4), Drag(kFirstNeedle, kSecondNeedle), Quit()}),
+                     {"--server", server.BaseUrl()});
     ASSERT_EQ(second.exitCode, 0) << second.log;
     json save = e2e::ReadSave(dir_.Path());
     json yarn = e2e::ItemOnPanel(save, kSecondNeedle);
