@@ -14,12 +14,19 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LocalizedText.h"
+#include "game/board/DragAndDropManager.h"
+#include "game/board/DropPanelEventHandler.h"
 #include "game/board/MergeGridManager.h"
 #include "game/board/MergeItemManager.h"
 #include "game/board/MergeItemTerms.h"
+#include "game/board/ReadyToSpawnManager.h"
 #include "game/board/SelectionManager.h"
+#include "game/board/timers/TimeManager.h"
 #include "game/catalogue/GameData.h"
 #include "game/progression/CurrencyManager.h"
+#include "game/progression/CurrencyViewManager.h"
+#include "game/progression/ExperienceManager.h"
+#include "game/progression/ExperienceViewManager.h"
 #include "game/save/JsonPlayerData.h"
 #include "game/save/JsonPlayerDataManager.h"
 #include "game/scenes/MainSceneNames.h"
@@ -266,6 +273,78 @@ TEST_F(MainSceneTest, ThePuppyPanelShowsThePuppyOfTheSave) {
     }
     LaunchMainScene();
     EXPECT_EQ(TextOf(Names::kPuppyNameTag), "Biscuit");
+}
+
+TEST_F(MainSceneTest, EveryManagerHasItsSceneReferences) {
+    LaunchMainScene();
+    const GameManager& game = Game();
+    for (const void* reference :
+         {static_cast<const void*>(game.jsonPlayerDataManager),
+          static_cast<const void*>(game.gameData), static_cast<const void*>(game.currencyManager),
+          static_cast<const void*>(game.timeManager),
+          static_cast<const void*>(game.mergeGridManager),
+          static_cast<const void*>(game.readyToSpawnManager),
+          static_cast<const void*>(game.selectionManager),
+          static_cast<const void*>(game.experienceManager),
+          static_cast<const void*>(game.economyManager),
+          static_cast<const void*>(game.mergeItemAnimationManager)}) {
+        EXPECT_NE(reference, nullptr);
+    }
+    const CurrencyManager& currency = *game.currencyManager;
+    ASSERT_NE(currency.currencyViewManager, nullptr);
+    const CurrencyViewManager& counters = *currency.currencyViewManager;
+    for (const void* part :
+         {static_cast<const void*>(counters.gemsPanel), static_cast<const void*>(counters.gemsText),
+          static_cast<const void*>(counters.coinsPanel),
+          static_cast<const void*>(counters.coinsText),
+          static_cast<const void*>(counters.energyPanel),
+          static_cast<const void*>(counters.energyText),
+          static_cast<const void*>(counters.energyCountdownTextHolder),
+          static_cast<const void*>(counters.energyCountdownText)}) {
+        EXPECT_NE(part, nullptr);
+    }
+    EXPECT_NE(currency.device, nullptr);
+    EXPECT_NE(currency.sounds, nullptr);
+
+    const ExperienceManager& experience = *game.experienceManager;
+    EXPECT_NE(experience.mergeItemAnimationManager, nullptr);
+    ASSERT_NE(experience.experienceViewManager, nullptr);
+    const ExperienceViewManager& badge = *experience.experienceViewManager;
+    for (const void* part : {static_cast<const void*>(badge.nonPopUpBadgeCanvas),
+                             static_cast<const void*>(badge.nonPopUpBadge),
+                             static_cast<const void*>(badge.nonPopUpBadgeExperienceBar),
+                             static_cast<const void*>(badge.nonPopUpBadgeLevel),
+                             static_cast<const void*>(badge.experiencePanelPopUp),
+                             static_cast<const void*>(badge.experiencePanelBadge),
+                             static_cast<const void*>(badge.experiencePanelBadgeExperienceBar),
+                             static_cast<const void*>(badge.experiencePanelBadgeLevel),
+                             static_cast<const void*>(badge.experiencePanelValueText),
+                             static_cast<const void*>(badge.experiencePanelDetailsText),
+                             static_cast<const void*>(badge.experiencePanelRewardClaimButton)}) {
+        EXPECT_NE(part, nullptr);
+    }
+    EXPECT_NE(game.timeManager->wallClock, nullptr);
+
+    const MergeGridManager& grid = Grid();
+    EXPECT_EQ(grid.mergeItemPanels.size(), 63u);
+    EXPECT_NE(grid.audioManager, nullptr);
+    EXPECT_NE(grid.random, nullptr);
+    ASSERT_NE(grid.dragAndDropManager, nullptr);
+    const DragAndDropManager& drag = *grid.dragAndDropManager;
+    EXPECT_EQ(drag.selectionManager, game.selectionManager);
+    EXPECT_EQ(drag.gameData, game.gameData);
+    EXPECT_NE(drag.mergeItemDefaultCanvas, nullptr);
+    EXPECT_NE(drag.mergeItemDragCanvas, nullptr);
+    EXPECT_NE(drag.mergeItemDragCanvas, drag.mergeItemDefaultCanvas);
+    EXPECT_EQ(drag.inventoryPanelEventHandler,
+              Find(Names::kInventoryButton).GetComponent<DropPanelEventHandler>());
+    EXPECT_EQ(drag.puppyPanelEventHandler,
+              Find(Names::kPuppyPanel).GetComponent<DropPanelEventHandler>());
+    EXPECT_NE(game.readyToSpawnManager->readyToSpawnViewManager, nullptr);
+    EXPECT_NE(game.readyToSpawnManager->readyToSpawnInitialPositionForAnimation, nullptr);
+    // Item pictures come from the manifest, one per catalogue item.
+    EXPECT_EQ(game.gameData->mergeItemImages.size(),
+              game.gameData->mergeItems.MergeItemsData.size());
 }
 
 void CollectTerms(const engine::SceneObject& object, std::set<std::string>& terms) {
