@@ -21,27 +21,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutGroup.h"
 
-namespace {
-
-std::atomic<long long> gAllocations{0};
-
-}  // namespace
-
-// Counts every allocation; malloc-backed so the replacement delete below matches.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-#pragma GCC diagnostic pop
+#include "support/CountAllocations.h"
 
 namespace {
 
@@ -157,12 +137,12 @@ void RunFrames(benchmark::State& state, bool record, bool withTweens) {
     BuildBoard(withTweens);
     for (int i = 0; i < 120; ++i) host.Step();  // warm up: storage reaches its steady size
     long long frames = 0;
-    const long long allocationsBefore = gAllocations.load();
+    const long long allocationsBefore = benchsupport::allocations.load();
     for (auto _ : state) {
         host.Step();
         ++frames;
     }
-    const long long allocations = gAllocations.load() - allocationsBefore;
+    const long long allocations = benchsupport::allocations.load() - allocationsBefore;
     state.counters["allocs_per_frame"] =
         benchmark::Counter(frames ? static_cast<double>(allocations) / frames : 0.0);
     state.counters["draw_commands"] =
@@ -184,7 +164,7 @@ void BM_FrameLoopDraggingAnItem(benchmark::State& state) {
         return boardTopLeft + Vec2{column * 145.0f + 70.0f, row * 145.0f + 70.0f};
     };
     long long frames = 0;
-    const long long allocationsBefore = gAllocations.load();
+    const long long allocationsBefore = benchsupport::allocations.load();
     const long long dropsBefore = Draggable::drops;
     for (auto _ : state) {
         const Vec2 from = cellCenter(1, 1), to = cellCenter(5, 7);
@@ -193,7 +173,7 @@ void BM_FrameLoopDraggingAnItem(benchmark::State& state) {
         host.Release(to);
         frames += 10;
     }
-    const long long allocations = gAllocations.load() - allocationsBefore;
+    const long long allocations = benchsupport::allocations.load() - allocationsBefore;
     state.counters["frames"] = benchmark::Counter(static_cast<double>(frames));
     state.counters["frame_us"] = benchmark::Counter(
         static_cast<double>(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);

@@ -36,27 +36,7 @@
 #include "game/ui/UiPanel.h"
 #include "game/ui/UiText.h"
 
-namespace {
-
-std::atomic<long long> gAllocations{0};
-
-}  // namespace
-
-// Counts every C++ allocation; malloc-backed so the replacement delete below matches.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-#pragma GCC diagnostic pop
+#include "support/CountAllocations.h"
 
 namespace {
 
@@ -179,7 +159,7 @@ void BM_SdlFrame_MainSceneLike(benchmark::State& state) {
         state.SkipWithError("no display: run under xvfb-run -a");
         return;
     }
-    const long long allocationsBefore = gAllocations.load();
+    const long long allocationsBefore = benchsupport::allocations.load();
     const auto rendersBefore = rig.backend->TextRenders();
     long long frames = 0;
     for (auto _ : state) {
@@ -187,7 +167,7 @@ void BM_SdlFrame_MainSceneLike(benchmark::State& state) {
         ++frames;
     }
     state.counters["new_per_frame"] =
-        static_cast<double>(gAllocations.load() - allocationsBefore) / static_cast<double>(frames);
+        static_cast<double>(benchsupport::allocations.load() - allocationsBefore) / static_cast<double>(frames);
     state.counters["text_renders_per_frame"] =
         static_cast<double>(rig.backend->TextRenders() - rendersBefore) /
         static_cast<double>(frames);
