@@ -160,7 +160,7 @@ SelectionManager* BuildSelectionPanel(engine::SceneObject* parent, engine::Vec2 
     engine::SceneObject* speedup =
         MakeChild(row, "Speedup", {1.0f, 0.5f}, {-(buttonSize.x + 24.0f), 0.0f}, buttonSize);
     ButtonView speed =
-        MakeButton(speedup, "SpeedupButton", "0", buttonSize, ButtonKind::Primary, "gem");
+        MakeButton(speedup, "SpeedUpButton", "0", buttonSize, ButtonKind::Primary, "gem");
     speed.button->onClick.AddPersistentListener([selection] { selection->SpeedupTime(); });
     selection->speedupPanel = speedup;
     selection->speedupValueText = speed.label;

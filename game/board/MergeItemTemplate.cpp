@@ -132,7 +132,7 @@ MergeItemManager* BuildMergeItem(engine::SceneObject* parent, engine::Random* ra
 MergeItemPanelManager* BuildMergeItemPanel(engine::SceneObject* parent, int panelId,
                                            engine::Vec2 position, int /*gridWidth*/) {
     engine::Image* look =
-        MakeBoardCell(parent, "Panel" + std::to_string(panelId), panelId, kMergeItemPanelSize);
+        MakeBoardCell(parent, "Panel_" + std::to_string(panelId), panelId, kMergeItemPanelSize);
     look->raycastTarget = true;
     engine::SceneObject* object = &look->Object();
     object->SetAnchoredPosition(position);

@@ -167,11 +167,7 @@ MergeBoard BuildBoard(const Layers& layers, engine::Random& random) {
     options.dragCanvas = layers.drag->GetComponent<engine::Canvas>();
     options.flyingImageParent = layers.flyingImages;
     options.random = &random;
-    MergeBoard board = BuildMergeBoard(area, options);
-    for (std::size_t id = 0; id < board.panels.size(); ++id) {
-        board.panels[id]->Object().SetName(MainSceneNames::PanelName(static_cast<int>(id)));
-    }
-    return board;
+    return BuildMergeBoard(area, options);
 }
 
 // While no item is shown, a pointing hand fills the item's place on the selection panel, and
@@ -199,14 +195,6 @@ SelectionManager* BuildSelection(const Layers& layers) {
                                   kSelectionPanelAt, kSelectionPanelSize);
     SelectionManager* selection = BuildSelectionPanel(area, kSelectionPanelSize);
     AddSelectionHint(*selection);
-    // The driver presses the panel's buttons by these names.
-    const std::pair<SceneObject*, const char*> buttons[] = {
-        {selection->selectionSalePanel, MainSceneNames::kSellButton},
-        {selection->selectionUndoSalePanel, MainSceneNames::kUndoButton},
-        {selection->speedupPanel, MainSceneNames::kSpeedUpButton}};
-    for (const auto& [areaObject, name] : buttons) {
-        if (areaObject && areaObject->ChildCount() > 0) areaObject->Child(0)->SetName(name);
-    }
     // The shown areas line up from the right, the speed-up left of the sale: a generator that
     // cannot be sold yet shows its speed-up at the right edge, clear of the texts.
     if (SceneObject* row = selection->selectionButtonPanel) {
