@@ -45,6 +45,8 @@ bool ScriptPlayer::Locate(const std::string& objectName, const std::optional<Vec
         std::chrono::steady_clock::now() +
         std::chrono::milliseconds(static_cast<long>(settings_.findSeconds * 1000));
     bool waited = false;
+    int framesWaited = 0;
+    constexpr int kSpinFrames = 300;
     for (;;) {
         SceneObject* object = Scenes().FindByName(objectName);
         if (object && object->ActiveInHierarchy()) {
@@ -61,7 +63,9 @@ bool ScriptPlayer::Locate(const std::string& objectName, const std::optional<Vec
         waited = true;
         if (std::chrono::steady_clock::now() > deadline) break;
         StepFrame(settings_.frameSeconds);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        // Past a few seconds of game time the wait is for something real (a download): give it
+        // real time instead of spinning.
+        if (++framesWaited > kSpinFrames) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     Log::Error("script: no active object \"" + objectName + "\"");
     return false;
