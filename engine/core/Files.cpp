@@ -19,7 +19,8 @@ Files::Files(fs::path persistentDataPath, fs::path resourcePath)
     : persistent_(std::move(persistentDataPath)), resources_(std::move(resourcePath)) {}
 
 fs::path Files::DefaultPersistentDataPath() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / "wagtide";
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return fs::path(xdg) / "wagtide";
     if (const char* home = std::getenv("HOME"); home && *home)
         return fs::path(home) / ".local" / "share" / "wagtide";
     return fs::current_path() / "wagtide-data";
@@ -72,6 +73,20 @@ void SyncDirectory(const fs::path& dir) {
     }
 }
 
+// A write cut short by a crash leaves its hidden temporary file behind; once a later write of the
+// same file has succeeded, such leftovers are of no use. (One process writes the folder.)
+void RemoveLeftoverTemporaries(const fs::path& dir, const std::string& fileName) {
+    const std::string prefix = "." + fileName + ".tmp-";
+    std::error_code ec;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0) {
+            std::error_code ignored;
+            fs::remove(it->path(), ignored);
+        }
+    }
+}
+
 }  // namespace
 
 bool Files::WriteTextAtomically(const fs::path& path, std::string_view text,
@@ -118,6 +133,7 @@ bool Files::WriteTextAtomically(const fs::path& path, std::string_view text,
         return false;
     }
     SyncDirectory(dir);
+    RemoveLeftoverTemporaries(dir, path.filename().string());
     return true;
 }
 

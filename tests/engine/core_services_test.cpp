@@ -58,6 +58,21 @@ TEST(FilesTest, AtomicWriteReplacesTargetAndKeepsPreviousCopy) {
     std::filesystem::remove_all(dir);
 }
 
+TEST(FilesTest, ALaterWriteClearsTemporariesThatACrashLeftBehind) {
+    auto dir =
+        std::filesystem::temp_directory_path() / ("wagtide-leftover-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    // What a write killed before its rename leaves: a hidden temporary beside the target.
+    ASSERT_TRUE(engine::Files::WriteTextAtomically(dir / ".playerData.tmp-Ab12Cd", "half"));
+    ASSERT_TRUE(engine::Files::WriteTextAtomically(dir / "other", "keep"));
+    ASSERT_TRUE(engine::Files::WriteTextAtomically(dir / "playerData", "whole"));
+    EXPECT_FALSE(std::filesystem::exists(dir / ".playerData.tmp-Ab12Cd"));
+    EXPECT_TRUE(std::filesystem::exists(dir / "other"));
+    EXPECT_EQ(engine::Files::ReadText(dir / "playerData").value(), "whole");
+    std::filesystem::remove_all(dir);
+}
+
 TEST(FilesTest, FailedWriteLogsAndKeepsTheOldFile) {
     engine::LogCapture log;
     // A folder that cannot be created: its parent is a regular file.
