@@ -13,12 +13,13 @@ struct Target {
 };
 
 // A target is {"object": "Name"}, {"x": 10, "y": 20}, or a game-defined {"panel": 3}.
-bool ReadTarget(const json& spec, ScriptTargetResolver resolver, Target& out, std::string& error) {
-    if (!spec.is_object()) {
+bool ReadTarget(const json& target, ScriptTargetResolver resolver, Target& out,
+                std::string& error) {
+    if (!target.is_object()) {
         error = "a target must be an object";
         return false;
     }
-    if (auto it = spec.find("object"); it != spec.end()) {
+    if (auto it = target.find("object"); it != target.end()) {
         if (!it->is_string()) {
             error = "\"object\" must be a name";
             return false;
@@ -26,7 +27,7 @@ bool ReadTarget(const json& spec, ScriptTargetResolver resolver, Target& out, st
         out.object = it->get<std::string>();
         return true;
     }
-    if (auto x = spec.find("x"), y = spec.find("y"); x != spec.end() && y != spec.end()) {
+    if (auto x = target.find("x"), y = target.find("y"); x != target.end() && y != target.end()) {
         if (!x->is_number() || !y->is_number()) {
             error = "\"x\" and \"y\" must be numbers";
             return false;
@@ -34,12 +35,12 @@ bool ReadTarget(const json& spec, ScriptTargetResolver resolver, Target& out, st
         out.point = Vec2{x->get<float>(), y->get<float>()};
         return true;
     }
-    if (auto b = spec.find("button"); b != spec.end() && b->is_string()) {
+    if (auto b = target.find("button"); b != target.end() && b->is_string()) {
         out.object = b->get<std::string>();
         return true;
     }
     if (resolver) {
-        for (auto it = spec.begin(); it != spec.end(); ++it) {
+        for (auto it = target.begin(); it != target.end(); ++it) {
             if (!it.value().is_number_integer()) continue;
             std::string name = resolver(it.key(), it.value().get<long long>());
             if (!name.empty()) {
