@@ -8,6 +8,7 @@
 #include "e2e/GameProcess.h"
 #include "support/ServerProcess.h"
 #include "support/TempDir.h"
+#include "support/TestCertificates.h"
 
 namespace {
 
@@ -75,6 +76,47 @@ TEST_F(GameRunTest, FirstLaunchMergesUnlocksAndSpawnsFromTheFirstGenerator) {
     ASSERT_GE(save["PlayerInventorySlots"].size(), 2u);
     EXPECT_EQ(save["PlayerInventorySlots"][0]["inventorySlotMergeItemContained"]["ItemId"], 132);
     EXPECT_EQ(save["PlayerInventorySlots"][1]["inventorySlotMergeItemContained"]["ItemId"], 115);
+}
+
+TEST_F(GameRunTest, OverHttpsANewerStoreFileFromTheServerReachesTheDevice) {
+    // The server's copy of the content with the store raised to version 5 in its manifest.
+    auto served = dir_.Path() / "served";
+    std::filesystem::create_directories(served);
+    for (const auto& entry : std::filesystem::directory_iterator(content_))
+        std::filesystem::copy_file(entry.path(), served / entry.path().filename());
+    std::ifstream manifestIn(served / "list_last_updates.json");
+    json manifest = json::parse(manifestIn);
+    manifestIn.close();
+    manifest["wagtideStoreLastUpdate"] = 5;
+    std::ofstream(served / "list_last_updates.json") << manifest.dump(2);
+
+    testsupport::TestCertificates tls(dir_.Path() / "tls");
+    testsupport::ServerProcess server(
+        dir_.Path(), {"--content", served.string(), "--cert", tls.CertFile(), "--key",
+                      tls.KeyFile(), "--db", (dir_.Path() / "uploads.sqlite3").string()});
+    auto run = e2e::RunGame(dir_.Path(),
+                            json::array({Frames(5), Tap("AcceptTermsButton"), TapPanel(0), Quit()}),
+                            {"--server", server.BaseUrl("https"), "--ca-file", tls.CaFile()});
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    EXPECT_FALSE(run.Logged("no internet")) << run.log;
+    std::ifstream stored(dir_.Path() / "data" / "JsonFiles" / "list_last_updates");
+    json device = json::parse(stored, nullptr, false);
+    ASSERT_FALSE(device.is_discarded());
+    EXPECT_EQ(device["wagtideStoreLastUpdate"].get<int>(), 5);
+    EXPECT_TRUE(std::filesystem::exists(dir_.Path() / "data" / "JsonFiles" / "list_store"));
+}
+
+TEST_F(GameRunTest, OverHttpsAServerTheGameCannotVerifyIsNotTrusted) {
+    testsupport::TestCertificates tls(dir_.Path() / "tls");
+    testsupport::ServerProcess server(
+        dir_.Path(), {"--content", content_, "--cert", tls.CertFile(), "--key", tls.KeyFile(),
+                      "--db", (dir_.Path() / "uploads.sqlite3").string()});
+    // Without the test authority the certificate does not verify: the game plays on what it has.
+    auto run = e2e::RunGame(dir_.Path(),
+                            json::array({Frames(5), Tap("AcceptTermsButton"), TapPanel(0), Quit()}),
+                            {"--server", server.BaseUrl("https")});
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    EXPECT_TRUE(run.Logged("no internet")) << run.log;
 }
 
 TEST_F(GameRunTest, TermsAreAskedOnceAcrossLaunches) {
