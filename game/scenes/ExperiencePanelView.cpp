@@ -19,6 +19,7 @@
 #include "game/ui/UiButton.h"
 #include "game/ui/UiLayoutHelpers.h"
 #include "game/ui/UiPanel.h"
+#include "game/ui/UiSound.h"
 #include "game/ui/UiText.h"
 
 namespace wagtide {
@@ -132,7 +133,9 @@ void BuildExperiencePanel(SceneObject* layer, ExperienceViewManager& view,
     claim.label->Object().AddComponent<engine::LocalizedText>()->SetTerm(MainSceneTerms::kClaim);
     ExperienceManager* experience = &experienceManager;
     claim.button->onClick.AddPersistentListener([experience, life = experience->Life()] {
-        if (life.Alive()) experience->ClaimLevelUpReward();
+        if (!life.Alive()) return;
+        PlayUiSound("level_up");
+        experience->ClaimLevelUpReward();
     });
     claim.root->SetActive(false);
 

@@ -32,6 +32,7 @@
 #include "game/scenes/MainSceneServices.h"
 #include "game/scenes/PuppyPanelView.h"
 #include "game/scenes/SideButtonsView.h"
+#include "game/scenes/ThemeMusic.h"
 #include "game/scenes/TopBarView.h"
 #include "game/startup/GameManager.h"
 #include "game/ui/Palette.h"
@@ -248,6 +249,7 @@ void AssignGameManager(const Managers& m, const MergeBoard& board, SelectionMana
 
 void BuildMainScene(engine::Scene& /*scene*/, GameContext& context) {
     MainSceneServices* services = CreateServices(context);
+    services->Object().AddComponent<ThemeMusic>();
     const Managers managers = CreateManagers();
     const Layers layers = CreateLayers();
 

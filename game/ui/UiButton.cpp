@@ -6,6 +6,7 @@
 #include "game/ui/PressScale.h"
 #include "game/ui/UiLayoutHelpers.h"
 #include "game/ui/UiPanel.h"
+#include "game/ui/UiSound.h"
 #include "game/ui/UiText.h"
 
 namespace wagtide {
@@ -53,6 +54,7 @@ ButtonView Build(engine::SceneObject* parent, std::string name, std::string_view
     view.kind = kind;
     view.root = MakeChild(parent, std::move(name), {0.5f, 0.5f}, {0, 0}, size);
     view.button = view.root->AddComponent<engine::Button>();
+    view.button->onClick.AddPersistentListener([] { PlayUiSound("button_tap"); });
 
     const float lipHeight = std::max(8.0f, size.y * 0.1f);
     PanelLook lipLook = PanelLook::Flat(engine::Color{}, radius);
