@@ -7,6 +7,7 @@
 #include "engine/routine/Wait.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/tween/ObjectTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -92,43 +93,21 @@ void WebLoadingManager::MoveLoadingBar(float howMuchInScaleToMove, float timeInS
     loadingBarEndValue += howMuchInScaleToMove;
     // Halfway values go to the even neighbour, as the default rounding mode does.
     const long percent = std::lrint(static_cast<double>(loadingBarEndValue) * 100.0);
-    if (loadingBarText) {
-        engine::Label* label = loadingBarText;
-        engine::Tweens()
-            .Text([label](const std::string& t) { label->SetText(t); }, std::to_string(percent),
-                  0.3f, true, true)
-            .SetTarget(label->Object().Life());
-    }
-    if (loadingBar) {
-        engine::Image* bar = loadingBar;
-        engine::Tweens()
-            .To([bar] { return bar->FillAmount(); }, [bar](float v) { bar->SetFillAmount(v); },
-                loadingBarEndValue, timeInSeconds)
-            .SetTarget(bar->Object().Life());
-    }
+    if (loadingBarText) engine::DoText(*loadingBarText, std::to_string(percent), 0.3f, true, true);
+    if (loadingBar) engine::DoFillAmount(*loadingBar, loadingBarEndValue, timeInSeconds);
 }
 
 void WebLoadingManager::LoadGame() {
     loadingBarEndValue = 0.99f;
-    if (loadingBarText) {
-        engine::Label* label = loadingBarText;
-        engine::Tweens()
-            .Text([label](const std::string& t) { label->SetText(t); }, "99", 0.3f, true, true)
-            .SetTarget(label->Object().Life());
-    }
+    if (loadingBarText) engine::DoText(*loadingBarText, "99", 0.3f, true, true);
     if (!loadingBar) {
         LoadMainGameScene();
         return;
     }
-    engine::Image* bar = loadingBar;
     engine::LifetimeRef self = Life();
-    engine::Tweens()
-        .To([bar] { return bar->FillAmount(); }, [bar](float v) { bar->SetFillAmount(v); }, 0.99f,
-            1.3f)
-        .SetTarget(bar->Object().Life())
-        .OnComplete([this, self] {
-            if (self.Alive()) LoadMainGameScene();
-        });
+    engine::DoFillAmount(*loadingBar, 0.99f, 1.3f).OnComplete([this, self] {
+        if (self.Alive()) LoadMainGameScene();
+    });
 }
 
 void WebLoadingManager::OnboardingCompleted() {

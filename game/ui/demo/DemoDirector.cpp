@@ -11,6 +11,7 @@
 #include "game/ui/Palette.h"
 #include "game/ui/UiLayoutHelpers.h"
 #include "game/ui/UiPanel.h"
+#include "game/ui/UiSound.h"
 
 namespace wagtide {
 
@@ -38,7 +39,7 @@ engine::Tween MoveTo(SceneObject& object, Vec2 position, float seconds, engine::
 }  // namespace
 
 void DemoDirector::Play(std::string_view sound) {
-    if (engine::Engine* e = engine::Engine::Current()) e->GetBackend().Sound().PlayEffect(sound);
+    PlayUiSound(sound);
 }
 
 SceneObject* DemoDirector::IconOf(const DemoTile& tile) const {
