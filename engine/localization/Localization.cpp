@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cctype>
 
 #include "engine/core/Files.h"
@@ -58,23 +59,22 @@ bool Localization::Load(const std::filesystem::path& folder) {
     return true;
 }
 
-const Localization::Table& Localization::TableOf(const std::string& code) {
-    auto found = tables_.find(code);
-    if (found != tables_.end()) return found->second;
-    Table& table = tables_[code];
-    if (folder_.empty()) return table;
-    const auto path = folder_ / (code + ".json");
+namespace {
+
+// Adds the terms of one table file; a broken file is logged and adds nothing.
+void ReadTableFile(const std::filesystem::path& path, std::map<std::string, std::string, std::less<>>& table) {
     auto text = Files::ReadText(path);
     if (!text) {
         Log::Error("localization: no table " + path.string());
-        return table;
+        return;
     }
+    std::map<std::string, std::string, std::less<>> read;
     try {
         auto json = nlohmann::json::parse(*text);
         if (!json.is_object()) throw std::runtime_error("not an object of terms");
         for (const auto& [term, value] : json.items()) {
             if (value.is_string()) {
-                table.emplace(term, value.get<std::string>());
+                read.emplace(term, value.get<std::string>());
             } else {
                 Log::Error("localization: term \"" + term + "\" in " + path.string() +
                            " is not a text; skipped");
@@ -82,8 +82,36 @@ const Localization::Table& Localization::TableOf(const std::string& code) {
         }
     } catch (const std::exception& e) {
         Log::Error("localization: broken table " + path.string() + ": " + e.what());
-        table.clear();
+        return;
     }
+    for (auto& [term, value] : read) table.insert_or_assign(term, std::move(value));
+}
+
+}  // namespace
+
+std::vector<std::filesystem::path> Localization::TableFiles(const std::filesystem::path& folder,
+                                                            std::string_view code) {
+    std::vector<std::filesystem::path> files{folder / (std::string(code) + ".json")};
+    std::error_code error;
+    const auto extra = folder / std::string(code);
+    if (!std::filesystem::is_directory(extra, error)) return files;
+    std::vector<std::filesystem::path> parts;
+    for (const auto& entry : std::filesystem::directory_iterator(extra, error)) {
+        if (entry.is_regular_file(error) && entry.path().extension() == ".json") {
+            parts.push_back(entry.path());
+        }
+    }
+    std::sort(parts.begin(), parts.end());
+    files.insert(files.end(), parts.begin(), parts.end());
+    return files;
+}
+
+const Localization::Table& Localization::TableOf(const std::string& code) {
+    auto found = tables_.find(code);
+    if (found != tables_.end()) return found->second;
+    Table& table = tables_[code];
+    if (folder_.empty()) return table;
+    for (const auto& path : TableFiles(folder_, code)) ReadTableFile(path, table);
     return table;
 }
 

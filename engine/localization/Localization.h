@@ -19,7 +19,8 @@ struct LanguageInfo {
 // Turns terms ("GENERAL/ok") into the texts of the current language. The tables live in one
 // folder: languages.json ({"languages": [{"code": "en", "name": "English"}, ...]}) and one flat
 // JSON object term -> text per language (en.json, de.json, ...), read when a language is first
-// used. A term missing from the current language shows its English text; a term missing from
+// used. Each subsystem may add its own terms in a folder named for the language (en/store.json),
+// read after the main table in name order. A term missing from the current language shows its English text; a term missing from
 // English too shows the term itself and logs once. A broken file logs an error and loses
 // nothing else: the language falls back to English, English to the terms.
 class Localization {
@@ -34,6 +35,9 @@ class Localization {
     bool Load(const std::filesystem::path& folder);
 
     std::string Translate(std::string_view term);
+    // The files that make up one language's table: <code>.json, then <code>/*.json by name.
+    static std::vector<std::filesystem::path> TableFiles(const std::filesystem::path& folder,
+                                                         std::string_view code);
     // Translate, then "{0}", "{1}", ... replaced by the arguments.
     std::string Translate(std::string_view term, const std::vector<std::string>& args);
     // Whether the current language or English has a text for the term.

@@ -4,6 +4,7 @@
 #include "game/catalogue/JsonRead.h"
 
 #include "engine/core/Files.h"
+#include "engine/localization/Localization.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -830,9 +831,18 @@ std::vector<ContentProblem> CheckLocalizationFolder(const ContentSet& content,
         problems.push_back({"languages.json", "languages", "lists no language"});
     }
     for (const LanguageEntry& language : list.Value().languages) {
-        const auto terms = ReadTermFile(folder / (language.code + ".json"), problems);
-        if (!terms) continue;
-        auto missing = CheckTerms(content, *terms, language.code + ".json");
+        std::map<std::string, std::string> terms;
+        bool read = true;
+        for (const auto& path : engine::Localization::TableFiles(folder, language.code)) {
+            auto part = ReadTermFile(path, problems);
+            if (!part) {
+                read = false;
+                continue;
+            }
+            terms.merge(*part);
+        }
+        if (!read) continue;
+        auto missing = CheckTerms(content, terms, language.code + ".json");
         problems.insert(problems.end(), missing.begin(), missing.end());
     }
     return problems;

@@ -53,6 +53,19 @@ TEST_F(LocalizationTest, TranslatesInTheCurrentLanguageAndFallsBackToEnglishThen
     EXPECT_EQ(localization.Translate("GENERAL/coins", {"3", "5"}), "3 von 5 Münzen");
 }
 
+TEST_F(LocalizationTest, SubsystemTablesAddTermsAndABrokenOneAddsNothing) {
+    engine::LogCapture log;
+    fs::create_directories(folder / "de");
+    Write(folder / "de" / "store.json", R"({"STORE/title": "Laden"})");
+    Write(folder / "de" / "zbroken.json", R"({"STORE/gone": )");
+    ASSERT_TRUE(localization.Load(folder));
+    ASSERT_TRUE(localization.SetLanguage("de"));
+    EXPECT_EQ(localization.Translate("STORE/title"), "Laden");
+    EXPECT_EQ(localization.Translate("GENERAL/ok"), "Gut");
+    EXPECT_EQ(localization.Translate("STORE/gone"), "STORE/gone");
+    EXPECT_TRUE(log.ContainsError("localization: broken table"));
+}
+
 TEST_F(LocalizationTest, ABrokenTableLogsAndFallsBackToEnglish) {
     engine::LogCapture log;
     ASSERT_TRUE(localization.Load(folder));
