@@ -32,7 +32,7 @@ class ServerFixture {
         settings.port = 0;
         if (settings.certFile.empty()) settings.plainHttp = true;
         settings.contentDir = ContentDir();
-        settings.database = Database();
+        settings.database = wagtide::server::DatabaseLocation::SqliteFile(Database());
         server_ = std::make_unique<wagtide::server::ContentServer>(settings, std::move(validator));
     }
 
