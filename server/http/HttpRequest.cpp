@@ -156,8 +156,8 @@ HeadResult ParseRequestHead(std::string_view buffer, const HeadLimits& limits, H
     std::size_t end = buffer.find("\r\n\r\n", from);
     if (end == std::string_view::npos) {
         scanFrom = buffer.size();
-        std::size_t lineEnd = buffer.find("\r\n");
-        if (lineEnd == std::string_view::npos && buffer.size() > limits.maxRequestLineBytes)
+        std::size_t lineEnd = buffer.substr(0, limits.maxRequestLineBytes + 2).find("\r\n");
+        if (std::min(lineEnd, buffer.size()) > limits.maxRequestLineBytes)
             return Refuse(414, "request line too long");
         if (buffer.size() > limits.maxHeadBytes) return Refuse(431, "request header too large");
         HeadResult more;
