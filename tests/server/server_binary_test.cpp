@@ -130,6 +130,9 @@ TEST(ServerBinaryTest, UploadsCommandListsAndExportsWithoutWriting) {
 
     EXPECT_EQ(Output(binary + " --format count --since 2999-01-01"), "0\n");
     EXPECT_EQ(Output(binary + " --format count --since 0"), "3\n");
+    EXPECT_EQ(Output(binary + " --format count --device '1 _Android_'"), "1\n");
+    EXPECT_EQ(Output(binary + " --format count --device 'feedback: '"), "0\n");
+    EXPECT_EQ(Output(binary + " --format count --limit 2"), "2\n");
     EXPECT_NE(std::system((binary + " --since soon >/dev/null 2>&1").c_str()), 0);
     EXPECT_NE(std::system((ServerProcess::BinaryPath() + " uploads --db '" +
                            (dir / "none.db").string() + "' >/dev/null 2>&1")
