@@ -158,8 +158,8 @@ void Connection::Process() {
             request_ = HttpRequest{};
             HeadResult head = ParseRequestHead(in_, settings.head, request_, scanFrom_);
             if (head.status == HeadStatus::Incomplete) {
+                // Skipped empty lines still count against the head's deadline.
                 if (head.consumed > 0) in_.erase(0, head.consumed);
-                if (in_.empty()) headStartMs_ = 0;
                 if (peerClosed_) Close();
                 return;
             }
