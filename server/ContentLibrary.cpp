@@ -6,6 +6,7 @@
 
 #include <spdlog/spdlog.h>
 #include <sys/inotify.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <nlohmann/json.hpp>
@@ -17,6 +18,8 @@
 
 namespace wagtide::server {
 namespace {
+
+constexpr std::size_t kFileBodyBytes = 16 * 1024;
 
 std::shared_ptr<const ContentVersion> MakeVersion(std::string body, long long mtimeNs) {
     auto version = std::make_shared<ContentVersion>();
@@ -33,6 +36,16 @@ std::shared_ptr<const ContentVersion> MakeVersion(std::string body, long long mt
     version->gzipHeaders =
         common + "ETag: " + version->gzipEtag + "\r\nContent-Encoding: gzip\r\n";
     version->body = std::move(body);
+    // Large bodies also go into an in-memory file, which plain connections send with sendfile.
+    if (version->body.size() >= kFileBodyBytes) {
+        int file = ::memfd_create("wagtide-content", MFD_CLOEXEC);
+        if (file >= 0 && ::write(file, version->body.data(), version->body.size()) ==
+                             static_cast<ssize_t>(version->body.size())) {
+            version->bodyFile = file;
+        } else if (file >= 0) {
+            ::close(file);
+        }
+    }
     return version;
 }
 
@@ -56,6 +69,10 @@ struct ThreadFiles {
 thread_local std::array<ThreadFiles, 4> threadFiles;
 
 }  // namespace
+
+ContentVersion::~ContentVersion() {
+    if (bodyFile >= 0) ::close(bodyFile);
+}
 
 const std::vector<std::string>& ContentLibrary::FileNames() {
     static const std::vector<std::string> names = {

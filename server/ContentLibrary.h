@@ -22,7 +22,14 @@ using ContentValidator =
 // One version of a content file, ready to send: both bodies and their header lines are made
 // once, when the version is read.
 struct ContentVersion {
+    ContentVersion() = default;
+    ~ContentVersion();
+    ContentVersion(const ContentVersion&) = delete;
+    ContentVersion& operator=(const ContentVersion&) = delete;
+
     std::string body;
+    // The plain body again in an in-memory file (memfd), for sendfile; -1 when small or none.
+    int bodyFile = -1;
     std::string gzipBody;
     std::string etag;      // quoted, for the plain body
     std::string gzipEtag;  // quoted, for the gzip body

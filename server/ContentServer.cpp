@@ -224,6 +224,7 @@ Response ContentServer::ServeContent(const HttpRequest& request, std::string_vie
         return response;
     }
     response.sharedBody = gzip ? version->gzipBody : version->body;
+    if (!gzip) response.bodyFile = version->bodyFile;
     response.owner = std::move(version);
     return response;
 }

@@ -37,15 +37,19 @@ class SqliteUploadArchive : public UploadArchive {
 
     std::int64_t Count(const UploadFilter& filter) const override {
         // Without a device filter the arrival-time index alone answers.
-        SqliteStatement count(db_, filter.device.empty()
-                                       ? "SELECT COUNT(*) FROM (SELECT 1 FROM uploads"
-                                         " WHERE received_at_ms >= ?1 LIMIT ?2);"
-                                       : "SELECT COUNT(*) FROM (SELECT 1 FROM uploads"
-                                         " WHERE received_at_ms >= ?1"
-                                         " AND instr(device_id, ?3) > 0 LIMIT ?2);");
+        const char* sql =
+            !filter.device.empty()
+                ? "SELECT COUNT(*) FROM (SELECT 1 FROM uploads WHERE received_at_ms >= ?1"
+                  " AND instr(device_id, ?3) > 0 LIMIT ?2);"
+            : filter.limit > 0
+                ? "SELECT COUNT(*) FROM (SELECT 1 FROM uploads WHERE received_at_ms >= ?1"
+                  " LIMIT ?2);"
+                : "SELECT COUNT(*) FROM uploads WHERE received_at_ms >= ?1;";
+        SqliteStatement count(db_, sql);
         if (!count.Ok()) return -1;
         count.Bind(1, filter.sinceMs);
-        count.Bind(2, filter.limit > 0 ? filter.limit : std::int64_t{-1});
+        if (filter.limit > 0 || !filter.device.empty())
+            count.Bind(2, filter.limit > 0 ? filter.limit : std::int64_t{-1});
         if (!filter.device.empty()) count.Bind(3, filter.device);
         if (count.Step() != SQLITE_ROW) return -1;
         return count.Int(0);

@@ -9,11 +9,12 @@
 namespace wagtide::server {
 namespace {
 
-// After the first upload of a batch, the writer waits while more keep coming: the clients whose
-// uploads the last commit acknowledged send their next ones within a moment, and one commit for
-// all of them is worth much more than the wait.
-constexpr auto kQuietGap = std::chrono::microseconds(200);
-constexpr auto kLongestGather = std::chrono::milliseconds(2);
+// After the first upload of a batch, the writer waits a moment for more: the clients whose
+// uploads the last commit acknowledged send their next ones within a fraction of a millisecond,
+// and one commit for all of them is worth much more than the wait. It waits until as many are
+// queued as the last batch held, or nothing came for a while, or at most a few milliseconds.
+constexpr auto kQuietGap = std::chrono::microseconds(500);
+constexpr auto kLongestGather = std::chrono::milliseconds(3);
 
 }  // namespace
 
@@ -62,8 +63,9 @@ std::optional<std::int64_t> UploadStore::AddAndWait(Upload upload) {
 }
 
 void UploadStore::GatherMore(std::unique_lock<std::mutex>& lock) {
+    const std::size_t expected = std::min(lastBatch_, kMaxBatch);
     auto end = std::chrono::steady_clock::now() + kLongestGather;
-    while (!closing_ && queue_.size() < kMaxBatch) {
+    while (!closing_ && queue_.size() < expected) {
         std::size_t before = queue_.size();
         arrived_.wait_for(lock, kQuietGap, [&] { return closing_ || queue_.size() > before; });
         if (queue_.size() == before || std::chrono::steady_clock::now() >= end) return;
@@ -81,6 +83,7 @@ void UploadStore::WriterLoop() {
             if (queue_.empty()) return;  // closing, and everything is written
             GatherMore(lock);
             std::size_t take = std::min(queue_.size(), kMaxBatch);
+            lastBatch_ = take;
             batch.assign(std::make_move_iterator(queue_.begin()),
                          std::make_move_iterator(queue_.begin() + static_cast<long>(take)));
             queue_.erase(queue_.begin(), queue_.begin() + static_cast<long>(take));

@@ -62,6 +62,8 @@ class UploadStore {
     std::condition_variable arrived_;
     std::vector<Pending> queue_;
     bool closing_ = false;
+    // Uploads of the last batch: their clients are likely to send again at once.
+    std::size_t lastBatch_ = 0;
     std::thread writer_;
 };
 

@@ -5,6 +5,7 @@
 #include <openssl/err.h>
 #include <openssl/ssl.h>
 #include <sys/epoll.h>
+#include <sys/sendfile.h>
 #include <sys/socket.h>
 #include <sys/uio.h>
 #include <unistd.h>
@@ -296,6 +297,7 @@ void Connection::Queue(Response response, bool headOnly) {
             if (response.owner) {
                 segment.owner = std::move(response.owner);
                 segment.view = response.sharedBody;
+                if (ssl_ == nullptr) segment.file = response.bodyFile;
             } else {
                 segment.owned = std::move(response.body);
             }
@@ -337,10 +339,27 @@ void Connection::Flush() {
             out_.front().offset += static_cast<std::size_t>(n);
             outBytes_ -= static_cast<std::size_t>(n);
             if (out_.front().Rest().empty()) out_.pop_front();
+        } else if (out_.front().file >= 0) {
+            Segment& segment = out_.front();
+            off_t offset = static_cast<off_t>(segment.offset);
+            ssize_t n = ::sendfile(fd_, segment.file, &offset, segment.view.size() - segment.offset);
+            if (n < 0) {
+                if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR) return;
+                return Close();
+            }
+            segment.offset += static_cast<std::size_t>(n);
+            outBytes_ -= static_cast<std::size_t>(n);
+            if (segment.offset == segment.view.size()) out_.pop_front();
+            if (n == 0) return;
         } else {
             iovec parts[16];
             int count = 0;
+            bool fileNext = false;
             for (auto it = out_.begin(); it != out_.end() && count < 16; ++it, ++count) {
+                if (it->file >= 0) {
+                    fileNext = true;
+                    break;
+                }
                 std::string_view rest = it->Rest();
                 parts[count].iov_base = const_cast<char*>(rest.data());
                 parts[count].iov_len = rest.size();
@@ -348,7 +367,8 @@ void Connection::Flush() {
             msghdr message{};
             message.msg_iov = parts;
             message.msg_iovlen = static_cast<std::size_t>(count);
-            ssize_t n = ::sendmsg(fd_, &message, MSG_NOSIGNAL);
+            // A head followed by a file body leaves in the same segments as the body.
+            ssize_t n = ::sendmsg(fd_, &message, MSG_NOSIGNAL | (fileNext ? MSG_MORE : 0));
             if (n < 0) {
                 if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR) return;
                 return Close();
@@ -365,7 +385,7 @@ void Connection::Flush() {
                     left = 0;
                 }
             }
-            if (static_cast<std::size_t>(n) == 0) return;
+            if (n == 0) return;
         }
         lastWriteMs_ = loop_.NowMs();
     }

@@ -55,6 +55,7 @@ class Connection {
         std::string owned;
         std::shared_ptr<const void> owner;
         std::string_view view;
+        int file = -1;  // send view's bytes from this in-memory file instead
         std::size_t offset = 0;
         std::string_view Rest() const {
             return (owner ? view : std::string_view(owned)).substr(offset);

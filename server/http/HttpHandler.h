@@ -20,6 +20,9 @@ struct Response {
     // A body kept alive by owner instead of copied (content files served from memory).
     std::shared_ptr<const void> owner;
     std::string_view sharedBody;
+    // The same shared body in an in-memory file (kept open by owner): plain connections send
+    // it with sendfile, without copying it through the process.
+    int bodyFile = -1;
     // Close the connection once this answer is sent.
     bool close = false;
 
