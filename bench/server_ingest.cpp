@@ -6,6 +6,11 @@
 //   bench_server_ingest postgres URL BATCH SECONDS EVENT_BYTES    rows/s of raw PostgreSQL inserts
 //   bench_server_ingest fill FILE COUNT EVENT_BYTES               fills FILE; prints the moment
 //                                                                 (Unix ms) after which half are
+//   bench_server_ingest count FILE SINCE_MS                       in one process, median ms of the
+//                                                                 uploads command's count and of
+//                                                                 a raw indexed COUNT(*)
+
+#include "server/UploadArchive.h"
 
 #include <libpq-fe.h>
 #include <sqlite3.h>
@@ -14,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -138,6 +144,46 @@ int Fill(const char* file, long count, std::size_t eventBytes) {
     return 0;
 }
 
+template <class F>
+double MedianMs(F&& run) {
+    std::vector<double> times;
+    for (int i = 0; i < 7; ++i) {
+        auto start = std::chrono::steady_clock::now();
+        run();
+        times.push_back(Seconds(start) * 1000);
+    }
+    std::sort(times.begin(), times.end());
+    return times[3];
+}
+
+int Count(const char* file, long long sinceMs) {
+    std::string error;
+    auto archive = wagtide::server::UploadArchive::Open(
+        wagtide::server::DatabaseLocation::SqliteFile(file), error);
+    if (!archive) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
+    wagtide::server::UploadFilter filter;
+    filter.sinceMs = sinceMs;
+    long long counted = 0;
+    double command = MedianMs([&] { counted = archive->Count(filter); });
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(file, &db, SQLITE_OPEN_READONLY, nullptr);
+    long long raw = 0;
+    double indexed = MedianMs([&] {
+        sqlite3_stmt* count = nullptr;
+        sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM uploads WHERE received_at_ms >= ?1", -1,
+                           &count, nullptr);
+        sqlite3_bind_int64(count, 1, sinceMs);
+        if (sqlite3_step(count) == SQLITE_ROW) raw = sqlite3_column_int64(count, 0);
+        sqlite3_finalize(count);
+    });
+    sqlite3_close(db);
+    std::printf("%.2f %.2f %lld %lld\n", command, indexed, counted, raw);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -150,9 +196,12 @@ int main(int argc, char** argv) {
                            std::stoul(args[4]));
     if (args.size() == 4 && args[0] == "fill")
         return Fill(args[1].c_str(), std::stol(args[2]), std::stoul(args[3]));
+    if (args.size() == 3 && args[0] == "count")
+        return Count(args[1].c_str(), std::stoll(args[2]));
     std::fprintf(stderr,
                  "usage: bench_server_ingest sqlite FILE BATCH SECONDS EVENT_BYTES\n"
                  "       bench_server_ingest postgres URL BATCH SECONDS EVENT_BYTES\n"
-                 "       bench_server_ingest fill FILE COUNT EVENT_BYTES\n");
+                 "       bench_server_ingest fill FILE COUNT EVENT_BYTES\n"
+                 "       bench_server_ingest count FILE SINCE_MS\n");
     return 2;
 }

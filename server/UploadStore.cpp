@@ -13,8 +13,8 @@ namespace {
 // uploads the last commit acknowledged send their next ones within a fraction of a millisecond,
 // and one commit for all of them is worth much more than the wait. It waits until as many are
 // queued as the last batch held, or nothing came for a while, or at most a few milliseconds.
-constexpr auto kQuietGap = std::chrono::microseconds(500);
-constexpr auto kLongestGather = std::chrono::milliseconds(3);
+constexpr auto kQuietGap = std::chrono::milliseconds(1);
+constexpr auto kLongestGather = std::chrono::milliseconds(5);
 
 }  // namespace
 
