@@ -14,13 +14,17 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutGroup.h"
 #include "game/board/DragAndDropManager.h"
+#include "game/board/DropPanelEventHandler.h"
 #include "game/board/MergeBoardBuilder.h"
 #include "game/board/MergeGridManager.h"
 #include "game/board/MergeItemAnimationManager.h"
 #include "game/board/MergeItemPanelManager.h"
 #include "game/board/ReadyToSpawnManager.h"
 #include "game/board/SelectionManager.h"
+#include "game/board/hints/MergeHintsBuilder.h"
 #include "game/board/timers/TimeManager.h"
+#include "game/branchview/BranchViewBuilder.h"
+#include "game/inventory/InventoryScreenBuilder.h"
 #include "game/progression/CurrencyManager.h"
 #include "game/progression/CurrencyViewManager.h"
 #include "game/progression/ExperienceManager.h"
@@ -245,6 +249,22 @@ void AssignGameManager(const Managers& m, const MergeBoard& board, SelectionMana
     game.mergeItemAnimationManager = board.mergeItemAnimationManager;
 }
 
+// The bag's screen behind the inventory button, the merge hints on the board and the branch
+// view behind the selection panel's info button.
+void AddBagHintsAndBranchView(const Layers& layers, const MergeBoard& board,
+                              SelectionManager& selection, DropPanelEventHandler* inventoryDrop,
+                              GameManager& game, MainSceneServices& services) {
+    game.inventoryManager =
+        BuildInventoryScreen(layers.popUps, inventoryDrop ? &inventoryDrop->Object() : nullptr);
+    BuildMergeHints(board, layers.flyingImages);
+    BranchViewManager* branchView = BuildBranchView(layers.popUps);
+    BuildInfoButton(selection, *branchView);
+    game.branchViewManager = branchView;
+    // Building 0 is the tool shed.
+    if (services.gameData.mapBuildingImages.empty())
+        services.gameData.mapBuildingImages.push_back("toolshed");
+}
+
 }  // namespace
 
 void BuildMainScene(engine::Scene& /*scene*/, GameContext& context) {
@@ -265,6 +285,7 @@ void BuildMainScene(engine::Scene& /*scene*/, GameContext& context) {
     AssignBoard(board, *selection, *services, inventoryDrop, puppyDrop);
     AssignProgression(managers, board.mergeItemAnimationManager, *services, context.wallClock);
     AssignGameManager(managers, board, *selection, *readyToSpawn, *services);
+    AddBagHintsAndBranchView(layers, board, *selection, inventoryDrop, *managers.game, *services);
 }
 
 }  // namespace wagtide

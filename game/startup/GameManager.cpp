@@ -5,7 +5,9 @@
 #include "game/board/ReadyToSpawnManager.h"
 #include "game/board/SelectionManager.h"
 #include "game/board/timers/TimeManager.h"
+#include "game/branchview/BranchViewManager.h"
 #include "game/catalogue/GameData.h"
+#include "game/inventory/InventoryManager.h"
 #include "game/progression/CurrencyManager.h"
 #include "game/save/JsonPlayerData.h"
 #include "game/save/JsonPlayerDataManager.h"
@@ -124,11 +126,14 @@ void GameManager::WireManagers() {
     // (notifications: LoadNotificationData; wheel: LoadWheel; ads: LoadAdsManager)
     row("MergeGridManager.LoadGrid", mergeGridManager != nullptr, [&] {
         mergeGridManager->LoadGrid(jsonPlayerData, jsonPlayerDataManager, gameData,
-                                   /*inventoryManager*/ nullptr, selectionManager, currencyManager,
+                                   inventoryManager, selectionManager, currencyManager,
                                    timeManager, readyToSpawnManager,
                                    /*mapQuestCompletionChecker*/ nullptr, /*tasksManager*/ nullptr);
     });
-    // (inventory: InventoryManager.LoadInventory)
+    row("InventoryManager.LoadInventory", inventoryManager != nullptr, [&] {
+        inventoryManager->LoadInventory(jsonPlayerData, jsonPlayerDataManager, gameData,
+                                        mergeGridManager, currencyManager);
+    });
     row("ReadyToSpawnManager.LoadReadyToSpawnQueue", readyToSpawnManager != nullptr, [&] {
         readyToSpawnManager->LoadReadyToSpawnQueue(gameData, mergeGridManager, jsonPlayerData,
                                                    jsonPlayerDataManager);
@@ -137,7 +142,11 @@ void GameManager::WireManagers() {
         selectionManager->SetNoItemSelected(gameData, jsonPlayerData, mergeGridManager,
                                             currencyManager, timeManager);
     });
-    // (branch view, puppies, audio, language, puppy quest check, map, tasks, and the tutorial
+    row("BranchViewManager.LoadBranchViewData", branchViewManager != nullptr, [&] {
+        branchViewManager->LoadBranchViewData(gameData, selectionManager, jsonPlayerData,
+                                              jsonPlayerDataManager);
+    });
+    // (puppies, audio, language, puppy quest check, map, tasks, and the tutorial
     // while it is not complete)
 }
 
