@@ -135,6 +135,8 @@ class BoardFixture : public ::testing::Test {
     RecordingTasks tasks;
     RecordingHighlights highlights;
     AcceptingInventory inventory;
+    // The bag the board stores into: the accepting one above unless a test sets its own.
+    InventoryManager* inventoryManager = &inventory;
 
     engine::SceneObject* canvas = nullptr;
     engine::SceneObject* root = nullptr;

@@ -22,7 +22,12 @@
 #include "game/board/ReadyToSpawnManager.h"
 #include "game/board/SelectionManager.h"
 #include "game/board/timers/TimeManager.h"
+#include "game/branchview/BranchViewBuilder.h"
+#include "game/branchview/BranchViewManager.h"
+#include "game/branchview/BranchViewSlotManager.h"
 #include "game/catalogue/GameData.h"
+#include "game/inventory/InventoryScreenBuilder.h"
+#include "game/inventory/InventorySlotManager.h"
 #include "game/progression/CurrencyManager.h"
 #include "game/progression/CurrencyViewManager.h"
 #include "game/progression/ExperienceManager.h"
@@ -131,16 +136,66 @@ TEST_F(MainSceneTest, DraggingOneItemOntoTheOtherMergesThem) {
     EXPECT_EQ(Find(Names::kDragCanvas).ChildCount(), 0u);
 }
 
-TEST_F(MainSceneTest, DropsOnThePuppyAndTheInventorySendTheItemBack) {
+TEST_F(MainSceneTest, ADropOnThePuppySendsTheItemBackAndTheBagStoresIt) {
     LaunchMainScene();
-    for (const char* target : {Names::kPuppyPanel, Names::kInventoryButton}) {
-        host->Drag(Panel(kFirstItemOne), Find(target));
-        Settle();
-        EXPECT_EQ(ItemIdOn(kFirstItemOne), kItemOne) << target;
-        EXPECT_NEAR(ItemOn(kFirstItemOne)->GetPosition().x, Panel(kFirstItemOne).WorldCenter().x,
-                    0.5f)
-            << target;
-    }
+    host->Drag(Panel(kFirstItemOne), Find(Names::kPuppyPanel));
+    Settle();
+    EXPECT_EQ(ItemIdOn(kFirstItemOne), kItemOne);
+    EXPECT_NEAR(ItemOn(kFirstItemOne)->GetPosition().x, Panel(kFirstItemOne).WorldCenter().x,
+                0.5f);
+
+    host->Drag(Panel(kFirstItemOne), Find(Names::kInventoryButton));
+    Settle();
+    EXPECT_EQ(ItemIdOn(kFirstItemOne), -1);
+    const auto& slots = *Save().PlayerInventorySlots;
+    ASSERT_GE(slots.size(), 3u);
+    EXPECT_TRUE(slots[2].ContainsItem);
+    EXPECT_EQ(slots[2].InventorySlotMergeItemContained->ItemId, kItemOne);
+}
+
+TEST_F(MainSceneTest, TheBagOpensWithTheStartingItemsAndGivesOneBackOnATap) {
+    LaunchMainScene();
+    host->Tap(Find(Names::kInventoryButton));
+    Settle();
+    ASSERT_TRUE(Shown(InventoryNames::kInventoryScreen));
+    // Sorted by item id: 115 before 132; the starting slots, then the slot for sale.
+    const std::string first = std::string(InventoryNames::kInventorySlotPrefix) + "0";
+    const std::string second = std::string(InventoryNames::kInventorySlotPrefix) + "1";
+    const auto picture = [this](const std::string& slot) {
+        return Find(slot).GetComponent<InventorySlotManager>()->shownImage;
+    };
+    EXPECT_EQ(picture(first), Game().gameData->mergeItemImages.at(115));
+    EXPECT_EQ(picture(second), Game().gameData->mergeItemImages.at(132));
+    const int slots = Settings().PlayerStartingInventorySlots;
+    EXPECT_EQ(TextOf(std::string(InventoryNames::kInventorySlotPrefix) + std::to_string(slots)),
+              "250");
+
+    const int emptyPanel = Game().mergeGridManager->mergeGridNavigationManager
+                               ->GetNearestOpenPanelPositionLinearSearch();
+    ASSERT_GE(emptyPanel, 0);
+    host->Tap(Find(first));
+    Settle();
+    EXPECT_EQ(ItemIdOn(emptyPanel), 115);
+    EXPECT_FALSE((*Save().PlayerInventorySlots)[1].ContainsItem);
+
+    host->Tap(Find(InventoryNames::kInventoryCloseButton));
+    Settle();
+    EXPECT_FALSE(Shown(InventoryNames::kInventoryScreen));
+}
+
+TEST_F(MainSceneTest, TheInfoButtonShowsTheSelectedItemsBranch) {
+    LaunchMainScene();
+    host->Tap(Panel(kFirstItemOne));
+    Settle();
+    host->Tap(Find(BranchViewNames::kInfoButton));
+    Settle();
+    ASSERT_TRUE(Shown(BranchViewNames::kBranchView));
+    const MergeItem& item = Catalogue(kItemOne);
+    const auto& branch = Game().gameData->mergeTree.MergeTreeData.at(item.BranchId);
+    EXPECT_EQ(Game().branchViewManager->titleTerm, "MERGETREE/" + branch.BranchName);
+    const std::string asked =
+        std::string(BranchViewNames::kBranchTilePrefix) + std::to_string(item.BranchItemId);
+    EXPECT_TRUE(Find(asked).GetComponent<BranchViewSlotManager>()->selectedShown);
 }
 
 TEST_F(MainSceneTest, SellAndUndoButtonsSellTheSelectedItemAndBringItBack) {
@@ -287,7 +342,9 @@ TEST_F(MainSceneTest, EveryManagerHasItsSceneReferences) {
           static_cast<const void*>(game.selectionManager),
           static_cast<const void*>(game.experienceManager),
           static_cast<const void*>(game.economyManager),
-          static_cast<const void*>(game.mergeItemAnimationManager)}) {
+          static_cast<const void*>(game.mergeItemAnimationManager),
+          static_cast<const void*>(game.inventoryManager),
+          static_cast<const void*>(game.branchViewManager)}) {
         EXPECT_NE(reference, nullptr);
     }
     const CurrencyManager& currency = *game.currencyManager;
@@ -328,6 +385,7 @@ TEST_F(MainSceneTest, EveryManagerHasItsSceneReferences) {
     const MergeGridManager& grid = Grid();
     EXPECT_EQ(grid.mergeItemPanels.size(), 63u);
     EXPECT_NE(grid.audioManager, nullptr);
+    EXPECT_NE(grid.mergeGridHighlightManager, nullptr);
     EXPECT_NE(grid.random, nullptr);
     ASSERT_NE(grid.dragAndDropManager, nullptr);
     const DragAndDropManager& drag = *grid.dragAndDropManager;
@@ -366,7 +424,16 @@ TEST_F(MainSceneTest, EveryCaptionOfTheScreenHasATextInEveryLanguage) {
     for (const std::string& code : engine::Localizer().Languages()) {
         const auto text = engine::Files::ReadText(folder / (code + ".json"));
         ASSERT_TRUE(text) << code;
-        const auto table = nlohmann::json::parse(*text);
+        auto table = nlohmann::json::parse(*text);
+        // Each subsystem's own terms sit in the language's folder.
+        if (std::filesystem::is_directory(folder / code)) {
+            for (const auto& entry : std::filesystem::directory_iterator(folder / code)) {
+                if (entry.path().extension() != ".json") continue;
+                const auto more = engine::Files::ReadText(entry.path());
+                ASSERT_TRUE(more) << entry.path();
+                table.update(nlohmann::json::parse(*more));
+            }
+        }
         for (const std::string& term : terms) {
             EXPECT_TRUE(table.contains(term)) << code << " has no text for " << term;
         }
