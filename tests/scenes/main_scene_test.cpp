@@ -17,6 +17,7 @@
 #include "game/board/DragAndDropManager.h"
 #include "game/board/DropPanelEventHandler.h"
 #include "game/board/MergeGridManager.h"
+#include "game/board/MergeGridNavigationManager.h"
 #include "game/board/MergeItemManager.h"
 #include "game/board/MergeItemTerms.h"
 #include "game/board/ReadyToSpawnManager.h"
@@ -167,15 +168,25 @@ TEST_F(MainSceneTest, TheBagOpensWithTheStartingItemsAndGivesOneBackOnATap) {
     EXPECT_EQ(picture(first), Game().gameData->mergeItemImages.at(115));
     EXPECT_EQ(picture(second), Game().gameData->mergeItemImages.at(132));
     const int slots = Settings().PlayerStartingInventorySlots;
-    EXPECT_EQ(TextOf(std::string(InventoryNames::kInventorySlotPrefix) + std::to_string(slots)),
-              "250");
+    const std::string forSale =
+        std::string(InventoryNames::kInventorySlotPrefix) + std::to_string(slots);
+    EXPECT_EQ(Find(forSale).GetComponent<InventorySlotManager>()->shownPrice, "250");
 
-    const int emptyPanel = Game().mergeGridManager->mergeGridNavigationManager
-                               ->GetNearestOpenPanelPositionLinearSearch();
-    ASSERT_GE(emptyPanel, 0);
+    // The starting board is full: the item stays in the bag.
     host->Tap(Find(first));
     Settle();
-    EXPECT_EQ(ItemIdOn(emptyPanel), 115);
+    EXPECT_TRUE((*Save().PlayerInventorySlots)[1].ContainsItem);
+
+    host->Tap(Find(InventoryNames::kInventoryCloseButton));
+    Settle();
+    host->Drag(Panel(kFirstItemOne), Panel(kSecondItemOne));
+    Settle();
+    ASSERT_EQ(ItemIdOn(kFirstItemOne), -1);
+    host->Tap(Find(Names::kInventoryButton));
+    Settle();
+    host->Tap(Find(first));
+    Settle();
+    EXPECT_EQ(ItemIdOn(kFirstItemOne), 115);
     EXPECT_FALSE((*Save().PlayerInventorySlots)[1].ContainsItem);
 
     host->Tap(Find(InventoryNames::kInventoryCloseButton));
