@@ -87,7 +87,7 @@ BranchViewSlotManager* BuildTile(SceneObject* parent, std::string name, float si
 
 BranchViewManager* BuildBranchView(SceneObject* layer) {
     const float gridWidth = kColumns * kCell + (kColumns - 1) * kSpacing.x;
-    const float base = kGridTop + kComesFromHeight + kBottomMargin;
+    const float base = kGridTop + kBottomMargin;
     PopUpView popUp = MakePopUp(layer, BranchViewNames::kBranchView, "", {kWindowWidth, base + 210});
     auto* title = popUp.title->Object().AddComponent<engine::LocalizedText>();
     title->label = popUp.title;
@@ -98,13 +98,14 @@ BranchViewManager* BuildBranchView(SceneObject* layer) {
     view->branchViewText = title;
     view->branchViewPanel = &popUp.window->Object();
     view->branchViewPanelBaseHeight = base;
+    view->comesFromPanelHeight = kComesFromHeight;
     popUp.close.button->onClick.AddPersistentListener([view, life = view->Life()] {
         if (life.Alive()) view->CloseBranchView();
     });
 
     SceneObject* window = &popUp.window->Object();
     SceneObject* area = MakeFill(window, "Branch", (kWindowWidth - gridWidth) / 2, kGridTop,
-                                 (kWindowWidth - gridWidth) / 2, kComesFromHeight + kBottomMargin);
+                                 (kWindowWidth - gridWidth) / 2, kBottomMargin);
     SceneObject* grid = area->CreateChild("Grid");
     grid->SetAnchors({0, 0}, {1, 0});
     grid->SetPivot({0.5f, 0});
@@ -151,9 +152,10 @@ BranchViewManager* BuildBranchView(SceneObject* layer) {
 void BuildInfoButton(SelectionManager& selection, BranchViewManager& branchView) {
     SceneObject* info = selection.selectionInfoPanel;
     if (info == nullptr) return;
-    ButtonView button = MakeRoundButton(info, BranchViewNames::kInfoButton, "info", 84,
+    // Top right, clear of the sell and speed-up buttons below it.
+    ButtonView button = MakeRoundButton(info, BranchViewNames::kInfoButton, "info", 66,
                                         ButtonKind::Secondary);
-    Place(*button.root, {1, 0}, {0, 0}, {84, 84});
+    Place(*button.root, {1, 0}, {0, -10}, {66, 66});
     BranchViewManager* view = &branchView;
     button.button->onClick.AddPersistentListener([view, life = view->Life()] {
         if (life.Alive()) view->LoadBranchView();

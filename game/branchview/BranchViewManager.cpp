@@ -98,11 +98,11 @@ void BranchViewManager::ShowBranchView(const MergeItem& mergeItem) {
     if (static_cast<int>(branchViewSlots.size()) > n) {
         for (BranchViewSlotManager* tile : branchViewSlots) tile->DisableBranchViewSlot();
     }
-    UpdateInventorySizes(n);
     titleTerm = "MERGETREE/" + branch.BranchName;
     if (branchViewText) branchViewText->SetTerm(titleTerm);
     UpdateBranchViewSlots(branch, mergeItem);
     SetComesFrom(mergeItem);
+    UpdateInventorySizes(n);
 }
 
 BranchViewSlotManager* BranchViewManager::AddBranchViewSlot() {
@@ -123,7 +123,8 @@ void BranchViewManager::UpdateInventorySizes(int totalMergeItemCountInBranch) {
                                            : defaultCellHeight + defaultRowSpacing;
     const int rows = (totalMergeItemCountInBranch + columns - 1) / columns;
     contentHeight = rows * rowHeight;
-    panelHeight = branchViewPanelBaseHeight + rows * rowHeight;
+    panelHeight = branchViewPanelBaseHeight + rows * rowHeight +
+                  (comesFromShown ? comesFromPanelHeight : 0.0f);
     if (branchViewContent) branchViewContent->SetHeight(contentHeight);
     if (branchViewPanel) branchViewPanel->SetHeight(panelHeight);
 }

@@ -50,6 +50,8 @@ class BranchViewManager : public engine::Component {
     float branchViewPanelBaseHeight = 350;
     engine::SceneObject* comesFromPanel = nullptr;
     std::vector<BranchViewSlotManager*> comesFromSlots;
+    // The comes-from area's share of the panel's height, while it shows.
+    float comesFromPanelHeight = 0;
     // Without a grid layout: the shape the view's grid has.
     int defaultColumnCount = 4;
     float defaultCellHeight = 200;

@@ -19,9 +19,11 @@
 #include "game/board/MergeGridManager.h"
 #include "game/board/MergeGridNavigationManager.h"
 #include "game/board/MergeItemManager.h"
+#include "game/board/MergeItemViewManager.h"
 #include "game/board/MergeItemTerms.h"
 #include "game/board/ReadyToSpawnManager.h"
 #include "game/board/SelectionManager.h"
+#include "game/board/hints/MergeGridHighlightManager.h"
 #include "game/board/timers/TimeManager.h"
 #include "game/branchview/BranchViewBuilder.h"
 #include "game/branchview/BranchViewManager.h"
@@ -192,6 +194,35 @@ TEST_F(MainSceneTest, TheBagOpensWithTheStartingItemsAndGivesOneBackOnATap) {
     host->Tap(Find(InventoryNames::kInventoryCloseButton));
     Settle();
     EXPECT_FALSE(Shown(InventoryNames::kInventoryScreen));
+}
+
+TEST_F(MainSceneTest, AfterTheTutorialAnIdleBoardShowsTheHandGoingFromOneItemToItsPair) {
+    LaunchMainScene();
+    Save().TutorialCompleted = true;
+    // The two starting items pulse.
+    EXPECT_TRUE(ItemOn(kFirstItemOne)->mergeItemViewManager->mergeableHintActive);
+    EXPECT_TRUE(ItemOn(kSecondItemOne)->mergeItemViewManager->mergeableHintActive);
+    // A cobwebbed equal item in a corner: the hand shows that an item merges onto it.
+    Grid().DisableMergeItem(ItemOn(0));
+    PlayerDataMergeItem cobweb;
+    cobweb.ItemId = kItemOne;
+    cobweb.ItemLockStatus = ItemLockStatus::Cobweb;
+    cobweb.TimeUnlocked = true;
+    ASSERT_TRUE(Grid().AddMergeItemToGridOnSpecificPanelId(0, cobweb, false, {}));
+    Settle();
+    const MergeGridHighlightManager& hints = *Grid().mergeGridHighlightManager;
+    // A touch starts the wait over.
+    host->Tap(Panel(kSecondItemOne));
+    Settle(0.1);
+    EXPECT_FALSE(hints.cursorShown);
+    Settle(7.0);
+    EXPECT_FALSE(hints.cursorShown);
+    Settle(1.5);
+    EXPECT_TRUE(hints.cursorShown);
+    EXPECT_EQ(hints.cursorTo, ItemOn(0));
+    // The hand has gone after its trip.
+    Settle(2.0);
+    EXPECT_FALSE(hints.cursorShown);
 }
 
 TEST_F(MainSceneTest, TheInfoButtonShowsTheSelectedItemsBranch) {
