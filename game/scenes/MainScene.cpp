@@ -39,6 +39,7 @@
 #include "game/ui/ScreenFit.h"
 #include "game/ui/UiLayoutHelpers.h"
 #include "game/ui/UiPanel.h"
+#include "game/ui/popups/PopUpManager.h"
 
 namespace wagtide {
 namespace {
@@ -75,6 +76,7 @@ struct Managers {
     ExperienceManager* experience = nullptr;
     ExperienceViewManager* experienceView = nullptr;
     TimeManager* time = nullptr;
+    PopUpManager* popUp = nullptr;
 };
 
 template <class T>
@@ -91,6 +93,7 @@ Managers CreateManagers() {
     m.experience = AddManager<ExperienceManager>(root, "ExperienceManager");
     m.experienceView = AddManager<ExperienceViewManager>(root, "ExperienceViewManager");
     m.time = AddManager<TimeManager>(root, "TimeManager");
+    m.popUp = AddManager<PopUpManager>(root, PopUpManager::kObjectName);
     return m;
 }
 
@@ -243,6 +246,7 @@ void AssignGameManager(const Managers& m, const MergeBoard& board, SelectionMana
     game.experienceManager = m.experience;
     game.economyManager = &services.economyManager;
     game.mergeItemAnimationManager = board.mergeItemAnimationManager;
+    game.popUpManager = m.popUp;
 }
 
 }  // namespace
@@ -261,6 +265,8 @@ void BuildMainScene(engine::Scene& /*scene*/, GameContext& context) {
     SelectionManager* selection = BuildSelection(layers);
     BuildExperiencePanel(layers.popUps, *managers.experienceView, *managers.experience,
                          services->gameData);
+    // Last on the pop-up layer: the general message shows above the other pop-ups.
+    BuildPopUpPanel(layers.popUps, *managers.popUp);
 
     AssignBoard(board, *selection, *services, inventoryDrop, puppyDrop);
     AssignProgression(managers, board.mergeItemAnimationManager, *services, context.wallClock);
