@@ -24,6 +24,7 @@
 #include "game/board/hints/MergeHintsBuilder.h"
 #include "game/board/timers/TimeManager.h"
 #include "game/branchview/BranchViewBuilder.h"
+#include "game/inventory/InventoryManager.h"
 #include "game/inventory/InventoryScreenBuilder.h"
 #include "game/progression/CurrencyManager.h"
 #include "game/progression/CurrencyViewManager.h"
@@ -43,6 +44,7 @@
 #include "game/ui/ScreenFit.h"
 #include "game/ui/UiLayoutHelpers.h"
 #include "game/ui/UiPanel.h"
+#include "game/ui/popups/PopUpManager.h"
 
 namespace wagtide {
 namespace {
@@ -79,6 +81,7 @@ struct Managers {
     ExperienceManager* experience = nullptr;
     ExperienceViewManager* experienceView = nullptr;
     TimeManager* time = nullptr;
+    PopUpManager* popUp = nullptr;
 };
 
 template <class T>
@@ -95,6 +98,7 @@ Managers CreateManagers() {
     m.experience = AddManager<ExperienceManager>(root, "ExperienceManager");
     m.experienceView = AddManager<ExperienceViewManager>(root, "ExperienceViewManager");
     m.time = AddManager<TimeManager>(root, "TimeManager");
+    m.popUp = AddManager<PopUpManager>(root, PopUpManager::kObjectName);
     return m;
 }
 
@@ -247,15 +251,22 @@ void AssignGameManager(const Managers& m, const MergeBoard& board, SelectionMana
     game.experienceManager = m.experience;
     game.economyManager = &services.economyManager;
     game.mergeItemAnimationManager = board.mergeItemAnimationManager;
+    game.popUpManager = m.popUp;
 }
 
 // The bag's screen behind the inventory button, the merge hints on the board and the branch
 // view behind the selection panel's info button.
 void AddBagHintsAndBranchView(const Layers& layers, const MergeBoard& board,
                               SelectionManager& selection, DropPanelEventHandler* inventoryDrop,
-                              GameManager& game, MainSceneServices& services) {
-    game.inventoryManager =
+                              const Managers& managers, MainSceneServices& services) {
+    GameManager& game = *managers.game;
+    InventoryManager* inventory =
         BuildInventoryScreen(layers.popUps, inventoryDrop ? &inventoryDrop->Object() : nullptr);
+    PopUpManager* popUps = managers.popUp;
+    inventory->showBoardFull = [popUps, life = popUps->Life()] {
+        if (life.Alive()) popUps->LoadPopUpInventoryFull();
+    };
+    game.inventoryManager = inventory;
     BuildMergeHints(board, layers.flyingImages);
     BranchViewManager* branchView = BuildBranchView(layers.popUps);
     BuildInfoButton(selection, *branchView);
@@ -281,11 +292,13 @@ void BuildMainScene(engine::Scene& /*scene*/, GameContext& context) {
     SelectionManager* selection = BuildSelection(layers);
     BuildExperiencePanel(layers.popUps, *managers.experienceView, *managers.experience,
                          services->gameData);
+    AddBagHintsAndBranchView(layers, board, *selection, inventoryDrop, managers, *services);
+    // Last on the pop-up layer: the general message shows above the other pop-ups.
+    BuildPopUpPanel(layers.popUps, *managers.popUp);
 
     AssignBoard(board, *selection, *services, inventoryDrop, puppyDrop);
     AssignProgression(managers, board.mergeItemAnimationManager, *services, context.wallClock);
     AssignGameManager(managers, board, *selection, *readyToSpawn, *services);
-    AddBagHintsAndBranchView(layers, board, *selection, inventoryDrop, *managers.game, *services);
 }
 
 }  // namespace wagtide

@@ -20,6 +20,7 @@ class EconomyManager;
 class MergeItemAnimationManager;
 class InventoryManager;
 class BranchViewManager;
+class PopUpManager;
 
 // The main scene's start routine: reloads the save and the catalogue into GameData, fills the
 // save of a first launch, carries level data kept on the first puppy over to the player, and then
@@ -41,6 +42,7 @@ class GameManager : public engine::Component {
     MergeItemAnimationManager* mergeItemAnimationManager = nullptr;
     InventoryManager* inventoryManager = nullptr;
     BranchViewManager* branchViewManager = nullptr;
+    PopUpManager* popUpManager = nullptr;
 
     // Taken from the save API by the start routine.
     JsonPlayerData* jsonPlayerData = nullptr;

@@ -39,6 +39,7 @@
 #include "game/save/JsonPlayerDataManager.h"
 #include "game/scenes/MainSceneNames.h"
 #include "game/startup/GameManager.h"
+#include "game/ui/popups/PopUpManager.h"
 #include "scenes/MainSceneFixture.h"
 
 namespace wagtide::testing {
@@ -174,10 +175,16 @@ TEST_F(MainSceneTest, TheBagOpensWithTheStartingItemsAndGivesOneBackOnATap) {
         std::string(InventoryNames::kInventorySlotPrefix) + std::to_string(slots);
     EXPECT_EQ(Find(forSale).GetComponent<InventorySlotManager>()->shownPrice, "250");
 
-    // The starting board is full: the item stays in the bag.
+    // The starting board is full: the item stays in the bag and the player is told why.
     host->Tap(Find(first));
     Settle();
     EXPECT_TRUE((*Save().PlayerInventorySlots)[1].ContainsItem);
+    PopUpManager* popUps = PopUpManager::InScene();
+    ASSERT_NE(popUps, nullptr);
+    EXPECT_TRUE(popUps->IsShown());
+    EXPECT_EQ(popUps->Text(), Translated("GENERAL/mergescreen_full"));
+    popUps->Close();
+    Settle();
 
     host->Tap(Find(InventoryNames::kInventoryCloseButton));
     Settle();
@@ -464,17 +471,12 @@ TEST_F(MainSceneTest, EveryCaptionOfTheScreenHasATextInEveryLanguage) {
     const std::filesystem::path folder =
         std::filesystem::path(WAGTIDE_SOURCE_DIR) / "content" / "localization";
     for (const std::string& code : engine::Localizer().Languages()) {
-        const auto text = engine::Files::ReadText(folder / (code + ".json"));
-        ASSERT_TRUE(text) << code;
-        auto table = nlohmann::json::parse(*text);
-        // Each subsystem's own terms sit in the language's folder.
-        if (std::filesystem::is_directory(folder / code)) {
-            for (const auto& entry : std::filesystem::directory_iterator(folder / code)) {
-                if (entry.path().extension() != ".json") continue;
-                const auto more = engine::Files::ReadText(entry.path());
-                ASSERT_TRUE(more) << entry.path();
-                table.update(nlohmann::json::parse(*more));
-            }
+        // The language's main table and its subsystems' tables.
+        nlohmann::json table = nlohmann::json::object();
+        for (const auto& file : engine::Localization::TableFiles(folder, code)) {
+            const auto text = engine::Files::ReadText(file);
+            ASSERT_TRUE(text) << file;
+            table.update(nlohmann::json::parse(*text));
         }
         for (const std::string& term : terms) {
             EXPECT_TRUE(table.contains(term)) << code << " has no text for " << term;
