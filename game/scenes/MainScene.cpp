@@ -267,7 +267,7 @@ void AddBagHintsAndBranchView(const Layers& layers, const MergeBoard& board,
         if (life.Alive()) popUps->LoadPopUpInventoryFull();
     };
     game.inventoryManager = inventory;
-    BuildMergeHints(board, layers.flyingImages);
+    BuildMergeHints(board, layers.flyingImages, layers.popUps);
     BranchViewManager* branchView = BuildBranchView(layers.popUps);
     BuildInfoButton(selection, *branchView);
     game.branchViewManager = branchView;

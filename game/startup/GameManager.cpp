@@ -121,7 +121,9 @@ void GameManager::WireManagers() {
     // (store: StoreManager.LoadShop)
     row("TimeManager.StartTime", timeManager != nullptr, [&] {
         timeManager->StartTime(jsonPlayerData, jsonPlayerDataManager, gameData, currencyManager,
-                               /*storeManager*/ nullptr, /*mergeGridHighlightManager*/ nullptr);
+                               /*storeManager*/ nullptr,
+                               mergeGridManager ? mergeGridManager->mergeGridHighlightManager
+                                                : nullptr);
     });
     // (notifications: LoadNotificationData; wheel: LoadWheel; ads: LoadAdsManager)
     row("MergeGridManager.LoadGrid", mergeGridManager != nullptr, [&] {

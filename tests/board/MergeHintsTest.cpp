@@ -183,6 +183,16 @@ TEST_F(MergeHintsTest, TheIdleTimerPlaysTheCursorHintAfterEightSecondsWithoutATo
     EXPECT_FALSE(cursor->ActiveSelf());
     timer.Tick(1.0f, false);
     EXPECT_TRUE(cursor->ActiveSelf());
+    FinishAnimations();
+
+    // A screen over the board holds the hint back.
+    bool covered = true;
+    timer.paused = [&covered] { return covered; };
+    for (int i = 0; i < 20; ++i) timer.Tick(1.0f, false);
+    EXPECT_FALSE(cursor->ActiveSelf());
+    covered = false;
+    for (int i = 0; i < 8; ++i) timer.Tick(1.0f, false);
+    EXPECT_TRUE(cursor->ActiveSelf());
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 namespace wagtide {
 
 void IdleHintTimer::Tick(float deltaSeconds, bool pointerDown) {
-    if (pointerDown) {
+    if (pointerDown || (paused && paused())) {
         Touched();
         return;
     }

@@ -12,7 +12,8 @@
 namespace wagtide {
 
 MergeGridHighlightManager* BuildMergeHints(const MergeBoard& board,
-                                           engine::SceneObject* cursorLayer) {
+                                           engine::SceneObject* cursorLayer,
+                                           engine::SceneObject* popUpLayer) {
     engine::SceneObject* holder = board.board->CreateChild("MergeHints");
     auto* hints = holder->AddComponent<MergeGridHighlightManager>();
     if (cursorLayer) {
@@ -25,6 +26,16 @@ MergeGridHighlightManager* BuildMergeHints(const MergeBoard& board,
     }
     auto* idle = holder->AddComponent<IdleHintTimer>();
     idle->mergeGridHighlightManager = hints;
+    if (popUpLayer) {
+        // A pop-up's root is active while it shows.
+        idle->paused = [popUpLayer, life = popUpLayer->Life()] {
+            if (!life.Alive()) return false;
+            for (const auto& child : popUpLayer->Children()) {
+                if (child->ActiveSelf()) return true;
+            }
+            return false;
+        };
+    }
     if (board.mergeGridManager) board.mergeGridManager->mergeGridHighlightManager = hints;
     return hints;
 }
