@@ -130,7 +130,9 @@ void InventoryManager::FilterInventory() {
             emptyInventorySlots.emplace_back(slot, i);
         }
     }
-    const auto& slots = *jsonPlayerData->PlayerInventorySlots;
+    // A save from before the bag existed has no slot list: an empty bag.
+    const auto& slots =
+        jsonPlayerData->PlayerInventorySlots ? *jsonPlayerData->PlayerInventorySlots : NoSlots();
     std::stable_sort(filled.begin(), filled.end(), [&slots](const SlotPair& a, const SlotPair& b) {
         return slots[a.second].InventorySlotMergeItemContained->ItemId <
                slots[b.second].InventorySlotMergeItemContained->ItemId;

@@ -253,6 +253,18 @@ TEST_F(InventoryTest, ThePanelGrowsARowAtATimeUpToItsMostRowsWhileTheContentScro
     EXPECT_FLOAT_EQ(bag->inventoryPanel->Size().y, bag->panelHeight);
 }
 
+TEST_F(InventoryTest, ASaveWithoutSlotsOpensAnEmptyBagThatCanGrow) {
+    LoadBoard({});
+    Save().PlayerInventorySlots.reset();
+    bag->LoadInventory(&Save(), saveManager.get(), &gameData, grid, currencyManager.get());
+    bag->EnableInventory();
+    EXPECT_EQ(Screen(), (std::vector<std::string>{"+50"}));
+    Save().PlayerCurrentCoins = 100;
+    Tap(0);
+    EXPECT_EQ(Slots().size(), 1u);
+    EXPECT_EQ(Screen(), (std::vector<std::string>{"", "+100"}));
+}
+
 TEST_F(InventoryTest, ABagTooBigForItsPanelShowsHalfARowMoreToTellItScrolls) {
     const float base = bag->inventoryPanelBaseHeight;
     Load({}, {}, 25);
