@@ -13,6 +13,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/core/Log.h"
+#include "engine/services/Analytics.h"
+#include "game/ads/AdsInitializer.h"
+#include "game/ads/AdsManager.h"
 #include "game/board/DragAndDropManager.h"
 #include "game/board/MergeBoardBuilder.h"
 #include "game/board/MergeGridManager.h"
@@ -25,6 +29,7 @@
 #include "game/progression/CurrencyViewManager.h"
 #include "game/progression/ExperienceManager.h"
 #include "game/progression/ExperienceViewManager.h"
+#include "game/purchases/InAppManager.h"
 #include "game/scenes/ExperiencePanelView.h"
 #include "game/scenes/GameContext.h"
 #include "game/scenes/MainSceneLayout.h"
@@ -75,6 +80,8 @@ struct Managers {
     ExperienceManager* experience = nullptr;
     ExperienceViewManager* experienceView = nullptr;
     TimeManager* time = nullptr;
+    AdsManager* ads = nullptr;
+    InAppManager* inApp = nullptr;
 };
 
 template <class T>
@@ -91,6 +98,8 @@ Managers CreateManagers() {
     m.experience = AddManager<ExperienceManager>(root, "ExperienceManager");
     m.experienceView = AddManager<ExperienceViewManager>(root, "ExperienceViewManager");
     m.time = AddManager<TimeManager>(root, "TimeManager");
+    m.inApp = AddManager<InAppManager>(root, "InAppManager");
+    m.ads = AddManager<AdsManager>(root, "AdsManager");
     return m;
 }
 
@@ -102,6 +111,14 @@ MainSceneServices* CreateServices(GameContext& context) {
     services->jsonPlayerDataManager->currentLanguage = [] {
         return engine::Localizer().CurrentLanguage();
     };
+    if (engine::AnalyticsService* analytics = context.services.analytics) {
+        services->jsonPlayerDataManager->recordAnalyticsEvent =
+            [analytics](const std::string& name, const JsonPlayerDataManager::AnalyticsParameters& parameters) {
+                engine::AnalyticsParameters values;
+                for (const auto& [key, value] : parameters) values.emplace_back(key, value);
+                analytics->RecordEvent(name, values);
+            };
+    }
     // Item n shows the picture "item_<n>"; the list ends at the first id without one.
     auto& images = services->gameData.mergeItemImages;
     for (int id = 0;; ++id) {
@@ -230,6 +247,20 @@ void AssignProgression(const Managers& m, MergeItemAnimationManager* animations,
     m.time->wallClock = &clock;
 }
 
+// The advertising service comes up through the scene's initialiser; the ads and purchase
+// managers use the platform's services of this run.
+void AssignMonetization(const Managers& m, GameContext& context) {
+    SceneObject* initializerObject = SceneObject::Create("AdsInitializer");
+    initializerObject->SetTag(AdsInitializer::kTag);
+    auto* initializer = initializerObject->AddComponent<AdsInitializer>();
+    initializer->adsService = context.services.ads;
+    m.ads->adsService = context.services.ads;
+    m.ads->adsInitializer = initializer;
+    m.ads->inAppManager = m.inApp;
+    m.ads->showPopUp = [](const std::string& text) { engine::Log::Info("pop-up: " + text); };
+    m.inApp->purchaseService = context.services.purchases;
+}
+
 void AssignGameManager(const Managers& m, const MergeBoard& board, SelectionManager& selection,
                        ReadyToSpawnManager& readyToSpawn, MainSceneServices& services) {
     GameManager& game = *m.game;
@@ -243,6 +274,8 @@ void AssignGameManager(const Managers& m, const MergeBoard& board, SelectionMana
     game.experienceManager = m.experience;
     game.economyManager = &services.economyManager;
     game.mergeItemAnimationManager = board.mergeItemAnimationManager;
+    game.adsManager = m.ads;
+    game.inAppManager = m.inApp;
 }
 
 }  // namespace
@@ -264,6 +297,7 @@ void BuildMainScene(engine::Scene& /*scene*/, GameContext& context) {
 
     AssignBoard(board, *selection, *services, inventoryDrop, puppyDrop);
     AssignProgression(managers, board.mergeItemAnimationManager, *services, context.wallClock);
+    AssignMonetization(managers, context);
     AssignGameManager(managers, board, *selection, *readyToSpawn, *services);
 }
 
