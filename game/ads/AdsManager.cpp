@@ -6,6 +6,7 @@
 #include "engine/localization/Localization.h"
 #include "game/ads/AdsInitializer.h"
 #include "game/purchases/InAppManager.h"
+#include "game/ui/popups/PopUpManager.h"
 
 namespace wagtide {
 
@@ -53,7 +54,7 @@ void AdsManager::ShowAd(AddType type) {
         adsService->Show(GetAddPlacementId(type), this);
         return;
     }
-    if (showPopUp) showPopUp(engine::Localizer().Translate("GENERAL/no_ad_loaded"));
+    if (popUpManager != nullptr) popUpManager->Show(PopUpMessage::NoAdLoaded);
 }
 
 const std::string& AdsManager::GetAddPlacementId(AddType type) const {

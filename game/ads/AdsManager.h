@@ -12,6 +12,7 @@ namespace wagtide {
 
 class AdsInitializer;
 class InAppManager;
+class PopUpManager;
 
 // Loads one rewarded placement per reward type, shows the one a feature asks for, and grants the
 // reward only when the advertisement was watched to the end. Whatever way a show ends, the
@@ -40,8 +41,7 @@ class AdsManager : public engine::Component,
     engine::AdsService* adsService = nullptr;
     AdsInitializer* adsInitializer = nullptr;
     InAppManager* inAppManager = nullptr;
-    // Shows a pop-up with a text (the scene's pop-up manager).
-    std::function<void(const std::string&)> showPopUp;
+    PopUpManager* popUpManager = nullptr;
 
     // Boot step: keeps what the features do on a reward and loads the placements.
     void LoadAdsManager(AdRewards rewards);

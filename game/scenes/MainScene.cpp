@@ -5,16 +5,16 @@
 #include <utility>
 
 #include "engine/app/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/localization/Localization.h"
 #include "engine/render/PictureManifest.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/services/Analytics.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutGroup.h"
-#include "engine/core/Log.h"
-#include "engine/services/Analytics.h"
 #include "game/ads/AdsInitializer.h"
 #include "game/ads/AdsManager.h"
 #include "game/board/DragAndDropManager.h"
@@ -44,6 +44,7 @@
 #include "game/ui/ScreenFit.h"
 #include "game/ui/UiLayoutHelpers.h"
 #include "game/ui/UiPanel.h"
+#include "game/ui/popups/PopUpManager.h"
 
 namespace wagtide {
 namespace {
@@ -82,6 +83,7 @@ struct Managers {
     TimeManager* time = nullptr;
     AdsManager* ads = nullptr;
     InAppManager* inApp = nullptr;
+    PopUpManager* popUp = nullptr;
 };
 
 template <class T>
@@ -100,6 +102,7 @@ Managers CreateManagers() {
     m.time = AddManager<TimeManager>(root, "TimeManager");
     m.inApp = AddManager<InAppManager>(root, "InAppManager");
     m.ads = AddManager<AdsManager>(root, "AdsManager");
+    m.popUp = AddManager<PopUpManager>(root, PopUpManager::kObjectName);
     return m;
 }
 
@@ -113,7 +116,8 @@ MainSceneServices* CreateServices(GameContext& context) {
     };
     if (engine::AnalyticsService* analytics = context.services.analytics) {
         services->jsonPlayerDataManager->recordAnalyticsEvent =
-            [analytics](const std::string& name, const JsonPlayerDataManager::AnalyticsParameters& parameters) {
+            [analytics](const std::string& name,
+                        const JsonPlayerDataManager::AnalyticsParameters& parameters) {
                 engine::AnalyticsParameters values;
                 for (const auto& [key, value] : parameters) values.emplace_back(key, value);
                 analytics->RecordEvent(name, values);
@@ -257,7 +261,7 @@ void AssignMonetization(const Managers& m, GameContext& context) {
     m.ads->adsService = context.services.ads;
     m.ads->adsInitializer = initializer;
     m.ads->inAppManager = m.inApp;
-    m.ads->showPopUp = [](const std::string& text) { engine::Log::Info("pop-up: " + text); };
+    m.ads->popUpManager = m.popUp;
     m.inApp->purchaseService = context.services.purchases;
 }
 
@@ -276,6 +280,7 @@ void AssignGameManager(const Managers& m, const MergeBoard& board, SelectionMana
     game.mergeItemAnimationManager = board.mergeItemAnimationManager;
     game.adsManager = m.ads;
     game.inAppManager = m.inApp;
+    game.popUpManager = m.popUp;
 }
 
 }  // namespace
@@ -294,6 +299,8 @@ void BuildMainScene(engine::Scene& /*scene*/, GameContext& context) {
     SelectionManager* selection = BuildSelection(layers);
     BuildExperiencePanel(layers.popUps, *managers.experienceView, *managers.experience,
                          services->gameData);
+    // Last on the pop-up layer: the general message shows above the other pop-ups.
+    BuildPopUpPanel(layers.popUps, *managers.popUp);
 
     AssignBoard(board, *selection, *services, inventoryDrop, puppyDrop);
     AssignProgression(managers, board.mergeItemAnimationManager, *services, context.wallClock);

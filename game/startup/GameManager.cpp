@@ -117,17 +117,17 @@ void GameManager::WireManagers() {
             /*pushNotificationManager*/ nullptr,
             /*wheelOfFortuneManager*/ nullptr, economyManager, experienceManager,
             readyToSpawnManager,
-            /*tutorialManager*/ nullptr, /*popUpManager*/ nullptr, selectionManager);
+            /*tutorialManager*/ nullptr, popUpManager, selectionManager);
     });
-    // (store: StoreManager.LoadShop)
-    row("TimeManager.StartTime", timeManager != nullptr, [&] {
-        timeManager->StartTime(jsonPlayerData, jsonPlayerDataManager, gameData, currencyManager,
-                               /*storeManager*/ nullptr, /*mergeGridHighlightManager*/ nullptr);
-    });
+    // (store: StoreManager.LoadShop, which starts the in-app store below)
     row("InAppManager.LoadIaps", inAppManager != nullptr, [&] {
         inAppManager->jsonPlayerDataManager = jsonPlayerDataManager;
         inAppManager->currencyManager = currencyManager;
         inAppManager->LoadIaps(*gameData);
+    });
+    row("TimeManager.StartTime", timeManager != nullptr, [&] {
+        timeManager->StartTime(jsonPlayerData, jsonPlayerDataManager, gameData, currencyManager,
+                               /*storeManager*/ nullptr, /*mergeGridHighlightManager*/ nullptr);
     });
     // (notifications: LoadNotificationData; wheel: LoadWheel)
     row("AdsManager.LoadAdsManager", adsManager != nullptr,

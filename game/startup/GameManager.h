@@ -21,6 +21,7 @@ class EconomyManager;
 class MergeItemAnimationManager;
 class AdsManager;
 class InAppManager;
+class PopUpManager;
 
 // The main scene's start routine: reloads the save and the catalogue into GameData, fills the
 // save of a first launch, carries level data kept on the first puppy over to the player, and then
@@ -44,6 +45,7 @@ class GameManager : public engine::Component {
     InAppManager* inAppManager = nullptr;
     // What each advertisement grants, bound by the scene builder to the features' managers.
     AdRewards adRewards;
+    PopUpManager* popUpManager = nullptr;
 
     // Taken from the save API by the start routine.
     JsonPlayerData* jsonPlayerData = nullptr;
