@@ -15,10 +15,10 @@
 #include "engine/render/PictureManifest.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/script/ScriptPlayer.h"
-#include "engine/services/RecordingAnalytics.h"
 #include "engine/services/RecordingNotifications.h"
 #include "engine/web/CurlWeb.h"
 #include "game/ads/DesktopAdsService.h"
+#include "game/analytics/LocalAnalyticsService.h"
 #include "game/purchases/DesktopPurchaseService.h"
 #include "game/scenes/GameContext.h"
 #include "game/scenes/GameScenes.h"
@@ -91,7 +91,7 @@ int RunGame(const AppOptions& options) {
         engine::PictureManifest::LoadFromAssets(folders.assets);
 
     // The desktop build's advertisements and store behave like a phone's; analytics and
-    // notifications are recorded.
+    // notifications are kept in the data folder and recorded.
     DesktopAdsSettings adsSettings;
     adsSettings.available = !options.adsOff;
     adsSettings.loadFailureRate = options.adLoadFailureRate;
@@ -103,7 +103,8 @@ int RunGame(const AppOptions& options) {
     purchaseSettings.available = !options.purchasesOff;
     ParseDesktopPurchaseOutcome(options.purchaseOutcome, purchaseSettings.outcome);
     DesktopPurchaseService purchases(purchaseSettings);
-    engine::RecordingAnalytics analytics;
+    LocalAnalyticsService analytics(folders.data, wallClock);
+    analytics.Start("production");
     engine::RecordingNotifications notifications;
 
     GameContext context{files, wallClock, random, web, pictures, {}, {}};

@@ -19,7 +19,11 @@ AdsManager::AdsManager() {
 }
 
 void AdsManager::OnFirstEnable() {
-    if (adsInitializer == nullptr) return;
+    ListenToInitializer();
+}
+
+void AdsManager::ListenToInitializer() {
+    if (adsInitializer == nullptr || initializedListener_ != 0) return;
     initializedListener_ =
         adsInitializer->adsInitializeCompleted.AddListener([this] { LoadAds(); });
 }
@@ -33,6 +37,7 @@ void AdsManager::OnDestroy() {
 void AdsManager::LoadAdsManager(AdRewards rewards) {
     engine::Log::Info("load ads");
     rewards_ = std::move(rewards);
+    ListenToInitializer();
     LoadAds();
 }
 

@@ -66,6 +66,8 @@ class AdsManager : public engine::Component,
     void OnDestroy() override;
 
   private:
+    // Loads the placements when the initialiser reports the service up (once).
+    void ListenToInitializer();
     void SetPurchaseInAction(bool inAction);
     void Load(const std::string& placementId);
 

@@ -10,13 +10,13 @@
 #include "engine/render/PictureManifest.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/services/Analytics.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutGroup.h"
 #include "game/ads/AdsInitializer.h"
 #include "game/ads/AdsManager.h"
+#include "game/analytics/SaveAnalytics.h"
 #include "game/board/DragAndDropManager.h"
 #include "game/board/MergeBoardBuilder.h"
 #include "game/board/MergeGridManager.h"
@@ -114,15 +114,7 @@ MainSceneServices* CreateServices(GameContext& context) {
     services->jsonPlayerDataManager->currentLanguage = [] {
         return engine::Localizer().CurrentLanguage();
     };
-    if (engine::AnalyticsService* analytics = context.services.analytics) {
-        services->jsonPlayerDataManager->recordAnalyticsEvent =
-            [analytics](const std::string& name,
-                        const JsonPlayerDataManager::AnalyticsParameters& parameters) {
-                engine::AnalyticsParameters values;
-                for (const auto& [key, value] : parameters) values.emplace_back(key, value);
-                analytics->RecordEvent(name, values);
-            };
-    }
+    ConnectAnalytics(*services->jsonPlayerDataManager, context.services.analytics);
     // Item n shows the picture "item_<n>"; the list ends at the first id without one.
     auto& images = services->gameData.mergeItemImages;
     for (int id = 0;; ++id) {
