@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "game/ads/AdRewards.h"
 
 namespace wagtide {
 
@@ -20,6 +21,8 @@ class EconomyManager;
 class MergeItemAnimationManager;
 class InventoryManager;
 class BranchViewManager;
+class AdsManager;
+class InAppManager;
 class PopUpManager;
 
 // The main scene's start routine: reloads the save and the catalogue into GameData, fills the
@@ -42,6 +45,10 @@ class GameManager : public engine::Component {
     MergeItemAnimationManager* mergeItemAnimationManager = nullptr;
     InventoryManager* inventoryManager = nullptr;
     BranchViewManager* branchViewManager = nullptr;
+    AdsManager* adsManager = nullptr;
+    InAppManager* inAppManager = nullptr;
+    // What each advertisement grants, bound by the scene builder to the features' managers.
+    AdRewards adRewards;
     PopUpManager* popUpManager = nullptr;
 
     // Taken from the save API by the start routine.
