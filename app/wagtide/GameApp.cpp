@@ -5,6 +5,7 @@
 
 #include "app/wagtide/AppFolders.h"
 #include "app/wagtide/AppOptions.h"
+#include "app/wagtide/NotificationPump.h"
 #include "engine/app/Engine.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Files.h"
@@ -15,6 +16,7 @@
 #include "engine/render/PictureManifest.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/script/ScriptPlayer.h"
+#include "engine/services/DesktopNotifications.h"
 #include "engine/web/CurlWeb.h"
 #include "game/scenes/GameContext.h"
 #include "game/scenes/GameScenes.h"
@@ -82,17 +84,21 @@ int RunGame(const AppOptions& options) {
     engine::CurlWeb web(webSettings);
 
     engine::Localizer().Load(folders.content / "localization");
-    engine::Localizer().LoadChosenLanguage(folders.data);
     const engine::PictureManifest pictures =
         engine::PictureManifest::LoadFromAssets(folders.assets);
 
+    // Reminders are kept in the data folder and shown while the game runs.
+    engine::DesktopNotifications notifications(folders.data);
+
     GameContext context{files, wallClock, random, web, pictures, {}};
+    context.notifications = &notifications;
     if (!options.serverUrl.empty()) context.settings.contentServerBaseAddress = options.serverUrl;
     context.settings.probeUrl = options.probeUrl;
     context.settings.probeTimeoutMilliseconds = options.probeTimeoutMs;
 
     engine::Engine engine(input, gameClock, wallClock, random, files);
     InstallWebPump(web);
+    InstallNotificationPump(notifications, wallClock);
     RegisterGameScenes(context);
     engine::Scenes().LoadScene(kLoadingSceneIndex);
 

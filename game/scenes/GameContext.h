@@ -10,6 +10,7 @@ class WallClock;
 class Random;
 class Web;
 class PictureManifest;
+class NotificationService;
 }  // namespace engine
 
 namespace wagtide {
@@ -32,6 +33,8 @@ struct GameContext {
     engine::Web& web;
     const engine::PictureManifest& pictures;
     GameSettings settings;
+    // The platform's local notifications; none: reminders are not scheduled.
+    engine::NotificationService* notifications = nullptr;
 };
 
 }  // namespace wagtide

@@ -34,7 +34,12 @@
 #include "game/scenes/SideButtonsView.h"
 #include "game/scenes/ThemeMusic.h"
 #include "game/scenes/TopBarView.h"
+#include "game/services/AudioManager.h"
+#include "game/services/StatisticsUploadManager.h"
+#include "game/services/notifications/PushNotificationManager.h"
+#include "game/settings/SettingsScreenView.h"
 #include "game/startup/GameManager.h"
+#include "game/startup/InternetCheck.h"
 #include "game/ui/Palette.h"
 #include "game/ui/ScreenFit.h"
 #include "game/ui/UiLayoutHelpers.h"
@@ -75,6 +80,8 @@ struct Managers {
     ExperienceManager* experience = nullptr;
     ExperienceViewManager* experienceView = nullptr;
     TimeManager* time = nullptr;
+    StatisticsUploadManager* statisticsUpload = nullptr;
+    PushNotificationManager* pushNotifications = nullptr;
 };
 
 template <class T>
@@ -91,6 +98,8 @@ Managers CreateManagers() {
     m.experience = AddManager<ExperienceManager>(root, "ExperienceManager");
     m.experienceView = AddManager<ExperienceViewManager>(root, "ExperienceViewManager");
     m.time = AddManager<TimeManager>(root, "TimeManager");
+    m.statisticsUpload = AddManager<StatisticsUploadManager>(root, "StatisticsUploadManager");
+    m.pushNotifications = AddManager<PushNotificationManager>(root, "PushNotificationManager");
     return m;
 }
 
@@ -100,7 +109,7 @@ MainSceneServices* CreateServices(GameContext& context) {
         context.files, context.wallClock, context.random,
         BaseUrls(context.settings.contentServerBaseAddress));
     services->jsonPlayerDataManager->currentLanguage = [] {
-        return engine::Localizer().CurrentLanguage();
+        return engine::Localizer().CurrentLanguageName();
     };
     // Item n shows the picture "item_<n>"; the list ends at the first id without one.
     auto& images = services->gameData.mergeItemImages;
@@ -108,9 +117,6 @@ MainSceneServices* CreateServices(GameContext& context) {
         std::string name = "item_" + std::to_string(id);
         if (!context.pictures.Find(name)) break;
         images.push_back(std::move(name));
-    }
-    if (engine::Engine* engine = engine::Engine::Current()) {
-        services->sounds = std::make_unique<MainSceneSounds>(engine->GetBackend().Sound());
     }
     return services;
 }
@@ -210,7 +216,7 @@ SelectionManager* BuildSelection(const Layers& layers) {
 
 void AssignBoard(const MergeBoard& board, SelectionManager& selection, MainSceneServices& services,
                  DropPanelEventHandler* inventoryDrop, DropPanelEventHandler* puppyDrop) {
-    board.mergeGridManager->audioManager = services.sounds.get();
+    board.mergeGridManager->audioManager = AudioManager::Instance();
     DragAndDropManager& dragAndDrop = *board.dragAndDropManager;
     dragAndDrop.gameData = &services.gameData;
     dragAndDrop.selectionManager = &selection;
@@ -219,15 +225,55 @@ void AssignBoard(const MergeBoard& board, SelectionManager& selection, MainScene
 }
 
 void AssignProgression(const Managers& m, MergeItemAnimationManager* animations,
-                       MainSceneServices& services, engine::WallClock& clock) {
+                       engine::WallClock& clock) {
     m.currency->currencyViewManager = m.currencyView;
-    m.currency->sounds = services.sounds.get();
+    m.currency->sounds = AudioManager::Instance();
     if (engine::Engine* engine = engine::Engine::Current()) {
         m.currency->device = &engine->GetBackend().Platform();
     }
     m.experience->experienceViewManager = m.experienceView;
     m.experience->mergeItemAnimationManager = animations;
     m.time->wallClock = &clock;
+}
+
+// The one audio manager of the run: made with the first main scene, kept across reloads.
+void CreateAudioManager() {
+    if (AudioManager::Instance() == nullptr)
+        SceneObject::Create("AudioManager")->AddComponent<AudioManager>();
+    if (engine::Engine* engine = engine::Engine::Current())
+        AudioManager::Instance()->audio = &engine->GetBackend().Sound();
+}
+
+std::string ProbeAddress(const GameContext& context) {
+    if (!context.settings.probeUrl.empty()) return context.settings.probeUrl;
+    return InternetCheck::DefaultProbeAddress(BaseUrls(context.settings.contentServerBaseAddress));
+}
+
+void AssignServices(const Managers& m, MainSceneServices& services, GameContext& context) {
+    StatisticsUploadManager& upload = *m.statisticsUpload;
+    upload.jsonPlayerDataManager = services.jsonPlayerDataManager.get();
+    upload.web = &context.web;
+    upload.random = &context.random;
+    upload.contentServerBaseAddress = context.settings.contentServerBaseAddress;
+    upload.probeAddress = ProbeAddress(context);
+    m.time->statisticsUploadManager = &upload;
+    if (context.notifications != nullptr) m.pushNotifications->UseService(*context.notifications);
+}
+
+SettingsScreen BuildSettings(const Layers& layers, MainSceneServices& services,
+                             GameContext& context) {
+    SettingsScreenOptions options;
+    options.gameData = &services.gameData;
+    options.web = &context.web;
+    options.random = &context.random;
+    if (engine::Engine* engine = engine::Engine::Current())
+        options.device = &engine->GetBackend().Platform();
+    options.contentServerBaseAddress = context.settings.contentServerBaseAddress;
+    options.probeAddress = ProbeAddress(context);
+    SettingsScreen screen = BuildSettingsScreen(layers.popUps, options);
+    ButtonView button = BuildSettingsButton(layers.middle, screen, kSettingsButtonDiameter);
+    Place(*button.root, {1, 0}, kSettingsButtonAt, {kSettingsButtonDiameter, kSettingsButtonDiameter});
+    return screen;
 }
 
 void AssignGameManager(const Managers& m, const MergeBoard& board, SelectionManager& selection,
@@ -243,11 +289,19 @@ void AssignGameManager(const Managers& m, const MergeBoard& board, SelectionMana
     game.experienceManager = m.experience;
     game.economyManager = &services.economyManager;
     game.mergeItemAnimationManager = board.mergeItemAnimationManager;
+    game.pushNotificationManager = m.pushNotifications;
+}
+
+void AssignSettings(GameManager& game, const SettingsScreen& settings) {
+    game.languageManager = settings.languageManager;
+    game.musicSlider = settings.musicSlider;
+    game.sfxSlider = settings.sfxSlider;
 }
 
 }  // namespace
 
 void BuildMainScene(engine::Scene& /*scene*/, GameContext& context) {
+    CreateAudioManager();
     MainSceneServices* services = CreateServices(context);
     services->Object().AddComponent<ThemeMusic>();
     const Managers managers = CreateManagers();
@@ -261,10 +315,13 @@ void BuildMainScene(engine::Scene& /*scene*/, GameContext& context) {
     SelectionManager* selection = BuildSelection(layers);
     BuildExperiencePanel(layers.popUps, *managers.experienceView, *managers.experience,
                          services->gameData);
+    const SettingsScreen settings = BuildSettings(layers, *services, context);
 
     AssignBoard(board, *selection, *services, inventoryDrop, puppyDrop);
-    AssignProgression(managers, board.mergeItemAnimationManager, *services, context.wallClock);
+    AssignProgression(managers, board.mergeItemAnimationManager, context.wallClock);
     AssignGameManager(managers, board, *selection, *readyToSpawn, *services);
+    AssignServices(managers, *services, context);
+    AssignSettings(*managers.game, settings);
 }
 
 }  // namespace wagtide

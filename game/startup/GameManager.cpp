@@ -9,6 +9,9 @@
 #include "game/progression/CurrencyManager.h"
 #include "game/save/JsonPlayerData.h"
 #include "game/save/JsonPlayerDataManager.h"
+#include "game/services/AudioManager.h"
+#include "game/services/LanguageManager.h"
+#include "game/services/notifications/PushNotificationManager.h"
 
 namespace wagtide {
 
@@ -121,7 +124,11 @@ void GameManager::WireManagers() {
         timeManager->StartTime(jsonPlayerData, jsonPlayerDataManager, gameData, currencyManager,
                                /*storeManager*/ nullptr, /*mergeGridHighlightManager*/ nullptr);
     });
-    // (notifications: LoadNotificationData; wheel: LoadWheel; ads: LoadAdsManager)
+    row("PushNotificationManager.LoadNotificationData", pushNotificationManager != nullptr, [&] {
+        pushNotificationManager->LoadNotificationData(gameData, jsonPlayerData,
+                                                      jsonPlayerDataManager);
+    });
+    // (wheel: LoadWheel; ads: LoadAdsManager)
     row("MergeGridManager.LoadGrid", mergeGridManager != nullptr, [&] {
         mergeGridManager->LoadGrid(jsonPlayerData, jsonPlayerDataManager, gameData,
                                    /*inventoryManager*/ nullptr, selectionManager, currencyManager,
@@ -137,8 +144,14 @@ void GameManager::WireManagers() {
         selectionManager->SetNoItemSelected(gameData, jsonPlayerData, mergeGridManager,
                                             currencyManager, timeManager);
     });
-    // (branch view, puppies, audio, language, puppy quest check, map, tasks, and the tutorial
-    // while it is not complete)
+    // (branch view, puppies)
+    row("AudioManager.LoadAudio", AudioManager::Instance() != nullptr, [&] {
+        AudioManager::Instance()->LoadAudio(jsonPlayerData, jsonPlayerDataManager, musicSlider,
+                                            sfxSlider);
+    });
+    row("LanguageManager.LoadLanguage", languageManager != nullptr,
+        [&] { languageManager->LoadLanguage(jsonPlayerData, jsonPlayerDataManager); });
+    // (puppy quest check, map, tasks, and the tutorial while it is not complete)
 }
 
 }  // namespace wagtide

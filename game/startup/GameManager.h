@@ -5,6 +5,10 @@
 
 #include "engine/scene/Component.h"
 
+namespace engine {
+class Slider;
+}
+
 namespace wagtide {
 
 class GameData;
@@ -18,6 +22,8 @@ class SelectionManager;
 class ExperienceManager;
 class EconomyManager;
 class MergeItemAnimationManager;
+class LanguageManager;
+class PushNotificationManager;
 
 // The main scene's start routine: reloads the save and the catalogue into GameData, fills the
 // save of a first launch, carries level data kept on the first puppy over to the player, and then
@@ -37,6 +43,11 @@ class GameManager : public engine::Component {
     ExperienceManager* experienceManager = nullptr;
     EconomyManager* economyManager = nullptr;
     MergeItemAnimationManager* mergeItemAnimationManager = nullptr;
+    LanguageManager* languageManager = nullptr;
+    PushNotificationManager* pushNotificationManager = nullptr;
+    // The settings screen's volume sliders, handed to the audio manager.
+    engine::Slider* musicSlider = nullptr;
+    engine::Slider* sfxSlider = nullptr;
 
     // Taken from the save API by the start routine.
     JsonPlayerData* jsonPlayerData = nullptr;
