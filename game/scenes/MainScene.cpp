@@ -215,8 +215,9 @@ SelectionManager* BuildSelection(const Layers& layers) {
 }
 
 void AssignBoard(const MergeBoard& board, SelectionManager& selection, MainSceneServices& services,
-                 DropPanelEventHandler* inventoryDrop, DropPanelEventHandler* puppyDrop) {
-    board.mergeGridManager->audioManager = AudioManager::Instance();
+                 DropPanelEventHandler* inventoryDrop, DropPanelEventHandler* puppyDrop,
+                 AudioManager* audio) {
+    board.mergeGridManager->audioManager = audio;
     DragAndDropManager& dragAndDrop = *board.dragAndDropManager;
     dragAndDrop.gameData = &services.gameData;
     dragAndDrop.selectionManager = &selection;
@@ -225,9 +226,9 @@ void AssignBoard(const MergeBoard& board, SelectionManager& selection, MainScene
 }
 
 void AssignProgression(const Managers& m, MergeItemAnimationManager* animations,
-                       engine::WallClock& clock) {
+                       engine::WallClock& clock, AudioManager* audio) {
     m.currency->currencyViewManager = m.currencyView;
-    m.currency->sounds = AudioManager::Instance();
+    m.currency->sounds = audio;
     if (engine::Engine* engine = engine::Engine::Current()) {
         m.currency->device = &engine->GetBackend().Platform();
     }
@@ -237,11 +238,12 @@ void AssignProgression(const Managers& m, MergeItemAnimationManager* animations,
 }
 
 // The one audio manager of the run: made with the first main scene, kept across reloads.
-void CreateAudioManager() {
-    if (AudioManager::Instance() == nullptr)
-        SceneObject::Create("AudioManager")->AddComponent<AudioManager>();
+AudioManager* CreateAudioManager() {
+    AudioManager* audio = AudioManager::Instance();
+    if (audio == nullptr) audio = SceneObject::Create("AudioManager")->AddComponent<AudioManager>();
     if (engine::Engine* engine = engine::Engine::Current())
-        AudioManager::Instance()->audio = &engine->GetBackend().Sound();
+        audio->audio = &engine->GetBackend().Sound();
+    return audio;
 }
 
 std::string ProbeAddress(const GameContext& context) {
@@ -292,7 +294,8 @@ void AssignGameManager(const Managers& m, const MergeBoard& board, SelectionMana
     game.pushNotificationManager = m.pushNotifications;
 }
 
-void AssignSettings(GameManager& game, const SettingsScreen& settings) {
+void AssignSettings(GameManager& game, const SettingsScreen& settings, AudioManager* audio) {
+    game.audioManager = audio;
     game.languageManager = settings.languageManager;
     game.musicSlider = settings.musicSlider;
     game.sfxSlider = settings.sfxSlider;
@@ -301,7 +304,7 @@ void AssignSettings(GameManager& game, const SettingsScreen& settings) {
 }  // namespace
 
 void BuildMainScene(engine::Scene& /*scene*/, GameContext& context) {
-    CreateAudioManager();
+    AudioManager* audio = CreateAudioManager();
     MainSceneServices* services = CreateServices(context);
     services->Object().AddComponent<ThemeMusic>();
     const Managers managers = CreateManagers();
@@ -317,11 +320,11 @@ void BuildMainScene(engine::Scene& /*scene*/, GameContext& context) {
                          services->gameData);
     const SettingsScreen settings = BuildSettings(layers, *services, context);
 
-    AssignBoard(board, *selection, *services, inventoryDrop, puppyDrop);
-    AssignProgression(managers, board.mergeItemAnimationManager, context.wallClock);
+    AssignBoard(board, *selection, *services, inventoryDrop, puppyDrop, audio);
+    AssignProgression(managers, board.mergeItemAnimationManager, context.wallClock, audio);
     AssignGameManager(managers, board, *selection, *readyToSpawn, *services);
     AssignServices(managers, *services, context);
-    AssignSettings(*managers.game, settings);
+    AssignSettings(*managers.game, settings, audio);
 }
 
 }  // namespace wagtide

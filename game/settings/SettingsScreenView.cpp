@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/device/Device.h"
+#include "engine/localization/Localization.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
@@ -37,9 +38,21 @@ constexpr float kLabelLeft = 128;
 constexpr float kControlRight = 28;
 constexpr Vec2 kSliderSize{430, 40};
 constexpr float kHandleSide = 76;
-constexpr Vec2 kDropdownSize{430, 100};
+constexpr Vec2 kDropdownSize{390, 100};
 constexpr float kDropdownRowHeight = 100;
 constexpr int kFeedbackCharacterLimit = 500;
+
+// The white cards that group the screen's rows on the cream window.
+PanelLook SectionLook() {
+    PanelLook look = PanelLook::Flat(Palette::kCard, 32);
+    look.outlineWidth = 4;
+    look.outlineColor = Palette::kOutline;
+    return look;
+}
+
+std::string Text(const char* term) {
+    return engine::Localizer().Translate(term);
+}
 
 engine::LocalizedText* Localize(engine::Label* label, const char* term) {
     auto* text = label->Object().AddComponent<engine::LocalizedText>();
@@ -113,13 +126,17 @@ SceneObject* MakeDropdownRow(SceneObject* parent, const std::string& text, int i
 }
 
 engine::Dropdown* MakeLanguageDropdown(SceneObject* row) {
+    PanelLook look = PanelLook::Flat(Palette::kCardInset, 50);
+    look.outlineWidth = 4;
+    look.outlineColor = Palette::kOutline;
     engine::Image* box = MakePanel(row, SettingsNames::kLanguageDropdown, {1, 0.5f},
-                                   {-kControlRight, 0}, kDropdownSize, PanelLook::Inset());
+                                   {-kControlRight, 0}, kDropdownSize, look);
     SceneObject* boxObject = &box->Object();
     engine::Label* caption = MakeLabel(
         boxObject, "Caption", "", TextStyle::Heading().Sized(42).Aligned(engine::HorizontalAlign::Left),
-        28, 0);
-    MakePicture(boxObject, "Arrow", "language", {1, 0.5f}, {-20, 0}, {56, 56});
+        36, 0);
+    SceneObject* arrow = MakeChild(boxObject, "Arrow", {1, 0.5f}, {-24, 0}, {60, 60});
+    MakeLabel(arrow, "Text", "▼", TextStyle::Heading().Sized(34).With(Palette::kInkSoft));
     auto* dropdown = boxObject->AddComponent<engine::Dropdown>();
     dropdown->captionText = caption;
     dropdown->rowHeight = kDropdownRowHeight;
@@ -139,7 +156,7 @@ SceneObject* MakeNotice(SceneObject* parent, const char* name, const char* term,
 
 FeedBackManager* BuildFeedbackCard(SceneObject* content, float top, const SettingsScreenOptions& o) {
     engine::Image* card = MakePanel(content, "FeedbackCard", {0.5f, 0}, {0, top},
-                                    {kContentWidth, 560}, PanelLook::Inset());
+                                    {kContentWidth, 560}, SectionLook());
     SceneObject* cardObject = &card->Object();
     SceneObject* heading = MakeChild(cardObject, "Heading", {0.5f, 0}, {0, 18}, {kContentWidth - 60, 80});
     MakePicture(heading, "Icon", "mail", {0, 0.5f}, {0, 0}, {70, 70});
@@ -148,7 +165,7 @@ FeedBackManager* BuildFeedbackCard(SceneObject* content, float top, const Settin
 
     SceneObject* inputGroup =
         MakeChild(cardObject, "FeedbackInputGroup", {0.5f, 0}, {0, 108}, {kContentWidth - 60, 250});
-    PanelLook fieldLook = PanelLook::Flat(Palette::kCard, 28);
+    PanelLook fieldLook = PanelLook::Flat(Palette::kCardInset, 28);
     fieldLook.outlineWidth = 4;
     fieldLook.outlineColor = Palette::kOutline;
     engine::Image* fieldFace =
@@ -168,7 +185,8 @@ FeedBackManager* BuildFeedbackCard(SceneObject* content, float top, const Settin
     field->multiLine = true;
     field->characterLimit = kFeedbackCharacterLimit;
 
-    ButtonView send = MakeButton(cardObject, SettingsNames::kFeedbackSendButton, "", {400, 124},
+    ButtonView send = MakeButton(cardObject, SettingsNames::kFeedbackSendButton,
+                                 Text(SettingsTerms::kFeedbackSend), {400, 124},
                                  ButtonKind::Primary, "mail");
     Place(*send.root, {0.5f, 1}, {0, -30}, {400, 124});
     if (send.label) Localize(send.label, SettingsTerms::kFeedbackSend);
@@ -225,7 +243,7 @@ void BuildFooter(SceneObject* content, const SettingsScreenOptions& o) {
          PrivacyPolicyAddress(o.contentServerBaseAddress), 216}};
     for (const Link& link : links) {
         ButtonView button =
-            MakeButton(footer, link.name, "", {412, 112}, ButtonKind::Secondary, "info");
+            MakeButton(footer, link.name, Text(link.term), {412, 112}, ButtonKind::Secondary);
         Place(*button.root, {0.5f, 1}, {link.x, -20}, {412, 112});
         if (button.label) {
             Localize(button.label, link.term);
@@ -266,7 +284,7 @@ SettingsScreen BuildSettingsScreen(SceneObject* popUpLayer, const SettingsScreen
     screen.frame = popUp.frame;
 
     engine::Image* sound = MakePanel(content, "SoundCard", {0.5f, 0}, {0, 0},
-                                     {kContentWidth, 2 * kRowHeight + 40}, PanelLook::Inset());
+                                     {kContentWidth, 2 * kRowHeight + 40}, SectionLook());
     SceneObject* music = MakeRow(&sound->Object(), "MusicRow", 20, "music", SettingsTerms::kMusic);
     screen.musicSlider = MakeVolumeSlider(music, SettingsNames::kMusicSlider);
     SceneObject* sfx = MakeRow(&sound->Object(), "SfxRow", 20 + kRowHeight, "sound",
@@ -275,7 +293,7 @@ SettingsScreen BuildSettingsScreen(SceneObject* popUpLayer, const SettingsScreen
 
     const float languageTop = 2 * kRowHeight + 70;
     engine::Image* languageCard = MakePanel(content, "LanguageCard", {0.5f, 0}, {0, languageTop},
-                                            {kContentWidth, kRowHeight + 40}, PanelLook::Inset());
+                                            {kContentWidth, kRowHeight + 40}, SectionLook());
     SceneObject* language =
         MakeRow(&languageCard->Object(), "LanguageRow", 20, "language", SettingsTerms::kLanguage);
     screen.languageDropdown = MakeLanguageDropdown(language);

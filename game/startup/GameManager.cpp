@@ -145,8 +145,8 @@ void GameManager::WireManagers() {
                                             currencyManager, timeManager);
     });
     // (branch view, puppies)
-    row("AudioManager.LoadAudio", AudioManager::Instance() != nullptr, [&] {
-        AudioManager::Instance()->LoadAudio(jsonPlayerData, jsonPlayerDataManager, musicSlider,
+    row("AudioManager.LoadAudio", audioManager != nullptr, [&] {
+        audioManager->LoadAudio(jsonPlayerData, jsonPlayerDataManager, musicSlider,
                                             sfxSlider);
     });
     row("LanguageManager.LoadLanguage", languageManager != nullptr,

@@ -23,6 +23,7 @@ class ExperienceManager;
 class EconomyManager;
 class MergeItemAnimationManager;
 class LanguageManager;
+class AudioManager;
 class PushNotificationManager;
 
 // The main scene's start routine: reloads the save and the catalogue into GameData, fills the
@@ -44,6 +45,8 @@ class GameManager : public engine::Component {
     EconomyManager* economyManager = nullptr;
     MergeItemAnimationManager* mergeItemAnimationManager = nullptr;
     LanguageManager* languageManager = nullptr;
+    // The run's one audio manager (the scene's own, or the one kept from an earlier scene).
+    AudioManager* audioManager = nullptr;
     PushNotificationManager* pushNotificationManager = nullptr;
     // The settings screen's volume sliders, handed to the audio manager.
     engine::Slider* musicSlider = nullptr;
