@@ -142,8 +142,14 @@ TEST_F(StartRoutineTest, AFirstLaunchFillsTheBoardTheStartingSlotsAndTheBalances
 TEST_F(StartRoutineTest, TheManagersAreWiredInTheirOrder) {
     OpenMainScene();
     const std::vector<std::string> expected = {
-        "CurrencyManager.LoadCurrencies", "TimeManager.StartTime", "MergeGridManager.LoadGrid",
-        "ReadyToSpawnManager.LoadReadyToSpawnQueue", "SelectionManager.SetNoItemSelected"};
+        "CurrencyManager.LoadCurrencies",
+        "TimeManager.StartTime",
+        "PushNotificationManager.LoadNotificationData",
+        "MergeGridManager.LoadGrid",
+        "ReadyToSpawnManager.LoadReadyToSpawnQueue",
+        "SelectionManager.SetNoItemSelected",
+        "AudioManager.LoadAudio",
+        "LanguageManager.LoadLanguage"};
     EXPECT_EQ(Game().WiringOrder(), expected);
 }
 
