@@ -31,14 +31,14 @@ void AudioManager::LoadAudio(JsonPlayerData* jsonPlayerData,
     sfxSlider_ = sfxSlider;
     if (musicSlider != nullptr) {
         musicSlider->SetValueWithoutNotify(music);
-        musicListener_ = musicSlider->onValueChanged.AddListener([](float value) {
-            if (AudioManager* self = Instance()) self->SetMusicVolume(value);
+        musicListener_ = musicSlider->onValueChanged.AddListener([this, alive = Life()](float value) {
+            if (alive.Alive()) SetMusicVolume(value);
         });
     }
     if (sfxSlider != nullptr) {
         sfxSlider->SetValueWithoutNotify(sfx);
-        sfxListener_ = sfxSlider->onValueChanged.AddListener([](float value) {
-            if (AudioManager* self = Instance()) self->SetSfxVolume(value);
+        sfxListener_ = sfxSlider->onValueChanged.AddListener([this, alive = Life()](float value) {
+            if (alive.Alive()) SetSfxVolume(value);
         });
     }
 }
