@@ -17,6 +17,9 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/script/ScriptPlayer.h"
 #include "engine/services/DesktopNotifications.h"
+#include "engine/services/FakeAdsService.h"
+#include "engine/services/FakePurchaseService.h"
+#include "engine/services/RecordingAnalytics.h"
 #include "engine/web/CurlWeb.h"
 #include "game/scenes/GameContext.h"
 #include "game/scenes/GameScenes.h"
@@ -87,11 +90,16 @@ int RunGame(const AppOptions& options) {
     const engine::PictureManifest pictures =
         engine::PictureManifest::LoadFromAssets(folders.assets);
 
-    // Reminders are kept in the data folder and shown while the game runs.
+    // Stand-ins until the desktop build's own services replace them: advertisements and
+    // purchases that never come up, analytics that is only recorded. Reminders are kept in the
+    // data folder and shown while the game runs.
+    engine::FakeAdsService ads;
+    engine::FakePurchaseService purchases;
+    engine::RecordingAnalytics analytics;
     engine::DesktopNotifications notifications(folders.data);
 
-    GameContext context{files, wallClock, random, web, pictures, {}};
-    context.notifications = &notifications;
+    GameContext context{files, wallClock, random, web, pictures, {}, {}};
+    context.services = {&ads, &purchases, &analytics, &notifications};
     if (!options.serverUrl.empty()) context.settings.contentServerBaseAddress = options.serverUrl;
     context.settings.probeUrl = options.probeUrl;
     context.settings.probeTimeoutMilliseconds = options.probeTimeoutMs;

@@ -44,6 +44,7 @@
 #include "game/ui/ScreenFit.h"
 #include "game/ui/UiLayoutHelpers.h"
 #include "game/ui/UiPanel.h"
+#include "game/ui/popups/PopUpManager.h"
 
 namespace wagtide {
 namespace {
@@ -82,6 +83,7 @@ struct Managers {
     TimeManager* time = nullptr;
     StatisticsUploadManager* statisticsUpload = nullptr;
     PushNotificationManager* pushNotifications = nullptr;
+    PopUpManager* popUp = nullptr;
 };
 
 template <class T>
@@ -100,6 +102,7 @@ Managers CreateManagers() {
     m.time = AddManager<TimeManager>(root, "TimeManager");
     m.statisticsUpload = AddManager<StatisticsUploadManager>(root, "StatisticsUploadManager");
     m.pushNotifications = AddManager<PushNotificationManager>(root, "PushNotificationManager");
+    m.popUp = AddManager<PopUpManager>(root, PopUpManager::kObjectName);
     return m;
 }
 
@@ -259,7 +262,8 @@ void AssignServices(const Managers& m, MainSceneServices& services, GameContext&
     upload.contentServerBaseAddress = context.settings.contentServerBaseAddress;
     upload.probeAddress = ProbeAddress(context);
     m.time->statisticsUploadManager = &upload;
-    if (context.notifications != nullptr) m.pushNotifications->UseService(*context.notifications);
+    if (context.services.notifications != nullptr)
+        m.pushNotifications->UseService(*context.services.notifications);
 }
 
 SettingsScreen BuildSettings(const Layers& layers, MainSceneServices& services,
@@ -292,6 +296,7 @@ void AssignGameManager(const Managers& m, const MergeBoard& board, SelectionMana
     game.economyManager = &services.economyManager;
     game.mergeItemAnimationManager = board.mergeItemAnimationManager;
     game.pushNotificationManager = m.pushNotifications;
+    game.popUpManager = m.popUp;
 }
 
 void AssignSettings(GameManager& game, const SettingsScreen& settings, AudioManager* audio) {
@@ -319,6 +324,8 @@ void BuildMainScene(engine::Scene& /*scene*/, GameContext& context) {
     BuildExperiencePanel(layers.popUps, *managers.experienceView, *managers.experience,
                          services->gameData);
     const SettingsScreen settings = BuildSettings(layers, *services, context);
+    // Last on the pop-up layer: the general message shows above the other pop-ups.
+    BuildPopUpPanel(layers.popUps, *managers.popUp);
 
     AssignBoard(board, *selection, *services, inventoryDrop, puppyDrop, audio);
     AssignProgression(managers, board.mergeItemAnimationManager, context.wallClock, audio);

@@ -25,6 +25,7 @@ class MergeItemAnimationManager;
 class LanguageManager;
 class AudioManager;
 class PushNotificationManager;
+class PopUpManager;
 
 // The main scene's start routine: reloads the save and the catalogue into GameData, fills the
 // save of a first launch, carries level data kept on the first puppy over to the player, and then
@@ -51,6 +52,7 @@ class GameManager : public engine::Component {
     // The settings screen's volume sliders, handed to the audio manager.
     engine::Slider* musicSlider = nullptr;
     engine::Slider* sfxSlider = nullptr;
+    PopUpManager* popUpManager = nullptr;
 
     // Taken from the save API by the start routine.
     JsonPlayerData* jsonPlayerData = nullptr;

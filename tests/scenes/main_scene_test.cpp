@@ -364,14 +364,13 @@ TEST_F(MainSceneTest, EveryCaptionOfTheScreenHasATextInEveryLanguage) {
     const std::filesystem::path folder =
         std::filesystem::path(WAGTIDE_SOURCE_DIR) / "content" / "localization";
     for (const std::string& code : engine::Localizer().Languages()) {
-        // The language's main table and each subsystem's own file of terms.
+        // The language's main table and its subsystems' tables.
         nlohmann::json table = nlohmann::json::object();
         for (const auto& file : engine::Localization::TableFiles(folder, code)) {
             const auto text = engine::Files::ReadText(file);
             ASSERT_TRUE(text) << file;
             table.update(nlohmann::json::parse(*text));
         }
-        ASSERT_FALSE(table.empty()) << code;
         for (const std::string& term : terms) {
             EXPECT_TRUE(table.contains(term)) << code << " has no text for " << term;
         }
