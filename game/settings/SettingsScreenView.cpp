@@ -36,7 +36,7 @@ constexpr float kRowHeight = 130;
 constexpr float kIconSide = 84;
 constexpr float kLabelLeft = 128;
 constexpr float kControlRight = 28;
-constexpr Vec2 kSliderSize{430, 40};
+constexpr Vec2 kSliderSize{400, 40};
 constexpr float kHandleSide = 76;
 constexpr Vec2 kDropdownSize{390, 100};
 constexpr float kDropdownRowHeight = 100;
@@ -193,12 +193,20 @@ FeedBackManager* BuildFeedbackCard(SceneObject* content, float top, const Settin
 
     SceneObject* sending = MakeNotice(cardObject, SettingsNames::kFeedbackSending,
                                       SettingsTerms::kFeedbackSending, Palette::kInkSoft, "hourglass");
-    SceneObject* sent = MakeNotice(cardObject, SettingsNames::kFeedbackSent,
-                                   SettingsTerms::kFeedbackThanks, Palette::kPrimaryLip, "check");
+    // The thank-you takes the input's place: a big tick over a centred, wrapped line.
+    SceneObject* sent = MakeChild(cardObject, SettingsNames::kFeedbackSent, {0.5f, 0}, {0, 108},
+                                  {kContentWidth - 60, 300});
+    MakePicture(sent, "Tick", "check", {0.5f, 0}, {0, 20}, {130, 130});
+    SceneObject* thanks = MakeChild(sent, "Thanks", {0.5f, 0}, {0, 170}, {kContentWidth - 100, 120});
+    TextStyle thanksStyle = TextStyle::Heading().Sized(44).With(Palette::kPrimaryLip);
+    thanksStyle.wrap = true;
+    TermLabel(thanks, "Text", SettingsTerms::kFeedbackThanks, thanksStyle);
+    sent->SetActive(false);
     SceneObject* failed = MakeChild(cardObject, SettingsNames::kFeedbackFailed, {0.5f, 0},
                                     {0, 362}, {kContentWidth - 60, 50});
-    TermLabel(failed, "Text", SettingsTerms::kFeedbackFailed,
-              TextStyle::Caption().Sized(34).With(Palette::kDangerLip));
+    TextStyle failedStyle = TextStyle::Caption().Sized(30).With(Palette::kDangerLip);
+    failedStyle.bold = true;
+    TermLabel(failed, "Text", SettingsTerms::kFeedbackFailed, failedStyle);
     failed->SetActive(false);
 
     auto* manager = cardObject->AddComponent<FeedBackManager>();
@@ -247,7 +255,7 @@ void BuildFooter(SceneObject* content, const SettingsScreenOptions& o) {
         Place(*button.root, {0.5f, 1}, {link.x, -20}, {412, 112});
         if (button.label) {
             Localize(button.label, link.term);
-            button.label->SetFontSize(36);
+            button.label->SetFontSize(30);
         }
         std::string address = link.address;
         button.button->onClick.AddPersistentListener([device, address] {
