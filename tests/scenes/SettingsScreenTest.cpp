@@ -13,6 +13,7 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
+#include "game/board/SelectionManager.h"
 #include "game/save/JsonPlayerData.h"
 #include "game/services/AudioManager.h"
 #include "game/settings/SettingsNames.h"
@@ -135,6 +136,22 @@ TEST_F(SettingsScreenTest, SwitchingToGermanAndBackChangesEveryTextOfTheOpenScre
         EXPECT_EQ(label->Text(), english.at(term)) << term << " did not switch back";
     EXPECT_EQ(MarkedRow(), 0);
     EXPECT_EQ(Dropdown().Value(), 0);
+}
+
+TEST_F(SettingsScreenTest, TheSelectedItemsLevelLineSwitchesToo) {
+    LaunchMainScene();
+    // The needle on panel 44 is unlocked: a tap selects it.
+    host->Tap(Panel(44));
+    Settle();
+    engine::Label* body = Game().selectionManager->selectionMergeScreenItemDetailBodyText;
+    ASSERT_NE(body, nullptr);
+    ASSERT_EQ(body->Text().rfind(engine::Localizer().Translate("GENERAL/level"), 0), 0u)
+        << body->Text();
+    OpenSettings();
+    Pick(1);
+    EXPECT_EQ(body->Text().rfind(Table("de").at("GENERAL/level") + " ", 0), 0u) << body->Text();
+    Pick(0);
+    EXPECT_EQ(body->Text().rfind(Table("en").at("GENERAL/level") + " ", 0), 0u) << body->Text();
 }
 
 TEST_F(SettingsScreenTest, TheChosenLanguageIsInTheSaveAndTheNextRunStartsInIt) {
