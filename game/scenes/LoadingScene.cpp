@@ -1,5 +1,7 @@
 #include "game/scenes/LoadingScene.h"
 
+#include "game/analytics/SaveAnalytics.h"
+
 #include <memory>
 
 #include "engine/localization/Localization.h"
@@ -151,6 +153,7 @@ void BuildLoadingScene(engine::Scene&, GameContext& context) {
     // A new record takes the language in use, by its listed name.
     save->Get().currentLanguage = [] { return engine::Localizer().CurrentLanguageName(); };
     auto* language = managers->AddComponent<LanguageManager>();
+    ConnectAnalytics(save->Get(), context.services.analytics);
     auto* noImage = managers->AddComponent<NoImageJsonDownloader>();
     auto* mergeItems = managers->AddComponent<MergeItemsJsonDownloader>();
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/app/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/localization/Localization.h"
 #include "engine/render/PictureManifest.h"
 #include "engine/scene/Camera.h"
@@ -13,6 +14,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutGroup.h"
+#include "game/ads/AdsInitializer.h"
+#include "game/ads/AdsManager.h"
+#include "game/analytics/SaveAnalytics.h"
 #include "game/board/DragAndDropManager.h"
 #include "game/board/MergeBoardBuilder.h"
 #include "game/board/MergeGridManager.h"
@@ -25,6 +29,7 @@
 #include "game/progression/CurrencyViewManager.h"
 #include "game/progression/ExperienceManager.h"
 #include "game/progression/ExperienceViewManager.h"
+#include "game/purchases/InAppManager.h"
 #include "game/scenes/ExperiencePanelView.h"
 #include "game/scenes/GameContext.h"
 #include "game/scenes/MainSceneLayout.h"
@@ -83,6 +88,8 @@ struct Managers {
     TimeManager* time = nullptr;
     StatisticsUploadManager* statisticsUpload = nullptr;
     PushNotificationManager* pushNotifications = nullptr;
+    AdsManager* ads = nullptr;
+    InAppManager* inApp = nullptr;
     PopUpManager* popUp = nullptr;
 };
 
@@ -102,6 +109,8 @@ Managers CreateManagers() {
     m.time = AddManager<TimeManager>(root, "TimeManager");
     m.statisticsUpload = AddManager<StatisticsUploadManager>(root, "StatisticsUploadManager");
     m.pushNotifications = AddManager<PushNotificationManager>(root, "PushNotificationManager");
+    m.inApp = AddManager<InAppManager>(root, "InAppManager");
+    m.ads = AddManager<AdsManager>(root, "AdsManager");
     m.popUp = AddManager<PopUpManager>(root, PopUpManager::kObjectName);
     return m;
 }
@@ -114,6 +123,7 @@ MainSceneServices* CreateServices(GameContext& context) {
     services->jsonPlayerDataManager->currentLanguage = [] {
         return engine::Localizer().CurrentLanguageName();
     };
+    ConnectAnalytics(*services->jsonPlayerDataManager, context.services.analytics);
     // Item n shows the picture "item_<n>"; the list ends at the first id without one.
     auto& images = services->gameData.mergeItemImages;
     for (int id = 0;; ++id) {
@@ -282,6 +292,20 @@ SettingsScreen BuildSettings(const Layers& layers, MainSceneServices& services,
     return screen;
 }
 
+// The advertising service comes up through the scene's initialiser; the ads and purchase
+// managers use the platform's services of this run.
+void AssignMonetization(const Managers& m, GameContext& context) {
+    SceneObject* initializerObject = SceneObject::Create("AdsInitializer");
+    initializerObject->SetTag(AdsInitializer::kTag);
+    auto* initializer = initializerObject->AddComponent<AdsInitializer>();
+    initializer->adsService = context.services.ads;
+    m.ads->adsService = context.services.ads;
+    m.ads->adsInitializer = initializer;
+    m.ads->inAppManager = m.inApp;
+    m.ads->popUpManager = m.popUp;
+    m.inApp->purchaseService = context.services.purchases;
+}
+
 void AssignGameManager(const Managers& m, const MergeBoard& board, SelectionManager& selection,
                        ReadyToSpawnManager& readyToSpawn, MainSceneServices& services) {
     GameManager& game = *m.game;
@@ -296,6 +320,8 @@ void AssignGameManager(const Managers& m, const MergeBoard& board, SelectionMana
     game.economyManager = &services.economyManager;
     game.mergeItemAnimationManager = board.mergeItemAnimationManager;
     game.pushNotificationManager = m.pushNotifications;
+    game.adsManager = m.ads;
+    game.inAppManager = m.inApp;
     game.popUpManager = m.popUp;
 }
 
@@ -329,6 +355,7 @@ void BuildMainScene(engine::Scene& /*scene*/, GameContext& context) {
 
     AssignBoard(board, *selection, *services, inventoryDrop, puppyDrop, audio);
     AssignProgression(managers, board.mergeItemAnimationManager, context.wallClock, audio);
+    AssignMonetization(managers, context);
     AssignGameManager(managers, board, *selection, *readyToSpawn, *services);
     AssignServices(managers, *services, context);
     AssignSettings(*managers.game, settings, audio);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "game/ads/AdRewards.h"
 
 namespace engine {
 class Slider;
@@ -25,6 +26,8 @@ class MergeItemAnimationManager;
 class LanguageManager;
 class AudioManager;
 class PushNotificationManager;
+class AdsManager;
+class InAppManager;
 class PopUpManager;
 
 // The main scene's start routine: reloads the save and the catalogue into GameData, fills the
@@ -52,6 +55,10 @@ class GameManager : public engine::Component {
     // The settings screen's volume sliders, handed to the audio manager.
     engine::Slider* musicSlider = nullptr;
     engine::Slider* sfxSlider = nullptr;
+    AdsManager* adsManager = nullptr;
+    InAppManager* inAppManager = nullptr;
+    // What each advertisement grants, bound by the scene builder to the features' managers.
+    AdRewards adRewards;
     PopUpManager* popUpManager = nullptr;
 
     // Taken from the save API by the start routine.

@@ -148,8 +148,10 @@ TEST_F(StartRoutineTest, TheManagersAreWiredInTheirOrder) {
     OpenMainScene();
     const std::vector<std::string> expected = {
         "CurrencyManager.LoadCurrencies",
+        "InAppManager.LoadIaps",
         "TimeManager.StartTime",
         "PushNotificationManager.LoadNotificationData",
+        "AdsManager.LoadAdsManager",
         "MergeGridManager.LoadGrid",
         "ReadyToSpawnManager.LoadReadyToSpawnQueue",
         "SelectionManager.SetNoItemSelected",
