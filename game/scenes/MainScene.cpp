@@ -44,7 +44,12 @@
 #include "game/scenes/SideButtonsView.h"
 #include "game/scenes/ThemeMusic.h"
 #include "game/scenes/TopBarView.h"
+#include "game/services/AudioManager.h"
+#include "game/services/StatisticsUploadManager.h"
+#include "game/services/notifications/PushNotificationManager.h"
+#include "game/settings/SettingsScreenView.h"
 #include "game/startup/GameManager.h"
+#include "game/startup/InternetCheck.h"
 #include "game/ui/Palette.h"
 #include "game/ui/ScreenFit.h"
 #include "game/ui/UiLayoutHelpers.h"
@@ -86,6 +91,8 @@ struct Managers {
     ExperienceManager* experience = nullptr;
     ExperienceViewManager* experienceView = nullptr;
     TimeManager* time = nullptr;
+    StatisticsUploadManager* statisticsUpload = nullptr;
+    PushNotificationManager* pushNotifications = nullptr;
     AdsManager* ads = nullptr;
     InAppManager* inApp = nullptr;
     PopUpManager* popUp = nullptr;
@@ -105,6 +112,8 @@ Managers CreateManagers() {
     m.experience = AddManager<ExperienceManager>(root, "ExperienceManager");
     m.experienceView = AddManager<ExperienceViewManager>(root, "ExperienceViewManager");
     m.time = AddManager<TimeManager>(root, "TimeManager");
+    m.statisticsUpload = AddManager<StatisticsUploadManager>(root, "StatisticsUploadManager");
+    m.pushNotifications = AddManager<PushNotificationManager>(root, "PushNotificationManager");
     m.inApp = AddManager<InAppManager>(root, "InAppManager");
     m.ads = AddManager<AdsManager>(root, "AdsManager");
     m.popUp = AddManager<PopUpManager>(root, PopUpManager::kObjectName);
@@ -117,7 +126,7 @@ MainSceneServices* CreateServices(GameContext& context) {
         context.files, context.wallClock, context.random,
         BaseUrls(context.settings.contentServerBaseAddress));
     services->jsonPlayerDataManager->currentLanguage = [] {
-        return engine::Localizer().CurrentLanguage();
+        return engine::Localizer().CurrentLanguageName();
     };
     ConnectAnalytics(*services->jsonPlayerDataManager, context.services.analytics);
     // Item n shows the picture "item_<n>"; the list ends at the first id without one.
@@ -126,9 +135,6 @@ MainSceneServices* CreateServices(GameContext& context) {
         std::string name = "item_" + std::to_string(id);
         if (!context.pictures.Find(name)) break;
         images.push_back(std::move(name));
-    }
-    if (engine::Engine* engine = engine::Engine::Current()) {
-        services->sounds = std::make_unique<MainSceneSounds>(engine->GetBackend().Sound());
     }
     return services;
 }
@@ -227,8 +233,9 @@ SelectionManager* BuildSelection(const Layers& layers) {
 }
 
 void AssignBoard(const MergeBoard& board, SelectionManager& selection, MainSceneServices& services,
-                 DropPanelEventHandler* inventoryDrop, DropPanelEventHandler* puppyDrop) {
-    board.mergeGridManager->audioManager = services.sounds.get();
+                 DropPanelEventHandler* inventoryDrop, DropPanelEventHandler* puppyDrop,
+                 AudioManager* audio) {
+    board.mergeGridManager->audioManager = audio;
     DragAndDropManager& dragAndDrop = *board.dragAndDropManager;
     dragAndDrop.gameData = &services.gameData;
     dragAndDrop.selectionManager = &selection;
@@ -237,15 +244,58 @@ void AssignBoard(const MergeBoard& board, SelectionManager& selection, MainScene
 }
 
 void AssignProgression(const Managers& m, MergeItemAnimationManager* animations,
-                       MainSceneServices& services, engine::WallClock& clock) {
+                       engine::WallClock& clock, AudioManager* audio) {
     m.currency->currencyViewManager = m.currencyView;
-    m.currency->sounds = services.sounds.get();
+    m.currency->sounds = audio;
     if (engine::Engine* engine = engine::Engine::Current()) {
         m.currency->device = &engine->GetBackend().Platform();
     }
     m.experience->experienceViewManager = m.experienceView;
     m.experience->mergeItemAnimationManager = animations;
     m.time->wallClock = &clock;
+}
+
+// The one audio manager of the run: made with the first main scene, kept across reloads.
+AudioManager* CreateAudioManager() {
+    AudioManager* audio = AudioManager::Instance();
+    if (audio == nullptr) audio = SceneObject::Create("AudioManager")->AddComponent<AudioManager>();
+    if (engine::Engine* engine = engine::Engine::Current())
+        audio->audio = &engine->GetBackend().Sound();
+    return audio;
+}
+
+std::string ProbeAddress(const GameContext& context) {
+    if (!context.settings.probeUrl.empty()) return context.settings.probeUrl;
+    return InternetCheck::DefaultProbeAddress(BaseUrls(context.settings.contentServerBaseAddress));
+}
+
+void AssignServices(const Managers& m, MainSceneServices& services, GameContext& context) {
+    StatisticsUploadManager& upload = *m.statisticsUpload;
+    upload.jsonPlayerDataManager = services.jsonPlayerDataManager.get();
+    upload.web = &context.web;
+    upload.random = &context.random;
+    upload.contentServerBaseAddress = context.settings.contentServerBaseAddress;
+    upload.probeAddress = ProbeAddress(context);
+    m.time->statisticsUploadManager = &upload;
+    if (context.services.notifications != nullptr)
+        m.pushNotifications->UseService(*context.services.notifications);
+}
+
+SettingsScreen BuildSettings(const Layers& layers, MainSceneServices& services,
+                             GameContext& context) {
+    SettingsScreenOptions options;
+    options.gameData = &services.gameData;
+    options.web = &context.web;
+    options.random = &context.random;
+    if (engine::Engine* engine = engine::Engine::Current())
+        options.device = &engine->GetBackend().Platform();
+    options.contentServerBaseAddress = context.settings.contentServerBaseAddress;
+    options.probeAddress = ProbeAddress(context);
+    SettingsScreen screen = BuildSettingsScreen(layers.popUps, options);
+    ButtonView button = BuildSettingsButton(layers.middle, screen, kSettingsButtonDiameter);
+    Place(*button.root, {1, 0}, kSettingsButtonAt,
+          {kSettingsButtonDiameter, kSettingsButtonDiameter});
+    return screen;
 }
 
 // The advertising service comes up through the scene's initialiser; the ads and purchase
@@ -275,6 +325,7 @@ void AssignGameManager(const Managers& m, const MergeBoard& board, SelectionMana
     game.experienceManager = m.experience;
     game.economyManager = &services.economyManager;
     game.mergeItemAnimationManager = board.mergeItemAnimationManager;
+    game.pushNotificationManager = m.pushNotifications;
     game.adsManager = m.ads;
     game.inAppManager = m.inApp;
     game.popUpManager = m.popUp;
@@ -302,9 +353,17 @@ void AddBagHintsAndBranchView(const Layers& layers, const MergeBoard& board,
         services.gameData.mapBuildingImages.push_back("toolshed");
 }
 
+void AssignSettings(GameManager& game, const SettingsScreen& settings, AudioManager* audio) {
+    game.audioManager = audio;
+    game.languageManager = settings.languageManager;
+    game.musicSlider = settings.musicSlider;
+    game.sfxSlider = settings.sfxSlider;
+}
+
 }  // namespace
 
 void BuildMainScene(engine::Scene& /*scene*/, GameContext& context) {
+    AudioManager* audio = CreateAudioManager();
     MainSceneServices* services = CreateServices(context);
     services->Object().AddComponent<ThemeMusic>();
     const Managers managers = CreateManagers();
@@ -319,13 +378,16 @@ void BuildMainScene(engine::Scene& /*scene*/, GameContext& context) {
     BuildExperiencePanel(layers.popUps, *managers.experienceView, *managers.experience,
                          services->gameData);
     AddBagHintsAndBranchView(layers, board, *selection, inventoryDrop, managers, *services);
+    const SettingsScreen settings = BuildSettings(layers, *services, context);
     // Last on the pop-up layer: the general message shows above the other pop-ups.
     BuildPopUpPanel(layers.popUps, *managers.popUp);
 
-    AssignBoard(board, *selection, *services, inventoryDrop, puppyDrop);
-    AssignProgression(managers, board.mergeItemAnimationManager, *services, context.wallClock);
+    AssignBoard(board, *selection, *services, inventoryDrop, puppyDrop, audio);
+    AssignProgression(managers, board.mergeItemAnimationManager, context.wallClock, audio);
     AssignMonetization(managers, context);
     AssignGameManager(managers, board, *selection, *readyToSpawn, *services);
+    AssignServices(managers, *services, context);
+    AssignSettings(*managers.game, settings, audio);
 }
 
 }  // namespace wagtide

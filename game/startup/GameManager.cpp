@@ -14,6 +14,9 @@
 #include "game/progression/CurrencyManager.h"
 #include "game/save/JsonPlayerData.h"
 #include "game/save/JsonPlayerDataManager.h"
+#include "game/services/AudioManager.h"
+#include "game/services/LanguageManager.h"
+#include "game/services/notifications/PushNotificationManager.h"
 
 namespace wagtide {
 
@@ -128,18 +131,22 @@ void GameManager::WireManagers() {
         inAppManager->LoadIaps(*gameData);
     });
     row("TimeManager.StartTime", timeManager != nullptr, [&] {
-        timeManager->StartTime(jsonPlayerData, jsonPlayerDataManager, gameData, currencyManager,
-                               /*storeManager*/ nullptr,
-                               mergeGridManager ? mergeGridManager->mergeGridHighlightManager
-                                                : nullptr);
+        timeManager->StartTime(
+            jsonPlayerData, jsonPlayerDataManager, gameData, currencyManager,
+            /*storeManager*/ nullptr,
+            mergeGridManager ? mergeGridManager->mergeGridHighlightManager : nullptr);
     });
-    // (notifications: LoadNotificationData; wheel: LoadWheel)
+    row("PushNotificationManager.LoadNotificationData", pushNotificationManager != nullptr, [&] {
+        pushNotificationManager->LoadNotificationData(gameData, jsonPlayerData,
+                                                      jsonPlayerDataManager);
+    });
+    // (wheel: LoadWheel)
     row("AdsManager.LoadAdsManager", adsManager != nullptr,
         [&] { adsManager->LoadAdsManager(adRewards); });
     row("MergeGridManager.LoadGrid", mergeGridManager != nullptr, [&] {
         mergeGridManager->LoadGrid(jsonPlayerData, jsonPlayerDataManager, gameData,
-                                   inventoryManager, selectionManager, currencyManager,
-                                   timeManager, readyToSpawnManager,
+                                   inventoryManager, selectionManager, currencyManager, timeManager,
+                                   readyToSpawnManager,
                                    /*mapQuestCompletionChecker*/ nullptr, /*tasksManager*/ nullptr);
     });
     row("InventoryManager.LoadInventory", inventoryManager != nullptr, [&] {
@@ -158,8 +165,13 @@ void GameManager::WireManagers() {
         branchViewManager->LoadBranchViewData(gameData, selectionManager, jsonPlayerData,
                                               jsonPlayerDataManager);
     });
-    // (puppies, audio, language, puppy quest check, map, tasks, and the tutorial
-    // while it is not complete)
+    // (puppies)
+    row("AudioManager.LoadAudio", audioManager != nullptr, [&] {
+        audioManager->LoadAudio(jsonPlayerData, jsonPlayerDataManager, musicSlider, sfxSlider);
+    });
+    row("LanguageManager.LoadLanguage", languageManager != nullptr,
+        [&] { languageManager->LoadLanguage(jsonPlayerData, jsonPlayerDataManager); });
+    // (puppy quest check, map, tasks, and the tutorial while it is not complete)
 }
 
 }  // namespace wagtide

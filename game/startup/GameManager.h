@@ -6,6 +6,10 @@
 #include "engine/scene/Component.h"
 #include "game/ads/AdRewards.h"
 
+namespace engine {
+class Slider;
+}
+
 namespace wagtide {
 
 class GameData;
@@ -21,6 +25,9 @@ class EconomyManager;
 class MergeItemAnimationManager;
 class InventoryManager;
 class BranchViewManager;
+class LanguageManager;
+class AudioManager;
+class PushNotificationManager;
 class AdsManager;
 class InAppManager;
 class PopUpManager;
@@ -45,6 +52,13 @@ class GameManager : public engine::Component {
     MergeItemAnimationManager* mergeItemAnimationManager = nullptr;
     InventoryManager* inventoryManager = nullptr;
     BranchViewManager* branchViewManager = nullptr;
+    LanguageManager* languageManager = nullptr;
+    // The run's one audio manager (the scene's own, or the one kept from an earlier scene).
+    AudioManager* audioManager = nullptr;
+    PushNotificationManager* pushNotificationManager = nullptr;
+    // The settings screen's volume sliders, handed to the audio manager.
+    engine::Slider* musicSlider = nullptr;
+    engine::Slider* sfxSlider = nullptr;
     AdsManager* adsManager = nullptr;
     InAppManager* inAppManager = nullptr;
     // What each advertisement grants, bound by the scene builder to the features' managers.
