@@ -25,6 +25,9 @@
 #include "game/board/ReadyToSpawnManager.h"
 #include "game/board/SelectionManager.h"
 #include "game/board/timers/TimeManager.h"
+#include "game/buildings/MapBuildingManager.h"
+#include "game/buildings/ToolShedManager.h"
+#include "game/buildings/ToolShedScreenBuilder.h"
 #include "game/progression/CurrencyManager.h"
 #include "game/progression/CurrencyViewManager.h"
 #include "game/progression/ExperienceManager.h"
@@ -83,6 +86,8 @@ struct Managers {
     TimeManager* time = nullptr;
     AdsManager* ads = nullptr;
     InAppManager* inApp = nullptr;
+    MapBuildingManager* mapBuildings = nullptr;
+    ToolShedManager* toolShed = nullptr;
     PopUpManager* popUp = nullptr;
 };
 
@@ -102,6 +107,9 @@ Managers CreateManagers() {
     m.time = AddManager<TimeManager>(root, "TimeManager");
     m.inApp = AddManager<InAppManager>(root, "InAppManager");
     m.ads = AddManager<AdsManager>(root, "AdsManager");
+    m.mapBuildings = AddManager<MapBuildingManager>(root, "MapBuildingManager");
+    m.toolShed = AddManager<ToolShedManager>(root, MainSceneNames::kToolShed);
+    m.mapBuildings->mapBuildings = {m.toolShed};
     m.popUp = AddManager<PopUpManager>(root, PopUpManager::kObjectName);
     return m;
 }
@@ -272,6 +280,7 @@ void AssignGameManager(const Managers& m, const MergeBoard& board, SelectionMana
     game.mergeItemAnimationManager = board.mergeItemAnimationManager;
     game.adsManager = m.ads;
     game.inAppManager = m.inApp;
+    game.mapBuildingManager = m.mapBuildings;
     game.popUpManager = m.popUp;
 }
 
@@ -292,6 +301,9 @@ void BuildMainScene(engine::Scene& /*scene*/, GameContext& context) {
     BuildExperiencePanel(layers.popUps, *managers.experienceView, *managers.experience,
                          services->gameData);
     // Last on the pop-up layer: the general message shows above the other pop-ups.
+    BuildToolShedScreen(layers.popUps, *managers.toolShed);
+    managers.toolShed->readyToSpawn = &readyToSpawn->Object();
+    managers.toolShed->random = &context.random;
     BuildPopUpPanel(layers.popUps, *managers.popUp);
 
     AssignBoard(board, *selection, *services, inventoryDrop, puppyDrop);

@@ -21,6 +21,7 @@ class EconomyManager;
 class MergeItemAnimationManager;
 class AdsManager;
 class InAppManager;
+class MapBuildingManager;
 class PopUpManager;
 
 // The main scene's start routine: reloads the save and the catalogue into GameData, fills the
@@ -43,6 +44,7 @@ class GameManager : public engine::Component {
     MergeItemAnimationManager* mergeItemAnimationManager = nullptr;
     AdsManager* adsManager = nullptr;
     InAppManager* inAppManager = nullptr;
+    MapBuildingManager* mapBuildingManager = nullptr;
     // What each advertisement grants, bound by the scene builder to the features' managers.
     AdRewards adRewards;
     PopUpManager* popUpManager = nullptr;

@@ -144,7 +144,8 @@ TEST_F(StartRoutineTest, TheManagersAreWiredInTheirOrder) {
     const std::vector<std::string> expected = {
         "CurrencyManager.LoadCurrencies", "InAppManager.LoadIaps", "TimeManager.StartTime",
         "AdsManager.LoadAdsManager", "MergeGridManager.LoadGrid",
-        "ReadyToSpawnManager.LoadReadyToSpawnQueue", "SelectionManager.SetNoItemSelected"};
+        "ReadyToSpawnManager.LoadReadyToSpawnQueue", "SelectionManager.SetNoItemSelected",
+        "MapBuildingManager.LoadMapBuildings"};
     EXPECT_EQ(Game().WiringOrder(), expected);
 }
 
