@@ -28,6 +28,9 @@
 #include "game/board/hints/MergeHintsBuilder.h"
 #include "game/board/timers/TimeManager.h"
 #include "game/branchview/BranchViewBuilder.h"
+#include "game/buildings/MapBuildingManager.h"
+#include "game/buildings/ToolShedManager.h"
+#include "game/buildings/ToolShedScreenBuilder.h"
 #include "game/inventory/InventoryManager.h"
 #include "game/inventory/InventoryScreenBuilder.h"
 #include "game/progression/CurrencyManager.h"
@@ -95,6 +98,8 @@ struct Managers {
     PushNotificationManager* pushNotifications = nullptr;
     AdsManager* ads = nullptr;
     InAppManager* inApp = nullptr;
+    MapBuildingManager* mapBuildings = nullptr;
+    ToolShedManager* toolShed = nullptr;
     PopUpManager* popUp = nullptr;
 };
 
@@ -116,6 +121,9 @@ Managers CreateManagers() {
     m.pushNotifications = AddManager<PushNotificationManager>(root, "PushNotificationManager");
     m.inApp = AddManager<InAppManager>(root, "InAppManager");
     m.ads = AddManager<AdsManager>(root, "AdsManager");
+    m.mapBuildings = AddManager<MapBuildingManager>(root, "MapBuildingManager");
+    m.toolShed = AddManager<ToolShedManager>(root, MainSceneNames::kToolShed);
+    m.mapBuildings->mapBuildings = {m.toolShed};
     m.popUp = AddManager<PopUpManager>(root, PopUpManager::kObjectName);
     return m;
 }
@@ -328,6 +336,7 @@ void AssignGameManager(const Managers& m, const MergeBoard& board, SelectionMana
     game.pushNotificationManager = m.pushNotifications;
     game.adsManager = m.ads;
     game.inAppManager = m.inApp;
+    game.mapBuildingManager = m.mapBuildings;
     game.popUpManager = m.popUp;
 }
 
@@ -380,6 +389,9 @@ void BuildMainScene(engine::Scene& /*scene*/, GameContext& context) {
     AddBagHintsAndBranchView(layers, board, *selection, inventoryDrop, managers, *services);
     const SettingsScreen settings = BuildSettings(layers, *services, context);
     // Last on the pop-up layer: the general message shows above the other pop-ups.
+    BuildToolShedScreen(layers.popUps, *managers.toolShed);
+    managers.toolShed->readyToSpawn = &readyToSpawn->Object();
+    managers.toolShed->random = &context.random;
     BuildPopUpPanel(layers.popUps, *managers.popUp);
 
     AssignBoard(board, *selection, *services, inventoryDrop, puppyDrop, audio);

@@ -1,5 +1,7 @@
 #include "game/startup/GameManager.h"
 
+#include "game/buildings/MapBuildingManager.h"
+
 #include "game/ads/AdsManager.h"
 #include "game/purchases/InAppManager.h"
 
@@ -171,7 +173,21 @@ void GameManager::WireManagers() {
     });
     row("LanguageManager.LoadLanguage", languageManager != nullptr,
         [&] { languageManager->LoadLanguage(jsonPlayerData, jsonPlayerDataManager); });
-    // (puppy quest check, map, tasks, and the tutorial while it is not complete)
+    // (puppy quest check, map)
+    // The buildings load with the map's areas; until the map loads its areas they load here.
+    row("MapBuildingManager.LoadMapBuildings", mapBuildingManager != nullptr, [&] {
+        BuildingServices services;
+        services.gameData = gameData;
+        services.mergeGridManager = mergeGridManager;
+        services.currencyManager = currencyManager;
+        services.timeManager = timeManager;
+        services.jsonPlayerData = jsonPlayerData;
+        services.jsonPlayerDataManager = jsonPlayerDataManager;
+        services.popUpManager = popUpManager;
+        services.mergeItemAnimationManager = mergeItemAnimationManager;
+        mapBuildingManager->LoadMapBuildings(services, nullptr);
+    });
+    // (tasks, and the tutorial while it is not complete)
 }
 
 }  // namespace wagtide

@@ -30,6 +30,7 @@ class AudioManager;
 class PushNotificationManager;
 class AdsManager;
 class InAppManager;
+class MapBuildingManager;
 class PopUpManager;
 
 // The main scene's start routine: reloads the save and the catalogue into GameData, fills the
@@ -61,6 +62,7 @@ class GameManager : public engine::Component {
     engine::Slider* sfxSlider = nullptr;
     AdsManager* adsManager = nullptr;
     InAppManager* inAppManager = nullptr;
+    MapBuildingManager* mapBuildingManager = nullptr;
     // What each advertisement grants, bound by the scene builder to the features' managers.
     AdRewards adRewards;
     PopUpManager* popUpManager = nullptr;

@@ -157,7 +157,8 @@ TEST_F(StartRoutineTest, TheManagersAreWiredInTheirOrder) {
                                                "SelectionManager.SetNoItemSelected",
                                                "BranchViewManager.LoadBranchViewData",
                                                "AudioManager.LoadAudio",
-                                               "LanguageManager.LoadLanguage"};
+                                               "LanguageManager.LoadLanguage",
+                                               "MapBuildingManager.LoadMapBuildings"};
     EXPECT_EQ(Game().WiringOrder(), expected);
 }
 
