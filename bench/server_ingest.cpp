@@ -98,6 +98,7 @@ int RawPostgres(const char* url, int batch, double seconds, std::size_t eventByt
         return 1;
     }
     PQclear(PQexec(connection,
+                   "SET client_min_messages TO warning;"
                    "CREATE TABLE IF NOT EXISTS uploads (id BIGSERIAL PRIMARY KEY,"
                    " received_at_ms BIGINT NOT NULL, remote_address TEXT NOT NULL,"
                    " device_id TEXT NOT NULL, event TEXT NOT NULL);"

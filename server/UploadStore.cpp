@@ -3,6 +3,8 @@
 #include "server/PostgresUploadStore.h"
 #include "server/SqliteUploadStore.h"
 
+#include <spdlog/spdlog.h>
+
 #include <chrono>
 #include <future>
 
@@ -48,7 +50,7 @@ void UploadStore::Add(Upload upload, Stored stored) {
         if (!closing_) {
             queue_.push_back({std::move(upload), std::move(stored)});
             if (queue_.size() == 1) wake_.notify_one();
-            arrived_.notify_one();
+            if (queue_.size() == gatherTarget_) arrived_.notify_one();
             return;
         }
     }
@@ -64,12 +66,14 @@ std::optional<std::int64_t> UploadStore::AddAndWait(Upload upload) {
 
 void UploadStore::GatherMore(std::unique_lock<std::mutex>& lock) {
     const std::size_t expected = std::min(lastBatch_, kMaxBatch);
+    gatherTarget_ = std::max<std::size_t>(expected, 1);
     auto end = std::chrono::steady_clock::now() + kLongestGather;
     while (!closing_ && queue_.size() < expected) {
         std::size_t before = queue_.size();
-        arrived_.wait_for(lock, kQuietGap, [&] { return closing_ || queue_.size() > before; });
-        if (queue_.size() == before || std::chrono::steady_clock::now() >= end) return;
+        arrived_.wait_for(lock, kQuietGap, [&] { return closing_ || queue_.size() >= expected; });
+        if (queue_.size() == before || std::chrono::steady_clock::now() >= end) break;
     }
+    gatherTarget_ = 1;
 }
 
 void UploadStore::WriterLoop() {
@@ -92,6 +96,7 @@ void UploadStore::WriterLoop() {
         for (const auto& pending : batch) uploads.push_back(&pending.upload);
         ids.clear();
         bool ok = WriteBatch(uploads, ids) && ids.size() == batch.size();
+        spdlog::debug("uploads database: {} uploads in one transaction", batch.size());
         for (std::size_t i = 0; i < batch.size(); ++i)
             batch[i].stored(ok ? std::optional<std::int64_t>(ids[i]) : std::nullopt);
         batch.clear();

@@ -64,6 +64,8 @@ class UploadStore {
     bool closing_ = false;
     // Uploads of the last batch: their clients are likely to send again at once.
     std::size_t lastBatch_ = 0;
+    // While gathering, arrivals wake the writer only once this many are queued.
+    std::size_t gatherTarget_ = 1;
     std::thread writer_;
 };
 

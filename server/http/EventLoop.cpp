@@ -116,6 +116,8 @@ void EventLoop::Post(std::function<void()> work) {
     {
         std::lock_guard lock(postMutex_);
         posted_.push_back(std::move(work));
+        // One wake-up for all work posted before the loop takes it.
+        if (posted_.size() > 1) return;
     }
     std::uint64_t one = 1;
     [[maybe_unused]] auto written = ::write(wake_, &one, sizeof one);
