@@ -31,7 +31,7 @@ struct ServerSettings {
     int probePort = -1;
     // Seconds within which a request's head must arrive whole, and that a body may stay silent.
     int readTimeoutSeconds = 5;
-    // Seconds an idle kept-alive connection stays open; a stop waits for idle ones this long.
+    // Seconds an idle kept-alive connection stays open (a stop closes idle ones at once).
     int keepAliveTimeoutSeconds = 5;
     // Open connections in total and from one client address; at a bound the oldest idle
     // connection makes room, and when none is idle the newcomer gets 503.
