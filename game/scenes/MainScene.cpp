@@ -10,6 +10,7 @@
 #include "engine/scene/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutGroup.h"
@@ -25,6 +26,11 @@
 #include "game/progression/CurrencyViewManager.h"
 #include "game/progression/ExperienceManager.h"
 #include "game/progression/ExperienceViewManager.h"
+#include "game/puppies/PuppyManager.h"
+#include "game/puppies/PuppyQuestManager.h"
+#include "game/puppies/PuppyQuestRecheck.h"
+#include "game/puppies/PuppyScreenBuilder.h"
+#include "game/puppies/PuppyScreenNavigation.h"
 #include "game/scenes/ExperiencePanelView.h"
 #include "game/scenes/GameContext.h"
 #include "game/scenes/MainSceneLayout.h"
@@ -75,6 +81,9 @@ struct Managers {
     ExperienceManager* experience = nullptr;
     ExperienceViewManager* experienceView = nullptr;
     TimeManager* time = nullptr;
+    PuppyManager* puppies = nullptr;
+    PuppyQuestManager* puppyQuests = nullptr;
+    PuppyScreenNavigation* puppyScreens = nullptr;
 };
 
 template <class T>
@@ -91,6 +100,9 @@ Managers CreateManagers() {
     m.experience = AddManager<ExperienceManager>(root, "ExperienceManager");
     m.experienceView = AddManager<ExperienceViewManager>(root, "ExperienceViewManager");
     m.time = AddManager<TimeManager>(root, "TimeManager");
+    m.puppies = AddManager<PuppyManager>(root, "PuppyManager");
+    m.puppyQuests = AddManager<PuppyQuestManager>(root, "PuppyQuestManager");
+    m.puppyScreens = AddManager<PuppyScreenNavigation>(root, "PuppyScreenNavigation");
     return m;
 }
 
@@ -108,6 +120,15 @@ MainSceneServices* CreateServices(GameContext& context) {
         std::string name = "item_" + std::to_string(id);
         if (!context.pictures.Find(name)) break;
         images.push_back(std::move(name));
+    }
+    // Puppy picture set n is "puppy_<n>_calm_head", "puppy_<n>_excited_head", ... up to the
+    // first n without a calm head.
+    for (int n = 0;; ++n) {
+        const std::string prefix = "puppy_" + std::to_string(n) + "_";
+        if (!context.pictures.Find(prefix + "calm_head")) break;
+        services->gameData.puppyImages.push_back({prefix + "calm_head", prefix + "excited_head",
+                                                  prefix + "body", prefix + "tail",
+                                                  prefix + "eyes"});
     }
     if (engine::Engine* engine = engine::Engine::Current()) {
         services->sounds = std::make_unique<MainSceneSounds>(engine->GetBackend().Sound());
@@ -243,6 +264,39 @@ void AssignGameManager(const Managers& m, const MergeBoard& board, SelectionMana
     game.experienceManager = m.experience;
     game.economyManager = &services.economyManager;
     game.mergeItemAnimationManager = board.mergeItemAnimationManager;
+    game.puppyManager = m.puppies;
+    game.puppyQuestManager = m.puppyQuests;
+}
+
+void AssignPuppies(const Managers& m, const MergeBoard& board, const PuppyPanel& panel,
+                   const Layers& layers, MainSceneServices& services, engine::Random& random) {
+    PuppyManager& puppies = *m.puppies;
+    puppies.puppyQuestManager = m.puppyQuests;
+    puppies.puppyScreenPrefabParentToSet = layers.popUps;
+    puppies.puppyScreenPrefab = [&random](SceneObject* parent) {
+        return BuildPuppyScreen(parent, &random);
+    };
+    puppies.mergeScreenPuppy = panel.puppy;
+    PuppyQuestManager& quests = *m.puppyQuests;
+    quests.puppyManager = m.puppies;
+    quests.puppyAnimationManager = panel.puppy;
+    quests.mergeItemAnimationManager = board.mergeItemAnimationManager;
+    quests.sounds = services.sounds.get();
+    quests.random = &random;
+    board.mergeGridManager->puppyQuestManager = m.puppyQuests;
+    // Until the map's tasks panel arrives, the board's re-checks go to the puppy quests alone.
+    services.puppyQuestRecheck = std::make_unique<PuppyQuestRecheck>(m.puppyQuests);
+    m.game->tasksManager = services.puppyQuestRecheck.get();
+    PuppyScreenNavigation& navigation = *m.puppyScreens;
+    navigation.puppyManager = m.puppies;
+    navigation.puppyQuestManager = m.puppyQuests;
+    navigation.boardPuppy = panel.puppy;
+    if (panel.button) {
+        panel.button->onClick.AddPersistentListener(
+            [&navigation, life = navigation.Life()] {
+                if (life.Alive()) navigation.OpenActivePuppyScreen();
+            });
+    }
 }
 
 }  // namespace
@@ -255,16 +309,17 @@ void BuildMainScene(engine::Scene& /*scene*/, GameContext& context) {
 
     BuildTopBar(layers.top, *managers.currencyView, *managers.experienceView, *managers.experience);
     DropPanelEventHandler* inventoryDrop = BuildInventoryButton(layers.middle);
-    DropPanelEventHandler* puppyDrop = BuildPuppyPanel(layers.middle, services->gameData);
+    const PuppyPanel puppyPanel = BuildPuppyPanel(layers.middle, services->gameData, &context.random);
     ReadyToSpawnManager* readyToSpawn = BuildReadyToSpawnSlot(layers.middle, services->gameData);
     const MergeBoard board = BuildBoard(layers, context.random);
     SelectionManager* selection = BuildSelection(layers);
     BuildExperiencePanel(layers.popUps, *managers.experienceView, *managers.experience,
                          services->gameData);
 
-    AssignBoard(board, *selection, *services, inventoryDrop, puppyDrop);
+    AssignBoard(board, *selection, *services, inventoryDrop, puppyPanel.drop);
     AssignProgression(managers, board.mergeItemAnimationManager, *services, context.wallClock);
     AssignGameManager(managers, board, *selection, *readyToSpawn, *services);
+    AssignPuppies(managers, board, puppyPanel, layers, *services, context.random);
 }
 
 }  // namespace wagtide

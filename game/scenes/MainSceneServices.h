@@ -5,6 +5,7 @@
 #include "engine/scene/Component.h"
 #include "game/catalogue/GameData.h"
 #include "game/progression/EconomyManager.h"
+#include "game/puppies/PuppyQuestRecheck.h"
 #include "game/save/JsonPlayerDataManager.h"
 #include "game/scenes/MainSceneSounds.h"
 
@@ -19,6 +20,7 @@ class MainSceneServices : public engine::Component {
     GameData gameData;
     EconomyManager economyManager;
     std::unique_ptr<MainSceneSounds> sounds;
+    std::unique_ptr<PuppyQuestRecheck> puppyQuestRecheck;
 };
 
 }  // namespace wagtide

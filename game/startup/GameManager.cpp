@@ -7,6 +7,8 @@
 #include "game/board/timers/TimeManager.h"
 #include "game/catalogue/GameData.h"
 #include "game/progression/CurrencyManager.h"
+#include "game/puppies/PuppyManager.h"
+#include "game/puppies/PuppyQuestManager.h"
 #include "game/save/JsonPlayerData.h"
 #include "game/save/JsonPlayerDataManager.h"
 
@@ -126,7 +128,7 @@ void GameManager::WireManagers() {
         mergeGridManager->LoadGrid(jsonPlayerData, jsonPlayerDataManager, gameData,
                                    /*inventoryManager*/ nullptr, selectionManager, currencyManager,
                                    timeManager, readyToSpawnManager,
-                                   /*mapQuestCompletionChecker*/ nullptr, /*tasksManager*/ nullptr);
+                                   /*mapQuestCompletionChecker*/ nullptr, tasksManager);
     });
     // (inventory: InventoryManager.LoadInventory)
     row("ReadyToSpawnManager.LoadReadyToSpawnQueue", readyToSpawnManager != nullptr, [&] {
@@ -137,8 +139,16 @@ void GameManager::WireManagers() {
         selectionManager->SetNoItemSelected(gameData, jsonPlayerData, mergeGridManager,
                                             currencyManager, timeManager);
     });
-    // (branch view, puppies, audio, language, puppy quest check, map, tasks, and the tutorial
-    // while it is not complete)
+    // (branch view: BranchViewManager.LoadBranchView)
+    row("PuppyManager.LoadPuppies", puppyManager != nullptr, [&] {
+        puppyManager->LoadPuppies(jsonPlayerData, jsonPlayerDataManager, gameData,
+                                  mergeGridManager, /*adsManager*/ nullptr, currencyManager,
+                                  economyManager);
+    });
+    // (audio, language)
+    row("PuppyQuestManager.CheckQuestCompletion", puppyQuestManager != nullptr,
+        [&] { puppyQuestManager->CheckQuestCompletion(); });
+    // (map, tasks, and the tutorial while it is not complete)
 }
 
 }  // namespace wagtide

@@ -1,0 +1,142 @@
+// Completing quests (points, experience, the save on disk, the next quest 2.5 s later on the
+// manual clock) and making a quest easier after a rewarded advertisement.
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/scene/SceneObject.h"
+#include "engine/services/FakeAdsService.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "game/puppies/PuppyAnimationManager.h"
+#include "game/puppies/PuppyQuestManager.h"
+#include "game/puppies/PuppyScreenViewManager.h"
+#include "game/puppies/PuppyTerms.h"
+#include "game/save/JsonPlayerData.h"
+#include "game/save/JsonPlayerDataManager.h"
+#include "game/scenes/MainSceneNames.h"
+#include "puppies/PuppyWorld.h"
+
+namespace wagtide::testing {
+namespace {
+
+std::vector<int> Ids(const PuppyQuest& quest) {
+    std::vector<int> ids;
+    for (const auto& item : *quest.puppyQuestItems) ids.push_back(item.questItemIdRequired);
+    return ids;
+}
+
+class PuppyQuestCompletionTest : public PuppyWorld {};
+
+TEST_F(PuppyQuestCompletionTest, CompletingTakesTheItemsGivesAPointAndExperienceAndSavesAtOnce) {
+    // Levels 1 and 2 of the toys: 3 + 5 experience.
+    SetQuest(QuestType::Heart, {toys::kBall, toys::kRope});
+    PutOnBoard(kFreePanel, toys::kBall);
+    PutOnBoard(kFreePanel + 1, toys::kRope);
+    const int experience = Save().PlayerCurrentExperience;
+    ASSERT_EQ(Quests().GetXpCount(QuestOf(QuestType::Heart)), 8);
+
+    Quests().CompleteQuest(QuestType::Heart);
+    EXPECT_EQ(UnlockedOnBoard(toys::kBall), 0);
+    EXPECT_EQ(UnlockedOnBoard(toys::kRope), 0);
+    EXPECT_EQ(Puppy().puppyCurrentHeartPoints, 1);
+    EXPECT_EQ(Save().PlayerCurrentExperience, experience + 8);
+    EXPECT_TRUE(QuestOf(QuestType::Heart).puppyQuestTypeAchieved);
+    // A crash now loses neither the point nor the experience.
+    const auto onDisk = nlohmann::json::parse(SaveOnDisk(), nullptr, false);
+    ASSERT_FALSE(onDisk.is_discarded());
+    EXPECT_EQ(onDisk["playerPuppies"][0]["puppyHeart"].get<int>(), 1);
+    EXPECT_EQ(onDisk["playerCurrentExperience"].get<int>(), experience + 8);
+
+    // The next quest comes 2.5 s later: the scripted quest for one point.
+    Settle(2.3);
+    EXPECT_TRUE(QuestOf(QuestType::Heart).puppyQuestTypeAchieved);
+    Settle(0.3);
+    EXPECT_FALSE(QuestOf(QuestType::Heart).puppyQuestTypeAchieved);
+    EXPECT_EQ(Ids(QuestOf(QuestType::Heart)), (std::vector<int>{10, 11}));
+}
+
+TEST_F(PuppyQuestCompletionTest, APointGainCountsUpOnlyAfterTheIconHasLandedAndShaken) {
+    SetQuest(QuestType::Body, {toys::kBall});
+    PutOnBoard(kFreePanel, toys::kBall);
+    host->Tap(Find(MainSceneNames::kPuppyPanel));
+    Settle();
+    host->Tap(Find(PuppyNames::kBodyCompleteButton));
+    host->RunFor(0.5);
+    EXPECT_TRUE(Screen().extraBody->ActiveSelf()) << "the body icon is on its way";
+    EXPECT_FALSE(Screen().bodyQuestsHolderPanel->ActiveSelf());
+    EXPECT_EQ(Screen().bodyText->Text(), "0");
+    host->RunFor(0.8);  // landed, shaking
+    EXPECT_FALSE(Screen().extraBody->ActiveSelf());
+    EXPECT_EQ(Screen().bodyText->Text(), "0");
+    host->RunFor(0.6);
+    EXPECT_EQ(Screen().bodyText->Text(), "1");
+    EXPECT_TRUE(Screen().GetPuppyScreenPuppyAnimationManager()->Happy());
+    Settle(1.0);
+    EXPECT_TRUE(Screen().bodyQuestsHolderPanel->ActiveSelf()) << "shown again with the new quest";
+}
+
+TEST_F(PuppyQuestCompletionTest, AResetLowersOpenItemsTwoLevelsAndReplacesAQuestAtTheBottom) {
+    Puppy().puppyCurrentHeartPoints = 6;
+    // Toys level 4 and level 1 become level 2 and level 0; a handed-in item stays.
+    SetQuest(QuestType::Heart, {toys::kPlush, toys::kBall, toys::kFrisbee});
+    SaveApi().SetPuppyQuestItemAchieved(0, QuestType::Heart, 2);
+    Quests().questTypeCurrentlySelectedToReset = QuestType::Heart;
+    Quests().PuppyQuestResetAdWatchCompleted();
+    EXPECT_EQ(Ids(QuestOf(QuestType::Heart)), (std::vector<int>{toys::kRope, toys::kBone,
+                                                                 toys::kFrisbee}));
+
+    // Every open item already at level 0: a new quest, and no point for it.
+    SetQuest(QuestType::Heart, {toys::kBone, toys::kSocks});
+    Quests().PuppyQuestResetAdWatchCompleted();
+    EXPECT_FALSE(QuestOf(QuestType::Heart).puppyQuestTypeAchieved);
+    EXPECT_NE(Ids(QuestOf(QuestType::Heart)), (std::vector<int>{toys::kBone, toys::kSocks}));
+    EXPECT_EQ(QuestOf(QuestType::Heart).puppyQuestItems->size(), 2u);
+    EXPECT_EQ(Puppy().puppyCurrentHeartPoints, 6);
+}
+
+TEST_F(PuppyQuestCompletionTest, TheResetButtonShowsARewardedAdAndOnlyAWatchedAdResets) {
+    engine::FakeAdsService ads;
+    ads.Initialize("game", true, nullptr);
+    ads.CompleteInitialization();
+    Quests().questResetAd.adsService = &ads;
+    Puppy().puppyCurrentMindPoints = 5;
+    SetQuest(QuestType::Mind, {toys::kRope});
+    host->Tap(Find(MainSceneNames::kPuppyPanel));
+    Settle();
+    ASSERT_TRUE(Screen().mindResetButton->interactable);
+
+    host->Tap(Find(PuppyNames::kMindResetButton));
+    EXPECT_TRUE(ads.CompleteShow(QuestResetAd::kPlacementAndroid, engine::AdShowCompletion::Skipped));
+    EXPECT_EQ(Ids(QuestOf(QuestType::Mind)), std::vector<int>{toys::kRope});
+
+    host->Tap(Find(PuppyNames::kMindResetButton));
+    EXPECT_TRUE(
+        ads.CompleteShow(QuestResetAd::kPlacementAndroid, engine::AdShowCompletion::Completed));
+    EXPECT_EQ(Ids(QuestOf(QuestType::Mind)), std::vector<int>{toys::kBone});
+}
+
+TEST_F(PuppyQuestCompletionTest, APuppyInItsFirstQuestsCannotReset) {
+    // Four scripted heart quests: the reset opens at five points.
+    const std::pair<int, bool> cases[] = {{0, false}, {4, false}, {5, true}};
+    for (auto [points, pressable] : cases) {
+        Puppy().puppyCurrentHeartPoints = points;
+        Quests().RefreshPuppyQuestPanel();
+        EXPECT_TRUE(Screen().heartResetButton->Object().ActiveSelf()) << points;
+        EXPECT_EQ(Screen().heartResetButton->interactable, pressable) << points;
+    }
+}
+
+TEST_F(PuppyQuestCompletionTest, WithoutAnAdvertisementTheResetChangesNothing) {
+    Puppy().puppyCurrentHeartPoints = 6;
+    SetQuest(QuestType::Heart, {toys::kRope});
+    std::vector<std::string> told;
+    Quests().notices.show = [&told](std::string_view term) { told.emplace_back(term); };
+    Quests().ResetQuest(QuestType::Heart);
+    EXPECT_EQ(Ids(QuestOf(QuestType::Heart)), std::vector<int>{toys::kRope});
+    EXPECT_EQ(told, std::vector<std::string>{PuppyNoticeTerms::kNoAdLoaded});
+}
+
+}  // namespace
+}  // namespace wagtide::testing
