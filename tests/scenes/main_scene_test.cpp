@@ -366,7 +366,13 @@ TEST_F(MainSceneTest, EveryCaptionOfTheScreenHasATextInEveryLanguage) {
     for (const std::string& code : engine::Localizer().Languages()) {
         const auto text = engine::Files::ReadText(folder / (code + ".json"));
         ASSERT_TRUE(text) << code;
-        const auto table = nlohmann::json::parse(*text);
+        auto table = nlohmann::json::parse(*text);
+        // Each subsystem's terms are in the language's folder.
+        std::error_code error;
+        for (const auto& file : std::filesystem::directory_iterator(folder / code, error)) {
+            if (file.path().extension() != ".json") continue;
+            table.update(nlohmann::json::parse(engine::Files::ReadText(file.path()).value_or("{}")));
+        }
         for (const std::string& term : terms) {
             EXPECT_TRUE(table.contains(term)) << code << " has no text for " << term;
         }
