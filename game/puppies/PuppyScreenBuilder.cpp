@@ -29,7 +29,7 @@ constexpr Vec2 kWindowSize{1000, 1660};
 constexpr float kStageHeight = 560;
 constexpr float kHolderHeight = 290;
 constexpr float kHolderGap = 18;
-constexpr float kSlotSide = 150;
+constexpr float kSlotSide = 146;
 constexpr int kSlotsPerQuest = 3;
 
 // Keeps a button's colours in step with whether it can be pressed (the quests switch the reset
@@ -78,7 +78,7 @@ engine::Label* Localized(SceneObject* parent, const char* name, const char* term
 QuestItemViewManager* BuildSlot(SceneObject* row, const TypeLook& look, int index) {
     SceneObject* slotObject =
         MakeChild(row, std::string(look.name) + "Slot_" + std::to_string(index), {0, 0.5f},
-                  {index * (kSlotSide + 14.0f), 0}, {kSlotSide, kSlotSide});
+                  {index * (kSlotSide + 12.0f), 0}, {kSlotSide, kSlotSide});
     auto* slot = slotObject->AddComponent<QuestItemViewManager>();
     slot->questItem = slotObject;
     PanelLook bgLook = PanelLook::Inset();
@@ -138,11 +138,11 @@ void BuildHolder(SceneObject* content, PuppyScreenViewManager& view, const TypeL
     // Holder panel: the slots and the two buttons; hidden while a point flies in.
     SceneObject* holder = MakeFill(cardObject, "Holder", 180, 0, 18, 0);
     SceneObject* row = MakeChild(holder, "Slots", {0, 0.5f}, {0, 0},
-                                 {kSlotsPerQuest * kSlotSide + 28, kSlotSide});
+                                 {kSlotsPerQuest * kSlotSide + 24, kSlotSide});
     std::vector<QuestItemViewManager*> slots;
     for (int k = 0; k < kSlotsPerQuest; ++k) slots.push_back(BuildSlot(row, look, k));
 
-    constexpr Vec2 kButtonSize{222, 112};
+    constexpr Vec2 kButtonSize{236, 112};
     ButtonView complete = MakeButton(holder, look.completeName, PuppyTerms::kComplete, kButtonSize,
                                      ButtonKind::Primary, "check");
     Place(*complete.root, {1, 0.5f}, {0, 0}, kButtonSize);
@@ -152,8 +152,10 @@ void BuildHolder(SceneObject* content, PuppyScreenViewManager& view, const TypeL
     Place(*reset.root, {1, 0.5f}, {0, 0}, kButtonSize);
     reset.root->AddComponent<ButtonLookFollower>()->view = reset;
     reset.label->Object().AddComponent<engine::LocalizedText>()->SetTerm(PuppyTerms::kReset);
-    complete.root->SetActive(false);
-    reset.root->SetActive(false);
+    for (ButtonView* button : {&complete, &reset}) {
+        if (button->label) button->label->SetFontSize(34);
+        button->root->SetActive(false);
+    }
 
     // Start of the point's flight: the middle of the slots.
     SceneObject* from = MakeChild(holder, "GainStart", {0.3f, 0.5f}, {0, 0}, {10, 10});
@@ -250,6 +252,9 @@ PuppyScreen BuildPuppyScreen(SceneObject* parent, engine::Random* random) {
 
     BuildCounters(stageObject, *view);
     for (int i = 0; i < 3; ++i) BuildHolder(content, *view, kTypes[i], i);
+    // The flying icons pass over the holder cards.
+    for (SceneObject* extra : {view->extraHeart, view->extraMind, view->extraBody})
+        extra->SetAsLastSibling();
 
     PuppyScreen screen;
     screen.PuppyScreenObject = popUp.root;

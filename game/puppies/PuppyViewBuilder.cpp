@@ -71,9 +71,9 @@ PuppyAnimationManager* BuildPuppyView(engine::SceneObject* parent, std::string n
         engine::Image* cloud = MakePicture(root, "ThoughtCloud", "puppy_thought_cloud",
                                            {0.5f, 0.5f}, options.cloudAt, options.cloudSize);
         cloud->preserveAspect = false;
-        engine::Vec2 itemSize{options.cloudSize.y * 0.62f, options.cloudSize.y * 0.62f};
+        engine::Vec2 itemSize{options.cloudSize.y * 0.56f, options.cloudSize.y * 0.56f};
         view->thoughtCloudMergeItemImage = MakePicture(&cloud->Object(), "WantedItem", "",
-                                                       {0.5f, 0.5f}, {24, -10}, itemSize);
+                                                       {0.5f, 0.5f}, {14, -14}, itemSize);
         view->thoughtCloudImage = cloud;
         cloud->Object().SetActive(false);
 

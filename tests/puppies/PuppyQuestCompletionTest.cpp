@@ -13,7 +13,9 @@
 #include "game/puppies/PuppyQuestManager.h"
 #include "game/puppies/PuppyScreenViewManager.h"
 #include "game/puppies/PuppyTerms.h"
+#include "game/catalogue/GameData.h"
 #include "game/save/JsonPlayerData.h"
+#include "game/startup/GameManager.h"
 #include "game/save/JsonPlayerDataManager.h"
 #include "game/scenes/MainSceneNames.h"
 #include "puppies/PuppyWorld.h"
@@ -30,24 +32,26 @@ std::vector<int> Ids(const PuppyQuest& quest) {
 class PuppyQuestCompletionTest : public PuppyWorld {};
 
 TEST_F(PuppyQuestCompletionTest, CompletingTakesTheItemsGivesAPointAndExperienceAndSavesAtOnce) {
-    // Levels 1 and 2 of the toys: 3 + 5 experience.
+    // Levels 1 and 2 of the toys: the catalogue's experience for those levels.
     SetQuest(QuestType::Heart, {toys::kBall, toys::kRope});
     PutOnBoard(kFreePanel, toys::kBall);
     PutOnBoard(kFreePanel + 1, toys::kRope);
     const int experience = Save().PlayerCurrentExperience;
-    ASSERT_EQ(Quests().GetXpCount(QuestOf(QuestType::Heart)), 8);
+    const auto& table = Game().gameData->puppies.PuppiesExperienceRewardPerItemBranchIdLevel;
+    const int xp = table.at(1) + table.at(2);
+    ASSERT_EQ(Quests().GetXpCount(QuestOf(QuestType::Heart)), xp);
 
     Quests().CompleteQuest(QuestType::Heart);
     EXPECT_EQ(UnlockedOnBoard(toys::kBall), 0);
     EXPECT_EQ(UnlockedOnBoard(toys::kRope), 0);
     EXPECT_EQ(Puppy().puppyCurrentHeartPoints, 1);
-    EXPECT_EQ(Save().PlayerCurrentExperience, experience + 8);
+    EXPECT_EQ(Save().PlayerCurrentExperience, experience + xp);
     EXPECT_TRUE(QuestOf(QuestType::Heart).puppyQuestTypeAchieved);
     // A crash now loses neither the point nor the experience.
     const auto onDisk = nlohmann::json::parse(SaveOnDisk(), nullptr, false);
     ASSERT_FALSE(onDisk.is_discarded());
     EXPECT_EQ(onDisk["playerPuppies"][0]["puppyHeart"].get<int>(), 1);
-    EXPECT_EQ(onDisk["playerCurrentExperience"].get<int>(), experience + 8);
+    EXPECT_EQ(onDisk["playerCurrentExperience"].get<int>(), experience + xp);
 
     // The next quest comes 2.5 s later: the scripted quest for one point.
     Settle(2.3);
