@@ -45,6 +45,8 @@
 #include "game/ui/ScreenFit.h"
 #include "game/ui/UiLayoutHelpers.h"
 #include "game/ui/UiPanel.h"
+#include "game/ui/popups/PopUpManager.h"
+#include "game/ui/popups/PopUpMessage.h"
 
 namespace wagtide {
 namespace {
@@ -84,6 +86,7 @@ struct Managers {
     PuppyManager* puppies = nullptr;
     PuppyQuestManager* puppyQuests = nullptr;
     PuppyScreenNavigation* puppyScreens = nullptr;
+    PopUpManager* popUp = nullptr;
 };
 
 template <class T>
@@ -103,6 +106,7 @@ Managers CreateManagers() {
     m.puppies = AddManager<PuppyManager>(root, "PuppyManager");
     m.puppyQuests = AddManager<PuppyQuestManager>(root, "PuppyQuestManager");
     m.puppyScreens = AddManager<PuppyScreenNavigation>(root, "PuppyScreenNavigation");
+    m.popUp = AddManager<PopUpManager>(root, PopUpManager::kObjectName);
     return m;
 }
 
@@ -264,15 +268,18 @@ void AssignGameManager(const Managers& m, const MergeBoard& board, SelectionMana
     game.experienceManager = m.experience;
     game.economyManager = &services.economyManager;
     game.mergeItemAnimationManager = board.mergeItemAnimationManager;
+    game.popUpManager = m.popUp;
     game.puppyManager = m.puppies;
     game.puppyQuestManager = m.puppyQuests;
 }
 
 void AssignPuppies(const Managers& m, const MergeBoard& board, const PuppyPanel& panel,
-                   const Layers& layers, MainSceneServices& services, engine::Random& random) {
+                   SceneObject* puppyScreensLayer, MainSceneServices& services,
+                   GameContext& context) {
+    engine::Random& random = context.random;
     PuppyManager& puppies = *m.puppies;
     puppies.puppyQuestManager = m.puppyQuests;
-    puppies.puppyScreenPrefabParentToSet = layers.popUps;
+    puppies.puppyScreenPrefabParentToSet = puppyScreensLayer;
     puppies.puppyScreenPrefab = [&random](SceneObject* parent) {
         return BuildPuppyScreen(parent, &random);
     };
@@ -283,6 +290,12 @@ void AssignPuppies(const Managers& m, const MergeBoard& board, const PuppyPanel&
     quests.mergeItemAnimationManager = board.mergeItemAnimationManager;
     quests.sounds = services.sounds.get();
     quests.random = &random;
+    quests.questResetAd.adsService = context.services.ads;
+    PopUpManager* popUp = m.popUp;
+    quests.notices.show = [popUp, life = popUp->Life()](std::string_view term) {
+        if (life.Alive() && term == PuppyNoticeTerms::kNoAdLoaded)
+            popUp->Show(PopUpMessage::NoAdLoaded);
+    };
     board.mergeGridManager->puppyQuestManager = m.puppyQuests;
     // Until the map's tasks panel arrives, the board's re-checks go to the puppy quests alone.
     services.puppyQuestRecheck = std::make_unique<PuppyQuestRecheck>(m.puppyQuests);
@@ -313,13 +326,17 @@ void BuildMainScene(engine::Scene& /*scene*/, GameContext& context) {
     ReadyToSpawnManager* readyToSpawn = BuildReadyToSpawnSlot(layers.middle, services->gameData);
     const MergeBoard board = BuildBoard(layers, context.random);
     SelectionManager* selection = BuildSelection(layers);
+    // The puppy screens open below the level-up and message pop-ups.
+    SceneObject* puppyScreensLayer = MakeFill(layers.popUps, "PuppyScreens");
     BuildExperiencePanel(layers.popUps, *managers.experienceView, *managers.experience,
                          services->gameData);
+    // Last on the pop-up layer: the general message shows above the other pop-ups.
+    BuildPopUpPanel(layers.popUps, *managers.popUp);
 
     AssignBoard(board, *selection, *services, inventoryDrop, puppyPanel.drop);
     AssignProgression(managers, board.mergeItemAnimationManager, *services, context.wallClock);
     AssignGameManager(managers, board, *selection, *readyToSpawn, *services);
-    AssignPuppies(managers, board, puppyPanel, layers, *services, context.random);
+    AssignPuppies(managers, board, puppyPanel, puppyScreensLayer, *services, context);
 }
 
 }  // namespace wagtide

@@ -116,7 +116,7 @@ void GameManager::WireManagers() {
             /*pushNotificationManager*/ nullptr,
             /*wheelOfFortuneManager*/ nullptr, economyManager, experienceManager,
             readyToSpawnManager,
-            /*tutorialManager*/ nullptr, /*popUpManager*/ nullptr, selectionManager);
+            /*tutorialManager*/ nullptr, popUpManager, selectionManager);
     });
     // (store: StoreManager.LoadShop)
     row("TimeManager.StartTime", timeManager != nullptr, [&] {

@@ -21,6 +21,7 @@ class MergeItemAnimationManager;
 class BoardTasks;
 class PuppyManager;
 class PuppyQuestManager;
+class PopUpManager;
 
 // The main scene's start routine: reloads the save and the catalogue into GameData, fills the
 // save of a first launch, carries level data kept on the first puppy over to the player, and then
@@ -43,6 +44,7 @@ class GameManager : public engine::Component {
     BoardTasks* tasksManager = nullptr;
     PuppyManager* puppyManager = nullptr;
     PuppyQuestManager* puppyQuestManager = nullptr;
+    PopUpManager* popUpManager = nullptr;
 
     // Taken from the save API by the start routine.
     JsonPlayerData* jsonPlayerData = nullptr;

@@ -364,14 +364,12 @@ TEST_F(MainSceneTest, EveryCaptionOfTheScreenHasATextInEveryLanguage) {
     const std::filesystem::path folder =
         std::filesystem::path(WAGTIDE_SOURCE_DIR) / "content" / "localization";
     for (const std::string& code : engine::Localizer().Languages()) {
-        const auto text = engine::Files::ReadText(folder / (code + ".json"));
-        ASSERT_TRUE(text) << code;
-        auto table = nlohmann::json::parse(*text);
-        // Each subsystem's terms are in the language's folder.
-        std::error_code error;
-        for (const auto& file : std::filesystem::directory_iterator(folder / code, error)) {
-            if (file.path().extension() != ".json") continue;
-            table.update(nlohmann::json::parse(engine::Files::ReadText(file.path()).value_or("{}")));
+        // The language's main table and its subsystems' tables.
+        nlohmann::json table = nlohmann::json::object();
+        for (const auto& file : engine::Localization::TableFiles(folder, code)) {
+            const auto text = engine::Files::ReadText(file);
+            ASSERT_TRUE(text) << file;
+            table.update(nlohmann::json::parse(*text));
         }
         for (const std::string& term : terms) {
             EXPECT_TRUE(table.contains(term)) << code << " has no text for " << term;
