@@ -50,6 +50,9 @@ int At(const std::vector<std::int32_t>& list, std::size_t index) {
 
 engine::Routine WaitThenCheck(PuppyQuestManager* manager, double seconds) {
     co_await engine::WaitSeconds(seconds);
+    // The first check replaces the completed quest; the second marks what the new one wants on
+    // the board and in the thought cloud.
+    manager->CheckQuestCompletion();
     manager->CheckQuestCompletion();
     manager->RefreshPuppyQuestPanel();
 }

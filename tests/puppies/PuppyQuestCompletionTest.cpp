@@ -8,6 +8,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/services/FakeAdsService.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/puppies/PuppyAnimationManager.h"
 #include "game/puppies/PuppyQuestManager.h"
@@ -59,6 +60,20 @@ TEST_F(PuppyQuestCompletionTest, CompletingTakesTheItemsGivesAPointAndExperience
     Settle(0.3);
     EXPECT_FALSE(QuestOf(QuestType::Heart).puppyQuestTypeAchieved);
     EXPECT_EQ(Ids(QuestOf(QuestType::Heart)), (std::vector<int>{10, 11}));
+}
+
+TEST_F(PuppyQuestCompletionTest, TheNextQuestsWantedItemsAreMarkedAsSoonAsItArrives) {
+    SetQuest(QuestType::Heart, {toys::kBone});
+    PutOnBoard(kFreePanel, toys::kBone);
+    PutOnBoard(kFreePanel + 1, toys::kBall);
+    Quests().CompleteQuest(QuestType::Heart);
+    Settle(2.6);
+    // The next scripted heart quest wants a bone and a ball: the ball on the board is marked.
+    ASSERT_EQ(Ids(QuestOf(QuestType::Heart)), (std::vector<int>{10, 11}));
+    EXPECT_TRUE(BoardPuppy().ThoughtCloudShown());
+    EXPECT_EQ(BoardPuppy().thoughtCloudMergeItemImage->Picture(), "item_11");
+    ASSERT_EQ(Quests().mergeItemsHighlightedWithCheckMark.size(), 1u);
+    EXPECT_EQ(Quests().mergeItemsHighlightedWithCheckMark[0], ItemOn(kFreePanel + 1));
 }
 
 TEST_F(PuppyQuestCompletionTest, APointGainCountsUpOnlyAfterTheIconHasLandedAndShaken) {
