@@ -110,6 +110,12 @@ TEST_F(PuppyQuestHandInTest, TappingASlotHandsInAnItemTheBoardHolds) {
     host->Tap(Find("HeartSlot_1"));
     Settle();
     EXPECT_FALSE(Acquired(QuestType::Heart, 1));
+
+    // The close button leads back to the board.
+    host->Tap(Find(PuppyNames::kPuppyScreenClose));
+    Settle();
+    EXPECT_FALSE(Shown(PuppyNames::kPuppyScreen));
+    EXPECT_TRUE(Shown(MainSceneNames::kPuppyPanel));
 }
 
 TEST_F(PuppyQuestHandInTest, TwoSlotsWantingOneIdNeedTwoCopiesBeforeTheQuestIsReady) {
