@@ -4,6 +4,33 @@
 #include "game/puppies/PuppyNotices.h"
 
 namespace wagtide {
+namespace {
+
+// Hands the service's answers to the reset ad that asked, while it still exists.
+class ResetAdRelay final : public engine::AdShowListener {
+  public:
+    QuestResetAd* current = nullptr;
+
+    void OnAdShowComplete(const std::string& placementId,
+                          engine::AdShowCompletion completion) override {
+        if (current) current->OnAdShowComplete(placementId, completion);
+    }
+    void OnAdShowFailed(const std::string& placementId, engine::AdShowError error,
+                        const std::string& message) override {
+        if (current) current->OnAdShowFailed(placementId, error, message);
+    }
+};
+
+ResetAdRelay& Relay() {
+    static ResetAdRelay relay;
+    return relay;
+}
+
+}  // namespace
+
+QuestResetAd::~QuestResetAd() {
+    if (Relay().current == this) Relay().current = nullptr;
+}
 
 bool QuestResetAd::ShowAd() {
     if (!adsService || !adsService->IsInitialized()) {
@@ -11,7 +38,8 @@ bool QuestResetAd::ShowAd() {
         if (notices) notices->Show(PuppyNoticeTerms::kNoAdLoaded);
         return false;
     }
-    adsService->Show(placementId, this);
+    Relay().current = this;
+    adsService->Show(placementId, &Relay());
     return true;
 }
 

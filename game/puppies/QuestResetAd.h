@@ -12,12 +12,17 @@ class PuppyNotices;
 // The rewarded advertisement that makes a stuck puppy quest easier. Showing it goes through the
 // engine's advertising service; only an advertisement watched to the end calls `watched`. Without
 // a ready service the player is told that no advertisement is available and nothing changes.
-class QuestResetAd : public engine::AdShowListener {
+// The service outlives the scene, so it is handed a listener that lives as long as the app and
+// forgets a reset ad that is gone (a scene replaced while an advertisement shows).
+class QuestResetAd {
   public:
     static constexpr const char* kPlacementAndroid = "PuppyQuestReset_Android";
     static constexpr const char* kPlacementIos = "PuppyQuestReset_iOS";
 
-    virtual ~QuestResetAd() = default;
+    QuestResetAd() = default;
+    QuestResetAd(const QuestResetAd&) = delete;
+    QuestResetAd& operator=(const QuestResetAd&) = delete;
+    virtual ~QuestResetAd();
 
     // Shows the advertisement; false when none could be shown (the player has been told).
     virtual bool ShowAd();
@@ -27,10 +32,9 @@ class QuestResetAd : public engine::AdShowListener {
     std::function<void()> watched;
     const PuppyNotices* notices = nullptr;
 
-    void OnAdShowComplete(const std::string& placementId,
-                          engine::AdShowCompletion completion) override;
+    void OnAdShowComplete(const std::string& placementId, engine::AdShowCompletion completion);
     void OnAdShowFailed(const std::string& placementId, engine::AdShowError error,
-                        const std::string& message) override;
+                        const std::string& message);
 };
 
 }  // namespace wagtide

@@ -136,6 +136,22 @@ TEST_F(PuppyQuestCompletionTest, TheResetButtonShowsARewardedAdAndOnlyAWatchedAd
     EXPECT_EQ(Ids(QuestOf(QuestType::Mind)), std::vector<int>{toys::kBone});
 }
 
+TEST(QuestResetAdTest, AnAdvertisementEndingAfterItsSceneIsGoneRewardsNothing) {
+    engine::FakeAdsService ads;
+    ads.Initialize("game", true, nullptr);
+    ads.CompleteInitialization();
+    bool watched = false;
+    {
+        QuestResetAd ad;
+        ad.adsService = &ads;
+        ad.watched = [&watched] { watched = true; };
+        ASSERT_TRUE(ad.ShowAd());
+    }
+    EXPECT_TRUE(
+        ads.CompleteShow(QuestResetAd::kPlacementAndroid, engine::AdShowCompletion::Completed));
+    EXPECT_FALSE(watched);
+}
+
 TEST_F(PuppyQuestCompletionTest, APuppyInItsFirstQuestsCannotReset) {
     // Four scripted heart quests: the reset opens at five points.
     const std::pair<int, bool> cases[] = {{0, false}, {4, false}, {5, true}};
