@@ -33,6 +33,10 @@ QuestResetAd::~QuestResetAd() {
 }
 
 bool QuestResetAd::ShowAd() {
+    if (showThroughAdsManager) {
+        showThroughAdsManager();
+        return true;
+    }
     if (!adsService || !adsService->IsInitialized()) {
         engine::Log::Info("no quest reset advertisement available");
         if (notices) notices->Show(PuppyNoticeTerms::kNoAdLoaded);

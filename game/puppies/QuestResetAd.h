@@ -27,6 +27,9 @@ class QuestResetAd {
     // Shows the advertisement; false when none could be shown (the player has been told).
     virtual bool ShowAd();
 
+    // The scene's advertisement manager, when it has one, shows the advertisement and answers
+    // through its own reward binding; otherwise the service is asked directly.
+    std::function<void()> showThroughAdsManager;
     engine::AdsService* adsService = nullptr;
     std::string placementId = kPlacementAndroid;
     std::function<void()> watched;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/app/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/localization/Localization.h"
 #include "engine/render/PictureManifest.h"
 #include "engine/scene/Camera.h"
@@ -14,6 +15,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutGroup.h"
+#include "game/ads/AdsInitializer.h"
+#include "game/ads/AdsManager.h"
+#include "game/analytics/SaveAnalytics.h"
 #include "game/board/DragAndDropManager.h"
 #include "game/board/MergeBoardBuilder.h"
 #include "game/board/MergeGridManager.h"
@@ -31,6 +35,7 @@
 #include "game/puppies/PuppyQuestRecheck.h"
 #include "game/puppies/PuppyScreenBuilder.h"
 #include "game/puppies/PuppyScreenNavigation.h"
+#include "game/purchases/InAppManager.h"
 #include "game/scenes/ExperiencePanelView.h"
 #include "game/scenes/GameContext.h"
 #include "game/scenes/MainSceneLayout.h"
@@ -86,6 +91,8 @@ struct Managers {
     PuppyManager* puppies = nullptr;
     PuppyQuestManager* puppyQuests = nullptr;
     PuppyScreenNavigation* puppyScreens = nullptr;
+    AdsManager* ads = nullptr;
+    InAppManager* inApp = nullptr;
     PopUpManager* popUp = nullptr;
 };
 
@@ -106,6 +113,8 @@ Managers CreateManagers() {
     m.puppies = AddManager<PuppyManager>(root, "PuppyManager");
     m.puppyQuests = AddManager<PuppyQuestManager>(root, "PuppyQuestManager");
     m.puppyScreens = AddManager<PuppyScreenNavigation>(root, "PuppyScreenNavigation");
+    m.inApp = AddManager<InAppManager>(root, "InAppManager");
+    m.ads = AddManager<AdsManager>(root, "AdsManager");
     m.popUp = AddManager<PopUpManager>(root, PopUpManager::kObjectName);
     return m;
 }
@@ -118,6 +127,7 @@ MainSceneServices* CreateServices(GameContext& context) {
     services->jsonPlayerDataManager->currentLanguage = [] {
         return engine::Localizer().CurrentLanguage();
     };
+    ConnectAnalytics(*services->jsonPlayerDataManager, context.services.analytics);
     // Item n shows the picture "item_<n>"; the list ends at the first id without one.
     auto& images = services->gameData.mergeItemImages;
     for (int id = 0;; ++id) {
@@ -255,6 +265,20 @@ void AssignProgression(const Managers& m, MergeItemAnimationManager* animations,
     m.time->wallClock = &clock;
 }
 
+// The advertising service comes up through the scene's initialiser; the ads and purchase
+// managers use the platform's services of this run.
+void AssignMonetization(const Managers& m, GameContext& context) {
+    SceneObject* initializerObject = SceneObject::Create("AdsInitializer");
+    initializerObject->SetTag(AdsInitializer::kTag);
+    auto* initializer = initializerObject->AddComponent<AdsInitializer>();
+    initializer->adsService = context.services.ads;
+    m.ads->adsService = context.services.ads;
+    m.ads->adsInitializer = initializer;
+    m.ads->inAppManager = m.inApp;
+    m.ads->popUpManager = m.popUp;
+    m.inApp->purchaseService = context.services.purchases;
+}
+
 void AssignGameManager(const Managers& m, const MergeBoard& board, SelectionManager& selection,
                        ReadyToSpawnManager& readyToSpawn, MainSceneServices& services) {
     GameManager& game = *m.game;
@@ -268,6 +292,8 @@ void AssignGameManager(const Managers& m, const MergeBoard& board, SelectionMana
     game.experienceManager = m.experience;
     game.economyManager = &services.economyManager;
     game.mergeItemAnimationManager = board.mergeItemAnimationManager;
+    game.adsManager = m.ads;
+    game.inAppManager = m.inApp;
     game.popUpManager = m.popUp;
     game.puppyManager = m.puppies;
     game.puppyQuestManager = m.puppyQuests;
@@ -290,7 +316,16 @@ void AssignPuppies(const Managers& m, const MergeBoard& board, const PuppyPanel&
     quests.mergeItemAnimationManager = board.mergeItemAnimationManager;
     quests.sounds = services.sounds.get();
     quests.random = &random;
-    quests.questResetAd.adsService = context.services.ads;
+    if (AdsManager* ads = m.ads) {
+        quests.questResetAd.showThroughAdsManager = [ads, life = ads->Life()] {
+            if (life.Alive()) ads->ShowAd(AddType::PuppyQuestReset);
+        };
+        m.game->adRewards.puppyQuestResetAdWatchCompleted = [&quests, life = quests.Life()] {
+            if (life.Alive()) quests.PuppyQuestResetAdWatchCompleted();
+        };
+    } else {
+        quests.questResetAd.adsService = context.services.ads;
+    }
     PopUpManager* popUp = m.popUp;
     quests.notices.show = [popUp, life = popUp->Life()](std::string_view term) {
         if (life.Alive() && term == PuppyNoticeTerms::kNoAdLoaded)
@@ -335,6 +370,7 @@ void BuildMainScene(engine::Scene& /*scene*/, GameContext& context) {
 
     AssignBoard(board, *selection, *services, inventoryDrop, puppyPanel.drop);
     AssignProgression(managers, board.mergeItemAnimationManager, *services, context.wallClock);
+    AssignMonetization(managers, context);
     AssignGameManager(managers, board, *selection, *readyToSpawn, *services);
     AssignPuppies(managers, board, puppyPanel, puppyScreensLayer, *services, context);
 }

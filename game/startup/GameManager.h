@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "game/ads/AdRewards.h"
 
 namespace wagtide {
 
@@ -21,6 +22,8 @@ class MergeItemAnimationManager;
 class BoardTasks;
 class PuppyManager;
 class PuppyQuestManager;
+class AdsManager;
+class InAppManager;
 class PopUpManager;
 
 // The main scene's start routine: reloads the save and the catalogue into GameData, fills the
@@ -44,6 +47,10 @@ class GameManager : public engine::Component {
     BoardTasks* tasksManager = nullptr;
     PuppyManager* puppyManager = nullptr;
     PuppyQuestManager* puppyQuestManager = nullptr;
+    AdsManager* adsManager = nullptr;
+    InAppManager* inAppManager = nullptr;
+    // What each advertisement grants, bound by the scene builder to the features' managers.
+    AdRewards adRewards;
     PopUpManager* popUpManager = nullptr;
 
     // Taken from the save API by the start routine.

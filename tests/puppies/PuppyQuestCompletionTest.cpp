@@ -7,6 +7,8 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/services/FakeAdsService.h"
+#include "game/ads/AdsManager.h"
+#include "game/ui/popups/PopUpManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -30,7 +32,11 @@ std::vector<int> Ids(const PuppyQuest& quest) {
     return ids;
 }
 
-class PuppyQuestCompletionTest : public PuppyWorld {};
+class PuppyQuestCompletionTest : public PuppyWorld {
+  protected:
+    // A member, so it outlives the scene that the fixture's TearDown unloads.
+    engine::FakeAdsService ads;
+};
 
 TEST_F(PuppyQuestCompletionTest, CompletingTakesTheItemsGivesAPointAndExperienceAndSavesAtOnce) {
     // Levels 1 and 2 of the toys: the catalogue's experience for those levels.
@@ -116,10 +122,9 @@ TEST_F(PuppyQuestCompletionTest, AResetLowersOpenItemsTwoLevelsAndReplacesAQuest
 }
 
 TEST_F(PuppyQuestCompletionTest, TheResetButtonShowsARewardedAdAndOnlyAWatchedAdResets) {
-    engine::FakeAdsService ads;
     ads.Initialize("game", true, nullptr);
     ads.CompleteInitialization();
-    Quests().questResetAd.adsService = &ads;
+    Find("AdsManager").GetComponent<AdsManager>()->adsService = &ads;
     Puppy().puppyCurrentMindPoints = 5;
     SetQuest(QuestType::Mind, {toys::kRope});
     host->Tap(Find(MainSceneNames::kPuppyPanel));
@@ -134,6 +139,16 @@ TEST_F(PuppyQuestCompletionTest, TheResetButtonShowsARewardedAdAndOnlyAWatchedAd
     EXPECT_TRUE(
         ads.CompleteShow(QuestResetAd::kPlacementAndroid, engine::AdShowCompletion::Completed));
     EXPECT_EQ(Ids(QuestOf(QuestType::Mind)), std::vector<int>{toys::kBone});
+}
+
+TEST_F(PuppyQuestCompletionTest, WithoutAnAdvertisementTheResetChangesNothingAndSaysWhy) {
+    Puppy().puppyCurrentHeartPoints = 6;
+    SetQuest(QuestType::Heart, {toys::kRope});
+    Quests().ResetQuest(QuestType::Heart);
+    Settle();
+    EXPECT_EQ(Ids(QuestOf(QuestType::Heart)), std::vector<int>{toys::kRope});
+    ASSERT_NE(PopUpManager::InScene(), nullptr);
+    EXPECT_TRUE(PopUpManager::InScene()->IsShown());
 }
 
 TEST(QuestResetAdTest, AnAdvertisementEndingAfterItsSceneIsGoneRewardsNothing) {
@@ -152,6 +167,19 @@ TEST(QuestResetAdTest, AnAdvertisementEndingAfterItsSceneIsGoneRewardsNothing) {
     EXPECT_FALSE(watched);
 }
 
+TEST(QuestResetAdTest, WithoutAServiceThePlayerIsToldThatNoAdvertisementIsAvailable) {
+    PuppyNotices notices;
+    std::vector<std::string> told;
+    notices.show = [&told](std::string_view term) { told.emplace_back(term); };
+    QuestResetAd ad;
+    ad.notices = &notices;
+    bool watched = false;
+    ad.watched = [&watched] { watched = true; };
+    EXPECT_FALSE(ad.ShowAd());
+    EXPECT_FALSE(watched);
+    EXPECT_EQ(told, std::vector<std::string>{PuppyNoticeTerms::kNoAdLoaded});
+}
+
 TEST_F(PuppyQuestCompletionTest, APuppyInItsFirstQuestsCannotReset) {
     // Four scripted heart quests: the reset opens at five points.
     const std::pair<int, bool> cases[] = {{0, false}, {4, false}, {5, true}};
@@ -161,16 +189,6 @@ TEST_F(PuppyQuestCompletionTest, APuppyInItsFirstQuestsCannotReset) {
         EXPECT_TRUE(Screen().heartResetButton->Object().ActiveSelf()) << points;
         EXPECT_EQ(Screen().heartResetButton->interactable, pressable) << points;
     }
-}
-
-TEST_F(PuppyQuestCompletionTest, WithoutAnAdvertisementTheResetChangesNothing) {
-    Puppy().puppyCurrentHeartPoints = 6;
-    SetQuest(QuestType::Heart, {toys::kRope});
-    std::vector<std::string> told;
-    Quests().notices.show = [&told](std::string_view term) { told.emplace_back(term); };
-    Quests().ResetQuest(QuestType::Heart);
-    EXPECT_EQ(Ids(QuestOf(QuestType::Heart)), std::vector<int>{toys::kRope});
-    EXPECT_EQ(told, std::vector<std::string>{PuppyNoticeTerms::kNoAdLoaded});
 }
 
 }  // namespace
