@@ -3,6 +3,7 @@
 #include "server/DatabaseLocation.h"
 
 #include <libpq-fe.h>
+#include <poll.h>
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
@@ -57,37 +58,48 @@ bool PostgresUploadStore::LayOut(PGconn* connection, std::string& error) {
 
 std::unique_ptr<UploadStore> PostgresUploadStore::Open(const std::string& url,
                                                        std::string& error) {
-    PGconn* connection = ConnectPostgres(url, error);
-    if (connection == nullptr) return nullptr;
-    if (!LayOut(connection, error)) {
-        PQfinish(connection);
-        return nullptr;
+    constexpr int kConnections = 2;
+    std::vector<PGconn*> connections;
+    for (int i = 0; i < kConnections; ++i) {
+        PGconn* connection = ConnectPostgres(url, error);
+        if (connection == nullptr || (i == 0 && !LayOut(connection, error))) {
+            PQfinish(connection);
+            for (PGconn* opened : connections) PQfinish(opened);
+            return nullptr;
+        }
+        connections.push_back(connection);
     }
-    auto store = std::unique_ptr<PostgresUploadStore>(new PostgresUploadStore(connection, url));
-    store->StartWriter();
+    auto store = std::unique_ptr<PostgresUploadStore>(
+        new PostgresUploadStore(std::move(connections), url));
+    store->StartWriters(kConnections);
     return store;
 }
 
 PostgresUploadStore::~PostgresUploadStore() {
     Close();
-    PQfinish(connection_);
+    for (PGconn* connection : connections_) PQfinish(connection);
 }
 
-bool PostgresUploadStore::Connected() {
-    if (PQstatus(connection_) == CONNECTION_OK) return true;
-    PQreset(connection_);
-    if (PQstatus(connection_) != CONNECTION_OK) {
+bool PostgresUploadStore::Connected(PGconn* connection) {
+    // Between batches the server has nothing to say; anything waiting on the socket is its
+    // goodbye (a restart, an idle timeout), so the connection is opened again before a batch
+    // is lost on it.
+    pollfd waiting{PQsocket(connection), POLLIN, 0};
+    if (PQstatus(connection) == CONNECTION_OK && ::poll(&waiting, 1, 0) == 0) return true;
+    PQreset(connection);
+    if (PQstatus(connection) != CONNECTION_OK) {
         spdlog::error("uploads database: PostgreSQL at {} unreachable: {}", HidePassword(url_),
-                      Trimmed(PQerrorMessage(connection_)));
+                      Trimmed(PQerrorMessage(connection)));
         return false;
     }
     spdlog::info("uploads database: connected to PostgreSQL again");
     return true;
 }
 
-bool PostgresUploadStore::WriteBatch(const std::vector<const Upload*>& batch,
+bool PostgresUploadStore::WriteBatch(int writer, const std::vector<const Upload*>& batch,
                                      std::vector<std::int64_t>& ids) {
-    if (!Connected()) return false;
+    PGconn* connection = connections_[static_cast<std::size_t>(writer)];
+    if (!Connected(connection)) return false;
     // One statement: it commits as a whole, in one round trip.
     std::string sql =
         "INSERT INTO uploads (received_at_ms, remote_address, device_id, event) VALUES ";
@@ -112,13 +124,13 @@ bool PostgresUploadStore::WriteBatch(const std::vector<const Upload*>& batch,
         }
     }
     sql += " RETURNING id";
-    Result result(PQexecParams(connection_, sql.c_str(), static_cast<int>(values.size()), nullptr,
+    Result result(PQexecParams(connection, sql.c_str(), static_cast<int>(values.size()), nullptr,
                                values.data(), lengths.data(), nullptr, 0),
                   &PQclear);
     if (PQresultStatus(result.get()) != PGRES_TUPLES_OK ||
         PQntuples(result.get()) != static_cast<int>(batch.size())) {
         spdlog::error("uploads database: could not store {} uploads: {}", batch.size(),
-                      Trimmed(PQerrorMessage(connection_)));
+                      Trimmed(PQerrorMessage(connection)));
         return false;
     }
     for (int row = 0; row < PQntuples(result.get()); ++row)

@@ -49,7 +49,7 @@ std::unique_ptr<UploadStore> SqliteUploadStore::Open(const std::filesystem::path
         return nullptr;
     }
     auto store = std::unique_ptr<SqliteUploadStore>(new SqliteUploadStore(db));
-    store->StartWriter();
+    store->StartWriters(1);  // SQLite takes one writer at a time
     return store;
 }
 
@@ -58,7 +58,7 @@ SqliteUploadStore::~SqliteUploadStore() {
     sqlite3_close(db_);
 }
 
-bool SqliteUploadStore::WriteBatch(const std::vector<const Upload*>& batch,
+bool SqliteUploadStore::WriteBatch(int, const std::vector<const Upload*>& batch,
                                    std::vector<std::int64_t>& ids) {
     if (!Exec(db_, "BEGIN IMMEDIATE;")) return false;
     SqliteStatement insert(db_,

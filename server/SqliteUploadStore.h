@@ -18,7 +18,7 @@ class SqliteUploadStore : public UploadStore {
 
   private:
     explicit SqliteUploadStore(sqlite3* db) : db_(db) {}
-    bool WriteBatch(const std::vector<const Upload*>& batch,
+    bool WriteBatch(int writer, const std::vector<const Upload*>& batch,
                     std::vector<std::int64_t>& ids) override;
 
     sqlite3* db_;

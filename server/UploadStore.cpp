@@ -31,8 +31,8 @@ UploadStore::~UploadStore() {
     Close();
 }
 
-void UploadStore::StartWriter() {
-    writer_ = std::thread([this] { WriterLoop(); });
+void UploadStore::StartWriters(int writers) {
+    for (int i = 0; i < writers; ++i) writers_.emplace_back([this, i] { WriterLoop(i); });
 }
 
 void UploadStore::Close() {
@@ -41,7 +41,9 @@ void UploadStore::Close() {
         closing_ = true;
     }
     wake_.notify_all();
-    if (writer_.joinable()) writer_.join();
+    for (auto& writer : writers_)
+        if (writer.joinable()) writer.join();
+    writers_.clear();
 }
 
 void UploadStore::Add(Upload upload, Stored stored) {
@@ -76,7 +78,7 @@ void UploadStore::GatherMore(std::unique_lock<std::mutex>& lock) {
     gatherTarget_ = 1;
 }
 
-void UploadStore::WriterLoop() {
+void UploadStore::WriterLoop(int writer) {
     std::vector<Pending> batch;
     std::vector<const Upload*> uploads;
     std::vector<std::int64_t> ids;
@@ -95,7 +97,7 @@ void UploadStore::WriterLoop() {
         uploads.clear();
         for (const auto& pending : batch) uploads.push_back(&pending.upload);
         ids.clear();
-        bool ok = WriteBatch(uploads, ids) && ids.size() == batch.size();
+        bool ok = WriteBatch(writer, uploads, ids) && ids.size() == batch.size();
         spdlog::debug("uploads database: {} uploads in one transaction", batch.size());
         for (std::size_t i = 0; i < batch.size(); ++i)
             batch[i].stored(ok ? std::optional<std::int64_t>(ids[i]) : std::nullopt);

@@ -15,7 +15,7 @@
 
 namespace wagtide::server {
 
-// The uploads database, written by one thread. Uploads are handed over with a callback that
+// The uploads database, written by one thread per database connection. Uploads are handed over with a callback that
 // runs once the transaction holding them is committed (SQLite: write-ahead log with full sync;
 // PostgreSQL: a synchronous commit); uploads that arrive together share one transaction, so an
 // acknowledgement always means stored, and under load one commit carries many uploads.
@@ -42,11 +42,12 @@ class UploadStore {
 
   protected:
     UploadStore() = default;
-    // Starts the writer; the subclass calls it once its database is ready, and calls Close in
-    // its destructor.
-    void StartWriter();
-    // Stores the batch in one transaction; on success fills ids (one per upload, in order).
-    virtual bool WriteBatch(const std::vector<const Upload*>& batch,
+    // Starts the writers, one per connection (writer 0 .. writers - 1); the subclass calls it
+    // once its database is ready, and calls Close in its destructor.
+    void StartWriters(int writers);
+    // Stores the batch in one transaction on the writer's connection; on success fills ids
+    // (one per upload, in order).
+    virtual bool WriteBatch(int writer, const std::vector<const Upload*>& batch,
                             std::vector<std::int64_t>& ids) = 0;
 
   private:
@@ -54,7 +55,7 @@ class UploadStore {
         Upload upload;
         Stored stored;
     };
-    void WriterLoop();
+    void WriterLoop(int writer);
     void GatherMore(std::unique_lock<std::mutex>& lock);
 
     std::mutex mutex_;
@@ -66,7 +67,7 @@ class UploadStore {
     std::size_t lastBatch_ = 0;
     // While gathering, arrivals wake the writer only once this many are queued.
     std::size_t gatherTarget_ = 1;
-    std::thread writer_;
+    std::vector<std::thread> writers_;
 };
 
 }  // namespace wagtide::server
