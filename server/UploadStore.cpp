@@ -85,11 +85,15 @@ void UploadStore::WriterLoop(int writer) {
     for (;;) {
         {
             std::unique_lock lock(mutex_);
-            wake_.wait(lock, [this] { return closing_ || !queue_.empty(); });
+            wake_.wait(lock, [this] { return (closing_ || !queue_.empty()) && !gathering_; });
             if (queue_.empty()) return;  // closing, and everything is written
+            gathering_ = true;
             GatherMore(lock);
+            gathering_ = false;
             std::size_t take = std::min(queue_.size(), kMaxBatch);
             lastBatch_ = take;
+            // Another writer may gather the next batch while this one is written.
+            wake_.notify_one();
             batch.assign(std::make_move_iterator(queue_.begin()),
                          std::make_move_iterator(queue_.begin() + static_cast<long>(take)));
             queue_.erase(queue_.begin(), queue_.begin() + static_cast<long>(take));

@@ -67,6 +67,8 @@ class UploadStore {
     std::size_t lastBatch_ = 0;
     // While gathering, arrivals wake the writer only once this many are queued.
     std::size_t gatherTarget_ = 1;
+    // One writer gathers at a time; the others wait for the next batch.
+    bool gathering_ = false;
     std::vector<std::thread> writers_;
 };
 
