@@ -35,6 +35,13 @@
 #include "game/scenes/ThemeMusic.h"
 #include "game/scenes/TopBarView.h"
 #include "game/startup/GameManager.h"
+#include "game/store/AdsManager.h"
+#include "game/store/InAppManager.h"
+#include "game/store/StoreLoader.h"
+#include "game/store/StoreManager.h"
+#include "game/store/StoreViewBuilder.h"
+#include "game/store/WheelOfFortuneManager.h"
+#include "game/store/WheelViewBuilder.h"
 #include "game/ui/Palette.h"
 #include "game/ui/ScreenFit.h"
 #include "game/ui/UiLayoutHelpers.h"
@@ -75,6 +82,11 @@ struct Managers {
     ExperienceManager* experience = nullptr;
     ExperienceViewManager* experienceView = nullptr;
     TimeManager* time = nullptr;
+    StoreManager* store = nullptr;
+    StoreLoader* storeLoader = nullptr;
+    InAppManager* inApp = nullptr;
+    AdsManager* ads = nullptr;
+    WheelOfFortuneManager* wheel = nullptr;
 };
 
 template <class T>
@@ -91,6 +103,11 @@ Managers CreateManagers() {
     m.experience = AddManager<ExperienceManager>(root, "ExperienceManager");
     m.experienceView = AddManager<ExperienceViewManager>(root, "ExperienceViewManager");
     m.time = AddManager<TimeManager>(root, "TimeManager");
+    m.store = AddManager<StoreManager>(root, "StoreManager");
+    m.storeLoader = AddManager<StoreLoader>(root, "StoreLoader");
+    m.inApp = AddManager<InAppManager>(root, "InAppManager");
+    m.ads = AddManager<AdsManager>(root, "AdsManager");
+    m.wheel = AddManager<WheelOfFortuneManager>(root, "WheelOfFortuneManager");
     return m;
 }
 
@@ -243,6 +260,21 @@ void AssignGameManager(const Managers& m, const MergeBoard& board, SelectionMana
     game.experienceManager = m.experience;
     game.economyManager = &services.economyManager;
     game.mergeItemAnimationManager = board.mergeItemAnimationManager;
+    game.storeManager = m.store;
+    game.wheelOfFortuneManager = m.wheel;
+    game.adsManager = m.ads;
+    game.inAppManager = m.inApp;
+}
+
+void BuildStore(const Managers& m, const Layers& layers, const MergeBoard& board,
+                GameContext& context) {
+    BuildStoreViews(layers.popUps, *m.store, *m.storeLoader, *m.inApp, *m.ads);
+    BindStoreOpeners(layers.top, *m.store);
+    m.store->mergeItemAnimationManager = board.mergeItemAnimationManager;
+    m.store->random = &context.random;
+    m.store->wallClock = &context.wallClock;
+    BuildWheelOfFortune(layers.popUps, *m.wheel, context.random);
+    m.wheel->mergeItemAnimationManager = board.mergeItemAnimationManager;
 }
 
 }  // namespace
@@ -265,6 +297,7 @@ void BuildMainScene(engine::Scene& /*scene*/, GameContext& context) {
     AssignBoard(board, *selection, *services, inventoryDrop, puppyDrop);
     AssignProgression(managers, board.mergeItemAnimationManager, *services, context.wallClock);
     AssignGameManager(managers, board, *selection, *readyToSpawn, *services);
+    BuildStore(managers, layers, board, context);
 }
 
 }  // namespace wagtide

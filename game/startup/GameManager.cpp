@@ -9,6 +9,9 @@
 #include "game/progression/CurrencyManager.h"
 #include "game/save/JsonPlayerData.h"
 #include "game/save/JsonPlayerDataManager.h"
+#include "game/store/AdsManager.h"
+#include "game/store/StoreManager.h"
+#include "game/store/WheelOfFortuneManager.h"
 
 namespace wagtide {
 
@@ -100,7 +103,7 @@ void GameManager::CarryOverPuppyLevel() {
 void GameManager::WireManagers() {
     // Every manager's one Load.../Set... call, in the order the managers rely on: each may use
     // everything loaded above it. A manager that is not in the scene is skipped. Managers of
-    // features still to come (store, notifications, wheel, ads, inventory, branch view, puppies,
+    // features still to come (notifications, inventory, branch view, puppies,
     // audio, language, puppy quests, map, tasks, tutorial) take their rows at their place.
     wiringOrder_.clear();
     auto row = [this](const char* call, bool present, auto&& wire) {
@@ -110,18 +113,30 @@ void GameManager::WireManagers() {
     };
     row("CurrencyManager.LoadCurrencies", currencyManager != nullptr, [&] {
         currencyManager->LoadCurrencies(
-            gameData, jsonPlayerData, jsonPlayerDataManager, timeManager, /*storeManager*/ nullptr,
-            /*pushNotificationManager*/ nullptr,
-            /*wheelOfFortuneManager*/ nullptr, economyManager, experienceManager,
+            gameData, jsonPlayerData, jsonPlayerDataManager, timeManager, storeManager,
+            /*pushNotificationManager*/ nullptr, wheelOfFortuneManager, economyManager, experienceManager,
             readyToSpawnManager,
             /*tutorialManager*/ nullptr, /*popUpManager*/ nullptr, selectionManager);
     });
-    // (store: StoreManager.LoadShop)
+    row("StoreManager.LoadShop", storeManager != nullptr, [&] {
+        storeManager->LoadShop(gameData, jsonPlayerData, jsonPlayerDataManager,
+                               /*branchViewManager*/ nullptr, readyToSpawnManager, currencyManager,
+                               adsManager);
+    });
     row("TimeManager.StartTime", timeManager != nullptr, [&] {
         timeManager->StartTime(jsonPlayerData, jsonPlayerDataManager, gameData, currencyManager,
-                               /*storeManager*/ nullptr, /*mergeGridHighlightManager*/ nullptr);
+                               storeManager, /*mergeGridHighlightManager*/ nullptr);
     });
-    // (notifications: LoadNotificationData; wheel: LoadWheel; ads: LoadAdsManager)
+    // (notifications: LoadNotificationData)
+    row("WheelOfFortuneManager.LoadWheel", wheelOfFortuneManager != nullptr, [&] {
+        wheelOfFortuneManager->LoadWheel(gameData, jsonPlayerData, jsonPlayerDataManager,
+                                         readyToSpawnManager, timeManager, adsManager,
+                                         /*pushNotificationManager*/ nullptr);
+    });
+    row("AdsManager.LoadAdsManager", adsManager != nullptr, [&] {
+        adsManager->LoadAdsManager(storeManager, /*puppyQuestManager*/ nullptr,
+                                   wheelOfFortuneManager, inAppManager, /*popUpManager*/ nullptr);
+    });
     row("MergeGridManager.LoadGrid", mergeGridManager != nullptr, [&] {
         mergeGridManager->LoadGrid(jsonPlayerData, jsonPlayerDataManager, gameData,
                                    /*inventoryManager*/ nullptr, selectionManager, currencyManager,

@@ -366,7 +366,16 @@ TEST_F(MainSceneTest, EveryCaptionOfTheScreenHasATextInEveryLanguage) {
     for (const std::string& code : engine::Localizer().Languages()) {
         const auto text = engine::Files::ReadText(folder / (code + ".json"));
         ASSERT_TRUE(text) << code;
-        const auto table = nlohmann::json::parse(*text);
+        auto table = nlohmann::json::parse(*text);
+        // Each subsystem's terms live in the language's folder as well.
+        if (std::filesystem::is_directory(folder / code)) {
+            for (const auto& file : std::filesystem::directory_iterator(folder / code)) {
+                if (file.path().extension() != ".json") continue;
+                const auto more = engine::Files::ReadText(file.path());
+                ASSERT_TRUE(more) << file.path();
+                table.update(nlohmann::json::parse(*more));
+            }
+        }
         for (const std::string& term : terms) {
             EXPECT_TRUE(table.contains(term)) << code << " has no text for " << term;
         }

@@ -142,7 +142,9 @@ TEST_F(StartRoutineTest, AFirstLaunchFillsTheBoardTheStartingSlotsAndTheBalances
 TEST_F(StartRoutineTest, TheManagersAreWiredInTheirOrder) {
     OpenMainScene();
     const std::vector<std::string> expected = {
-        "CurrencyManager.LoadCurrencies", "TimeManager.StartTime", "MergeGridManager.LoadGrid",
+        "CurrencyManager.LoadCurrencies",          "StoreManager.LoadShop",
+        "TimeManager.StartTime",                   "WheelOfFortuneManager.LoadWheel",
+        "AdsManager.LoadAdsManager",               "MergeGridManager.LoadGrid",
         "ReadyToSpawnManager.LoadReadyToSpawnQueue", "SelectionManager.SetNoItemSelected"};
     EXPECT_EQ(Game().WiringOrder(), expected);
 }
