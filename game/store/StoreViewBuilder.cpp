@@ -249,7 +249,7 @@ void BuildStoreViews(SceneObject* popUpLayer, StoreManager& store, StoreLoader& 
 
     PopUpView energy = MakeStorePopUp(popUpLayer, StoreNames::kEnergyTopUp,
                                       StoreNames::kEnergyTopUpCloseButton,
-                                      StoreTerms::kEnergyTopUpTitle, {1000, 700});
+                                      StoreTerms::kEnergyTopUpTitle, {1000, 650});
     SceneObject* energyColumn = MakeSectionColumn(energy.content, "EnergyOnlySections");
     PopUpView currencies = MakeStorePopUp(popUpLayer, StoreNames::kCurrencyTopUp,
                                           StoreNames::kCurrencyTopUpCloseButton,
