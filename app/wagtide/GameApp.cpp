@@ -15,6 +15,10 @@
 #include "engine/render/PictureManifest.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/script/ScriptPlayer.h"
+#include "engine/services/FakeAdsService.h"
+#include "engine/services/FakePurchaseService.h"
+#include "engine/services/RecordingAnalytics.h"
+#include "engine/services/RecordingNotifications.h"
 #include "engine/web/CurlWeb.h"
 #include "game/scenes/GameContext.h"
 #include "game/scenes/GameScenes.h"
@@ -86,7 +90,15 @@ int RunGame(const AppOptions& options) {
     const engine::PictureManifest pictures =
         engine::PictureManifest::LoadFromAssets(folders.assets);
 
-    GameContext context{files, wallClock, random, web, pictures, {}};
+    // Stand-ins until the desktop build's own services replace them: advertisements and
+    // purchases that never come up, analytics and notifications that are only recorded.
+    engine::FakeAdsService ads;
+    engine::FakePurchaseService purchases;
+    engine::RecordingAnalytics analytics;
+    engine::RecordingNotifications notifications;
+
+    GameContext context{files, wallClock, random, web, pictures, {}, {}};
+    context.services = {&ads, &purchases, &analytics, &notifications};
     if (!options.serverUrl.empty()) context.settings.contentServerBaseAddress = options.serverUrl;
     context.settings.probeUrl = options.probeUrl;
     context.settings.probeTimeoutMilliseconds = options.probeTimeoutMs;
