@@ -270,6 +270,8 @@ void BuildStore(const Managers& m, const Layers& layers, const MergeBoard& board
                 GameContext& context) {
     BuildStoreViews(layers.popUps, *m.store, *m.storeLoader, *m.inApp, *m.ads);
     BindStoreOpeners(layers.top, *m.store);
+    m.ads->adsService = context.services.ads;
+    m.inApp->purchaseService = context.services.purchases;
     m.store->mergeItemAnimationManager = board.mergeItemAnimationManager;
     m.store->random = &context.random;
     m.store->wallClock = &context.wallClock;

@@ -27,13 +27,13 @@ void AdsManager::LoadAdsManager(StoreManager* storeManager, PuppyQuestManager* /
 }
 
 void AdsManager::LoadAds() {
-    if (adsService == nullptr) {
-        // Nothing can load: the wheel is offered as after a failed load, without doubling.
-        engine::Log::Info("no advertising service; advertisements cannot load");
+    if (adsService == nullptr || !adsService->IsInitialized()) {
+        // Nothing can load yet: the wheel is offered as after a failed load, without a working
+        // double reward; it is prepared only once, so a later load changes nothing.
+        engine::Log::Info("advertisements are not available yet");
         if (wheelOfFortuneManager_ != nullptr) wheelOfFortuneManager_->CheckWheel();
         return;
     }
-    if (!adsService->IsInitialized()) return;
     adsService->Load(doubleWheelRewardPlacementId, this);
     adsService->Load(energyAdPlacementId, this);
     adsService->Load(puppyQuestResetPlacementId, this);

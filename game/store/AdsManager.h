@@ -16,8 +16,8 @@ class PopUpManager;
 
 // Rewarded advertisements for the store and the wheel: shows a placement by what it rewards and
 // hands a watched-to-the-end advertisement's reward to its feature. Without an advertising
-// service (or before it is initialised) a request shows the "no advertisement" message instead,
-// and the wheel of fortune is offered without its double-reward advertisement.
+// service, or while it is not initialised, a request shows the "no advertisement" message
+// instead, and the wheel of fortune is offered at load without its double-reward advertisement.
 class AdsManager : public engine::Component,
                    public engine::AdLoadListener,
                    public engine::AdShowListener {

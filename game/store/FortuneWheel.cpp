@@ -106,12 +106,15 @@ void FortuneWheel::Spin() {
     spin_ = engine::DoRotate(*wheelCircle, end, static_cast<float>(spinDuration),
                              engine::RotateMode::Beyond360)
                 .SetEase(engine::Ease::InOutQuart)
+                .OnUpdate([this, life = Life()] {
+                    if (life.Alive()) CheckTick();
+                })
                 .OnComplete([this, winner, life = Life()] {
                     if (life.Alive()) EndSpin(winner);
                 });
 }
 
-void FortuneWheel::Update(float /*deltaSeconds*/) {
+void FortuneWheel::CheckTick() {
     if (!_isSpinning || wheelCircle == nullptr || halfPieceAngle <= 0) return;
     const float angle = wheelCircle->Rotation();
     if (std::fabs(angle - lastMarkAngle_) < halfPieceAngle) return;

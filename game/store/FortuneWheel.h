@@ -72,10 +72,10 @@ class FortuneWheel : public engine::Component {
     // Ticks played so far.
     int TickCount() const { return ticks_; }
 
-  protected:
-    void Update(float deltaSeconds) override;
-
   private:
+    // Each time the face has turned half a piece since the last mark the pointer moves between
+    // a separator and a gap; leaving a separator ticks.
+    void CheckTick();
     int GetRandomPieceIndex();
     double Draw01();
     void EndSpin(int winner);

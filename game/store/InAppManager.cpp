@@ -1,6 +1,7 @@
 #include "game/store/InAppManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/localization/Localization.h"
 #include "game/catalogue/GameData.h"
 #include "game/store/StoreManager.h"
 #include "game/store/StoreOptionManager.h"
@@ -15,9 +16,10 @@ void InAppManager::LoadIaps(StoreManager* storeManager, GameData* gameData,
     gameData_ = gameData;
     gemOptions_ = std::move(gemOptions);
     coinsOptions_ = std::move(coinsOptions);
+    // Until the service reports its prices, the packs say that they cannot be bought.
+    ShowNotAvailable();
     if (purchaseService == nullptr) {
         engine::Log::Info("no purchase service; the store's packs are not available");
-        ShowNotAvailable();
         return;
     }
     std::vector<engine::ProductDefinition> catalogue;
@@ -29,8 +31,9 @@ void InAppManager::LoadIaps(StoreManager* storeManager, GameData* gameData,
 }
 
 void InAppManager::ShowNotAvailable() {
-    for (StoreOptionManager* option : gemOptions_) option->SetCostValue(notAvailablePrice);
-    for (StoreOptionManager* option : coinsOptions_) option->SetCostValue(notAvailablePrice);
+    const std::string text = engine::Localizer().Translate(notAvailableTerm);
+    for (StoreOptionManager* option : gemOptions_) option->SetCostValue(text);
+    for (StoreOptionManager* option : coinsOptions_) option->SetCostValue(text);
 }
 
 void InAppManager::OnPurchasesInitialized() {

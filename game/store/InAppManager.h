@@ -39,7 +39,7 @@ class InAppManager : public engine::Component, public engine::PurchaseListener {
     // Scene references: the purchase service (null in builds without one), the text shown on a
     // pack while purchases are not available, and the message pop-up.
     engine::PurchaseService* purchaseService = nullptr;
-    std::string notAvailablePrice;
+    std::string notAvailableTerm = "STORE/not_available";
     std::function<void(const std::string& term)> showMessage;
 
   private:

@@ -311,7 +311,7 @@ void BuildStoreViews(SceneObject* popUpLayer, StoreManager& store, StoreLoader& 
         return MakeOption(row, "Pack_" + std::to_string(k), look, "PackButton_" + std::to_string(k));
     };
 
-    inApp.notAvailablePrice = engine::Localizer().Translate(StoreTerms::kStoreNotAvailable);
+    inApp.notAvailableTerm = StoreTerms::kStoreNotAvailable;
     BuildMessagePopUp(popUpLayer, store, inApp, ads);
 }
 
