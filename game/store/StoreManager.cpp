@@ -89,8 +89,11 @@ void StoreManager::LoadStoreOptionEvents() {
         subscribePurchase(option);
         if (k == kEnergyGemOption) {
             option.ShowAdButton(false);
+            option.SetAmountText(std::to_string(kEnergyPerGemPurchase));
         } else if (k == kEnergyAdOption) {
             option.ShowAdButton(true);
+            option.SetAmountText(
+                std::to_string(gameData_->storeSettings.DailyEnergyAdsEnergyAmount));
             if (engine::Button* ad = option.GetAdOptionButton()) {
                 ad->onClick.RemoveAllListeners();
                 ad->onClick.AddListener([this, life = Life()] {

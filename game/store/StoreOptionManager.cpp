@@ -78,6 +78,10 @@ void StoreOptionManager::SetCostValue(const std::string& cost) {
     SetText(purchaseCost, cost);
 }
 
+void StoreOptionManager::SetAmountText(const std::string& amount) {
+    SetText(purchaseValueRewarded, amount);
+}
+
 void StoreOptionManager::SetClock(bool active) {
     SetShown(storeOption != nullptr ? storeOption : &Object(), !active);
 }

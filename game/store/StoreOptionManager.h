@@ -50,6 +50,8 @@ class StoreOptionManager : public engine::Component {
                                 int purchaseValueRewarded, int purchaseCost);
     void SetCostValue(int cost);
     void SetCostValue(const std::string& cost);
+    // The amount given, as shown on the option.
+    void SetAmountText(const std::string& amount);
     // True hides the option's whole object; false shows it.
     void SetClock(bool active);
     // Shows the buy button (currency) or the advertisement button.

@@ -13,6 +13,7 @@ inline constexpr const char* kPiggyBankSection = "STORE/piggy_bank_title";
 inline constexpr const char* kPiggyBankClaim = "STORE/piggy_bank_claim";
 inline constexpr const char* kPiggyBankNote = "STORE/piggy_bank_note";
 inline constexpr const char* kStoreTitle = "STORE/title";
+inline constexpr const char* kMessageTitle = "STORE/message_title";
 inline constexpr const char* kEnergyTopUpTitle = "STORE/energy_title";
 inline constexpr const char* kCurrencyTopUpTitle = "STORE/currency_title";
 inline constexpr const char* kWatch = "STORE/watch";

@@ -216,7 +216,7 @@ PopUpView MakeStorePopUp(SceneObject* layer, const char* name, const char* close
 void BuildMessagePopUp(SceneObject* layer, StoreManager& store, InAppManager& inApp,
                        AdsManager& ads) {
     PopUpView view = MakePopUp(layer, StoreNames::kMessagePopUp, "", {820, 560});
-    Localize(view.title, StoreTerms::kStoreTitle);
+    Localize(view.title, StoreTerms::kMessageTitle);
     engine::Label* text = MakeLabel(view.content, "Text", "", TextStyle::Body().Sized(42), 20, 0);
     text->Object().StretchToParent(20, 20, 20, 150);
     ButtonView ok = MakeButton(view.content, StoreNames::kMessageOkButton, "OK", {300, 120},
@@ -277,17 +277,14 @@ void BuildStoreViews(SceneObject* popUpLayer, StoreManager& store, StoreLoader& 
         look.tile = engine::Color::Hex(0xE9F9E1);
         look.buyIcon = "gem";
         look.rewardPicture = "store_energy_pack";
-        StoreOptionManager* option = MakeOption(row, "EnergyGemsOption", look, StoreNames::kBuyEnergyButton);
-        option->purchaseValueRewarded->SetText(std::to_string(StoreManager::kEnergyPerGemPurchase));
-        return option;
+        return MakeOption(row, "EnergyGemsOption", look, StoreNames::kBuyEnergyButton);
     };
-    loader.storeOptionEnergyRightPrefab = [&store](SceneObject* row) {
+    loader.storeOptionEnergyRightPrefab = [](SceneObject* row) {
         OptionLook look;
         look.tile = engine::Color::Hex(0xFFF4DA);
         look.rewardPicture = "store_energy_ad";
         StoreOptionManager* option = MakeOption(row, "EnergyAdOption", look, "EnergyAdBuyButton");
         option->GetAdOptionButton()->Object().SetName(StoreNames::kWatchEnergyAdButton);
-        (void)store;
         return option;
     };
     auto offers = std::make_shared<int>(0);
