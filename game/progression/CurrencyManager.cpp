@@ -16,6 +16,7 @@
 #include "game/save/JsonPlayerData.h"
 #include "game/save/JsonPlayerDataManager.h"
 #include "game/store/StoreManager.h"
+#include "game/ui/popups/PopUpManager.h"
 
 namespace wagtide {
 
@@ -222,7 +223,12 @@ void CurrencyManager::OpenEnergyTopUp() {
 
 // The puppy points pop-up opens here once the pop-ups exist; until then it is only logged.
 void CurrencyManager::OpenPuppyPointsPopUp(QuestType questType) {
-    engine::Log::Info("puppy points pop-up not available yet: " + std::string(EnumName(questType)));
+    if (popUpManager_ == nullptr) {
+        engine::Log::Info("puppy points pop-up not available yet: " +
+                          std::string(EnumName(questType)));
+        return;
+    }
+    popUpManager_->LoadPopUpPuppyConsumable(questType);
 }
 
 void CurrencyManager::ShowSelectionBaseTexts() {

@@ -46,6 +46,7 @@
 #include "game/ui/ScreenFit.h"
 #include "game/ui/UiLayoutHelpers.h"
 #include "game/ui/UiPanel.h"
+#include "game/ui/popups/PopUpManager.h"
 
 namespace wagtide {
 namespace {
@@ -87,6 +88,7 @@ struct Managers {
     InAppManager* inApp = nullptr;
     AdsManager* ads = nullptr;
     WheelOfFortuneManager* wheel = nullptr;
+    PopUpManager* popUp = nullptr;
 };
 
 template <class T>
@@ -108,6 +110,7 @@ Managers CreateManagers() {
     m.inApp = AddManager<InAppManager>(root, "InAppManager");
     m.ads = AddManager<AdsManager>(root, "AdsManager");
     m.wheel = AddManager<WheelOfFortuneManager>(root, "WheelOfFortuneManager");
+    m.popUp = AddManager<PopUpManager>(root, PopUpManager::kObjectName);
     return m;
 }
 
@@ -264,11 +267,12 @@ void AssignGameManager(const Managers& m, const MergeBoard& board, SelectionMana
     game.wheelOfFortuneManager = m.wheel;
     game.adsManager = m.ads;
     game.inAppManager = m.inApp;
+    game.popUpManager = m.popUp;
 }
 
 void BuildStore(const Managers& m, const Layers& layers, const MergeBoard& board,
                 GameContext& context) {
-    BuildStoreViews(layers.popUps, *m.store, *m.storeLoader, *m.inApp, *m.ads);
+    BuildStoreViews(layers.popUps, *m.store, *m.storeLoader, *m.inApp, *m.ads, m.popUp);
     BindStoreOpeners(layers.top, *m.store);
     m.ads->adsService = context.services.ads;
     m.inApp->purchaseService = context.services.purchases;
@@ -295,11 +299,13 @@ void BuildMainScene(engine::Scene& /*scene*/, GameContext& context) {
     SelectionManager* selection = BuildSelection(layers);
     BuildExperiencePanel(layers.popUps, *managers.experienceView, *managers.experience,
                          services->gameData);
+    BuildStore(managers, layers, board, context);
+    // Last on the pop-up layer: the general message shows above the other pop-ups.
+    BuildPopUpPanel(layers.popUps, *managers.popUp);
 
     AssignBoard(board, *selection, *services, inventoryDrop, puppyDrop);
     AssignProgression(managers, board.mergeItemAnimationManager, *services, context.wallClock);
     AssignGameManager(managers, board, *selection, *readyToSpawn, *services);
-    BuildStore(managers, layers, board, context);
 }
 
 }  // namespace wagtide

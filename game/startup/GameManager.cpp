@@ -116,7 +116,7 @@ void GameManager::WireManagers() {
             gameData, jsonPlayerData, jsonPlayerDataManager, timeManager, storeManager,
             /*pushNotificationManager*/ nullptr, wheelOfFortuneManager, economyManager, experienceManager,
             readyToSpawnManager,
-            /*tutorialManager*/ nullptr, /*popUpManager*/ nullptr, selectionManager);
+            /*tutorialManager*/ nullptr, popUpManager, selectionManager);
     });
     row("StoreManager.LoadShop", storeManager != nullptr, [&] {
         storeManager->LoadShop(gameData, jsonPlayerData, jsonPlayerDataManager,
@@ -135,7 +135,7 @@ void GameManager::WireManagers() {
     });
     row("AdsManager.LoadAdsManager", adsManager != nullptr, [&] {
         adsManager->LoadAdsManager(storeManager, /*puppyQuestManager*/ nullptr,
-                                   wheelOfFortuneManager, inAppManager, /*popUpManager*/ nullptr);
+                                   wheelOfFortuneManager, inAppManager, popUpManager);
     });
     row("MergeGridManager.LoadGrid", mergeGridManager != nullptr, [&] {
         mergeGridManager->LoadGrid(jsonPlayerData, jsonPlayerDataManager, gameData,

@@ -22,6 +22,7 @@ class StoreManager;
 class WheelOfFortuneManager;
 class AdsManager;
 class InAppManager;
+class PopUpManager;
 
 // The main scene's start routine: reloads the save and the catalogue into GameData, fills the
 // save of a first launch, carries level data kept on the first puppy over to the player, and then
@@ -45,6 +46,7 @@ class GameManager : public engine::Component {
     WheelOfFortuneManager* wheelOfFortuneManager = nullptr;
     AdsManager* adsManager = nullptr;
     InAppManager* inAppManager = nullptr;
+    PopUpManager* popUpManager = nullptr;
 
     // Taken from the save API by the start routine.
     JsonPlayerData* jsonPlayerData = nullptr;

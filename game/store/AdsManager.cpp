@@ -7,6 +7,8 @@
 #include "game/store/StoreManager.h"
 #include "game/store/StoreTerms.h"
 #include "game/store/WheelOfFortuneManager.h"
+#include "game/ui/popups/PopUpManager.h"
+#include "game/ui/popups/PopUpMessage.h"
 
 namespace wagtide {
 
@@ -18,11 +20,12 @@ AdsManager::AdsManager()
 
 void AdsManager::LoadAdsManager(StoreManager* storeManager, PuppyQuestManager* /*puppyQuestManager*/,
                                 WheelOfFortuneManager* wheelOfFortuneManager,
-                                InAppManager* inAppManager, PopUpManager* /*popUpManager*/) {
+                                InAppManager* inAppManager, PopUpManager* popUpManager) {
     engine::Log::Info("load ads");
     storeManager_ = storeManager;
     wheelOfFortuneManager_ = wheelOfFortuneManager;
     inAppManager_ = inAppManager;
+    popUpManager_ = popUpManager;
     LoadAds();
 }
 
@@ -61,7 +64,8 @@ void AdsManager::ShowAd(AddType addType) {
         return;
     }
     engine::Log::Info("no advertisement loaded");
-    if (showMessage) showMessage(StoreTerms::kNoAdLoaded);
+    if (popUpManager_ != nullptr) popUpManager_->Show(PopUpMessage::NoAdLoaded);
+    else if (showMessage) showMessage(StoreTerms::kNoAdLoaded);
 }
 
 void AdsManager::OnAdLoaded(const std::string& placementId) {

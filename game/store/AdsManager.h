@@ -66,6 +66,7 @@ class AdsManager : public engine::Component,
     StoreManager* storeManager_ = nullptr;
     WheelOfFortuneManager* wheelOfFortuneManager_ = nullptr;
     InAppManager* inAppManager_ = nullptr;
+    PopUpManager* popUpManager_ = nullptr;
 };
 
 }  // namespace wagtide

@@ -28,6 +28,7 @@
 #include "game/ui/UiLayoutHelpers.h"
 #include "game/ui/UiPanel.h"
 #include "game/ui/UiText.h"
+#include "game/ui/popups/PopUpManager.h"
 
 namespace wagtide {
 namespace {
@@ -240,7 +241,7 @@ void BuildMessagePopUp(SceneObject* layer, StoreManager& store, InAppManager& in
 }  // namespace
 
 void BuildStoreViews(SceneObject* popUpLayer, StoreManager& store, StoreLoader& loader,
-                     InAppManager& inApp, AdsManager& ads) {
+                     InAppManager& inApp, AdsManager& ads, PopUpManager* popUps) {
     PopUpView main = MakeStorePopUp(popUpLayer, StoreNames::kMainStore,
                                     StoreNames::kStoreCloseButton, StoreTerms::kStoreTitle,
                                     kMainWindow);
@@ -309,7 +310,18 @@ void BuildStoreViews(SceneObject* popUpLayer, StoreManager& store, StoreLoader& 
     };
 
     inApp.notAvailableTerm = StoreTerms::kStoreNotAvailable;
-    BuildMessagePopUp(popUpLayer, store, inApp, ads);
+    if (popUps == nullptr) {
+        BuildMessagePopUp(popUpLayer, store, inApp, ads);
+        return;
+    }
+    auto show = [popUps, life = popUps->Life()](const std::string& term) {
+        if (!life.Alive()) return;
+        popUps->ShowText(engine::Localizer().Translate(StoreTerms::kMessageTitle),
+                         engine::Localizer().Translate(term), "store");
+    };
+    store.showMessage = show;
+    inApp.showMessage = show;
+    ads.showMessage = show;
 }
 
 void BindStoreOpeners(SceneObject* topBar, StoreManager& store) {
