@@ -420,7 +420,15 @@ void StoreManager::MoveSections(const std::vector<StoreSectionManager*>& section
     }
 }
 
+void StoreManager::HideView(engine::SceneObject* view) {
+    if (view == nullptr || !view->ActiveSelf()) return;
+    if (auto* frame = view->GetComponent<PopUpFrame>()) frame->Hide();
+    else view->SetActive(false);
+}
+
 void StoreManager::LoadEnergyOnlyPopUp() {
+    // A top-up borrows the main store's sections, so it takes the main store's place.
+    HideView(mainStorePopUp);
     if (lastOpenedShop != energyOnlyPopUp) {
         MoveSections(energySections, energyOnlySectionHolder, true);
         lastOpenedShop = energyOnlyPopUp;
@@ -429,6 +437,8 @@ void StoreManager::LoadEnergyOnlyPopUp() {
 }
 
 void StoreManager::LoadCurrencyOnlyPopUp() {
+    HideView(mainStorePopUp);
+    HideView(energyOnlyPopUp);
     if (lastOpenedShop != currenciesOnlyPopUp) {
         MoveSections(energySections, currenciesOnlySectionHolder, true);
         MoveSections(gemsSections, currenciesOnlySectionHolder, false);
@@ -451,6 +461,8 @@ void StoreManager::UpdateMainShop() {
 }
 
 void StoreManager::OpenMainShop() {
+    HideView(energyOnlyPopUp);
+    HideView(currenciesOnlyPopUp);
     UpdateMainShop();
     ShowView(mainStorePopUp);
 }

@@ -120,6 +120,7 @@ class StoreManager : public engine::Component {
     void FlyPictures(const ItemImage& picture, int count, engine::SceneObject* from,
                      engine::Vec2 to, float seconds);
     static void ShowView(engine::SceneObject* view);
+    static void HideView(engine::SceneObject* view);
     static void MoveSections(const std::vector<StoreSectionManager*>& sections,
                              engine::SceneObject* holder, bool resetScale);
 

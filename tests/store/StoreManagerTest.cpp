@@ -68,6 +68,18 @@ TEST(StoreManagerTest, TooFewGemsForEnergyOpensTheCurrenciesTopUpAndChangesNothi
     EXPECT_EQ(world.storeManager.lastOpenedShop, world.storeManager.currenciesOnlyPopUp);
 }
 
+TEST(StoreManagerTest, ATopUpOpenedFromTheStoreTakesItsPlace) {
+    StoreWorld world;
+    world.record->PlayerCurrentGems = 0;
+    world.Load();
+    world.storeManager.OpenMainShop();
+    BuyEnergy(world);
+    world.RunSeconds(1);
+    EXPECT_FALSE(world.storeManager.mainStorePopUp->ActiveSelf())
+        << "no store is left showing without its sections";
+    EXPECT_TRUE(world.storeManager.currenciesOnlyPopUp->ActiveSelf());
+}
+
 TEST(StoreManagerTest, TheStoreIsBuiltInSectionsAndRowsOfAtMostThree) {
     struct Case {
         int gemProducts;
