@@ -17,6 +17,7 @@
 #include "game/board/MergeBoardBuilder.h"
 #include "game/board/MergeGridManager.h"
 #include "game/board/MergeItemAnimationManager.h"
+#include "game/board/MergeItemTerms.h"
 #include "game/board/MergeItemPanelManager.h"
 #include "game/board/ReadyToSpawnManager.h"
 #include "game/board/SelectionManager.h"
@@ -271,7 +272,7 @@ void AssignGameManager(const Managers& m, const MergeBoard& board, SelectionMana
 }
 
 void BuildStore(const Managers& m, const Layers& layers, const MergeBoard& board,
-                GameContext& context) {
+                MainSceneServices& services, GameContext& context) {
     BuildStoreViews(layers.popUps, *m.store, *m.storeLoader, *m.inApp, *m.ads, m.popUp);
     BindStoreOpeners(layers.top, *m.store);
     m.ads->adsService = context.services.ads;
@@ -279,6 +280,21 @@ void BuildStore(const Managers& m, const Layers& layers, const MergeBoard& board
     m.store->mergeItemAnimationManager = board.mergeItemAnimationManager;
     m.store->random = &context.random;
     m.store->wallClock = &context.wallClock;
+    // Until the branch view exists, a daily offer's info button names the item and its level.
+    PopUpManager* popUps = m.popUp;
+    GameData* gameData = &services.gameData;
+    m.store->loadBranchView = [popUps, gameData, life = popUps->Life()](int itemId) {
+        const auto& items = gameData->mergeItems.MergeItemsData;
+        if (!life.Alive() || itemId < 0 || itemId >= static_cast<int>(items.size())) return;
+        const MergeItem& item = items[static_cast<std::size_t>(itemId)];
+        const auto& images = gameData->mergeItemImages;
+        const std::string picture =
+            itemId < static_cast<int>(images.size()) ? images[static_cast<std::size_t>(itemId)] : "";
+        engine::Localization& terms = engine::Localizer();
+        popUps->ShowText(terms.Translate(MergeItemTitleTerm(item.BranchId, item.BranchItemId)),
+                         terms.Translate(kLevelTerm) + " " + std::to_string(item.BranchItemId + 1),
+                         picture);
+    };
     BuildWheelOfFortune(layers.popUps, *m.wheel, context.random);
     m.wheel->mergeItemAnimationManager = board.mergeItemAnimationManager;
 }
@@ -299,7 +315,7 @@ void BuildMainScene(engine::Scene& /*scene*/, GameContext& context) {
     SelectionManager* selection = BuildSelection(layers);
     BuildExperiencePanel(layers.popUps, *managers.experienceView, *managers.experience,
                          services->gameData);
-    BuildStore(managers, layers, board, context);
+    BuildStore(managers, layers, board, *services, context);
     // Last on the pop-up layer: the general message shows above the other pop-ups.
     BuildPopUpPanel(layers.popUps, *managers.popUp);
 
