@@ -165,6 +165,28 @@ TEST(WheelOfFortuneTest, TheWheelIsOfferedOnceADayFromLevelThree) {
     }
 }
 
+TEST(WheelOfFortuneTest, TheWheelHasTwoToTwelvePiecesFromTheCatalogue) {
+    struct Case {
+        int segments;
+        std::size_t pieces;
+        bool shown;
+    };
+    for (const Case c : {Case{1, 1, false}, Case{2, 2, true}, Case{8, 8, true}, Case{12, 12, true},
+                         Case{15, 12, true}}) {
+        StoreWorld world;
+        world.record->PlayerCurrentLevel = 3;
+        auto& segments = world.gameData.storeSettings.SpinningWheel;
+        segments.clear();
+        for (int i = 0; i < c.segments; ++i) segments.push_back({"s", 10, {{50 + i, 1}, {90, 1}}});
+        world.Load();
+        EXPECT_EQ(world.wheel.fortuneWheel->wheelPieces.size(), c.pieces) << c.segments;
+        EXPECT_EQ(world.wheel.wheelCanvas->ActiveSelf(), c.shown) << c.segments;
+        // Each piece shows one of its segment's options.
+        for (const WheelPiece& piece : world.wheel.fortuneWheel->wheelPieces)
+            EXPECT_TRUE(piece.mergeItemIdRewarded == 90 || piece.mergeItemIdRewarded == 50 + piece.Index);
+    }
+}
+
 TEST(WheelOfFortuneTest, ManyAdvertisementCallbacksPrepareTheWheelOnce) {
     StoreWorld world;
     world.record->PlayerCurrentLevel = 3;
