@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/app/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/localization/Localization.h"
 #include "engine/render/PictureManifest.h"
 #include "engine/scene/Camera.h"
@@ -13,6 +14,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutGroup.h"
+#include "game/ads/AdsInitializer.h"
+#include "game/ads/AdsManager.h"
+#include "game/analytics/SaveAnalytics.h"
 #include "game/board/DragAndDropManager.h"
 #include "game/board/MergeBoardBuilder.h"
 #include "game/board/MergeGridManager.h"
@@ -26,6 +30,7 @@
 #include "game/progression/CurrencyViewManager.h"
 #include "game/progression/ExperienceManager.h"
 #include "game/progression/ExperienceViewManager.h"
+#include "game/purchases/InAppManager.h"
 #include "game/scenes/ExperiencePanelView.h"
 #include "game/scenes/GameContext.h"
 #include "game/scenes/MainSceneLayout.h"
@@ -36,8 +41,6 @@
 #include "game/scenes/ThemeMusic.h"
 #include "game/scenes/TopBarView.h"
 #include "game/startup/GameManager.h"
-#include "game/store/AdsManager.h"
-#include "game/store/InAppManager.h"
 #include "game/store/StoreLoader.h"
 #include "game/store/StoreManager.h"
 #include "game/store/StoreViewBuilder.h"
@@ -84,10 +87,10 @@ struct Managers {
     ExperienceManager* experience = nullptr;
     ExperienceViewManager* experienceView = nullptr;
     TimeManager* time = nullptr;
+    AdsManager* ads = nullptr;
+    InAppManager* inApp = nullptr;
     StoreManager* store = nullptr;
     StoreLoader* storeLoader = nullptr;
-    InAppManager* inApp = nullptr;
-    AdsManager* ads = nullptr;
     WheelOfFortuneManager* wheel = nullptr;
     PopUpManager* popUp = nullptr;
 };
@@ -106,10 +109,10 @@ Managers CreateManagers() {
     m.experience = AddManager<ExperienceManager>(root, "ExperienceManager");
     m.experienceView = AddManager<ExperienceViewManager>(root, "ExperienceViewManager");
     m.time = AddManager<TimeManager>(root, "TimeManager");
-    m.store = AddManager<StoreManager>(root, "StoreManager");
-    m.storeLoader = AddManager<StoreLoader>(root, "StoreLoader");
     m.inApp = AddManager<InAppManager>(root, "InAppManager");
     m.ads = AddManager<AdsManager>(root, "AdsManager");
+    m.store = AddManager<StoreManager>(root, "StoreManager");
+    m.storeLoader = AddManager<StoreLoader>(root, "StoreLoader");
     m.wheel = AddManager<WheelOfFortuneManager>(root, "WheelOfFortuneManager");
     m.popUp = AddManager<PopUpManager>(root, PopUpManager::kObjectName);
     return m;
@@ -123,6 +126,7 @@ MainSceneServices* CreateServices(GameContext& context) {
     services->jsonPlayerDataManager->currentLanguage = [] {
         return engine::Localizer().CurrentLanguage();
     };
+    ConnectAnalytics(*services->jsonPlayerDataManager, context.services.analytics);
     // Item n shows the picture "item_<n>"; the list ends at the first id without one.
     auto& images = services->gameData.mergeItemImages;
     for (int id = 0;; ++id) {
@@ -251,6 +255,20 @@ void AssignProgression(const Managers& m, MergeItemAnimationManager* animations,
     m.time->wallClock = &clock;
 }
 
+// The advertising service comes up through the scene's initialiser; the ads and purchase
+// managers use the platform's services of this run.
+void AssignMonetization(const Managers& m, GameContext& context) {
+    SceneObject* initializerObject = SceneObject::Create("AdsInitializer");
+    initializerObject->SetTag(AdsInitializer::kTag);
+    auto* initializer = initializerObject->AddComponent<AdsInitializer>();
+    initializer->adsService = context.services.ads;
+    m.ads->adsService = context.services.ads;
+    m.ads->adsInitializer = initializer;
+    m.ads->inAppManager = m.inApp;
+    m.ads->popUpManager = m.popUp;
+    m.inApp->purchaseService = context.services.purchases;
+}
+
 void AssignGameManager(const Managers& m, const MergeBoard& board, SelectionManager& selection,
                        ReadyToSpawnManager& readyToSpawn, MainSceneServices& services) {
     GameManager& game = *m.game;
@@ -264,19 +282,31 @@ void AssignGameManager(const Managers& m, const MergeBoard& board, SelectionMana
     game.experienceManager = m.experience;
     game.economyManager = &services.economyManager;
     game.mergeItemAnimationManager = board.mergeItemAnimationManager;
-    game.storeManager = m.store;
-    game.wheelOfFortuneManager = m.wheel;
     game.adsManager = m.ads;
     game.inAppManager = m.inApp;
     game.popUpManager = m.popUp;
+    game.storeManager = m.store;
+    game.wheelOfFortuneManager = m.wheel;
+    StoreManager* store = m.store;
+    WheelOfFortuneManager* wheel = m.wheel;
+    game.adRewards.energyAdCompleted = [store] { store->EnergyAdCompleted(); };
+    game.adRewards.dailyShopOfferAdCompleted = [store] { store->DailyShopOfferAdCompleted(); };
+    game.adRewards.doubleRewardClaim = [wheel] { wheel->DoubleRewardClaim(); };
+    game.adRewards.checkWheel = [wheel] { wheel->CheckWheel(); };
 }
 
 void BuildStore(const Managers& m, const Layers& layers, const MergeBoard& board,
                 MainSceneServices& services, GameContext& context) {
-    BuildStoreViews(layers.popUps, *m.store, *m.storeLoader, *m.inApp, *m.ads, m.popUp);
+    BuildStoreViews(layers.popUps, *m.store, *m.storeLoader);
     BindStoreOpeners(layers.top, *m.store);
-    m.ads->adsService = context.services.ads;
-    m.inApp->purchaseService = context.services.purchases;
+    StoreManager* store = m.store;
+    store->inAppManager = m.inApp;
+    m.inApp->setOptionPrice = [store](ShopOptionType type, int index, const std::string& price) {
+        store->SetPackPrice(type, index, price);
+    };
+    m.inApp->playCreditAnimation = [store](ConsumableType currency) {
+        store->PlayCreditAnimation(currency);
+    };
     m.store->mergeItemAnimationManager = board.mergeItemAnimationManager;
     m.store->random = &context.random;
     m.store->wallClock = &context.wallClock;
@@ -298,6 +328,8 @@ void BuildStore(const Managers& m, const Layers& layers, const MergeBoard& board
     BuildWheelOfFortune(layers.popUps, *m.wheel, context.random);
     m.wheel->mergeItemAnimationManager = board.mergeItemAnimationManager;
 }
+
+
 
 }  // namespace
 
@@ -321,6 +353,7 @@ void BuildMainScene(engine::Scene& /*scene*/, GameContext& context) {
 
     AssignBoard(board, *selection, *services, inventoryDrop, puppyDrop);
     AssignProgression(managers, board.mergeItemAnimationManager, *services, context.wallClock);
+    AssignMonetization(managers, context);
     AssignGameManager(managers, board, *selection, *readyToSpawn, *services);
 }
 

@@ -1,5 +1,8 @@
 #include "game/startup/GameManager.h"
 
+#include "game/ads/AdsManager.h"
+#include "game/purchases/InAppManager.h"
+
 #include "engine/core/Log.h"
 #include "game/board/MergeGridManager.h"
 #include "game/board/ReadyToSpawnManager.h"
@@ -9,7 +12,6 @@
 #include "game/progression/CurrencyManager.h"
 #include "game/save/JsonPlayerData.h"
 #include "game/save/JsonPlayerDataManager.h"
-#include "game/store/AdsManager.h"
 #include "game/store/StoreManager.h"
 #include "game/store/WheelOfFortuneManager.h"
 
@@ -114,14 +116,20 @@ void GameManager::WireManagers() {
     row("CurrencyManager.LoadCurrencies", currencyManager != nullptr, [&] {
         currencyManager->LoadCurrencies(
             gameData, jsonPlayerData, jsonPlayerDataManager, timeManager, storeManager,
-            /*pushNotificationManager*/ nullptr, wheelOfFortuneManager, economyManager, experienceManager,
-            readyToSpawnManager,
+            /*pushNotificationManager*/ nullptr, wheelOfFortuneManager, economyManager,
+            experienceManager, readyToSpawnManager,
             /*tutorialManager*/ nullptr, popUpManager, selectionManager);
     });
+    // The store, then the in-app store that puts its prices on the store's packs.
     row("StoreManager.LoadShop", storeManager != nullptr, [&] {
         storeManager->LoadShop(gameData, jsonPlayerData, jsonPlayerDataManager,
                                /*branchViewManager*/ nullptr, readyToSpawnManager, currencyManager,
                                adsManager);
+    });
+    row("InAppManager.LoadIaps", inAppManager != nullptr, [&] {
+        inAppManager->jsonPlayerDataManager = jsonPlayerDataManager;
+        inAppManager->currencyManager = currencyManager;
+        inAppManager->LoadIaps(*gameData);
     });
     row("TimeManager.StartTime", timeManager != nullptr, [&] {
         timeManager->StartTime(jsonPlayerData, jsonPlayerDataManager, gameData, currencyManager,
@@ -133,10 +141,8 @@ void GameManager::WireManagers() {
                                          readyToSpawnManager, timeManager, adsManager,
                                          /*pushNotificationManager*/ nullptr);
     });
-    row("AdsManager.LoadAdsManager", adsManager != nullptr, [&] {
-        adsManager->LoadAdsManager(storeManager, /*puppyQuestManager*/ nullptr,
-                                   wheelOfFortuneManager, inAppManager, popUpManager);
-    });
+    row("AdsManager.LoadAdsManager", adsManager != nullptr,
+        [&] { adsManager->LoadAdsManager(adRewards); });
     row("MergeGridManager.LoadGrid", mergeGridManager != nullptr, [&] {
         mergeGridManager->LoadGrid(jsonPlayerData, jsonPlayerDataManager, gameData,
                                    /*inventoryManager*/ nullptr, selectionManager, currencyManager,

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "game/ads/AdRewards.h"
 
 namespace wagtide {
 
@@ -18,11 +19,11 @@ class SelectionManager;
 class ExperienceManager;
 class EconomyManager;
 class MergeItemAnimationManager;
-class StoreManager;
-class WheelOfFortuneManager;
 class AdsManager;
 class InAppManager;
 class PopUpManager;
+class StoreManager;
+class WheelOfFortuneManager;
 
 // The main scene's start routine: reloads the save and the catalogue into GameData, fills the
 // save of a first launch, carries level data kept on the first puppy over to the player, and then
@@ -46,6 +47,8 @@ class GameManager : public engine::Component {
     WheelOfFortuneManager* wheelOfFortuneManager = nullptr;
     AdsManager* adsManager = nullptr;
     InAppManager* inAppManager = nullptr;
+    // What each advertisement grants, bound by the scene builder to the features' managers.
+    AdRewards adRewards;
     PopUpManager* popUpManager = nullptr;
 
     // Taken from the save API by the start routine.

@@ -13,8 +13,8 @@
 #include "game/progression/CurrencyManager.h"
 #include "game/save/JsonPlayerData.h"
 #include "game/save/JsonPlayerDataManager.h"
-#include "game/store/AdsManager.h"
-#include "game/store/InAppManager.h"
+#include "game/ads/AdsManager.h"
+#include "game/purchases/InAppManager.h"
 #include "game/store/StoreLoader.h"
 #include "game/store/StoreOptionManager.h"
 #include "game/store/StoreSectionManager.h"
@@ -69,7 +69,6 @@ void StoreManager::LoadShop(GameData* gameData, JsonPlayerData* jsonPlayerData,
                                coinsSections, coinOptions);
     }
     LoadStoreOptionEvents();
-    if (inAppManager != nullptr) inAppManager->LoadIaps(this, gameData_, gemOptions, coinOptions);
 
     lastOpenedShop = mainStorePopUp;
     UpdateNotification();
@@ -98,7 +97,7 @@ void StoreManager::LoadStoreOptionEvents() {
                 ad->onClick.RemoveAllListeners();
                 ad->onClick.AddListener([this, life = Life()] {
                     if (life.Alive() && adsManager_ != nullptr)
-                        adsManager_->ShowAd(AdsManager::AddType::EnergyReward);
+                        adsManager_->ShowAd(AddType::EnergyReward);
                 });
             }
             if (jsonPlayerData_->TotalShopAdsEnergyClaim >=
@@ -237,30 +236,22 @@ void StoreManager::ClaimPiggyBank() {
     UpdateNotification();
 }
 
-void StoreManager::PurchaseCompleted(const std::string& purchaseId) {
-    engine::Log::Info("purchaseId" + purchaseId);
-    CustomAnalyticsEventType record;
-    record.EventName = purchaseId;
-    record.EventDate = GetCurrentTime();
-    jsonPlayerDataManager_->AddEvent(CustomAnalyticsEventTypes::InAppPurchase, record);
-    for (const auto& group : gameData_->storeSettings.StoreIapPurchaseOptions) {
-        for (const auto& product : group.StorePurchaseOptions) {
-            if (product.StorePurchaseAndroidReference != purchaseId) continue;
-            if (group.StorePurchaseOptionType == ShopOptionType::Gems) {
-                currencyManager_->IncreaseGemsValue(product.StorePurchaseReward);
-                FlyPictures(gemImage, 10,
-                            gemsSections.empty() ? nullptr : &gemsSections.front()->Object(),
-                            currencyManager_->GetCurrencyPosition(ConsumableType::Gems), 0.5f);
-            } else if (group.StorePurchaseOptionType == ShopOptionType::Coins) {
-                currencyManager_->IncreaseCoinsValue(product.StorePurchaseReward);
-                FlyPictures(coinImage, 10,
-                            coinsSections.empty() ? nullptr : &coinsSections.front()->Object(),
-                            currencyManager_->GetCurrencyPosition(ConsumableType::Coins), 0.5f);
-            }
-            break;
-        }
+void StoreManager::SetPackPrice(ShopOptionType type, int index, const std::string& price) {
+    const auto& options = type == ShopOptionType::Gems ? gemOptions : coinOptions;
+    if (type != ShopOptionType::Gems && type != ShopOptionType::Coins) return;
+    if (index < 0 || static_cast<std::size_t>(index) >= options.size()) return;
+    options[static_cast<std::size_t>(index)]->SetCostValue(price);
+}
+
+void StoreManager::PlayCreditAnimation(ConsumableType currency) {
+    if (currency == ConsumableType::Gems) {
+        FlyPictures(gemImage, 10, gemsSections.empty() ? nullptr : &gemsSections.front()->Object(),
+                    currencyManager_->GetCurrencyPosition(ConsumableType::Gems), 0.5f);
+    } else if (currency == ConsumableType::Coins) {
+        FlyPictures(coinImage, 10,
+                    coinsSections.empty() ? nullptr : &coinsSections.front()->Object(),
+                    currencyManager_->GetCurrencyPosition(ConsumableType::Coins), 0.5f);
     }
-    jsonPlayerDataManager_->SaveJsonPlayerData();
 }
 
 void StoreManager::LoadBranchView(ShopOptionType shopOptionType, int index) {
@@ -346,7 +337,7 @@ void StoreManager::UpdateDailyOfferOption(int indexToUpdate) {
         adButton->onClick.RemoveAllListeners();
         adButton->onClick.AddListener([this, life = Life()] {
             if (life.Alive() && adsManager_ != nullptr)
-                adsManager_->ShowAd(AdsManager::AddType::DailyDealPurchase);
+                adsManager_->ShowAd(AddType::DailyDealPurchase);
         });
     }
 }

@@ -35,7 +35,7 @@ class PlayerDataMergeItem;
 
 // The store's logic: builds the store once from the catalogue, prices energy, sells energy and
 // daily offers for gems and coins, gives the daily piggy bank, hands gem and coin packs to the
-// purchases, redraws the offers when the day changes, and moves its sections between the main
+// in-app store, redraws the offers when the day changes, and moves its sections between the main
 // store and the two top-up pop-ups (energy only; energy, gems and coins).
 class StoreManager : public engine::Component {
   public:
@@ -59,7 +59,10 @@ class StoreManager : public engine::Component {
 
     void EnergyAdCompleted();
     void ClaimPiggyBank();
-    void PurchaseCompleted(const std::string& purchaseId);
+    // The in-app store's side: a pack's price as the purchase service tells it, and the pictures
+    // that fly to the counter when a pack was credited.
+    void SetPackPrice(ShopOptionType type, int index, const std::string& price);
+    void PlayCreditAnimation(ConsumableType currency);
     void DayPassed();
     void DailyShopOfferAdCompleted();
     std::int64_t GetCurrentTime() const;
@@ -89,8 +92,6 @@ class StoreManager : public engine::Component {
     engine::SceneObject* piggyBankButton = nullptr;
     // Opens the merge item's branch view (the daily offers' info buttons).
     std::function<void(int itemId)> loadBranchView;
-    // Shows a translated message in a pop-up.
-    std::function<void(const std::string& term)> showMessage;
 
     DailyOfferRefresher dailyOfferRefresher;
 

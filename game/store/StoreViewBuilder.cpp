@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "engine/localization/Localization.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -13,8 +12,6 @@
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollView.h"
 #include "game/scenes/MainSceneNames.h"
-#include "game/store/AdsManager.h"
-#include "game/store/InAppManager.h"
 #include "game/store/StoreLoader.h"
 #include "game/store/StoreManager.h"
 #include "game/store/StoreNames.h"
@@ -28,7 +25,6 @@
 #include "game/ui/UiLayoutHelpers.h"
 #include "game/ui/UiPanel.h"
 #include "game/ui/UiText.h"
-#include "game/ui/popups/PopUpManager.h"
 
 namespace wagtide {
 namespace {
@@ -214,34 +210,9 @@ PopUpView MakeStorePopUp(SceneObject* layer, const char* name, const char* close
     return view;
 }
 
-void BuildMessagePopUp(SceneObject* layer, StoreManager& store, InAppManager& inApp,
-                       AdsManager& ads) {
-    PopUpView view = MakePopUp(layer, StoreNames::kMessagePopUp, "", {820, 560});
-    Localize(view.title, StoreTerms::kMessageTitle);
-    engine::Label* text = MakeLabel(view.content, "Text", "", TextStyle::Body().Sized(42), 20, 0);
-    text->Object().StretchToParent(20, 20, 20, 150);
-    ButtonView ok = MakeButton(view.content, StoreNames::kMessageOkButton, "OK", {300, 120},
-                               ButtonKind::Primary);
-    Place(*ok.root, {0.5f, 1}, {0, -10}, {300, 120});
-    PopUpFrame* frame = view.frame;
-    ok.button->onClick.AddPersistentListener([frame, life = frame->Life()] {
-        if (life.Alive()) frame->Hide();
-    });
-    auto show = [frame, text, life = frame->Life()](const std::string& term) {
-        if (!life.Alive()) return;
-        text->SetText(engine::Localizer().Translate(term));
-        frame->Object().SetAsLastSibling();
-        frame->Show();
-    };
-    store.showMessage = show;
-    inApp.showMessage = show;
-    ads.showMessage = show;
-}
-
 }  // namespace
 
-void BuildStoreViews(SceneObject* popUpLayer, StoreManager& store, StoreLoader& loader,
-                     InAppManager& inApp, AdsManager& ads, PopUpManager* popUps) {
+void BuildStoreViews(SceneObject* popUpLayer, StoreManager& store, StoreLoader& loader) {
     PopUpView main = MakeStorePopUp(popUpLayer, StoreNames::kMainStore,
                                     StoreNames::kStoreCloseButton, StoreTerms::kStoreTitle,
                                     kMainWindow);
@@ -269,7 +240,6 @@ void BuildStoreViews(SceneObject* popUpLayer, StoreManager& store, StoreLoader& 
     store.gemImages = {"store_gems_1", "store_gems_2", "store_gems_3", "store_gems_4"};
     store.coinImages = {"store_coins_1", "store_coins_2", "store_coins_3", "store_coins_4"};
     store.storeLoader = &loader;
-    store.inAppManager = &inApp;
 
     loader.storeSectionPrefab = MakeSection;
     loader.storeRowPrefab = MakeRow;
@@ -309,19 +279,6 @@ void BuildStoreViews(SceneObject* popUpLayer, StoreManager& store, StoreLoader& 
         return MakeOption(row, "Pack_" + std::to_string(k), look, "PackButton_" + std::to_string(k));
     };
 
-    inApp.notAvailableTerm = StoreTerms::kStoreNotAvailable;
-    if (popUps == nullptr) {
-        BuildMessagePopUp(popUpLayer, store, inApp, ads);
-        return;
-    }
-    auto show = [popUps, life = popUps->Life()](const std::string& term) {
-        if (!life.Alive()) return;
-        popUps->ShowText(engine::Localizer().Translate(StoreTerms::kMessageTitle),
-                         engine::Localizer().Translate(term), "store");
-    };
-    store.showMessage = show;
-    inApp.showMessage = show;
-    ads.showMessage = show;
 }
 
 void BindStoreOpeners(SceneObject* topBar, StoreManager& store) {

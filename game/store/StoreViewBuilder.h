@@ -8,16 +8,11 @@ namespace wagtide {
 
 class StoreManager;
 class StoreLoader;
-class InAppManager;
-class AdsManager;
-class PopUpManager;
 
 // The store's scene content: the main store, the energy and currency top-up pop-ups, the
-// templates the loader builds sections and options from, and the piggy bank section. Messages
-// ("the store is not available") go to the general pop-up, or without one to a message pop-up
-// of the store's own. Assigns the store's scene references.
-void BuildStoreViews(engine::SceneObject* popUpLayer, StoreManager& store, StoreLoader& loader,
-                     InAppManager& inApp, AdsManager& ads, PopUpManager* popUps = nullptr);
+// templates the loader builds sections and options from, and the piggy bank section. Assigns
+// the store's scene references.
+void BuildStoreViews(engine::SceneObject* popUpLayer, StoreManager& store, StoreLoader& loader);
 
 // Binds the top bar counters' "+" buttons: energy opens the energy pop-up, coins and gems the
 // main store, and the coins' "+" carries the store's badge. The counters are found by their

@@ -10,7 +10,7 @@
 #include "game/catalogue/GameData.h"
 #include "game/save/JsonPlayerData.h"
 #include "game/save/JsonPlayerDataManager.h"
-#include "game/store/AdsManager.h"
+#include "game/ads/AdsManager.h"
 #include "game/store/FortuneWheel.h"
 #include "game/ui/PopUpFrame.h"
 
@@ -143,7 +143,7 @@ void WheelOfFortuneManager::PlayDoubleRewardAd() {
     SetShown(doubleRewardButton, false);
     if (!rewardChosen || prizesGranted_ != 1) return;
     doubleRequested_ = true;
-    if (adsManager_ != nullptr) adsManager_->ShowAd(AdsManager::AddType::DoubleWheelReward);
+    if (adsManager_ != nullptr) adsManager_->ShowAd(AddType::DoubleWheelReward);
 }
 
 void WheelOfFortuneManager::DoubleRewardClaim() {

@@ -142,10 +142,15 @@ TEST_F(StartRoutineTest, AFirstLaunchFillsTheBoardTheStartingSlotsAndTheBalances
 TEST_F(StartRoutineTest, TheManagersAreWiredInTheirOrder) {
     OpenMainScene();
     const std::vector<std::string> expected = {
-        "CurrencyManager.LoadCurrencies",          "StoreManager.LoadShop",
-        "TimeManager.StartTime",                   "WheelOfFortuneManager.LoadWheel",
-        "AdsManager.LoadAdsManager",               "MergeGridManager.LoadGrid",
-        "ReadyToSpawnManager.LoadReadyToSpawnQueue", "SelectionManager.SetNoItemSelected"};
+        "CurrencyManager.LoadCurrencies",
+        "StoreManager.LoadShop",
+        "InAppManager.LoadIaps",
+        "TimeManager.StartTime",
+        "WheelOfFortuneManager.LoadWheel",
+        "AdsManager.LoadAdsManager",
+        "MergeGridManager.LoadGrid",
+        "ReadyToSpawnManager.LoadReadyToSpawnQueue",
+        "SelectionManager.SetNoItemSelected"};
     EXPECT_EQ(Game().WiringOrder(), expected);
 }
 

@@ -169,7 +169,6 @@ TEST(DailyOfferSaleTest, AnAdvertisementOfferUsedUpDisappearsUntilTheNextDay) {
     world.gameData.storeSettings.DailyShopOffers = {StoreWorld::AdOffer(1, {30}),
                                                     StoreWorld::AdOffer(1, {31})};
     world.adsService.SetAutoRespond(true);
-    world.adsService.Initialize("game", true, nullptr);
     world.Load();
     // Whichever button started it, the watched advertisement buys the first advertisement offer.
     const std::size_t second = Offer(world, 0).ItemId == 30 ? 1 : 0;
@@ -184,15 +183,15 @@ TEST(DailyOfferSaleTest, AnAdvertisementOfferUsedUpDisappearsUntilTheNextDay) {
     EXPECT_TRUE(world.storeManager.dailyOfferShopOptions[0]->Object().ActiveSelf());
 }
 
-TEST(DailyOfferSaleTest, AnAdvertisementOfferWithoutAnAdvertisementServiceSaysNoneIsLoaded) {
+TEST(DailyOfferSaleTest, AnAdvertisementSkippedHalfwayBuysNothing) {
     StoreWorld world;
+    world.adsService.SetAutoRespond(true, engine::AdShowCompletion::Skipped);
     world.Load();
-    std::string shown;
-    world.ads.showMessage = [&](const std::string& term) { shown = term; };
     const std::size_t slot = SlotOf(world, 2);
     StoreWorld::Click(world.storeManager.dailyOfferShopOptions[slot]->GetAdOptionButton());
-    EXPECT_EQ(shown, "GENERAL/no_ad_loaded");
+    EXPECT_EQ(world.adsService.ShowCount(world.ads.dailyDealPurchaseAdPlacementId), 1);
     EXPECT_EQ(Offer(world, slot).TotalPurchased, 0);
+    EXPECT_EQ(world.QueueLength(), 0u);
 }
 
 TEST(DailyOfferSaleTest, AnOfferAllowingNoneADayIsHiddenAndTheStoreDoesNotHang) {

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
-#include "engine/localization/Localization.h"
 #include "engine/ui/Image.h"
 #include "game/store/StoreNames.h"
 #include "store/StoreWorld.h"
@@ -120,24 +119,25 @@ TEST(StoreManagerTest, SectionsCarryTheirTitlesAndTheEnergyRowHasGemsAndAnAdvert
     EXPECT_FALSE(store.energyOptions[1]->GetOptionButton()->Object().ActiveSelf());
     EXPECT_TRUE(store.energyOptions[1]->GetAdOptionButton()->Object().ActiveSelf());
     EXPECT_EQ(store.dailyOfferShopOptions.size(), 3u);
-    // Without a purchase service the packs say so, with their amounts from the catalogue.
+    // The packs' amounts come from the catalogue; their prices wait for the purchase service.
     EXPECT_EQ(StoreWorld::Text(store.gemOptions[1]->purchaseValueRewarded), "150");
-    EXPECT_EQ(StoreWorld::Text(store.gemOptions[1]->purchaseCost),
-              engine::Localizer().Translate("STORE/not_available"));
+    EXPECT_EQ(StoreWorld::Text(store.gemOptions[1]->purchaseCost), "999");
     EXPECT_EQ(StoreWorld::Text(store.coinOptions[0]->purchaseValueRewarded), "600");
 }
 
-TEST(StoreManagerTest, APackTappedWithoutThePurchaseServiceSaysTheStoreIsNotAvailable) {
+TEST(StoreManagerTest, PacksShowTheServicesPricesAndATapBuysThroughIt) {
     StoreWorld world;
+    world.purchaseService.SetStoreProduct("gems_a", "0,99 €");
+    world.purchaseService.SetStoreProduct("coins_a", "1,99 €");
+    world.purchaseService.SetAutoRespond(true);
     world.record->PlayerCurrentGems = 3;
     world.Load();
-    std::string shown;
-    world.storeManager.showMessage = world.inApp.showMessage = [&](const std::string& t) {
-        shown = t;
-    };
+    EXPECT_EQ(StoreWorld::Text(world.storeManager.gemOptions[0]->purchaseCost), "0,99 €");
+    EXPECT_EQ(StoreWorld::Text(world.storeManager.coinOptions[0]->purchaseCost), "1,99 €");
+    EXPECT_EQ(StoreWorld::Text(world.storeManager.gemOptions[1]->purchaseCost), "999");
     StoreWorld::Click(world.storeManager.gemOptions[0]->GetOptionButton());
-    EXPECT_EQ(shown, "STORE/store_closed");
-    EXPECT_EQ(world.record->PlayerCurrentGems, 3);
+    EXPECT_EQ(world.record->PlayerCurrentGems, 63);
+    EXPECT_EQ(world.SavedRecord().PlayerCurrentGems, 63);
 }
 
 TEST(StoreManagerTest, ThePiggyBankGivesOneItem140ADay) {
@@ -164,7 +164,6 @@ TEST(StoreManagerTest, ThePiggyBankGivesOneItem140ADay) {
 TEST(StoreManagerTest, TheThirdWatchedEnergyAdvertisementHidesTheAdvertisementOption) {
     StoreWorld world;
     world.adsService.SetAutoRespond(true);
-    world.adsService.Initialize("game", true, nullptr);
     world.Load();
     world.record->PlayerCurrentEnergy = 0;
     wagtide::StoreOptionManager& ad = *world.storeManager.energyOptions.at(1);
@@ -180,7 +179,6 @@ TEST(StoreManagerTest, TheThirdWatchedEnergyAdvertisementHidesTheAdvertisementOp
 TEST(StoreManagerTest, ASkippedEnergyAdvertisementGivesNothing) {
     StoreWorld world;
     world.adsService.SetAutoRespond(true, engine::AdShowCompletion::Skipped);
-    world.adsService.Initialize("game", true, nullptr);
     world.Load();
     world.record->PlayerCurrentEnergy = 0;
     StoreWorld::Click(world.storeManager.energyOptions.at(1)->GetAdOptionButton());

@@ -6,13 +6,14 @@
 #include "engine/core/Files.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/services/FakeAdsService.h"
+#include "engine/services/FakePurchaseService.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/board/ReadyToSpawnManager.h"
 #include "game/save/PlayerDataJson.h"
 #include "game/scenes/MainSceneNames.h"
-#include "game/store/AdsManager.h"
-#include "game/store/InAppManager.h"
+#include "game/ads/AdsManager.h"
+#include "game/purchases/InAppManager.h"
 #include "game/store/StoreLoader.h"
 #include "game/store/StoreManager.h"
 #include "game/store/StoreOptionManager.h"
@@ -26,7 +27,9 @@
 namespace storetest {
 
 // The progression world with the store, the advertisements and the wheel built from their real
-// scene content, on a store catalogue the test shapes before Load().
+// scene content, on a store catalogue the test shapes before Load(). The advertising service is
+// up unless the test says otherwise; its loads wait until the test answers them (AdsLoaded), or
+// answer at once with auto-respond.
 struct StoreWorld : progressiontest::ProgressionWorld {
     static constexpr int kCatalogueItems = 141;
 
@@ -47,7 +50,7 @@ struct StoreWorld : progressiontest::ProgressionWorld {
 
         layer = engine::SceneObject::Create("PopUpLayer");
         layer->SetSizeDelta({1080, 1920});
-        wagtide::BuildStoreViews(layer, storeManager, storeLoader, inApp, ads);
+        wagtide::BuildStoreViews(layer, storeManager, storeLoader);
         wagtide::BuildWheelOfFortune(layer, wheel, random);
         topBar = engine::SceneObject::Create("TopBand");
         for (const char* name : {wagtide::MainSceneNames::kEnergyCounter,
@@ -57,7 +60,31 @@ struct StoreWorld : progressiontest::ProgressionWorld {
         wagtide::BindStoreOpeners(topBar, storeManager);
         storeManager.random = &random;
         storeManager.wallClock = &clock;
+        storeManager.inAppManager = &inApp;
         ads.adsService = &adsService;
+        ads.inAppManager = &inApp;
+        inApp.purchaseService = &purchaseService;
+        inApp.setOptionPrice = [this](wagtide::ShopOptionType type, int index,
+                                      const std::string& price) {
+            storeManager.SetPackPrice(type, index, price);
+        };
+        inApp.playCreditAnimation = [this](wagtide::ConsumableType currency) {
+            storeManager.PlayCreditAnimation(currency);
+        };
+        inApp.reloadScene = [] {};
+        adsService.Initialize("game", true, nullptr);
+        adsService.CompleteInitialization();
+    }
+
+    // The scene objects go first: the advertisements forget their listeners with the service
+    // still here.
+    ~StoreWorld() { engine::Scenes().Reset(); }
+    StoreWorld(const StoreWorld&) = delete;
+    StoreWorld& operator=(const StoreWorld&) = delete;
+
+    // The double-reward placement has loaded: the wheel may show.
+    void AdsLoaded() {
+        adsService.FinishLoad(ads.doubleWheelRewardPlacementId);
     }
 
     static wagtide::DailyShopOffer CurrencyOffer(int max, std::vector<int> items,
@@ -80,9 +107,17 @@ struct StoreWorld : progressiontest::ProgressionWorld {
         currency.LoadCurrencies(&gameData, record, &save, &time, &storeManager, nullptr, &wheel,
                                 &economy, &experience, &readyToSpawn, nullptr, nullptr, nullptr);
         storeManager.LoadShop(&gameData, record, &save, nullptr, &readyToSpawn, &currency, &ads);
+        inApp.jsonPlayerDataManager = &save;
+        inApp.currencyManager = &currency;
+        inApp.LoadIaps(gameData);
         time.StartTime(record, &save, &gameData, &currency, &storeManager, nullptr);
         wheel.LoadWheel(&gameData, record, &save, &readyToSpawn, &time, &ads, nullptr);
-        ads.LoadAdsManager(&storeManager, nullptr, &wheel, &inApp, nullptr);
+        wagtide::AdRewards rewards;
+        rewards.energyAdCompleted = [this] { storeManager.EnergyAdCompleted(); };
+        rewards.dailyShopOfferAdCompleted = [this] { storeManager.DailyShopOfferAdCompleted(); };
+        rewards.doubleRewardClaim = [this] { wheel.DoubleRewardClaim(); };
+        rewards.checkWheel = [this] { wheel.CheckWheel(); };
+        ads.LoadAdsManager(rewards);
     }
 
     // The save as it is on file.
@@ -109,6 +144,7 @@ struct StoreWorld : progressiontest::ProgressionWorld {
     }
 
     engine::FakeAdsService adsService;
+    engine::FakePurchaseService purchaseService;
     engine::SceneObject* layer = nullptr;
     engine::SceneObject* topBar = nullptr;
     wagtide::ReadyToSpawnManager& readyToSpawn =

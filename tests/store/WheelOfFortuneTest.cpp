@@ -79,6 +79,7 @@ TEST(WheelOfFortuneTest, TheSpinTurnsWholeTurnsTicksAndEndsWithTheWinnerUnderThe
     StoreWorld world;
     world.record->PlayerCurrentLevel = 3;
     world.Load();
+    world.AdsLoaded();
     FortuneWheel& wheel = *world.wheel.fortuneWheel;
     ASSERT_EQ(wheel.wheelPieces.size(), 2u);
     int ticks = 0;
@@ -104,7 +105,9 @@ TEST(WheelOfFortuneTest, OneSpinGrantsOneItemClosingGrantsNothingMore) {
     StoreWorld world;
     world.record->PlayerCurrentLevel = 3;
     world.Load();
-    ASSERT_TRUE(world.wheel.wheelCanvas->ActiveSelf()) << "shown at load without advertisements";
+    EXPECT_FALSE(world.wheel.wheelCanvas->ActiveSelf()) << "waits for the double reward to load";
+    world.AdsLoaded();
+    ASSERT_TRUE(world.wheel.wheelCanvas->ActiveSelf());
     world.wheel.fortuneWheel->wheelCircle = nullptr;  // the spin ends at once
     world.wheel.SpinWheel();
     world.wheel.SpinWheel();
@@ -126,11 +129,8 @@ TEST(WheelOfFortuneTest, OneSpinGrantsOneItemClosingGrantsNothingMore) {
 TEST(WheelOfFortuneTest, AWatchedDoubleRewardGivesTheSameItemOnceMoreAndCloses) {
     StoreWorld world;
     world.record->PlayerCurrentLevel = 3;
-    world.adsService.Initialize("game", true, nullptr);
-    world.adsService.CompleteInitialization();
     world.Load();
-    EXPECT_FALSE(world.wheel.wheelCanvas->ActiveSelf()) << "waits for the double reward to load";
-    ASSERT_TRUE(world.adsService.FinishLoad(world.ads.doubleWheelRewardPlacementId));
+    world.AdsLoaded();
     ASSERT_TRUE(world.wheel.wheelCanvas->ActiveSelf());
     world.adsService.SetAutoRespond(true);
     world.wheel.fortuneWheel->wheelCircle = nullptr;
@@ -160,6 +160,7 @@ TEST(WheelOfFortuneTest, TheWheelIsOfferedOnceADayFromLevelThree) {
         world.record->WheelClaimed = c.claimedToday;
         world.record->LastShopReset = world.clock.LocalMidnight();
         world.Load();
+        world.AdsLoaded();
         EXPECT_EQ(world.wheel.wheelCanvas->ActiveSelf(), c.shown) << c.level << c.claimedToday;
         EXPECT_EQ(world.wheel.fortuneWheel->wheelPieces.empty(), !c.shown);
     }
@@ -179,6 +180,7 @@ TEST(WheelOfFortuneTest, TheWheelHasTwoToTwelvePiecesFromTheCatalogue) {
         segments.clear();
         for (int i = 0; i < c.segments; ++i) segments.push_back({"s", 10, {{50 + i, 1}, {90, 1}}});
         world.Load();
+        world.AdsLoaded();
         EXPECT_EQ(world.wheel.fortuneWheel->wheelPieces.size(), c.pieces) << c.segments;
         EXPECT_EQ(world.wheel.wheelCanvas->ActiveSelf(), c.shown) << c.segments;
         // Each piece shows one of its segment's options.
@@ -191,6 +193,7 @@ TEST(WheelOfFortuneTest, ManyAdvertisementCallbacksPrepareTheWheelOnce) {
     StoreWorld world;
     world.record->PlayerCurrentLevel = 3;
     world.Load();
+    EXPECT_TRUE(world.wheel.fortuneWheel->wheelPieces.empty());
     for (int i = 0; i < 4; ++i) {
         world.ads.OnAdLoadFailed("EnergyAD_Android", engine::AdLoadError::NoFill, "none");
         world.ads.OnAdLoaded(world.ads.doubleWheelRewardPlacementId);
@@ -207,6 +210,7 @@ TEST(WheelOfFortuneTest, TheNextDayClearsTheClaimForTheNextStart) {
     StoreWorld world;
     world.record->PlayerCurrentLevel = 3;
     world.Load();
+    world.AdsLoaded();
     world.wheel.fortuneWheel->wheelCircle = nullptr;
     world.wheel.SpinWheel();
     EXPECT_TRUE(world.record->WheelClaimed);
