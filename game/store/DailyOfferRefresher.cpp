@@ -26,8 +26,8 @@ std::optional<PlayerDailyShopOffer> DailyOfferRefresher::DrawOffer(int definitio
     const DailyShopOffer& definition = definitions[static_cast<std::size_t>(definitionIndex)];
     const auto& candidates = definition.DailyShopItemOptions;
     if (candidates.empty()) return std::nullopt;
-    const DailyShopItemOption& candidate =
-        candidates[static_cast<std::size_t>(random_->Range(0, static_cast<int>(candidates.size())))];
+    const DailyShopItemOption& candidate = candidates[static_cast<std::size_t>(
+        random_->Range(0, static_cast<int>(candidates.size())))];
 
     PlayerDailyShopOffer offer;
     offer.ItemId = candidate.ItemId;

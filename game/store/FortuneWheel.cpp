@@ -24,7 +24,8 @@ void FortuneWheel::AddWheelOption(const ItemImage& wheelOptionImage, int mergeIt
 engine::Vec2 FortuneWheel::PieceSize(int count) const {
     if (count <= piecesMin || piecesMax <= piecesMin) return pieceMaxSize;
     if (count >= piecesMax) return pieceMinSize;
-    const float t = static_cast<float>(count - piecesMin) / static_cast<float>(piecesMax - piecesMin);
+    const float t =
+        static_cast<float>(count - piecesMin) / static_cast<float>(piecesMax - piecesMin);
     return pieceMaxSize + (pieceMinSize - pieceMaxSize) * t;
 }
 
@@ -55,7 +56,8 @@ void FortuneWheel::SetUpWheel() {
         piece.Index = i;
         if (piece.Chance > 0) nonZeroChancesIndices.push_back(i);
     }
-    if (nonZeroChancesIndices.empty()) engine::Log::Error("You can't set all pieces chance to zero");
+    if (nonZeroChancesIndices.empty())
+        engine::Log::Error("You can't set all pieces chance to zero");
 }
 
 double FortuneWheel::Draw01() {
@@ -74,10 +76,10 @@ int FortuneWheel::PieceIndexForDraw(double r) const {
 int FortuneWheel::GetRandomPieceIndex() {
     int index = PieceIndexForDraw(Draw01());
     if (index >= 0 && index < static_cast<int>(wheelPieces.size()) &&
-        wheelPieces[static_cast<std::size_t>(index)].Chance <= 0 && !nonZeroChancesIndices.empty()) {
-        const int pick = rand != nullptr
-                             ? rand->Range(0, static_cast<int>(nonZeroChancesIndices.size()))
-                             : 0;
+        wheelPieces[static_cast<std::size_t>(index)].Chance <= 0 &&
+        !nonZeroChancesIndices.empty()) {
+        const int pick =
+            rand != nullptr ? rand->Range(0, static_cast<int>(nonZeroChancesIndices.size())) : 0;
         index = nonZeroChancesIndices[static_cast<std::size_t>(pick)];
     }
     return index;

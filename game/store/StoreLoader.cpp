@@ -45,7 +45,8 @@ void StoreLoader::LoadStore(engine::SceneObject* mainStoreSectionHolder, const G
     const StoreSettings& store = gameData.storeSettings;
     if (StoreSectionManager* energy =
             AddSection(mainStoreSectionHolder, StoreTerms::kEnergySection, energySections)) {
-        engine::SceneObject* row = storeRowPrefab ? storeRowPrefab(energy->storeRowHolder) : nullptr;
+        engine::SceneObject* row =
+            storeRowPrefab ? storeRowPrefab(energy->storeRowHolder) : nullptr;
         if (row == nullptr) {
             engine::Log::Error("trying to add to a non existing store row");
         } else {

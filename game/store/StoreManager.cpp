@@ -7,14 +7,14 @@
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "game/ads/AdsManager.h"
 #include "game/board/MergeItemAnimationManager.h"
 #include "game/board/ReadyToSpawnManager.h"
 #include "game/catalogue/GameData.h"
 #include "game/progression/CurrencyManager.h"
+#include "game/purchases/InAppManager.h"
 #include "game/save/JsonPlayerData.h"
 #include "game/save/JsonPlayerDataManager.h"
-#include "game/ads/AdsManager.h"
-#include "game/purchases/InAppManager.h"
 #include "game/store/StoreLoader.h"
 #include "game/store/StoreOptionManager.h"
 #include "game/store/StoreSectionManager.h"
@@ -126,8 +126,7 @@ void StoreManager::LoadStoreOptionEvents() {
             }
         }
         if (group == nullptr) return;
-        for (std::size_t k = 0; k < options.size() && k < group->StorePurchaseOptions.size();
-             ++k) {
+        for (std::size_t k = 0; k < options.size() && k < group->StorePurchaseOptions.size(); ++k) {
             const ItemImage& picture =
                 images.empty() ? fallback : images[std::min(k, images.size() - 1)];
             options[k]->SetInAppPurchaseButton(type, static_cast<int>(k), picture,
@@ -260,8 +259,10 @@ void StoreManager::LoadBranchView(ShopOptionType shopOptionType, int index) {
             const auto& offers = jsonPlayerData_->DailyShopOffers;
             if (index < 0 || static_cast<std::size_t>(index) >= CountOf(offers)) return;
             const int itemId = (*offers)[static_cast<std::size_t>(index)].ItemId;
-            if (loadBranchView) loadBranchView(itemId);
-            else engine::Log::Info("branch view of item " + std::to_string(itemId));
+            if (loadBranchView)
+                loadBranchView(itemId);
+            else
+                engine::Log::Info("branch view of item " + std::to_string(itemId));
             return;
         }
         case ShopOptionType::Energy:
@@ -299,23 +300,25 @@ void StoreManager::UpdateAllShopOffers() {
 }
 
 void StoreManager::UpdateDailyOfferOption(int indexToUpdate) {
-    if (indexToUpdate < 0 || static_cast<std::size_t>(indexToUpdate) >= dailyOfferShopOptions.size() ||
+    if (indexToUpdate < 0 ||
+        static_cast<std::size_t>(indexToUpdate) >= dailyOfferShopOptions.size() ||
         static_cast<std::size_t>(indexToUpdate) >= CountOf(jsonPlayerData_->DailyShopOffers))
         return;
     const auto at = static_cast<std::size_t>(indexToUpdate);
     StoreOptionManager& option = *dailyOfferShopOptions[at];
-    auto offer = [&]() -> const PlayerDailyShopOffer& { return (*jsonPlayerData_->DailyShopOffers)[at]; };
+    auto offer = [&]() -> const PlayerDailyShopOffer& {
+        return (*jsonPlayerData_->DailyShopOffers)[at];
+    };
     // A sold-out currency offer is redrawn from its definition; an advertisement offer that is
     // used up, or an offer whose definition allows none a day (it could never be bought), is
     // hidden for the day instead.
     if (offer().TotalPurchased >= offer().MaxItemCount) {
         const auto& definitions = gameData_->storeSettings.DailyShopOffers;
         const int definition = offer().StoreOfferJsonIndex;
-        const bool redrawable = offer().ShopOfferType == DailyShopOfferTypes::Currency &&
-                                definition >= 0 &&
-                                definition < static_cast<int>(definitions.size()) &&
-                                definitions[static_cast<std::size_t>(definition)]
-                                        .DailyShopMaxItemCount > 0;
+        const bool redrawable =
+            offer().ShopOfferType == DailyShopOfferTypes::Currency && definition >= 0 &&
+            definition < static_cast<int>(definitions.size()) &&
+            definitions[static_cast<std::size_t>(definition)].DailyShopMaxItemCount > 0;
         if (!redrawable || !dailyOfferRefresher.ResetDailyOffer(offer(), indexToUpdate) ||
             offer().TotalPurchased >= offer().MaxItemCount) {
             option.SetClock(true);
@@ -413,8 +416,10 @@ void StoreManager::MoveSections(const std::vector<StoreSectionManager*>& section
 
 void StoreManager::HideView(engine::SceneObject* view) {
     if (view == nullptr || !view->ActiveSelf()) return;
-    if (auto* frame = view->GetComponent<PopUpFrame>()) frame->Hide();
-    else view->SetActive(false);
+    if (auto* frame = view->GetComponent<PopUpFrame>())
+        frame->Hide();
+    else
+        view->SetActive(false);
 }
 
 void StoreManager::LoadEnergyOnlyPopUp() {
@@ -444,7 +449,8 @@ void StoreManager::UpdateMainShop() {
         piggyBankStoreSection->SetActive(!jsonPlayerData_->DailyPiggyBankClaim);
     if (lastOpenedShop == nullptr) lastOpenedShop = mainStorePopUp;
     if (lastOpenedShop == mainStorePopUp) return;
-    for (const auto* sections : {&energySections, &dailyOfferSections, &gemsSections, &coinsSections}) {
+    for (const auto* sections :
+         {&energySections, &dailyOfferSections, &gemsSections, &coinsSections}) {
         MoveSections(*sections, temporarySectionHolder, sections == &energySections);
         MoveSections(*sections, mainStoreSectionHolder, false);
     }

@@ -46,9 +46,9 @@ class StoreManager : public engine::Component {
     static int EnergyGemPrice(int purchasesToday);
 
     void LoadShop(GameData* gameData, JsonPlayerData* jsonPlayerData,
-                  JsonPlayerDataManager* jsonPlayerDataManager, BranchViewManager* branchViewManager,
-                  ReadyToSpawnManager* readyToSpawnManager, CurrencyManager* currencyManager,
-                  AdsManager* adsManager);
+                  JsonPlayerDataManager* jsonPlayerDataManager,
+                  BranchViewManager* branchViewManager, ReadyToSpawnManager* readyToSpawnManager,
+                  CurrencyManager* currencyManager, AdsManager* adsManager);
 
     // The three views. UpdateMainShop readies the main store; OpenMainShop also shows it (the
     // top bar's buttons).

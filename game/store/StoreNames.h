@@ -30,7 +30,9 @@ inline constexpr const char* kWheelPrize = "WheelPrize";
 
 // Daily offer k's buy button is "DailyOfferButton_<k>"; pack k's "GemPackButton_<k>" and
 // "CoinPackButton_<k>".
-inline std::string DailyOfferButton(int k) { return "DailyOfferButton_" + std::to_string(k); }
+inline std::string DailyOfferButton(int k) {
+    return "DailyOfferButton_" + std::to_string(k);
+}
 inline std::string PackButton(const char* kind, int k) {
     return std::string(kind) + "PackButton_" + std::to_string(k);
 }

@@ -24,8 +24,10 @@ void SetText(engine::Label* label, const std::string& text) {
 }  // namespace
 
 void StoreOptionManager::ShowOutOf(bool shown) {
-    if (outOfTextHolder != nullptr) outOfTextHolder->SetActive(shown);
-    else SetShown(outOfText, shown);
+    if (outOfTextHolder != nullptr)
+        outOfTextHolder->SetActive(shown);
+    else
+        SetShown(outOfText, shown);
 }
 
 void StoreOptionManager::Remember(ShopOptionType type, int index) {
@@ -52,10 +54,13 @@ void StoreOptionManager::SetDailyOfferButton(ShopOptionType type,
     SetText(purchaseValueRewarded, std::to_string(purchaseValueRewardedCount));
     if (itemRewarded != nullptr) itemRewarded->SetPicture(purchaseRewardIcon);
     if (itemRequiredForPurchase != nullptr) {
-        if (currencyPurchasedWith == ShopOptionType::Gems) itemRequiredForPurchase->SetPicture(gemsIcon);
-        if (currencyPurchasedWith == ShopOptionType::Coins) itemRequiredForPurchase->SetPicture(coinsIcon);
+        if (currencyPurchasedWith == ShopOptionType::Gems)
+            itemRequiredForPurchase->SetPicture(gemsIcon);
+        if (currencyPurchasedWith == ShopOptionType::Coins)
+            itemRequiredForPurchase->SetPicture(coinsIcon);
     }
-    SetText(outOfText, std::to_string(currentPurchaseCount) + "/" + std::to_string(maxPurchaseCount));
+    SetText(outOfText,
+            std::to_string(currentPurchaseCount) + "/" + std::to_string(maxPurchaseCount));
 }
 
 void StoreOptionManager::SetInAppPurchaseButton(ShopOptionType type, int index,

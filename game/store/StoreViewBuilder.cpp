@@ -123,9 +123,9 @@ StoreOptionManager* MakeOption(SceneObject* row, const std::string& name, const 
 
     engine::Image* glow = MakePicture(card, "Glow", "store_glow", {0.5f, 0}, {0, 14}, {200, 200});
     glow->SetAlpha(0.8f);
-    option->itemRewarded = MakePicture(card, "Reward", look.rewardPicture, {0.5f, 0},
-                                       {0, 14 + (200 - look.pictureSize) / 2},
-                                       {look.pictureSize, look.pictureSize});
+    option->itemRewarded =
+        MakePicture(card, "Reward", look.rewardPicture, {0.5f, 0},
+                    {0, 14 + (200 - look.pictureSize) / 2}, {look.pictureSize, look.pictureSize});
     TextStyle amount = TextStyle::Number().Sized(44).With(Palette::kInkOnColour);
     amount.outlineWidth = 5;
     amount.outlineColor = Palette::kInk;
@@ -184,10 +184,13 @@ void BuildPiggyBankSection(SceneObject* column, StoreManager& store) {
     SceneObject* object = &card->Object();
     MakePicture(object, "Glow", "store_glow", {0, 0.5f}, {10, 0}, {230, 230});
     MakePicture(object, "Piggy", "store_piggy_bank", {0, 0.5f}, {30, 0}, {190, 190});
-    engine::Label* title = MakeLabel(object, "Title", "", TextStyle::Heading().Sized(46).Aligned(engine::HorizontalAlign::Left));
+    engine::Label* title = MakeLabel(
+        object, "Title", "", TextStyle::Heading().Sized(46).Aligned(engine::HorizontalAlign::Left));
     title->Object().StretchToParent(250, 30, 300, 130);
     Localize(title, StoreTerms::kPiggyBankSection);
-    engine::Label* note = MakeLabel(object, "Note", "", TextStyle::Body().Sized(32).Aligned(engine::HorizontalAlign::Left).With(Palette::kInkSoft));
+    engine::Label* note = MakeLabel(
+        object, "Note", "",
+        TextStyle::Body().Sized(32).Aligned(engine::HorizontalAlign::Left).With(Palette::kInkSoft));
     note->Object().StretchToParent(250, 110, 300, 30);
     Localize(note, StoreTerms::kPiggyBankNote);
     ButtonView claim = MakeButton(object, StoreNames::kClaimPiggyBankButton, "Free", {250, 110},
@@ -213,15 +216,15 @@ PopUpView MakeStorePopUp(SceneObject* layer, const char* name, const char* close
 }  // namespace
 
 void BuildStoreViews(SceneObject* popUpLayer, StoreManager& store, StoreLoader& loader) {
-    PopUpView main = MakeStorePopUp(popUpLayer, StoreNames::kMainStore,
-                                    StoreNames::kStoreCloseButton, StoreTerms::kStoreTitle,
-                                    kMainWindow);
+    PopUpView main =
+        MakeStorePopUp(popUpLayer, StoreNames::kMainStore, StoreNames::kStoreCloseButton,
+                       StoreTerms::kStoreTitle, kMainWindow);
     SceneObject* mainColumn = MakeSectionColumn(main.content, "MainStoreSections");
     BuildPiggyBankSection(mainColumn, store);
 
-    PopUpView energy = MakeStorePopUp(popUpLayer, StoreNames::kEnergyTopUp,
-                                      StoreNames::kEnergyTopUpCloseButton,
-                                      StoreTerms::kEnergyTopUpTitle, {1000, 650});
+    PopUpView energy =
+        MakeStorePopUp(popUpLayer, StoreNames::kEnergyTopUp, StoreNames::kEnergyTopUpCloseButton,
+                       StoreTerms::kEnergyTopUpTitle, {1000, 650});
     SceneObject* energyColumn = MakeSectionColumn(energy.content, "EnergyOnlySections");
     PopUpView currencies = MakeStorePopUp(popUpLayer, StoreNames::kCurrencyTopUp,
                                           StoreNames::kCurrencyTopUpCloseButton,
@@ -276,9 +279,9 @@ void BuildStoreViews(SceneObject* popUpLayer, StoreManager& store, StoreLoader& 
         look.buyTextSize = 32;
         look.pictureSize = 170;
         const int k = (*packs)++;
-        return MakeOption(row, "Pack_" + std::to_string(k), look, "PackButton_" + std::to_string(k));
+        return MakeOption(row, "Pack_" + std::to_string(k), look,
+                          "PackButton_" + std::to_string(k));
     };
-
 }
 
 void BindStoreOpeners(SceneObject* topBar, StoreManager& store) {
@@ -288,7 +291,8 @@ void BindStoreOpeners(SceneObject* topBar, StoreManager& store) {
         void (StoreManager::*open)();
     };
     const Opener openers[] = {
-        {MainSceneNames::kEnergyCounter, StoreNames::kEnergyPlusButton, &StoreManager::LoadEnergyOnlyPopUp},
+        {MainSceneNames::kEnergyCounter, StoreNames::kEnergyPlusButton,
+         &StoreManager::LoadEnergyOnlyPopUp},
         {MainSceneNames::kCoinsCounter, StoreNames::kCoinsPlusButton, &StoreManager::OpenMainShop},
         {MainSceneNames::kGemsCounter, StoreNames::kGemsPlusButton, &StoreManager::OpenMainShop},
     };

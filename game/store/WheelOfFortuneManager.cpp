@@ -4,13 +4,13 @@
 #include "engine/core/Random.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/ObjectTweens.h"
+#include "game/ads/AdsManager.h"
 #include "game/board/MergeItemAnimationManager.h"
 #include "game/board/ReadyToSpawnManager.h"
 #include "game/board/timers/TimeManager.h"
 #include "game/catalogue/GameData.h"
 #include "game/save/JsonPlayerData.h"
 #include "game/save/JsonPlayerDataManager.h"
-#include "game/ads/AdsManager.h"
 #include "game/store/FortuneWheel.h"
 #include "game/ui/PopUpFrame.h"
 
@@ -49,9 +49,8 @@ void WheelOfFortuneManager::CheckWheel() {
     if (!fortuneWheel->wheelPieces.empty()) return;
     for (const SpinningWheel& segment : gameData_->storeSettings.SpinningWheel) {
         if (segment.Options.empty()) continue;
-        const int pick = random != nullptr
-                             ? random->Range(0, static_cast<int>(segment.Options.size()))
-                             : 0;
+        const int pick =
+            random != nullptr ? random->Range(0, static_cast<int>(segment.Options.size())) : 0;
         const Option& option = segment.Options[static_cast<std::size_t>(pick)];
         const auto& images = gameData_->mergeItemImages;
         const ItemImage picture =
@@ -103,11 +102,11 @@ void WheelOfFortuneManager::GrantPrize() {
     ++prizesGranted_;
     jsonPlayerDataManager_->SaveJsonPlayerData();
     if (mergeItemAnimationManager != nullptr && fortuneWheel != nullptr) {
-        const engine::Vec2 to = readyToSpawnEndPosition != nullptr
-                                    ? readyToSpawnEndPosition->WorldCenter()
-                                    : (readyToSpawnManager_ != nullptr
-                                           ? readyToSpawnManager_->GetReadyToSpawnPosition()
-                                           : engine::Vec2{});
+        const engine::Vec2 to =
+            readyToSpawnEndPosition != nullptr
+                ? readyToSpawnEndPosition->WorldCenter()
+                : (readyToSpawnManager_ != nullptr ? readyToSpawnManager_->GetReadyToSpawnPosition()
+                                                   : engine::Vec2{});
         mergeItemAnimationManager->PlayAnimation(prize_.Icon, 1,
                                                  fortuneWheel->Object().WorldCenter(), to, 1.0f);
     }
@@ -166,16 +165,20 @@ void WheelOfFortuneManager::HideWheel() {
 
 void WheelOfFortuneManager::DisableWheel() {
     if (wheelCanvas != nullptr) {
-        if (auto* frame = wheelCanvas->GetComponent<PopUpFrame>()) frame->Hide();
-        else wheelCanvas->SetActive(false);
+        if (auto* frame = wheelCanvas->GetComponent<PopUpFrame>())
+            frame->Hide();
+        else
+            wheelCanvas->SetActive(false);
     }
     if (jsonPlayerDataManager_ != nullptr) jsonPlayerDataManager_->SetEnergyNotificationShown();
 }
 
 void WheelOfFortuneManager::ShowWheel() {
     if (wheelCanvas == nullptr) return;
-    if (auto* frame = wheelCanvas->GetComponent<PopUpFrame>()) frame->Show();
-    else wheelCanvas->SetActive(true);
+    if (auto* frame = wheelCanvas->GetComponent<PopUpFrame>())
+        frame->Show();
+    else
+        wheelCanvas->SetActive(true);
 }
 
 }  // namespace wagtide

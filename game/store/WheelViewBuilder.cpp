@@ -41,7 +41,8 @@ void Localize(engine::Label* label, const char* term) {
 // An object the size of the face, centred on it, turned by the angle: children placed towards
 // its top edge sit on that spoke of the wheel.
 SceneObject* MakeSpoke(SceneObject* parent, const std::string& name, float degreesClockwise) {
-    SceneObject* spoke = MakeChild(parent, name, {0.5f, 0.5f}, {0, 0}, {kFaceDiameter, kFaceDiameter});
+    SceneObject* spoke =
+        MakeChild(parent, name, {0.5f, 0.5f}, {0, 0}, {kFaceDiameter, kFaceDiameter});
     spoke->SetRotation(-degreesClockwise);
     return spoke;
 }
@@ -63,7 +64,8 @@ void DrawPiece(SceneObject* parent, const WheelPiece& piece, float degrees, Vec2
 void DrawLine(SceneObject* parent, float degrees) {
     SceneObject* spoke = MakeSpoke(parent, "Line", degrees);
     PanelLook look = PanelLook::Flat(engine::Color::Hex(0xFFFFFF, 0.9f), 5);
-    engine::Image* line = MakePanel(spoke, "Bar", {0.5f, 0}, {0, 8}, {10, kFaceDiameter * 0.5f - 70}, look);
+    engine::Image* line =
+        MakePanel(spoke, "Bar", {0.5f, 0}, {0, 8}, {10, kFaceDiameter * 0.5f - 70}, look);
     line->raycastTarget = false;
     PanelLook bulb = PanelLook::Pill(Palette::kCoin);
     bulb.outlineWidth = 3;
@@ -84,11 +86,15 @@ void BuildWheelOfFortune(SceneObject* popUpLayer, WheelOfFortuneManager& manager
     });
     SceneObject* content = view.content;
 
-    SceneObject* wheelArea = MakeChild(content, "Wheel", {0.5f, 0}, {0, 40}, {kWheelDiameter, kWheelDiameter});
-    MakePicture(wheelArea, "Rays", "wheel_rays", {0.5f, 0.5f}, {0, 0}, {kWheelDiameter + 60, kWheelDiameter + 60})
+    SceneObject* wheelArea =
+        MakeChild(content, "Wheel", {0.5f, 0}, {0, 40}, {kWheelDiameter, kWheelDiameter});
+    MakePicture(wheelArea, "Rays", "wheel_rays", {0.5f, 0.5f}, {0, 0},
+                {kWheelDiameter + 60, kWheelDiameter + 60})
         ->SetAlpha(0.7f);
-    MakePicture(wheelArea, "Rim", "wheel_rim", {0.5f, 0.5f}, {0, 0}, {kWheelDiameter, kWheelDiameter});
-    SceneObject* face = MakeChild(wheelArea, "Face", {0.5f, 0.5f}, {0, 0}, {kFaceDiameter, kFaceDiameter});
+    MakePicture(wheelArea, "Rim", "wheel_rim", {0.5f, 0.5f}, {0, 0},
+                {kWheelDiameter, kWheelDiameter});
+    SceneObject* face =
+        MakeChild(wheelArea, "Face", {0.5f, 0.5f}, {0, 0}, {kFaceDiameter, kFaceDiameter});
     auto* faceImage = face->AddComponent<engine::Image>();
     faceImage->SetPicture("wheel_face_8");
     faceImage->raycastTarget = false;
@@ -115,12 +121,14 @@ void BuildWheelOfFortune(SceneObject* popUpLayer, WheelOfFortuneManager& manager
     bannerLook.outlineWidth = 5;
     bannerLook.outlineColor = Palette::kWarm;
     bannerLook.shadowBlur = 14;
-    engine::Image* banner = MakePanel(content, StoreNames::kWheelPrize, {0.5f, 0}, {0, 850}, {640, 150}, bannerLook);
+    engine::Image* banner =
+        MakePanel(content, StoreNames::kWheelPrize, {0.5f, 0}, {0, 850}, {640, 150}, bannerLook);
     banner->raycastTarget = false;
     ItemTileView prizeTile = MakeItemTile(&banner->Object(), "Item", "gift", 120);
     Place(*prizeTile.root, {0, 0.5f}, {24, 0}, {120, 120});
-    engine::Label* prizeText = MakeLabel(&banner->Object(), "Text", "",
-                                         TextStyle::Heading().Sized(44).Aligned(engine::HorizontalAlign::Left));
+    engine::Label* prizeText =
+        MakeLabel(&banner->Object(), "Text", "",
+                  TextStyle::Heading().Sized(44).Aligned(engine::HorizontalAlign::Left));
     prizeText->Object().StretchToParent(170, 0, 20, 0);
     Localize(prizeText, StoreTerms::kWheelPrize);
     banner->Object().SetActive(false);
@@ -134,7 +142,8 @@ void BuildWheelOfFortune(SceneObject* popUpLayer, WheelOfFortuneManager& manager
     };
 
     const Vec2 buttonSize{440, 150};
-    ButtonView spin = MakeButton(content, StoreNames::kSpinButton, "Spin", buttonSize, ButtonKind::Primary, "wheel");
+    ButtonView spin = MakeButton(content, StoreNames::kSpinButton, "Spin", buttonSize,
+                                 ButtonKind::Primary, "wheel");
     Place(*spin.root, {0.5f, 1}, {0, -20}, buttonSize);
     Localize(spin.label, StoreTerms::kWheelSpin);
     spin.button->onClick.AddPersistentListener([wheelManager, life = wheelManager->Life()] {
@@ -145,7 +154,8 @@ void BuildWheelOfFortune(SceneObject* popUpLayer, WheelOfFortuneManager& manager
     pulse->amount = 0.05f;
     pulse->seconds = 0.9f;
 
-    ButtonView doubled = MakeButton(content, StoreNames::kDoubleRewardButton, "Double", buttonSize, ButtonKind::Warm, "ad");
+    ButtonView doubled = MakeButton(content, StoreNames::kDoubleRewardButton, "Double", buttonSize,
+                                    ButtonKind::Warm, "ad");
     Place(*doubled.root, {0.5f, 1}, {0, -20}, buttonSize);
     Localize(doubled.label, StoreTerms::kWheelDouble);
     doubled.button->onClick.AddPersistentListener([wheelManager, life = wheelManager->Life()] {

@@ -49,10 +49,20 @@ TEST(StoreRunTest, AShortfallOpensTheStoreEnergyIsBoughtWithGemsAndTheWheelGives
 
     // The toy basket made from the two needles and the yarn ball is the first generator; with
     // no energy its spawn tap opens the energy pop-up.
-    json actions = json::array(
-        {Frames(10), Wait(2), Tap("SpinWheelButton"), Wait(10), Tap("WheelCloseButton"), Wait(2),
-         Drag(44, 45), Drag(45, 46), TapPanel(46), TapPanel(46), Frames(30),
-         Tap("BuyEnergyButton"), Wait(2), {{"do", "quit"}}});
+    json actions = json::array({Frames(10),
+                                Wait(2),
+                                Tap("SpinWheelButton"),
+                                Wait(10),
+                                Tap("WheelCloseButton"),
+                                Wait(2),
+                                Drag(44, 45),
+                                Drag(45, 46),
+                                TapPanel(46),
+                                TapPanel(46),
+                                Frames(30),
+                                Tap("BuyEnergyButton"),
+                                Wait(2),
+                                {{"do", "quit"}}});
     e2e::GameRun run = e2e::RunGame(dir.Path(), actions, kOffline);
     ASSERT_EQ(run.exitCode, 0) << run.log;
     EXPECT_TRUE(run.Logged("load wheel")) << run.log;
@@ -70,8 +80,8 @@ TEST(StoreRunTest, AShortfallOpensTheStoreEnergyIsBoughtWithGemsAndTheWheelGives
     // A day of game time later the day's counters are back to 0 and the offers are new.
     const json offersBefore = save["dailyShopOffers"];
     const std::int64_t resetBefore = save["lastShopReset"].get<std::int64_t>();
-    e2e::GameRun nextDay =
-        e2e::RunGame(dir.Path(), json::array({Frames(10), Wait(86400), {{"do", "quit"}}}), kOffline);
+    e2e::GameRun nextDay = e2e::RunGame(
+        dir.Path(), json::array({Frames(10), Wait(86400), {{"do", "quit"}}}), kOffline);
     ASSERT_EQ(nextDay.exitCode, 0) << nextDay.log;
     save = e2e::ReadSave(dir.Path());
     EXPECT_GT(save["lastShopReset"].get<std::int64_t>(), resetBefore);

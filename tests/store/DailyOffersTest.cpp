@@ -52,7 +52,8 @@ TEST(DailyOfferDrawTest, TheGemsChanceDecidesTheCurrencyAgainstADrawFrom0To99) {
                           {100, 99, ShopOptionType::Gems, 3}, {99, 99, ShopOptionType::Gems, 3}};
     for (const Case& c : cases) {
         StoreWorld world;
-        world.gameData.storeSettings.DailyShopOffers = {StoreWorld::CurrencyOffer(2, {7}, c.gemsChance)};
+        world.gameData.storeSettings.DailyShopOffers = {
+            StoreWorld::CurrencyOffer(2, {7}, c.gemsChance)};
         ScriptedRandom random({0, c.roll});
         wagtide::DailyOfferRefresher refresher;
         refresher.SetDailyOfferRefresher(&world.gameData, &world.save, &random);
@@ -201,7 +202,8 @@ TEST(DailyOfferSaleTest, AnOfferAllowingNoneADayIsHiddenAndTheStoreDoesNotHang) 
             world.gameData.storeSettings.DailyShopOffers = {StoreWorld::CurrencyOffer(max, {10}),
                                                             StoreWorld::CurrencyOffer(1, {11})};
             world.Load();
-            const std::size_t slot = world.record->DailyShopOffers->at(0).StoreOfferJsonIndex == 0 ? 0 : 1;
+            const std::size_t slot =
+                world.record->DailyShopOffers->at(0).StoreOfferJsonIndex == 0 ? 0 : 1;
             EXPECT_FALSE(world.storeManager.dailyOfferShopOptions[slot]->Object().ActiveSelf());
             EXPECT_TRUE(world.storeManager.dailyOfferShopOptions[1 - slot]->Object().ActiveSelf());
             world.storeManager.dailyOfferShopOptions[slot]->InvokeStoreOptionClickedEvent();

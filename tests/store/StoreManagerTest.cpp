@@ -205,9 +205,9 @@ TEST(StoreManagerTest, TheTopUpsBorrowTheSectionsAndTheMainStoreTakesThemBackInO
     engine::SceneObject* main = store.mainStoreSectionHolder;
     std::vector<engine::SceneObject*> order;
     for (const auto& child : main->Children()) order.push_back(child.get());
-    const std::vector<engine::SceneObject*> expected = {
-        store.piggyBankStoreSection, energy, &store.dailyOfferSections[0]->Object(), gems,
-        &store.coinsSections[0]->Object()};
+    const std::vector<engine::SceneObject*> expected = {store.piggyBankStoreSection, energy,
+                                                        &store.dailyOfferSections[0]->Object(),
+                                                        gems, &store.coinsSections[0]->Object()};
     EXPECT_EQ(order, expected);
     EXPECT_TRUE(store.mainStorePopUp->ActiveSelf());
 }

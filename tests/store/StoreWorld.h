@@ -9,11 +9,11 @@
 #include "engine/services/FakePurchaseService.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "game/ads/AdsManager.h"
 #include "game/board/ReadyToSpawnManager.h"
+#include "game/purchases/InAppManager.h"
 #include "game/save/PlayerDataJson.h"
 #include "game/scenes/MainSceneNames.h"
-#include "game/ads/AdsManager.h"
-#include "game/purchases/InAppManager.h"
 #include "game/store/StoreLoader.h"
 #include "game/store/StoreManager.h"
 #include "game/store/StoreOptionManager.h"
@@ -53,9 +53,9 @@ struct StoreWorld : progressiontest::ProgressionWorld {
         wagtide::BuildStoreViews(layer, storeManager, storeLoader);
         wagtide::BuildWheelOfFortune(layer, wheel, random);
         topBar = engine::SceneObject::Create("TopBand");
-        for (const char* name : {wagtide::MainSceneNames::kEnergyCounter,
-                                 wagtide::MainSceneNames::kCoinsCounter,
-                                 wagtide::MainSceneNames::kGemsCounter})
+        for (const char* name :
+             {wagtide::MainSceneNames::kEnergyCounter, wagtide::MainSceneNames::kCoinsCounter,
+              wagtide::MainSceneNames::kGemsCounter})
             wagtide::MakeCounter(topBar, name, "coin", 0, {236, 88}, true);
         wagtide::BindStoreOpeners(topBar, storeManager);
         storeManager.random = &random;
@@ -83,9 +83,7 @@ struct StoreWorld : progressiontest::ProgressionWorld {
     StoreWorld& operator=(const StoreWorld&) = delete;
 
     // The double-reward placement has loaded: the wheel may show.
-    void AdsLoaded() {
-        adsService.FinishLoad(ads.doubleWheelRewardPlacementId);
-    }
+    void AdsLoaded() { adsService.FinishLoad(ads.doubleWheelRewardPlacementId); }
 
     static wagtide::DailyShopOffer CurrencyOffer(int max, std::vector<int> items,
                                                  int gemsChance = 50) {

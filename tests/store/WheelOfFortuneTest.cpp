@@ -29,7 +29,10 @@ TEST(FortuneWheelTest, ALargeSeededSampleLandsOnEachPieceByItsWeight) {
     struct Case {
         std::vector<int> chances;
     };
-    const Case cases[] = {{{25, 75}}, {{20, 20, 15, 10, 15, 8, 7, 5}}, {{1, 0, 3}}, {{5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5}}};
+    const Case cases[] = {{{25, 75}},
+                          {{20, 20, 15, 10, 15, 8, 7, 5}},
+                          {{1, 0, 3}},
+                          {{5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5}}};
     for (const Case& c : cases) {
         engine::SeededRandom random(2024);
         FortuneWheel wheel;
@@ -185,7 +188,8 @@ TEST(WheelOfFortuneTest, TheWheelHasTwoToTwelvePiecesFromTheCatalogue) {
         EXPECT_EQ(world.wheel.wheelCanvas->ActiveSelf(), c.shown) << c.segments;
         // Each piece shows one of its segment's options.
         for (const WheelPiece& piece : world.wheel.fortuneWheel->wheelPieces)
-            EXPECT_TRUE(piece.mergeItemIdRewarded == 90 || piece.mergeItemIdRewarded == 50 + piece.Index);
+            EXPECT_TRUE(piece.mergeItemIdRewarded == 90 ||
+                        piece.mergeItemIdRewarded == 50 + piece.Index);
     }
 }
 
