@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "game/ads/AdsManager.h"
 #include "game/board/MergeItemAnimationManager.h"
+#include "game/branchview/BranchViewManager.h"
 #include "game/board/ReadyToSpawnManager.h"
 #include "game/catalogue/GameData.h"
 #include "game/progression/CurrencyManager.h"
@@ -259,10 +260,7 @@ void StoreManager::LoadBranchView(ShopOptionType shopOptionType, int index) {
             const auto& offers = jsonPlayerData_->DailyShopOffers;
             if (index < 0 || static_cast<std::size_t>(index) >= CountOf(offers)) return;
             const int itemId = (*offers)[static_cast<std::size_t>(index)].ItemId;
-            if (loadBranchView)
-                loadBranchView(itemId);
-            else
-                engine::Log::Info("branch view of item " + std::to_string(itemId));
+            if (branchViewManager_ != nullptr) branchViewManager_->LoadBranchView(itemId);
             return;
         }
         case ShopOptionType::Energy:

@@ -90,8 +90,6 @@ class StoreManager : public engine::Component {
     engine::SceneObject* piggyBankStoreSection = nullptr;
     // Where rewarded items fly from when the store has no better place (the piggy bank button).
     engine::SceneObject* piggyBankButton = nullptr;
-    // Opens the merge item's branch view (the daily offers' info buttons).
-    std::function<void(int itemId)> loadBranchView;
 
     DailyOfferRefresher dailyOfferRefresher;
 

@@ -11,6 +11,7 @@
 #include "game/catalogue/GameData.h"
 #include "game/save/JsonPlayerData.h"
 #include "game/save/JsonPlayerDataManager.h"
+#include "game/services/notifications/PushNotificationManager.h"
 #include "game/store/FortuneWheel.h"
 #include "game/ui/PopUpFrame.h"
 
@@ -171,6 +172,8 @@ void WheelOfFortuneManager::DisableWheel() {
             wheelCanvas->SetActive(false);
     }
     if (jsonPlayerDataManager_ != nullptr) jsonPlayerDataManager_->SetEnergyNotificationShown();
+    if (pushNotificationManager_ != nullptr)
+        pushNotificationManager_->ShowPushNotificationRequestPopUp();
 }
 
 void WheelOfFortuneManager::ShowWheel() {
