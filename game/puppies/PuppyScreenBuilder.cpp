@@ -102,7 +102,9 @@ QuestItemViewManager* BuildSlot(SceneObject* row, const TypeLook& look, int inde
         MakePicture(slotObject, "CheckMark", "check_blue", {1, 0}, {10, -10}, {58, 58});
     slot->questItemCheckMark->Object().SetActive(false);
     // The small info button opens the item's branch.
-    ButtonView info = MakeRoundButton(slotObject, "Info", "info", 54, ButtonKind::Secondary);
+    ButtonView info =
+        MakeRoundButton(slotObject, std::string(look.name) + "SlotInfo_" + std::to_string(index),
+                        "info", 54, ButtonKind::Secondary);
     Place(*info.root, {1, 1}, {12, 12}, {54, 54});
     info.button->onClick.AddPersistentListener([slot, life = slot->Life()] {
         if (life.Alive()) slot->QuestItemInfoButtonClick();

@@ -25,7 +25,8 @@ inline constexpr const char* kBodyCompleteButton = "BodyCompleteButton";
 inline constexpr const char* kHeartResetButton = "HeartResetButton";
 inline constexpr const char* kMindResetButton = "MindResetButton";
 inline constexpr const char* kBodyResetButton = "BodyResetButton";
-// Slot k of a quest type's holder is "<Type>Slot_<k>" ("HeartSlot_0").
+// Slot k of a quest type's holder is "<Type>Slot_<k>" ("HeartSlot_0"), its info button
+// "<Type>SlotInfo_<k>".
 }  // namespace PuppyNames
 
 }  // namespace wagtide

@@ -111,6 +111,14 @@ TEST_F(PuppyQuestHandInTest, TappingASlotHandsInAnItemTheBoardHolds) {
     Settle();
     EXPECT_FALSE(Acquired(QuestType::Heart, 1));
 
+    // The slot's info button opens the branch of the item it wants, over the puppy screen.
+    host->Tap(Find("HeartSlotInfo_1"));
+    Settle();
+    EXPECT_TRUE(Shown("BranchView"));
+    host->Tap(Find("BranchViewCloseButton"));
+    Settle();
+    EXPECT_TRUE(Shown(PuppyNames::kPuppyScreen));
+
     // The close button leads back to the board.
     host->Tap(Find(PuppyNames::kPuppyScreenClose));
     Settle();
