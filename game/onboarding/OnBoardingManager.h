@@ -56,7 +56,8 @@ class OnBoardingManager : public engine::Component {
     PuppyAnimationManager* currentPuppyAnimationManagerChosen = nullptr;
 
     // The loading flow found no puppy: shows the first panel and builds the row.
-    void LoadOnBoarding(const BaseUrls& baseUrlsToUse, const JsonStringFromFile& jsonStringFromFileToUse);
+    void LoadOnBoarding(const BaseUrls& baseUrlsToUse,
+                        const JsonStringFromFile& jsonStringFromFileToUse);
     void LoadPuppyOptions();
     void SetPuppySelected(OnboardingPuppySelectManager* puppySelected,
                           PuppyAnimationManager* puppyAnimationManager);

@@ -56,9 +56,11 @@ SceneObject* MakeScreen(SceneObject* area, const char* name, const char* titleTe
     engine::Image* screen = MakeFillPanel(area, name, PanelLook::Flat(Palette::kBackground, 0));
     SceneObject* object = &screen->Object();
     MakePanel(object, "GlowA", {0.5f, 0}, {-320, 260}, {560, 560},
-              PanelLook::Flat(Palette::kBackgroundBlobA, 280))->raycastTarget = false;
+              PanelLook::Flat(Palette::kBackgroundBlobA, 280))
+        ->raycastTarget = false;
     MakePanel(object, "GlowB", {0.5f, 0}, {330, 900}, {480, 480},
-              PanelLook::Flat(Palette::kBackgroundBlobB, 240))->raycastTarget = false;
+              PanelLook::Flat(Palette::kBackgroundBlobB, 240))
+        ->raycastTarget = false;
     PanelLook ribbon = PanelLook::Pill(Palette::kAccent);
     ribbon.shadowBlur = 14;
     ribbon.outlineWidth = 6;
@@ -85,7 +87,8 @@ PuppyViewOptions BigPuppy(engine::Random& random) {
 
 OnBoardingManager* BuildOnBoarding(SceneObject* area, WebLoadingManager& loading,
                                    JsonPlayerDataManager& save,
-                                   const engine::PictureManifest& pictures, engine::Random& random) {
+                                   const engine::PictureManifest& pictures,
+                                   engine::Random& random) {
     SceneObject* root = area->CreateChild("OnBoarding");
     root->SetAnchors({0, 0}, {1, 1});
     auto* view = root->AddComponent<OnBoardingViewManager>();
@@ -102,8 +105,8 @@ OnBoardingManager* BuildOnBoarding(SceneObject* area, WebLoadingManager& loading
     }
 
     // 1. The welcome card under the title art.
-    engine::Image* welcome = MakePanel(area, "OnboardingStart", {0.5f, 1}, {0, -120}, {920, 520},
-                                       PanelLook::Card());
+    engine::Image* welcome =
+        MakePanel(area, "OnboardingStart", {0.5f, 1}, {0, -120}, {920, 520}, PanelLook::Card());
     SceneObject* start = &welcome->Object();
     SceneObject* heading = MakeChild(start, "Heading", {0.5f, 0}, {0, 50}, {820, 90});
     TermLabel(heading, "HeadingText", "ONBOARDING/welcome_title", TextStyle::Title().Sized(64));
@@ -120,16 +123,16 @@ OnBoardingManager* BuildOnBoarding(SceneObject* area, WebLoadingManager& loading
     manager->onboarding2 = choose;
     manager->mainPuppyAnimationManager =
         BuildPuppyView(choose, "ChosenPuppy", {0.5f, 0}, {0, 620}, BigPuppy(random));
-    engine::Image* about = MakePanel(choose, "About", {0.5f, 0}, {0, 1000}, {920, 230},
-                                     PanelLook::Card());
+    engine::Image* about =
+        MakePanel(choose, "About", {0.5f, 0}, {0, 1000}, {920, 230}, PanelLook::Card());
     TextStyle aboutStyle = TextStyle::Body().Sized(40);
     engine::Label* aboutText = MakeLabel(&about->Object(), "AboutText", "", aboutStyle, 40, 20);
     auto* aboutTerm = aboutText->Object().AddComponent<engine::LocalizedText>();
     aboutTerm->label = aboutText;
     view->puppyText = aboutTerm;
 
-    engine::Image* shelf = MakePanel(choose, "PuppyRowShelf", {0.5f, 0}, {0, 1270}, {1040, 300},
-                                     PanelLook::Inset());
+    engine::Image* shelf =
+        MakePanel(choose, "PuppyRowShelf", {0.5f, 0}, {0, 1270}, {1040, 300}, PanelLook::Inset());
     SceneObject* row = MakeChild(&shelf->Object(), "PuppyRow", {0.5f, 0.5f}, {0, 0}, {1000, 280});
     auto* layout = row->AddComponent<engine::HorizontalLayout>();
     layout->spacing = kCellSpacing;
@@ -163,8 +166,8 @@ OnBoardingManager* BuildOnBoarding(SceneObject* area, WebLoadingManager& loading
     manager->onboarding3 = name;
     manager->onboarding3Puppy =
         BuildPuppyView(name, "NamedPuppy", {0.5f, 0}, {0, 640}, BigPuppy(random));
-    engine::Image* card = MakePanel(name, "NameCard", {0.5f, 0}, {0, 1010}, {920, 380},
-                                    PanelLook::Card());
+    engine::Image* card =
+        MakePanel(name, "NameCard", {0.5f, 0}, {0, 1010}, {920, 380}, PanelLook::Card());
     SceneObject* ask = MakeChild(&card->Object(), "Ask", {0.5f, 0}, {0, 40}, {820, 80});
     TermLabel(ask, "AskText", "ONBOARDING/name_question", TextStyle::Heading());
     engine::Image* field = MakePanel(&card->Object(), "PuppyNameInput", {0.5f, 0}, {0, 150},
@@ -172,8 +175,9 @@ OnBoardingManager* BuildOnBoarding(SceneObject* area, WebLoadingManager& loading
     SceneObject* fieldObject = &field->Object();
     TextStyle typed = TextStyle::Title().Sized(60);
     engine::Label* text = MakeLabel(fieldObject, "Text", "", typed, 24, 10);
-    engine::Label* placeholder = TermLabel(fieldObject, "Placeholder", "ONBOARDING/name_placeholder",
-                                           typed.With(Palette::kInkSoft).Sized(48));
+    engine::Label* placeholder =
+        TermLabel(fieldObject, "Placeholder", "ONBOARDING/name_placeholder",
+                  typed.With(Palette::kInkSoft).Sized(48));
     auto* input = fieldObject->AddComponent<engine::InputField>();
     input->textLabel = text;
     input->placeholder = placeholder;

@@ -4,7 +4,8 @@
 
 namespace wagtide {
 
-// Marks one starter puppy of the onboarding row: which puppy it is and whether it is the chosen one.
+// Marks one starter puppy of the onboarding row: which puppy it is and whether it is the chosen
+// one.
 class OnboardingPuppySelectManager : public engine::Component {
   public:
     int puppyId = 0;

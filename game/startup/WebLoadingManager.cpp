@@ -123,6 +123,8 @@ void WebLoadingManager::LoadMainGameScene() {
     if (mainSceneRequested_) return;
     if (!jsonPlayerData->PlayerPuppies || jsonPlayerData->PlayerPuppies->empty()) {
         // No puppy yet: the player chooses one first; onboarding comes back here when done.
+        // What this scene changed (the terms accepted) is on file while the player chooses.
+        jsonPlayerDataManager->SaveJsonPlayerData();
         if (onBoardingManager != nullptr && baseUrls && jsonStringFromFile) {
             onBoardingManager->LoadOnBoarding(*baseUrls, *jsonStringFromFile);
         } else {
