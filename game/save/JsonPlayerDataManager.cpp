@@ -65,7 +65,7 @@ bool JsonPlayerDataManager::SaveJsonPlayerData() {
                            " not written");
         return false;
     }
-    return jsonStringToFile.WriteToLocalJsonFile(
+    return jsonStringToFile.WriteOwnJsonText(
         PlayerDataToJson(*record_), baseUrls.jsonFolderFileName, baseUrls.playerDataJsonFileName);
 }
 

@@ -141,6 +141,8 @@ class JsonPlayerDataManager {
     // --- Ready-to-spawn queue (first out at position 0) ---
     void AddReadyToSpawnItem(const PlayerDataMergeItem& playerDataMergeItem);
     void RemoveItemFromReadyToSpawn();
+    // Removes the entry at a position (a caller error outside the queue).
+    void RemoveReadyToSpawnItemAt(int index);
 
     // --- Puppies (puppyIndex and puppyId are positions in PlayerPuppies) ---
     void AddPlayerPuppy(int newPuppyId, const std::string& newPuppyName,
@@ -192,7 +194,16 @@ class JsonPlayerDataManager {
     // stored, false returned.
     bool AddEvent(CustomAnalyticsEventTypes customAnalyticsEventTypes,
                   const CustomAnalyticsEventType& customAnalyticsEventType);
-    void AddDailySession(std::int64_t currentDay, std::int64_t sessionLength);
+    //
+    // Play time: one entry per app run and day. A run's first entry on a day is appended; a later
+    // one of the same run and day passes the length recorded before (alreadyRecorded >= 0) and
+    // replaces it, since each measures the run from its start. The list keeps the last kMaxSessionDays days and at most kMaxSessionsPerDay
+    // entries a day: a run past that adds its length to the day's last entry, so the day's total
+    // play time stays exact.
+    static constexpr std::size_t kMaxSessionDays = 60;
+    static constexpr std::size_t kMaxSessionsPerDay = 50;
+    void AddDailySession(std::int64_t currentDay, std::int64_t sessionLength,
+                         std::int64_t alreadyRecorded = -1);
 
   private:
     JsonPlayerData& Live();

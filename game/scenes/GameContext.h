@@ -21,6 +21,8 @@ struct GameSettings {
     // The connectivity probe's page; empty: the content server's own probe page.
     std::string probeUrl;
     int probeTimeoutMilliseconds = 1500;
+    // Real seconds the content refresh of the loading screen may take in all.
+    double contentRefreshBudgetSeconds = 5.0;
 };
 
 // What the scene builders hand to the managers they create: the engine's services for this run
