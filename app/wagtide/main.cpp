@@ -4,6 +4,10 @@
 
 int main(int argc, char** argv) {
     wagtide::AppOptions o;
+#ifdef WAGTIDE_HEADLESS_ONLY
+    // This build has no window: every run is headless.
+    o.headless = true;
+#endif
     CLI::App app{"Wagtide: a merge game about looking after a puppy"};
     app.add_option("--width", o.width, "Window width in pixels")->check(CLI::Range(200, 8192));
     app.add_option("--height", o.height, "Window height in pixels")->check(CLI::Range(200, 8192));

@@ -58,7 +58,8 @@ class JsonPlayerDataManager {
     // copy "playerData.bak" is loaded instead when it can be read.
     void LoadJsonFiles();
     // LoadJsonFiles(), then the six content files into gameData, then gameData.jsonPlayerData
-    // is the live record, then the record is written.
+    // is the live record, then the record is written unless the file already holds exactly it
+    // (a returning player's start writes the save once, in the loading scene).
     void LoadJsonFiles(GameData& gameData);
     // The live record, loaded first when absent. Its address stays the same for the manager's
     // whole life, also across reloads.
@@ -213,6 +214,9 @@ class JsonPlayerDataManager {
     const engine::WallClock& clock_;
     engine::Random& random_;
     std::unique_ptr<JsonPlayerData> record_;
+    // The device save's text as the last load read it (empty when the record came from
+    // elsewhere): a record that still writes to exactly these bytes need not be written.
+    std::string onFile_;
 };
 
 }  // namespace wagtide

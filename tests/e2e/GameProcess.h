@@ -29,7 +29,7 @@ struct GameRun {
 };
 
 inline std::string GameBinary() {
-    return std::string(WAGTIDE_BINARY_DIR) + "/app/wagtide";
+    return std::string(WAGTIDE_BINARY_DIR) + "/app/wagtide-headless";
 }
 
 // Writes the actions as a script file in folder and plays it with the game.

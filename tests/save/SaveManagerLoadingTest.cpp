@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <signal.h>
 #include <sys/resource.h>
 
@@ -289,6 +290,33 @@ TEST_F(SaveManagerContentTest, BrokenDeviceCopyFallsBackToTheBuiltInCopyAndStays
     EXPECT_TRUE(log.ContainsError("content file list_map cannot be read"));
     EXPECT_TRUE(log.ContainsError("using the built-in copy"));
     EXPECT_EQ(f.folders.ReadFile(f.folders.JsonFiles() / "list_map"), R"({"jsonID": 5})");
+}
+
+// Each crash-safe write renames a new file over the save, so the file's inode tells whether it
+// was written.
+ino_t InodeOf(const fs::path& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 ? info.st_ino : 0;
+}
+
+TEST_F(SaveManagerContentTest, ASaveOnFileThatNeedsNoChangeIsNotWrittenAgain) {
+    GameData first;
+    M().LoadJsonFiles(first);  // a new record: written
+    const ino_t written = InodeOf(f.folders.SaveFile());
+    ASSERT_NE(written, 0u);
+    f.Restart();
+    GameData second;
+    M().LoadJsonFiles(second);
+    EXPECT_EQ(InodeOf(f.folders.SaveFile()), written) << "the file already holds the record";
+    M().IncreasePlayerCurrentCoins(5);
+    ASSERT_TRUE(M().SaveJsonPlayerData());
+    f.Restart();
+    const ino_t changed = InodeOf(f.folders.SaveFile());
+    EXPECT_NE(changed, written);
+    GameData third;
+    M().LoadJsonFiles(third);
+    EXPECT_EQ(InodeOf(f.folders.SaveFile()), changed);
+    EXPECT_EQ(M().GetJsonPlayerData().PlayerCurrentCoins, 5);
 }
 
 TEST_F(SaveManagerContentTest, HostileDeviceCopiesFallBackToTheBuiltInCopyOnEveryStart) {
