@@ -10,6 +10,10 @@ class WallClock;
 class Random;
 class Web;
 class PictureManifest;
+class AdsService;
+class PurchaseService;
+class AnalyticsService;
+class NotificationService;
 }  // namespace engine
 
 namespace wagtide {
@@ -25,6 +29,16 @@ struct GameSettings {
     double contentRefreshBudgetSeconds = 5.0;
 };
 
+// The platform's services for this run: advertisements, in-app purchases, analytics and local
+// notifications. Each may be missing (a test that does not need it); a manager that finds its
+// service missing behaves as the platform's "not available" path.
+struct PlatformServices {
+    engine::AdsService* ads = nullptr;
+    engine::PurchaseService* purchases = nullptr;
+    engine::AnalyticsService* analytics = nullptr;
+    engine::NotificationService* notifications = nullptr;
+};
+
 // What the scene builders hand to the managers they create: the engine's services for this run
 // and the run's settings. Lives as long as the app.
 struct GameContext {
@@ -34,6 +48,7 @@ struct GameContext {
     engine::Web& web;
     const engine::PictureManifest& pictures;
     GameSettings settings;
+    PlatformServices services;
 };
 
 }  // namespace wagtide

@@ -364,9 +364,13 @@ TEST_F(MainSceneTest, EveryCaptionOfTheScreenHasATextInEveryLanguage) {
     const std::filesystem::path folder =
         std::filesystem::path(WAGTIDE_SOURCE_DIR) / "content" / "localization";
     for (const std::string& code : engine::Localizer().Languages()) {
-        const auto text = engine::Files::ReadText(folder / (code + ".json"));
-        ASSERT_TRUE(text) << code;
-        const auto table = nlohmann::json::parse(*text);
+        // The language's main table and its subsystems' tables.
+        nlohmann::json table = nlohmann::json::object();
+        for (const auto& file : engine::Localization::TableFiles(folder, code)) {
+            const auto text = engine::Files::ReadText(file);
+            ASSERT_TRUE(text) << file;
+            table.update(nlohmann::json::parse(*text));
+        }
         for (const std::string& term : terms) {
             EXPECT_TRUE(table.contains(term)) << code << " has no text for " << term;
         }
