@@ -189,6 +189,7 @@ TEST(GameContentCheckTest, ServesTheBuiltInContentAndRefusesAWrongShapedChange) 
 
     // A change the check only warns about (no Coins group in the store) is a designer's valid
     // change: it is served.
+    Rewrite(fixture.ContentDir() / "list_merge_items.json", before->body);
     auto store = nlohmann::json::parse(
         engine::Files::ReadText(fixture.ContentDir() / "list_store.json").value());
     store["store_iap_purchase_options"].erase(1);
