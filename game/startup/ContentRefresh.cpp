@@ -36,9 +36,7 @@ engine::Routine ContentRefresh::Step(WebJsonFilesDownloader& downloader, std::st
                                  writer_);
     while (!downloader.finishedDownload) {
         if (OutOfTime()) {
-            // Let the step go: its routines stop, so a late answer is never taken.
-            engine::Routines().StopAll(downloader.Life());
-            downloader.finishedDownload = true;
+            downloader.AbandonStep();
             break;
         }
         co_await engine::WaitSeconds(0.3);

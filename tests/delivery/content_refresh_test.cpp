@@ -74,7 +74,10 @@ class GameSide {
           internetCheck_(web_, wagtide::InternetCheck::DefaultProbeAddress(baseUrls_)),
           download_(web_),
           refresh_(baseUrls_, internetCheck_, download_, device.Reader(), device.Writer(), noImage_,
-                   mergeItems_) {}
+                   mergeItems_) {
+        // Only the test of the budget runs into it, however slow a loaded machine runs these.
+        refresh_.timeBudgetSeconds = 120.0;
+    }
 
     RefreshRun Run(const std::function<void()>& afterBarStep = {}) {
         RefreshRun run;
