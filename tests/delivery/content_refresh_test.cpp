@@ -335,7 +335,9 @@ std::vector<std::pair<std::string, Answer>> BadAnswers(const std::string& goodTe
 
 engine::CurlWebSettings ImpatientSettings() {
     engine::CurlWebSettings settings;
-    settings.transferTimeoutMs = 500;
+    // Short for the answer that never comes, long enough for the good files on a loaded
+    // machine under the sanitizers.
+    settings.transferTimeoutMs = 3000;
     settings.maxBodyBytes = 1024 * 1024;
     return settings;
 }
