@@ -140,6 +140,9 @@ ScriptAction ReadAction(const json& a, int index, ScriptTargetResolver resolver)
         if (action.name.empty() || action.name.find('/') != std::string::npos ||
             action.name.find("..") != std::string::npos)
             Fail(Member("name") + ": a screenshot name is a plain file name");
+    } else if (verb == "type") {
+        action.kind = ScriptAction::Kind::Type;
+        action.text = ReadText(a, "text");
     } else if (verb == "quit") {
         action.kind = ScriptAction::Kind::Quit;
     } else {

@@ -12,6 +12,7 @@
 #include "game/progression/CurrencyManager.h"
 #include "game/save/JsonPlayerData.h"
 #include "game/save/JsonPlayerDataManager.h"
+#include "game/services/StatisticsUploadManager.h"
 
 namespace wagtide {
 
@@ -253,11 +254,11 @@ void TimeManager::OnApplicationPause(bool paused) {
     }
     if (jsonPlayerDataManager_ != nullptr) jsonPlayerDataManager_->SaveJsonPlayerData();
     if (!recordSession) return;
-    engine::Log::Info("upload stats");
     UploadStats();
 }
 
-// The statistics upload routine starts here once the uploader exists.
-void TimeManager::UploadStats() {}
+void TimeManager::UploadStats() {
+    if (statisticsUploadManager != nullptr) statisticsUploadManager->UploadStats();
+}
 
 }  // namespace wagtide
