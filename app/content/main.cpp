@@ -63,6 +63,9 @@ int main(int argc, char** argv) {
     wagtide::ContentFolder read = wagtide::ReadContentFolder(folder);
     if (!read.problems.empty()) return Report(read.problems, "");
     std::vector<wagtide::ContentProblem> problems = wagtide::CheckContent(read.set);
+    for (const auto& warning : wagtide::ContentWarnings(read.set)) {
+        std::cout << "warning: " << warning.ToString() << '\n';
+    }
     if (localization) {
         auto more = wagtide::CheckLocalizationFolder(read.set, *localization);
         problems.insert(problems.end(), more.begin(), more.end());

@@ -750,6 +750,23 @@ std::vector<ContentProblem> CheckContent(const ContentSet& content) {
     return ContentChecker(content).Run();
 }
 
+std::vector<ContentProblem> ContentWarnings(const ContentSet& content) {
+    std::vector<ContentProblem> warnings;
+    Reporter report(warnings, ContentFileNames::mergeItems);
+    const auto& items = content.mergeItems.MergeItemsData;
+    for (std::size_t n = 0; n < items.size(); ++n) {
+        const MergeItem& item = items[n];
+        if (!item.Consumable) continue;
+        const std::string at = MemberPath(Path("mergeItems", n), "consumable_type");
+        if (item.ConsumableType == ConsumableType::None) {
+            report.Add(at, "a consumable of type None is used up for nothing on a double tap");
+        } else if (item.ConsumableType == ConsumableType::TimeSpeedup) {
+            report.Add(at, "a consumable of type TimeSpeedup is refused on a double tap");
+        }
+    }
+    return warnings;
+}
+
 std::vector<ContentProblem> CheckContentFolder(const std::filesystem::path& folder) {
     ContentFolder read = ReadContentFolder(folder);
     if (!read.problems.empty()) return std::move(read.problems);

@@ -51,6 +51,31 @@ TEST(BuiltInContent, EveryTermExistsInEveryLanguageAndEveryItemHasAPicture) {
               std::vector<std::string>{});
 }
 
+TEST(BuiltInContent, EveryConsumableGivesSomethingOnATap) {
+    EXPECT_EQ(Lines(ContentWarnings(LoadBuiltInContent())), std::vector<std::string>{});
+}
+
+TEST(ContentWarnings, ConsumablesThatGiveNothingOrAreRefusedAreWarnedAbout) {
+    ContentSet content = LoadBuiltInContent();
+    auto makeConsumable = [&](int id, ConsumableType type) {
+        MergeItem& item = content.mergeItems.MergeItemsData.at(id);
+        item.Consumable = true;
+        item.ConsumableType = type;
+        item.ConsumableValue = 0;
+    };
+    makeConsumable(126, ConsumableType::None);
+    makeConsumable(123, ConsumableType::TimeSpeedup);
+    // Not a consumable: a type of None on a plain item is the normal case.
+    content.mergeItems.MergeItemsData.at(10).ConsumableType = ConsumableType::None;
+    EXPECT_EQ(Lines(ContentWarnings(content)),
+              (std::vector<std::string>{
+                  "list_merge_items: mergeItems[123].consumable_type: a consumable of type "
+                  "TimeSpeedup is refused on a double tap",
+                  "list_merge_items: mergeItems[126].consumable_type: a consumable of type None "
+                  "is used up for nothing on a double tap"}));
+    EXPECT_EQ(Lines(CheckContent(content)), std::vector<std::string>{}) << "the set still loads";
+}
+
 // One broken rule each, applied to the built-in set: exactly its line comes out.
 struct RuleCase {
     RuleCase(const char* caseName, std::function<void(ContentSet&)> breaker, std::string line)
