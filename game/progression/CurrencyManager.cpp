@@ -117,7 +117,7 @@ bool CurrencyManager::DecreaseGemsValue(int valueToDecreaseWith) {
         return true;
     }
     if (currencyViewManager != nullptr) currencyViewManager->ShakeGemsPanel();
-    OpenCurrencyTopUp();
+    OpenCurrencyTopUp(PopUpMessage::NotEnoughGems);
     return false;
 }
 
@@ -129,7 +129,7 @@ bool CurrencyManager::DecreaseCoinsValue(int valueToDecreaseWith) {
         return true;
     }
     if (currencyViewManager != nullptr) currencyViewManager->ShakeCoinsPanel();
-    OpenCurrencyTopUp();
+    OpenCurrencyTopUp(PopUpMessage::NotEnoughCoins);
     return false;
 }
 
@@ -185,6 +185,7 @@ bool CurrencyManager::DecreasePuppyCurrencyValue(int valueToDecreaseWith, QuestT
 }
 
 void CurrencyManager::NoEnergy() {
+    if (currencyViewManager != nullptr) currencyViewManager->ShakeEnergyPanel();
     OpenEnergyTopUp();
 }
 
@@ -209,14 +210,22 @@ engine::Vec2 CurrencyManager::GetCurrencyPosition(ConsumableType consumableType)
     }
 }
 
-// The store's top-up screens and the pop-up screens open here once they exist; until then the
-// request is only logged.
-void CurrencyManager::OpenCurrencyTopUp() {
-    engine::Log::Info("store currency pop-up not available yet");
+// The store's top-up screens open here once they exist; until then the pop-up tells the player
+// what is missing (and without a pop-up the request is only logged).
+void CurrencyManager::OpenCurrencyTopUp(PopUpMessage message) {
+    if (popUpManager_ == nullptr) {
+        engine::Log::Info("store currency pop-up not available yet");
+        return;
+    }
+    popUpManager_->Show(message);
 }
 
 void CurrencyManager::OpenEnergyTopUp() {
-    engine::Log::Info("store energy pop-up not available yet");
+    if (popUpManager_ == nullptr) {
+        engine::Log::Info("store energy pop-up not available yet");
+        return;
+    }
+    popUpManager_->Show(PopUpMessage::NotEnoughEnergy);
 }
 
 void CurrencyManager::OpenPuppyPointsPopUp(QuestType questType) {

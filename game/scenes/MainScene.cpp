@@ -14,6 +14,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutGroup.h"
 #include "game/board/DragAndDropManager.h"
+#include "game/board/DropPanelEventHandler.h"
 #include "game/board/MergeBoardBuilder.h"
 #include "game/board/MergeGridManager.h"
 #include "game/board/MergeItemAnimationManager.h"
@@ -39,6 +40,7 @@
 #include "game/ui/ScreenFit.h"
 #include "game/ui/UiLayoutHelpers.h"
 #include "game/ui/UiPanel.h"
+#include "game/ui/popups/ComingSoonTap.h"
 #include "game/ui/popups/PopUpManager.h"
 
 namespace wagtide {
@@ -271,6 +273,10 @@ void BuildMainScene(engine::Scene& /*scene*/, GameContext& context) {
     AssignBoard(board, *selection, *services, inventoryDrop, puppyDrop);
     AssignProgression(managers, board.mergeItemAnimationManager, *services, context.wallClock);
     AssignGameManager(managers, board, *selection, *readyToSpawn, *services);
+    board.mergeGridManager->popUpManager = managers.popUp;
+    // The bag and the puppy are drawn before their features are in: a tap says so.
+    OfferComingSoon(inventoryDrop->Object(), *managers.popUp);
+    OfferComingSoon(puppyDrop->Object(), *managers.popUp);
 }
 
 }  // namespace wagtide

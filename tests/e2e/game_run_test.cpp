@@ -49,7 +49,10 @@ TEST_F(GameRunTest, FirstLaunchMergesUnlocksAndSpawnsFromTheFirstGenerator) {
     testsupport::ServerProcess server(dir_.Path(), {"--http", "--content", content_});
     json actions = json::array({Frames(10), Tap("AcceptTermsButton"), Wait(4),
                                 Drag(kFirstNeedle, kSecondNeedle), Drag(kSecondNeedle, kCobwebYarn),
-                                TapPanel(kCobwebYarn), TapPanel(kCobwebYarn), Wait(2), Quit()});
+                                TapPanel(kCobwebYarn), TapPanel(kCobwebYarn), Wait(2),
+                                // The ready-to-spawn slot is drawn with nothing in it: a tap
+                                // there is a valid action that changes nothing.
+                                Tap("ReadyToSpawnButton"), Quit()});
     e2e::GameRun run = e2e::RunGame(dir_.Path(), actions, {"--server", server.BaseUrl()});
     ASSERT_EQ(run.exitCode, 0) << run.log;
 
