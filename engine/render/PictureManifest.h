@@ -10,10 +10,11 @@
 
 namespace engine {
 
-// One named picture: an emoji glyph or a PNG file, optionally on a rounded tile of a colour.
+// One named picture: an emoji glyph or a picture file (PNG, or SVG art), optionally on a rounded
+// tile of a colour.
 struct PictureEntry {
     std::string glyph;          // UTF-8, empty for a PNG picture
-    std::filesystem::path png;  // absolute, empty for a glyph picture
+    std::filesystem::path png;  // the picture file ("png" or "svg"), absolute; empty for a glyph
     std::optional<Color> tile;  // background colour of the rounded tile
 };
 
