@@ -884,6 +884,7 @@ namespace {
 struct PictureEntry {
     std::string glyph;
     std::string png;
+    std::string svg;
     std::string tile;
 };
 struct PictureManifest {
@@ -892,6 +893,7 @@ struct PictureManifest {
 void ReadJson(JsonObjectReader& reader, PictureEntry& entry) {
     reader.Read("glyph", entry.glyph);
     reader.Read("png", entry.png);
+    reader.Read("svg", entry.svg);
     reader.Read("tile", entry.tile);
 }
 void ReadJson(JsonObjectReader& reader, PictureManifest& manifest) {
@@ -927,8 +929,11 @@ std::vector<ContentProblem> CheckPicturesFolder(const ContentSet& content,
             continue;
         }
         for (const auto& [name, picture] : manifest.Value().pictures) {
-            if (picture.glyph.empty() == picture.png.empty()) {
-                problems.push_back({file, "pictures." + name, "a picture is a glyph or a png"});
+            const int kinds = (picture.glyph.empty() ? 0 : 1) + (picture.png.empty() ? 0 : 1) +
+                              (picture.svg.empty() ? 0 : 1);
+            if (kinds != 1) {
+                problems.push_back(
+                    {file, "pictures." + name, "a picture is a glyph, a png or an svg"});
             }
             names.insert(name);
         }

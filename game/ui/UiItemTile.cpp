@@ -15,8 +15,7 @@ engine::Image* MakeBoardCell(engine::SceneObject* parent, std::string name, int 
     PanelLook look = PanelLook::Flat(Palette::kCellLight, size * 0.2f);
     look.outlineWidth = std::max(2.0f, size * 0.025f);
     look.outlineColor = Palette::kCellOutline;
-    return MakePanel(parent, std::move(name), {0.5f, 0.5f}, {0, 0}, {size * 0.96f, size * 0.96f},
-                     look);
+    return MakePanel(parent, std::move(name), {0.5f, 0.5f}, {0, 0}, {size, size}, look);
 }
 
 void ItemTileView::SetPicture(std::string name) {
