@@ -1,5 +1,7 @@
 #include "game/scenes/LoadingScene.h"
 
+#include "game/analytics/SaveAnalytics.h"
+
 #include <memory>
 
 #include "engine/localization/Localization.h"
@@ -147,6 +149,7 @@ void BuildLoadingScene(engine::Scene&, GameContext& context) {
         std::make_unique<JsonPlayerDataManager>(
             context.files, context.wallClock, context.random,
             BaseUrls(context.settings.contentServerBaseAddress)));
+    ConnectAnalytics(save->Get(), context.services.analytics);
     auto* noImage = managers->AddComponent<NoImageJsonDownloader>();
     auto* mergeItems = managers->AddComponent<MergeItemsJsonDownloader>();
 

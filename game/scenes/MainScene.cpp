@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/app/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/localization/Localization.h"
 #include "engine/render/PictureManifest.h"
 #include "engine/scene/Camera.h"
@@ -13,6 +14,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutGroup.h"
+#include "game/ads/AdsInitializer.h"
+#include "game/ads/AdsManager.h"
+#include "game/analytics/SaveAnalytics.h"
 #include "game/board/DragAndDropManager.h"
 #include "game/board/DropPanelEventHandler.h"
 #include "game/board/MergeBoardBuilder.h"
@@ -26,6 +30,7 @@
 #include "game/progression/CurrencyViewManager.h"
 #include "game/progression/ExperienceManager.h"
 #include "game/progression/ExperienceViewManager.h"
+#include "game/purchases/InAppManager.h"
 #include "game/scenes/ExperiencePanelView.h"
 #include "game/scenes/GameContext.h"
 #include "game/scenes/MainSceneLayout.h"
@@ -78,6 +83,8 @@ struct Managers {
     ExperienceManager* experience = nullptr;
     ExperienceViewManager* experienceView = nullptr;
     TimeManager* time = nullptr;
+    AdsManager* ads = nullptr;
+    InAppManager* inApp = nullptr;
     PopUpManager* popUp = nullptr;
 };
 
@@ -95,6 +102,8 @@ Managers CreateManagers() {
     m.experience = AddManager<ExperienceManager>(root, "ExperienceManager");
     m.experienceView = AddManager<ExperienceViewManager>(root, "ExperienceViewManager");
     m.time = AddManager<TimeManager>(root, "TimeManager");
+    m.inApp = AddManager<InAppManager>(root, "InAppManager");
+    m.ads = AddManager<AdsManager>(root, "AdsManager");
     m.popUp = AddManager<PopUpManager>(root, PopUpManager::kObjectName);
     return m;
 }
@@ -107,6 +116,7 @@ MainSceneServices* CreateServices(GameContext& context) {
     services->jsonPlayerDataManager->currentLanguage = [] {
         return engine::Localizer().CurrentLanguage();
     };
+    ConnectAnalytics(*services->jsonPlayerDataManager, context.services.analytics);
     // Item n shows the picture "item_<n>"; the list ends at the first id without one.
     auto& images = services->gameData.mergeItemImages;
     for (int id = 0;; ++id) {
@@ -235,6 +245,20 @@ void AssignProgression(const Managers& m, MergeItemAnimationManager* animations,
     m.time->wallClock = &clock;
 }
 
+// The advertising service comes up through the scene's initialiser; the ads and purchase
+// managers use the platform's services of this run.
+void AssignMonetization(const Managers& m, GameContext& context) {
+    SceneObject* initializerObject = SceneObject::Create("AdsInitializer");
+    initializerObject->SetTag(AdsInitializer::kTag);
+    auto* initializer = initializerObject->AddComponent<AdsInitializer>();
+    initializer->adsService = context.services.ads;
+    m.ads->adsService = context.services.ads;
+    m.ads->adsInitializer = initializer;
+    m.ads->inAppManager = m.inApp;
+    m.ads->popUpManager = m.popUp;
+    m.inApp->purchaseService = context.services.purchases;
+}
+
 void AssignGameManager(const Managers& m, const MergeBoard& board, SelectionManager& selection,
                        ReadyToSpawnManager& readyToSpawn, MainSceneServices& services) {
     GameManager& game = *m.game;
@@ -248,6 +272,8 @@ void AssignGameManager(const Managers& m, const MergeBoard& board, SelectionMana
     game.experienceManager = m.experience;
     game.economyManager = &services.economyManager;
     game.mergeItemAnimationManager = board.mergeItemAnimationManager;
+    game.adsManager = m.ads;
+    game.inAppManager = m.inApp;
     game.popUpManager = m.popUp;
 }
 
@@ -272,6 +298,7 @@ void BuildMainScene(engine::Scene& /*scene*/, GameContext& context) {
 
     AssignBoard(board, *selection, *services, inventoryDrop, puppyDrop);
     AssignProgression(managers, board.mergeItemAnimationManager, *services, context.wallClock);
+    AssignMonetization(managers, context);
     AssignGameManager(managers, board, *selection, *readyToSpawn, *services);
     board.mergeGridManager->popUpManager = managers.popUp;
     // The bag and the puppy are drawn before their features are in: a tap says so.

@@ -1,5 +1,8 @@
 #include "game/startup/GameManager.h"
 
+#include "game/ads/AdsManager.h"
+#include "game/purchases/InAppManager.h"
+
 #include "engine/core/Log.h"
 #include "game/board/MergeGridManager.h"
 #include "game/board/ReadyToSpawnManager.h"
@@ -116,12 +119,19 @@ void GameManager::WireManagers() {
             readyToSpawnManager,
             /*tutorialManager*/ nullptr, popUpManager, selectionManager);
     });
-    // (store: StoreManager.LoadShop)
+    // (store: StoreManager.LoadShop, which starts the in-app store below)
+    row("InAppManager.LoadIaps", inAppManager != nullptr, [&] {
+        inAppManager->jsonPlayerDataManager = jsonPlayerDataManager;
+        inAppManager->currencyManager = currencyManager;
+        inAppManager->LoadIaps(*gameData);
+    });
     row("TimeManager.StartTime", timeManager != nullptr, [&] {
         timeManager->StartTime(jsonPlayerData, jsonPlayerDataManager, gameData, currencyManager,
                                /*storeManager*/ nullptr, /*mergeGridHighlightManager*/ nullptr);
     });
-    // (notifications: LoadNotificationData; wheel: LoadWheel; ads: LoadAdsManager)
+    // (notifications: LoadNotificationData; wheel: LoadWheel)
+    row("AdsManager.LoadAdsManager", adsManager != nullptr,
+        [&] { adsManager->LoadAdsManager(adRewards); });
     row("MergeGridManager.LoadGrid", mergeGridManager != nullptr, [&] {
         mergeGridManager->LoadGrid(jsonPlayerData, jsonPlayerDataManager, gameData,
                                    /*inventoryManager*/ nullptr, selectionManager, currencyManager,

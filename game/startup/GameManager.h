@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "game/ads/AdRewards.h"
 
 namespace wagtide {
 
@@ -18,6 +19,8 @@ class SelectionManager;
 class ExperienceManager;
 class EconomyManager;
 class MergeItemAnimationManager;
+class AdsManager;
+class InAppManager;
 class PopUpManager;
 
 // The main scene's start routine: reloads the save and the catalogue into GameData, fills the
@@ -38,6 +41,10 @@ class GameManager : public engine::Component {
     ExperienceManager* experienceManager = nullptr;
     EconomyManager* economyManager = nullptr;
     MergeItemAnimationManager* mergeItemAnimationManager = nullptr;
+    AdsManager* adsManager = nullptr;
+    InAppManager* inAppManager = nullptr;
+    // What each advertisement grants, bound by the scene builder to the features' managers.
+    AdRewards adRewards;
     PopUpManager* popUpManager = nullptr;
 
     // Taken from the save API by the start routine.

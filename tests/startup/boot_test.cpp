@@ -142,7 +142,8 @@ TEST_F(StartRoutineTest, AFirstLaunchFillsTheBoardTheStartingSlotsAndTheBalances
 TEST_F(StartRoutineTest, TheManagersAreWiredInTheirOrder) {
     OpenMainScene();
     const std::vector<std::string> expected = {
-        "CurrencyManager.LoadCurrencies", "TimeManager.StartTime", "MergeGridManager.LoadGrid",
+        "CurrencyManager.LoadCurrencies", "InAppManager.LoadIaps", "TimeManager.StartTime",
+        "AdsManager.LoadAdsManager", "MergeGridManager.LoadGrid",
         "ReadyToSpawnManager.LoadReadyToSpawnQueue", "SelectionManager.SetNoItemSelected"};
     EXPECT_EQ(Game().WiringOrder(), expected);
 }
