@@ -93,7 +93,7 @@ engine::Image* BuildReward(SceneObject* content) {
     SceneObject* cardObject = &card->Object();
     engine::Label* caption =
         LocalizedLabel(cardObject, "Caption", MainSceneTerms::kLevelUpReward,
-                       TextStyle::Heading().Sized(40).Aligned(engine::HorizontalAlign::Left));
+                       TextStyle::Heading().Sized(36).Aligned(engine::HorizontalAlign::Left));
     caption->Object().StretchToParent(190, 0, 20, 0);
     MakePicture(cardObject, "Sparkle", "sparkle", {0, 0}, {-22, -22}, {64, 64});
     engine::Image* reward =

@@ -61,7 +61,7 @@ constexpr int kPopUpCanvasOrder = 20;
 constexpr int kFlyingImagesCanvasOrder = 30;
 
 // Two lines of the selection panel's hint fit under its title at this size.
-constexpr float kSelectionBodyTextSize = 34;
+constexpr float kSelectionBodyTextSize = 31;
 constexpr float kSelectionButtonSpacing = 24;
 
 struct Layers {

@@ -71,9 +71,9 @@ DropPanelEventHandler* BuildPuppyPanel(engine::SceneObject* band, GameData& game
         {MainSceneLayout::kPuppyPanelSize.x - 230, MainSceneLayout::kPuppyPanelSize.y - 44},
         bubbleLook);
     bubble->raycastTarget = false;
-    TextStyle speech = TextStyle::Body().Sized(34).Aligned(engine::HorizontalAlign::Left);
+    TextStyle speech = TextStyle::Body().Sized(30).Aligned(engine::HorizontalAlign::Left);
     engine::Label* hint = MakeLabel(&bubble->Object(), "Hint", "", speech);
-    hint->Object().StretchToParent(26, 12, 56, 12);
+    hint->Object().StretchToParent(24, 6, 54, 6);
     hint->Object().AddComponent<engine::LocalizedText>()->SetTerm(MainSceneTerms::kPuppyHint);
     MakePicture(&bubble->Object(), "Paw", "paw", {1, 1}, {-10, -8}, {48, 48});
     return drop;
