@@ -54,9 +54,18 @@ class ExperienceViewManager : public engine::Component {
     // Bars of the kit, used when set (root not null) instead of the fillable images.
     ProgressBarView nonPopUpBadgeProgressBar;
     ProgressBarView experiencePanelProgressBar;
+    // The layer the level-up burst plays on, above the pop-up's window; null: no burst.
+    engine::SceneObject* celebrationLayer = nullptr;
+
+    // How many level rises were celebrated (a burst and the badges' pop).
+    int Celebrations() const { return celebrations_; }
 
   private:
+    void Celebrate();
     static void AnimateFill(engine::Image* image, ProgressBarView& bar, float fraction);
+
+    int shownLevel_ = -1;
+    int celebrations_ = 0;
 };
 
 }  // namespace wagtide
