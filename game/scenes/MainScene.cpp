@@ -43,6 +43,7 @@
 #include "game/startup/GameManager.h"
 #include "game/ui/Palette.h"
 #include "game/ui/ScreenFit.h"
+#include "game/ui/UiBackdrop.h"
 #include "game/ui/UiLayoutHelpers.h"
 #include "game/ui/UiPanel.h"
 #include "game/ui/popups/ComingSoonTap.h"
@@ -131,22 +132,7 @@ MainSceneServices* CreateServices(GameContext& context) {
 }
 
 void AddBackground(SceneObject* canvas) {
-    SceneObject* background = MakeFill(canvas, "Background");
-    struct Blob {
-        engine::Vec2 anchor, offset;
-        float size;
-        engine::Color colour;
-    };
-    const Blob blobs[] = {{{0, 0}, {-240, -180}, 760, Palette::kBackgroundBlobA},
-                          {{1, 0.3f}, {280, 0}, 640, Palette::kBackgroundBlobB},
-                          {{0, 0.75f}, {-300, 0}, 620, Palette::kBackgroundBlobC},
-                          {{1, 1}, {260, 280}, 560, Palette::kBackgroundBlobA}};
-    int index = 0;
-    for (const Blob& blob : blobs) {
-        MakePanel(background, "Blob" + std::to_string(index++), blob.anchor, blob.offset,
-                  {blob.size, blob.size}, PanelLook::Pill(blob.colour))
-            ->raycastTarget = false;
-    }
+    MakeScreenBackdrop(canvas);
 }
 
 Layers CreateLayers() {
