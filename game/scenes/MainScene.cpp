@@ -290,6 +290,14 @@ void BuildMainScene(engine::Scene& /*scene*/, GameContext& context) {
     // The bag and the puppy are drawn before their features are in: a tap says so.
     OfferComingSoon(inventoryDrop->Object(), *managers.popUp);
     OfferComingSoon(puppyDrop->Object(), *managers.popUp);
+    for (const char* counter : {MainSceneNames::kEnergyCounter, MainSceneNames::kCoinsCounter,
+                                MainSceneNames::kGemsCounter}) {
+        if (SceneObject* plus = layers.top->FindChild(counter)) {
+            if (SceneObject* button = plus->FindChild(std::string(counter) + "Plus")) {
+                OfferComingSoon(*button, *managers.popUp);
+            }
+        }
+    }
 }
 
 }  // namespace wagtide
