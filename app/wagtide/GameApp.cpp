@@ -5,6 +5,7 @@
 
 #include "app/wagtide/AppFolders.h"
 #include "app/wagtide/AppOptions.h"
+#include "app/wagtide/NotificationPump.h"
 #include "engine/app/Engine.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Files.h"
@@ -15,7 +16,7 @@
 #include "engine/render/PictureManifest.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/script/ScriptPlayer.h"
-#include "engine/services/RecordingNotifications.h"
+#include "engine/services/DesktopNotifications.h"
 #include "engine/web/CurlWeb.h"
 #include "game/ads/DesktopAdsService.h"
 #include "game/analytics/LocalAnalyticsService.h"
@@ -86,12 +87,11 @@ int RunGame(const AppOptions& options) {
     engine::CurlWeb web(webSettings);
 
     engine::Localizer().Load(folders.content / "localization");
-    engine::Localizer().LoadChosenLanguage(folders.data);
     const engine::PictureManifest pictures =
         engine::PictureManifest::LoadFromAssets(folders.assets);
 
-    // The desktop build's advertisements and store behave like a phone's; analytics and
-    // notifications are kept in the data folder and recorded.
+    // The desktop build's advertisements and store behave like a phone's; analytics is kept in
+    // the data folder; reminders are kept there too and shown while the game runs.
     DesktopAdsSettings adsSettings;
     adsSettings.available = !options.adsOff;
     adsSettings.loadFailureRate = options.adLoadFailureRate;
@@ -105,7 +105,7 @@ int RunGame(const AppOptions& options) {
     DesktopPurchaseService purchases(purchaseSettings);
     LocalAnalyticsService analytics(folders.data, wallClock);
     analytics.Start("production");
-    engine::RecordingNotifications notifications;
+    engine::DesktopNotifications notifications(folders.data);
 
     GameContext context{files, wallClock, random, web, pictures, {}, {}};
     context.services = {&ads, &purchases, &analytics, &notifications};
@@ -115,6 +115,7 @@ int RunGame(const AppOptions& options) {
 
     engine::Engine engine(input, gameClock, wallClock, random, files);
     InstallWebPump(web);
+    InstallNotificationPump(notifications, wallClock);
     ads.InstallPump();
     RegisterGameScenes(context);
     engine::Scenes().LoadScene(kLoadingSceneIndex);

@@ -25,7 +25,14 @@
 #include "game/board/MergeItemPanelManager.h"
 #include "game/board/ReadyToSpawnManager.h"
 #include "game/board/SelectionManager.h"
+#include "game/board/hints/MergeHintsBuilder.h"
 #include "game/board/timers/TimeManager.h"
+#include "game/branchview/BranchViewBuilder.h"
+#include "game/buildings/MapBuildingManager.h"
+#include "game/buildings/ToolShedManager.h"
+#include "game/buildings/ToolShedScreenBuilder.h"
+#include "game/inventory/InventoryManager.h"
+#include "game/inventory/InventoryScreenBuilder.h"
 #include "game/progression/CurrencyManager.h"
 #include "game/progression/CurrencyViewManager.h"
 #include "game/progression/ExperienceManager.h"
@@ -40,7 +47,12 @@
 #include "game/scenes/SideButtonsView.h"
 #include "game/scenes/ThemeMusic.h"
 #include "game/scenes/TopBarView.h"
+#include "game/services/AudioManager.h"
+#include "game/services/StatisticsUploadManager.h"
+#include "game/services/notifications/PushNotificationManager.h"
+#include "game/settings/SettingsScreenView.h"
 #include "game/startup/GameManager.h"
+#include "game/startup/InternetCheck.h"
 #include "game/ui/Palette.h"
 #include "game/ui/ScreenFit.h"
 #include "game/ui/UiBackdrop.h"
@@ -84,8 +96,12 @@ struct Managers {
     ExperienceManager* experience = nullptr;
     ExperienceViewManager* experienceView = nullptr;
     TimeManager* time = nullptr;
+    StatisticsUploadManager* statisticsUpload = nullptr;
+    PushNotificationManager* pushNotifications = nullptr;
     AdsManager* ads = nullptr;
     InAppManager* inApp = nullptr;
+    MapBuildingManager* mapBuildings = nullptr;
+    ToolShedManager* toolShed = nullptr;
     PopUpManager* popUp = nullptr;
 };
 
@@ -103,8 +119,13 @@ Managers CreateManagers() {
     m.experience = AddManager<ExperienceManager>(root, "ExperienceManager");
     m.experienceView = AddManager<ExperienceViewManager>(root, "ExperienceViewManager");
     m.time = AddManager<TimeManager>(root, "TimeManager");
+    m.statisticsUpload = AddManager<StatisticsUploadManager>(root, "StatisticsUploadManager");
+    m.pushNotifications = AddManager<PushNotificationManager>(root, "PushNotificationManager");
     m.inApp = AddManager<InAppManager>(root, "InAppManager");
     m.ads = AddManager<AdsManager>(root, "AdsManager");
+    m.mapBuildings = AddManager<MapBuildingManager>(root, "MapBuildingManager");
+    m.toolShed = AddManager<ToolShedManager>(root, MainSceneNames::kToolShed);
+    m.mapBuildings->mapBuildings = {m.toolShed};
     m.popUp = AddManager<PopUpManager>(root, PopUpManager::kObjectName);
     return m;
 }
@@ -115,7 +136,7 @@ MainSceneServices* CreateServices(GameContext& context) {
         context.files, context.wallClock, context.random,
         BaseUrls(context.settings.contentServerBaseAddress));
     services->jsonPlayerDataManager->currentLanguage = [] {
-        return engine::Localizer().CurrentLanguage();
+        return engine::Localizer().CurrentLanguageName();
     };
     ConnectAnalytics(*services->jsonPlayerDataManager, context.services.analytics);
     // Item n shows the picture "item_<n>"; the list ends at the first id without one.
@@ -124,9 +145,6 @@ MainSceneServices* CreateServices(GameContext& context) {
         std::string name = "item_" + std::to_string(id);
         if (!context.pictures.Find(name)) break;
         images.push_back(std::move(name));
-    }
-    if (engine::Engine* engine = engine::Engine::Current()) {
-        services->sounds = std::make_unique<MainSceneSounds>(engine->GetBackend().Sound());
     }
     return services;
 }
@@ -210,8 +228,9 @@ SelectionManager* BuildSelection(const Layers& layers) {
 }
 
 void AssignBoard(const MergeBoard& board, SelectionManager& selection, MainSceneServices& services,
-                 DropPanelEventHandler* inventoryDrop, DropPanelEventHandler* puppyDrop) {
-    board.mergeGridManager->audioManager = services.sounds.get();
+                 DropPanelEventHandler* inventoryDrop, DropPanelEventHandler* puppyDrop,
+                 AudioManager* audio) {
+    board.mergeGridManager->audioManager = audio;
     DragAndDropManager& dragAndDrop = *board.dragAndDropManager;
     dragAndDrop.gameData = &services.gameData;
     dragAndDrop.selectionManager = &selection;
@@ -220,15 +239,58 @@ void AssignBoard(const MergeBoard& board, SelectionManager& selection, MainScene
 }
 
 void AssignProgression(const Managers& m, MergeItemAnimationManager* animations,
-                       MainSceneServices& services, engine::WallClock& clock) {
+                       engine::WallClock& clock, AudioManager* audio) {
     m.currency->currencyViewManager = m.currencyView;
-    m.currency->sounds = services.sounds.get();
+    m.currency->sounds = audio;
     if (engine::Engine* engine = engine::Engine::Current()) {
         m.currency->device = &engine->GetBackend().Platform();
     }
     m.experience->experienceViewManager = m.experienceView;
     m.experience->mergeItemAnimationManager = animations;
     m.time->wallClock = &clock;
+}
+
+// The one audio manager of the run: made with the first main scene, kept across reloads.
+AudioManager* CreateAudioManager() {
+    AudioManager* audio = AudioManager::Instance();
+    if (audio == nullptr) audio = SceneObject::Create("AudioManager")->AddComponent<AudioManager>();
+    if (engine::Engine* engine = engine::Engine::Current())
+        audio->audio = &engine->GetBackend().Sound();
+    return audio;
+}
+
+std::string ProbeAddress(const GameContext& context) {
+    if (!context.settings.probeUrl.empty()) return context.settings.probeUrl;
+    return InternetCheck::DefaultProbeAddress(BaseUrls(context.settings.contentServerBaseAddress));
+}
+
+void AssignServices(const Managers& m, MainSceneServices& services, GameContext& context) {
+    StatisticsUploadManager& upload = *m.statisticsUpload;
+    upload.jsonPlayerDataManager = services.jsonPlayerDataManager.get();
+    upload.web = &context.web;
+    upload.random = &context.random;
+    upload.contentServerBaseAddress = context.settings.contentServerBaseAddress;
+    upload.probeAddress = ProbeAddress(context);
+    m.time->statisticsUploadManager = &upload;
+    if (context.services.notifications != nullptr)
+        m.pushNotifications->UseService(*context.services.notifications);
+}
+
+SettingsScreen BuildSettings(const Layers& layers, MainSceneServices& services,
+                             GameContext& context) {
+    SettingsScreenOptions options;
+    options.gameData = &services.gameData;
+    options.web = &context.web;
+    options.random = &context.random;
+    if (engine::Engine* engine = engine::Engine::Current())
+        options.device = &engine->GetBackend().Platform();
+    options.contentServerBaseAddress = context.settings.contentServerBaseAddress;
+    options.probeAddress = ProbeAddress(context);
+    SettingsScreen screen = BuildSettingsScreen(layers.popUps, options);
+    ButtonView button = BuildSettingsButton(layers.middle, screen, kSettingsButtonDiameter);
+    Place(*button.root, {1, 0}, kSettingsButtonAt,
+          {kSettingsButtonDiameter, kSettingsButtonDiameter});
+    return screen;
 }
 
 // The advertising service comes up through the scene's initialiser; the ads and purchase
@@ -258,14 +320,46 @@ void AssignGameManager(const Managers& m, const MergeBoard& board, SelectionMana
     game.experienceManager = m.experience;
     game.economyManager = &services.economyManager;
     game.mergeItemAnimationManager = board.mergeItemAnimationManager;
+    game.pushNotificationManager = m.pushNotifications;
     game.adsManager = m.ads;
     game.inAppManager = m.inApp;
+    game.mapBuildingManager = m.mapBuildings;
     game.popUpManager = m.popUp;
+}
+
+// The bag's screen behind the inventory button, the merge hints on the board and the branch
+// view behind the selection panel's info button.
+void AddBagHintsAndBranchView(const Layers& layers, const MergeBoard& board,
+                              SelectionManager& selection, DropPanelEventHandler* inventoryDrop,
+                              const Managers& managers, MainSceneServices& services) {
+    GameManager& game = *managers.game;
+    InventoryManager* inventory =
+        BuildInventoryScreen(layers.popUps, inventoryDrop ? &inventoryDrop->Object() : nullptr);
+    PopUpManager* popUps = managers.popUp;
+    inventory->showBoardFull = [popUps, life = popUps->Life()] {
+        if (life.Alive()) popUps->LoadPopUpInventoryFull();
+    };
+    game.inventoryManager = inventory;
+    BuildMergeHints(board, layers.flyingImages, layers.popUps);
+    BranchViewManager* branchView = BuildBranchView(layers.popUps);
+    BuildInfoButton(selection, *branchView);
+    game.branchViewManager = branchView;
+    // Building 0 is the tool shed.
+    if (services.gameData.mapBuildingImages.empty())
+        services.gameData.mapBuildingImages.push_back("toolshed");
+}
+
+void AssignSettings(GameManager& game, const SettingsScreen& settings, AudioManager* audio) {
+    game.audioManager = audio;
+    game.languageManager = settings.languageManager;
+    game.musicSlider = settings.musicSlider;
+    game.sfxSlider = settings.sfxSlider;
 }
 
 }  // namespace
 
 void BuildMainScene(engine::Scene& /*scene*/, GameContext& context) {
+    AudioManager* audio = CreateAudioManager();
     MainSceneServices* services = CreateServices(context);
     services->Object().AddComponent<ThemeMusic>();
     const Managers managers = CreateManagers();
@@ -279,16 +373,22 @@ void BuildMainScene(engine::Scene& /*scene*/, GameContext& context) {
     SelectionManager* selection = BuildSelection(layers);
     BuildExperiencePanel(layers.popUps, *managers.experienceView, *managers.experience,
                          services->gameData);
+    AddBagHintsAndBranchView(layers, board, *selection, inventoryDrop, managers, *services);
+    const SettingsScreen settings = BuildSettings(layers, *services, context);
     // Last on the pop-up layer: the general message shows above the other pop-ups.
+    BuildToolShedScreen(layers.popUps, *managers.toolShed);
+    managers.toolShed->readyToSpawn = &readyToSpawn->Object();
+    managers.toolShed->random = &context.random;
     BuildPopUpPanel(layers.popUps, *managers.popUp);
 
-    AssignBoard(board, *selection, *services, inventoryDrop, puppyDrop);
-    AssignProgression(managers, board.mergeItemAnimationManager, *services, context.wallClock);
+    AssignBoard(board, *selection, *services, inventoryDrop, puppyDrop, audio);
+    AssignProgression(managers, board.mergeItemAnimationManager, context.wallClock, audio);
     AssignMonetization(managers, context);
     AssignGameManager(managers, board, *selection, *readyToSpawn, *services);
+    AssignServices(managers, *services, context);
+    AssignSettings(*managers.game, settings, audio);
     board.mergeGridManager->popUpManager = managers.popUp;
-    // The bag and the puppy are drawn before their features are in: a tap says so.
-    OfferComingSoon(inventoryDrop->Object(), *managers.popUp);
+    // The puppy and the counters' "+" are drawn before their features are in: a tap says so.
     OfferComingSoon(puppyDrop->Object(), *managers.popUp);
     for (const char* counter : {MainSceneNames::kEnergyCounter, MainSceneNames::kCoinsCounter,
                                 MainSceneNames::kGemsCounter}) {

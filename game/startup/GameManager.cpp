@@ -1,5 +1,7 @@
 #include "game/startup/GameManager.h"
 
+#include "game/buildings/MapBuildingManager.h"
+
 #include "game/ads/AdsManager.h"
 #include "game/purchases/InAppManager.h"
 
@@ -8,10 +10,15 @@
 #include "game/board/ReadyToSpawnManager.h"
 #include "game/board/SelectionManager.h"
 #include "game/board/timers/TimeManager.h"
+#include "game/branchview/BranchViewManager.h"
 #include "game/catalogue/GameData.h"
+#include "game/inventory/InventoryManager.h"
 #include "game/progression/CurrencyManager.h"
 #include "game/save/JsonPlayerData.h"
 #include "game/save/JsonPlayerDataManager.h"
+#include "game/services/AudioManager.h"
+#include "game/services/LanguageManager.h"
+#include "game/services/notifications/PushNotificationManager.h"
 
 namespace wagtide {
 
@@ -126,19 +133,28 @@ void GameManager::WireManagers() {
         inAppManager->LoadIaps(*gameData);
     });
     row("TimeManager.StartTime", timeManager != nullptr, [&] {
-        timeManager->StartTime(jsonPlayerData, jsonPlayerDataManager, gameData, currencyManager,
-                               /*storeManager*/ nullptr, /*mergeGridHighlightManager*/ nullptr);
+        timeManager->StartTime(
+            jsonPlayerData, jsonPlayerDataManager, gameData, currencyManager,
+            /*storeManager*/ nullptr,
+            mergeGridManager ? mergeGridManager->mergeGridHighlightManager : nullptr);
     });
-    // (notifications: LoadNotificationData; wheel: LoadWheel)
+    row("PushNotificationManager.LoadNotificationData", pushNotificationManager != nullptr, [&] {
+        pushNotificationManager->LoadNotificationData(gameData, jsonPlayerData,
+                                                      jsonPlayerDataManager);
+    });
+    // (wheel: LoadWheel)
     row("AdsManager.LoadAdsManager", adsManager != nullptr,
         [&] { adsManager->LoadAdsManager(adRewards); });
     row("MergeGridManager.LoadGrid", mergeGridManager != nullptr, [&] {
         mergeGridManager->LoadGrid(jsonPlayerData, jsonPlayerDataManager, gameData,
-                                   /*inventoryManager*/ nullptr, selectionManager, currencyManager,
-                                   timeManager, readyToSpawnManager,
+                                   inventoryManager, selectionManager, currencyManager, timeManager,
+                                   readyToSpawnManager,
                                    /*mapQuestCompletionChecker*/ nullptr, /*tasksManager*/ nullptr);
     });
-    // (inventory: InventoryManager.LoadInventory)
+    row("InventoryManager.LoadInventory", inventoryManager != nullptr, [&] {
+        inventoryManager->LoadInventory(jsonPlayerData, jsonPlayerDataManager, gameData,
+                                        mergeGridManager, currencyManager);
+    });
     row("ReadyToSpawnManager.LoadReadyToSpawnQueue", readyToSpawnManager != nullptr, [&] {
         readyToSpawnManager->LoadReadyToSpawnQueue(gameData, mergeGridManager, jsonPlayerData,
                                                    jsonPlayerDataManager);
@@ -147,8 +163,31 @@ void GameManager::WireManagers() {
         selectionManager->SetNoItemSelected(gameData, jsonPlayerData, mergeGridManager,
                                             currencyManager, timeManager);
     });
-    // (branch view, puppies, audio, language, puppy quest check, map, tasks, and the tutorial
-    // while it is not complete)
+    row("BranchViewManager.LoadBranchViewData", branchViewManager != nullptr, [&] {
+        branchViewManager->LoadBranchViewData(gameData, selectionManager, jsonPlayerData,
+                                              jsonPlayerDataManager);
+    });
+    // (puppies)
+    row("AudioManager.LoadAudio", audioManager != nullptr, [&] {
+        audioManager->LoadAudio(jsonPlayerData, jsonPlayerDataManager, musicSlider, sfxSlider);
+    });
+    row("LanguageManager.LoadLanguage", languageManager != nullptr,
+        [&] { languageManager->LoadLanguage(jsonPlayerData, jsonPlayerDataManager); });
+    // (puppy quest check, map)
+    // The buildings load with the map's areas; until the map loads its areas they load here.
+    row("MapBuildingManager.LoadMapBuildings", mapBuildingManager != nullptr, [&] {
+        BuildingServices services;
+        services.gameData = gameData;
+        services.mergeGridManager = mergeGridManager;
+        services.currencyManager = currencyManager;
+        services.timeManager = timeManager;
+        services.jsonPlayerData = jsonPlayerData;
+        services.jsonPlayerDataManager = jsonPlayerDataManager;
+        services.popUpManager = popUpManager;
+        services.mergeItemAnimationManager = mergeItemAnimationManager;
+        mapBuildingManager->LoadMapBuildings(services, nullptr);
+    });
+    // (tasks, and the tutorial while it is not complete)
 }
 
 }  // namespace wagtide

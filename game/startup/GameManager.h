@@ -6,6 +6,10 @@
 #include "engine/scene/Component.h"
 #include "game/ads/AdRewards.h"
 
+namespace engine {
+class Slider;
+}
+
 namespace wagtide {
 
 class GameData;
@@ -19,8 +23,14 @@ class SelectionManager;
 class ExperienceManager;
 class EconomyManager;
 class MergeItemAnimationManager;
+class InventoryManager;
+class BranchViewManager;
+class LanguageManager;
+class AudioManager;
+class PushNotificationManager;
 class AdsManager;
 class InAppManager;
+class MapBuildingManager;
 class PopUpManager;
 
 // The main scene's start routine: reloads the save and the catalogue into GameData, fills the
@@ -41,8 +51,18 @@ class GameManager : public engine::Component {
     ExperienceManager* experienceManager = nullptr;
     EconomyManager* economyManager = nullptr;
     MergeItemAnimationManager* mergeItemAnimationManager = nullptr;
+    InventoryManager* inventoryManager = nullptr;
+    BranchViewManager* branchViewManager = nullptr;
+    LanguageManager* languageManager = nullptr;
+    // The run's one audio manager (the scene's own, or the one kept from an earlier scene).
+    AudioManager* audioManager = nullptr;
+    PushNotificationManager* pushNotificationManager = nullptr;
+    // The settings screen's volume sliders, handed to the audio manager.
+    engine::Slider* musicSlider = nullptr;
+    engine::Slider* sfxSlider = nullptr;
     AdsManager* adsManager = nullptr;
     InAppManager* inAppManager = nullptr;
+    MapBuildingManager* mapBuildingManager = nullptr;
     // What each advertisement grants, bound by the scene builder to the features' managers.
     AdRewards adRewards;
     PopUpManager* popUpManager = nullptr;

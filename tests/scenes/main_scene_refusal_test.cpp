@@ -93,8 +93,11 @@ TEST_F(RefusedTapTest, AFullBoardShowsTheBoardFullMessageAndSpendsNothing) {
     EXPECT_FALSE(PopUps().IsShown());
 }
 
-TEST_F(RefusedTapTest, TheBagAndThePuppyAreComingSoon) {
-    for (const char* name : {Names::kInventoryButton, Names::kPuppyPanel}) {
+TEST_F(RefusedTapTest, ThePuppyAndTheCountersPlusAreComingSoon) {
+    for (const std::string& name : {std::string(Names::kPuppyPanel),
+                                   std::string(Names::kEnergyCounter) + "Plus",
+                                   std::string(Names::kCoinsCounter) + "Plus",
+                                   std::string(Names::kGemsCounter) + "Plus"}) {
         host->Tap(Find(name));
         Settle();
         ASSERT_TRUE(PopUps().IsShown()) << name;
