@@ -54,6 +54,10 @@ void ExperienceViewManager::SetValueText(const std::string& text) {
                                                 kValueTextPadding);
 }
 
+void ExperienceViewManager::SetBadgeValueText(const std::string& text) {
+    if (nonPopUpBadgeValueText != nullptr) nonPopUpBadgeValueText->SetText(text);
+}
+
 void ExperienceViewManager::SetPanelLevel(int level) {
     if (experiencePanelBadgeLevel != nullptr) {
         experiencePanelBadgeLevel->SetText(std::to_string(level));

@@ -28,6 +28,8 @@ class ExperienceViewManager : public engine::Component {
     void SetBadgeLevel(int level);
     void AnimateBadgeFill(float fraction);
     void SetBadgeVisible(bool visible);
+    // The numbers on the badge's bar ("215/330"); nothing without a label for them.
+    void SetBadgeValueText(const std::string& text);
     engine::Vec2 BadgePosition() const;
 
     void SetValueText(const std::string& text);
@@ -43,6 +45,7 @@ class ExperienceViewManager : public engine::Component {
     engine::SceneObject* nonPopUpBadge = nullptr;
     engine::Image* nonPopUpBadgeExperienceBar = nullptr;
     engine::Label* nonPopUpBadgeLevel = nullptr;
+    engine::Label* nonPopUpBadgeValueText = nullptr;
     // The pop-up.
     engine::SceneObject* experiencePanelPopUp = nullptr;
     engine::SceneObject* experiencePanelBadge = nullptr;

@@ -59,6 +59,13 @@ void BuildLevelBadge(SceneObject* screen, ExperienceViewManager& view,
     view.nonPopUpBadge = star;
     view.nonPopUpBadgeExperienceBar = fill;
     view.nonPopUpBadgeLevel = level;
+    // The numbers on the bar, right of the star.
+    TextStyle valueStyle = TextStyle::Number().Sized(22).With(Palette::kInkOnColour);
+    valueStyle.outlineWidth = 3;
+    valueStyle.outlineColor = Palette::kExperience;
+    engine::Label* value = MakeLabel(&fill->Object(), "Value", "", valueStyle, 0, 0);
+    value->Object().StretchToParent(30, 0, 2, 0);
+    view.nonPopUpBadgeValueText = value;
 }
 
 CounterView BuildCounter(SceneObject* screen, const char* name, const char* picture, float left,
