@@ -59,12 +59,13 @@ void BuildLevelBadge(SceneObject* screen, ExperienceViewManager& view,
     view.nonPopUpBadge = star;
     view.nonPopUpBadgeExperienceBar = fill;
     view.nonPopUpBadgeLevel = level;
-    // The numbers on the bar, right of the star.
-    TextStyle valueStyle = TextStyle::Number().Sized(22).With(Palette::kInkOnColour);
+    // The numbers on the bar, right of the star (after the star, so the badge's first label
+    // stays its level).
+    TextStyle valueStyle = TextStyle::Number().Sized(20).With(Palette::kInkOnColour);
     valueStyle.outlineWidth = 3;
     valueStyle.outlineColor = Palette::kExperience;
-    engine::Label* value = MakeLabel(&fill->Object(), "Value", "", valueStyle, 0, 0);
-    value->Object().StretchToParent(30, 0, 2, 0);
+    SceneObject* valueArea = MakeChild(badge, "ExperienceValue", {0, 0.5f}, {98, 4}, {96, 54});
+    engine::Label* value = MakeLabel(valueArea, "Value", "", valueStyle, 0, 0);
     view.nonPopUpBadgeValueText = value;
 }
 
