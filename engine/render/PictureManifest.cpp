@@ -53,12 +53,13 @@ bool PictureManifest::AddFromText(std::string_view json, const fs::path& assetsD
         PictureEntry entry;
         if (auto glyph = value.find("glyph"); glyph != value.end() && glyph->is_string())
             entry.glyph = glyph->get<std::string>();
-        // A picture file: PNG, or SVG art (rendered at the size the file gives).
-        for (const char* key : {"png", "svg"}) {
-            if (auto file = value.find(key); file != value.end() && file->is_string())
-                entry.png = assetsDir / file->get<std::string>();
-        }
-        if (entry.glyph.empty() == entry.png.empty()) {
+        if (auto png = value.find("png"); png != value.end() && png->is_string())
+            entry.png = assetsDir / png->get<std::string>();
+        if (auto svg = value.find("svg"); svg != value.end() && svg->is_string())
+            entry.svg = assetsDir / svg->get<std::string>();
+        const int kinds = int(!entry.glyph.empty()) + int(!entry.png.empty()) +
+                          int(!entry.svg.empty());
+        if (kinds != 1) {
             Log::Error("picture " + name + " in " + source +
                        " needs exactly one of \"glyph\", \"png\" or \"svg\", skipped");
             continue;

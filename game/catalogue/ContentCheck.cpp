@@ -929,8 +929,8 @@ std::vector<ContentProblem> CheckPicturesFolder(const ContentSet& content,
             continue;
         }
         for (const auto& [name, picture] : manifest.Value().pictures) {
-            const int kinds = (picture.glyph.empty() ? 0 : 1) + (picture.png.empty() ? 0 : 1) +
-                              (picture.svg.empty() ? 0 : 1);
+            const int kinds = int(!picture.glyph.empty()) + int(!picture.png.empty()) +
+                              int(!picture.svg.empty());
             if (kinds != 1) {
                 problems.push_back(
                     {file, "pictures." + name, "a picture is a glyph, a png or an svg"});

@@ -15,6 +15,7 @@
 #include "game/progression/ExperienceRequirement.h"
 #include "game/save/JsonPlayerData.h"
 #include "game/save/JsonPlayerDataManager.h"
+#include "game/store/StoreManager.h"
 #include "game/ui/popups/PopUpManager.h"
 
 namespace wagtide {
@@ -210,24 +211,29 @@ engine::Vec2 CurrencyManager::GetCurrencyPosition(ConsumableType consumableType)
     }
 }
 
-// The store's top-up screens open here once they exist; until then the pop-up tells the player
-// what is missing (and without a pop-up the request is only logged).
+// The store's top-up pop-ups: energy only, or energy, gems and coins. Without a store the general
+// pop-up tells the player what is missing (and without that the request is only logged).
 void CurrencyManager::OpenCurrencyTopUp(PopUpMessage message) {
-    if (popUpManager_ == nullptr) {
+    if (storeManager_ != nullptr) {
+        storeManager_->LoadCurrencyOnlyPopUp();
+    } else if (popUpManager_ != nullptr) {
+        popUpManager_->Show(message);
+    } else {
         engine::Log::Info("store currency pop-up not available yet");
-        return;
     }
-    popUpManager_->Show(message);
 }
 
 void CurrencyManager::OpenEnergyTopUp() {
-    if (popUpManager_ == nullptr) {
+    if (storeManager_ != nullptr) {
+        storeManager_->LoadEnergyOnlyPopUp();
+    } else if (popUpManager_ != nullptr) {
+        popUpManager_->Show(PopUpMessage::NotEnoughEnergy);
+    } else {
         engine::Log::Info("store energy pop-up not available yet");
-        return;
     }
-    popUpManager_->Show(PopUpMessage::NotEnoughEnergy);
 }
 
+// The puppy points pop-up opens here once the pop-ups exist; until then it is only logged.
 void CurrencyManager::OpenPuppyPointsPopUp(QuestType questType) {
     if (popUpManager_ == nullptr) {
         engine::Log::Info("puppy points pop-up not available yet: " +

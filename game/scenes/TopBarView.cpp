@@ -71,9 +71,8 @@ void BuildLevelBadge(SceneObject* screen, ExperienceViewManager& view,
 
 CounterView BuildCounter(SceneObject* screen, const char* name, const char* picture, float left,
                          float width) {
-    // Each counter carries its "+": the way to more of that currency.
+    // The "+" at the counter's end opens the store.
     CounterView counter = MakeCounter(screen, name, picture, 0, {width, kCounterHeight}, true);
-    if (counter.plus.root) counter.plus.root->SetName(std::string(name) + "Plus");
     if (counter.value) counter.value->SetFontSize(kCounterTextSize);
     Place(*counter.root, {0, 0}, {left, kCounterTop}, {width, kCounterHeight});
     return counter;

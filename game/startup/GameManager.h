@@ -23,6 +23,9 @@ class SelectionManager;
 class ExperienceManager;
 class EconomyManager;
 class MergeItemAnimationManager;
+class BoardTasks;
+class PuppyManager;
+class PuppyQuestManager;
 class InventoryManager;
 class BranchViewManager;
 class LanguageManager;
@@ -32,6 +35,8 @@ class AdsManager;
 class InAppManager;
 class MapBuildingManager;
 class PopUpManager;
+class StoreManager;
+class WheelOfFortuneManager;
 
 // The main scene's start routine: reloads the save and the catalogue into GameData, fills the
 // save of a first launch, carries level data kept on the first puppy over to the player, and then
@@ -51,6 +56,11 @@ class GameManager : public engine::Component {
     ExperienceManager* experienceManager = nullptr;
     EconomyManager* economyManager = nullptr;
     MergeItemAnimationManager* mergeItemAnimationManager = nullptr;
+    BoardTasks* tasksManager = nullptr;
+    PuppyManager* puppyManager = nullptr;
+    PuppyQuestManager* puppyQuestManager = nullptr;
+    StoreManager* storeManager = nullptr;
+    WheelOfFortuneManager* wheelOfFortuneManager = nullptr;
     InventoryManager* inventoryManager = nullptr;
     BranchViewManager* branchViewManager = nullptr;
     LanguageManager* languageManager = nullptr;

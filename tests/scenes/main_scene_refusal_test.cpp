@@ -12,6 +12,7 @@
 #include "game/save/JsonPlayerData.h"
 #include "game/scenes/MainSceneNames.h"
 #include "game/startup/GameManager.h"
+#include "game/store/StoreNames.h"
 #include "game/ui/popups/PopUpManager.h"
 #include "game/ui/popups/PopUpTerms.h"
 #include "scenes/MainSceneFixture.h"
@@ -61,9 +62,8 @@ TEST_F(RefusedTapTest, TooLittleEnergySaysSoAndShakesTheEnergyCounter) {
     EXPECT_NE(counter.LocalPosition(), rest) << "the energy counter shakes";
     Settle();
     EXPECT_EQ(counter.LocalPosition(), rest);
-    ASSERT_TRUE(PopUps().IsShown());
-    EXPECT_EQ(PopUps().Text(), Text(PopUpTerms::kNotEnoughEnergy));
-    EXPECT_EQ(PopUps().Picture(), "energy");
+    // The store's energy top-up says what is missing and offers more.
+    EXPECT_TRUE(Shown(StoreNames::kEnergyTopUp));
     EXPECT_EQ(EmptyPanels(), empty) << "nothing spawned";
     EXPECT_EQ(Save().PlayerCurrentEnergy, 0);
 }
@@ -91,20 +91,6 @@ TEST_F(RefusedTapTest, AFullBoardShowsTheBoardFullMessageAndSpendsNothing) {
     host->Tap(Find("PopUpOkButton"));
     Settle();
     EXPECT_FALSE(PopUps().IsShown());
-}
-
-TEST_F(RefusedTapTest, ThePuppyAndTheCountersPlusAreComingSoon) {
-    for (const std::string& name : {std::string(Names::kPuppyPanel),
-                                   std::string(Names::kEnergyCounter) + "Plus",
-                                   std::string(Names::kCoinsCounter) + "Plus",
-                                   std::string(Names::kGemsCounter) + "Plus"}) {
-        host->Tap(Find(name));
-        Settle();
-        ASSERT_TRUE(PopUps().IsShown()) << name;
-        EXPECT_EQ(PopUps().Title(), Text(PopUpTerms::kTitleComingSoon)) << name;
-        PopUps().Close();
-        Settle();
-    }
 }
 
 TEST_F(RefusedTapTest, AnEmptyReadyToSpawnSlotIsDrawnAndATapThereChangesNothing) {

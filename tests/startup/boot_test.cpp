@@ -147,17 +147,21 @@ TEST_F(StartRoutineTest, AFirstLaunchFillsTheBoardTheStartingSlotsAndTheBalances
 TEST_F(StartRoutineTest, TheManagersAreWiredInTheirOrder) {
     OpenMainScene();
     const std::vector<std::string> expected = {"CurrencyManager.LoadCurrencies",
+                                               "StoreManager.LoadShop",
                                                "InAppManager.LoadIaps",
                                                "TimeManager.StartTime",
                                                "PushNotificationManager.LoadNotificationData",
+                                               "WheelOfFortuneManager.LoadWheel",
                                                "AdsManager.LoadAdsManager",
                                                "MergeGridManager.LoadGrid",
                                                "InventoryManager.LoadInventory",
                                                "ReadyToSpawnManager.LoadReadyToSpawnQueue",
                                                "SelectionManager.SetNoItemSelected",
                                                "BranchViewManager.LoadBranchViewData",
+                                               "PuppyManager.LoadPuppies",
                                                "AudioManager.LoadAudio",
                                                "LanguageManager.LoadLanguage",
+                                               "PuppyQuestManager.CheckQuestCompletion",
                                                "MapBuildingManager.LoadMapBuildings"};
     EXPECT_EQ(Game().WiringOrder(), expected);
 }
