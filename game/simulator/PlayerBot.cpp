@@ -210,6 +210,10 @@ bool PlayerBot::StarvedOfEnergy() const {
     return false;
 }
 
+bool PlayerBot::BoardFull() const {
+    return !game_.mergeGridManager->HasRoomForNewItem();
+}
+
 std::string PlayerBot::WhyStuck() const {
     MergeGridManager& grid = *game_.mergeGridManager;
     int generators = 0, charged = 0, cheapest = std::numeric_limits<int>::max();

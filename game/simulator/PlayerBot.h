@@ -39,6 +39,7 @@ class PlayerBot {
     std::string WhyStuck() const;
     // Whether the last idle second was for want of energy only.
     bool StarvedOfEnergy() const;
+    bool BoardFull() const;
 
   private:
     struct BoardItem {

@@ -38,6 +38,8 @@ json SessionJson(const SessionRecord& s) {
             {"queued", s.queued},     {"sold", s.sold},
             {"energyBought", s.energyBought},
             {"starvedSeconds", s.starvedSeconds},
+            {"idleSeconds", s.idleSeconds},
+            {"fullBoardSeconds", s.fullBoardSeconds},
             {"energyByMinute", s.energyByMinute},
             {"levelAtEnd", s.levelAtEnd}};
 }
@@ -57,6 +59,8 @@ SessionRecord SessionFrom(const json& j) {
     s.sold = j.at("sold");
     s.energyBought = j.at("energyBought");
     s.starvedSeconds = j.at("starvedSeconds");
+    s.idleSeconds = j.at("idleSeconds");
+    s.fullBoardSeconds = j.at("fullBoardSeconds");
     s.energyByMinute = j.at("energyByMinute").get<std::vector<int>>();
     s.levelAtEnd = j.at("levelAtEnd");
     return s;

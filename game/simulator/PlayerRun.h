@@ -25,6 +25,10 @@ struct SessionRecord {
     int energyBought = 0;
     // Seconds the bot waited only because it had too little energy for any generator.
     double starvedSeconds = 0.0;
+    // Seconds the bot had no move at all (energy, recharging generators or a full board).
+    double idleSeconds = 0.0;
+    // Of those, seconds on a full board with nothing to merge or sell.
+    double fullBoardSeconds = 0.0;
     // Energy at the start of each minute of the session.
     std::vector<int> energyByMinute;
     int levelAtEnd = 0;

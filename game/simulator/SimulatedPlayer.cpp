@@ -263,6 +263,8 @@ PlayerRun RunSimulatedPlayer(const PlayerSettings& settings) {
                         case BotAction::BoughtEnergy: ++session.energyBought; break;
                         case BotAction::Sold: ++session.sold; break;
                         case BotAction::None:
+                            session.idleSeconds += 1.0;
+                            if (bot->BoardFull()) session.fullBoardSeconds += 1.0;
                             if (bot->StarvedOfEnergy()) session.starvedSeconds += 1.0;
                             break;
                     }

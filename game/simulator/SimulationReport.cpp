@@ -50,13 +50,13 @@ header { background: linear-gradient(#FFB36B, #F59A4A); color: white; padding: 1
          border-radius: 0 0 24px 24px; box-shadow: 0 4px 12px rgba(90, 62, 43, 0.25); }
 header h1 { margin: 0; font-size: 28px; }
 header p { margin: 4px 0 0; }
-main { padding: 20px 28px; display: grid; grid-template-columns: repeat(auto-fill, minmax(720px, 1fr));
+main { padding: 20px 28px; display: grid; grid-template-columns: repeat(auto-fill, minmax(560px, 1fr));
        gap: 20px; }
 section { background: #FFF8EE; border-radius: 18px; padding: 12px 16px;
           box-shadow: 0 2px 8px rgba(90, 62, 43, 0.15); }
 section.wide { grid-column: 1 / -1; }
 pre { font-size: 13px; line-height: 1.35; overflow-x: auto; }
-img { display: block; max-width: 100%; }
+img { display: block; width: 100%; height: auto; }
 .dead { color: #B5432F; }
 </style>
 </head>
@@ -112,7 +112,7 @@ bool WriteSimulationReport(const std::filesystem::path& folder, const Simulation
          BandChartSvg({"Level over play time", "hours played", "level"}, s.levelBand)},
         {ReportFiles::kEnergyChart,
          BandChartSvg({"Energy over a session", "minute of the session", "energy"},
-                      s.energyBand)},
+                      s.energyBand, {"#7FCFF0", "#2A8FC1"})},
         {ReportFiles::kCoinsChart,
          BarChartSvg({"Coins per day (mean per player)", "day", "coins"}, days,
                      {Series(s, "earned", "#F5B83D", &DayMeans::coinsEarned),

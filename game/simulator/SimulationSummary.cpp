@@ -120,7 +120,7 @@ SimulationSummary Summarize(const std::vector<PlayerRun>& all, const std::string
         s.playMinutesToLevel[level] = PercentilesOf(minutes, n);
         s.dayOfLevel[level] = PercentilesOf(dayOf, n);
     }
-    std::vector<double> ends, starved, lengths;
+    std::vector<double> ends, starved, idle, full, lengths;
     double cpu = 0.0, game = 0.0;
     for (const PlayerRun* run : runs) {
         ends.push_back(run->levelAtEnd);
@@ -128,12 +128,16 @@ SimulationSummary Summarize(const std::vector<PlayerRun>& all, const std::string
         game += run->gameSeconds;
         for (const SessionRecord& session : run->sessions) {
             starved.push_back(session.starvedSeconds / 60.0);
+            idle.push_back(session.idleSeconds / 60.0);
+            full.push_back(session.fullBoardSeconds / 60.0);
             lengths.push_back(session.lengthSeconds / 60.0);
         }
     }
     s.gameSecondsPerCpuSecond = cpu > 0.0 ? game / cpu : 0.0;
     s.levelAtEnd = PercentilesOf(ends, n);
     s.starvedMinutesPerSession = PercentilesOf(starved, static_cast<int>(starved.size()));
+    s.idleMinutesPerSession = PercentilesOf(idle, static_cast<int>(idle.size()));
+    s.fullBoardMinutesPerSession = PercentilesOf(full, static_cast<int>(full.size()));
     s.sessionMinutes = PercentilesOf(lengths, static_cast<int>(lengths.size()));
 
     for (int day = 0; day < days; ++day) {
@@ -213,39 +217,45 @@ std::string SummaryText(const SimulationSummary& s) {
         for (const auto& e : s.errors) out << "  " << e << "\n";
     }
     out << "\n"
-        << Pad("time to level", 22) << Pad("p10", 10) << Pad("median", 10) << Pad("p90", 10)
+        << Pad("time to level", 24) << Pad("p10", 10) << Pad("median", 10) << Pad("p90", 10)
         << "reached\n";
     for (int level : ReportedLevels()) {
         const Percentiles& m = s.playMinutesToLevel.at(level);
         const Percentiles& d = s.dayOfLevel.at(level);
-        out << Pad("level " + std::to_string(level) + "  play min", 22) << Pad(Cell(m.p10), 10)
+        out << Pad("level " + std::to_string(level) + "  play min", 24) << Pad(Cell(m.p10), 10)
             << Pad(Cell(m.p50), 10) << Pad(Cell(m.p90), 10) << m.count << "/" << m.of << "\n";
-        out << Pad("          game day", 22) << Pad(Cell(d.p10, 0), 10) << Pad(Cell(d.p50, 0), 10)
+        out << Pad("          game day", 24) << Pad(Cell(d.p10, 0), 10) << Pad(Cell(d.p50, 0), 10)
             << Pad(Cell(d.p90, 0), 10) << "\n";
     }
-    out << Pad("level at the end", 22) << Pad(Cell(s.levelAtEnd.p10, 0), 10)
+    out << Pad("level at the end", 24) << Pad(Cell(s.levelAtEnd.p10, 0), 10)
         << Pad(Cell(s.levelAtEnd.p50, 0), 10) << Pad(Cell(s.levelAtEnd.p90, 0), 10) << "\n";
     out << "\n"
-        << Pad("per session", 22) << Pad("p10", 10) << Pad("median", 10) << Pad("p90", 10)
+        << Pad("per session", 24) << Pad("p10", 10) << Pad("median", 10) << Pad("p90", 10)
         << "sessions\n";
-    out << Pad("energy-starved min", 22) << Pad(Cell(s.starvedMinutesPerSession.p10), 10)
+    out << Pad("energy-starved min", 24) << Pad(Cell(s.starvedMinutesPerSession.p10), 10)
         << Pad(Cell(s.starvedMinutesPerSession.p50), 10)
         << Pad(Cell(s.starvedMinutesPerSession.p90), 10) << s.starvedMinutesPerSession.of << "\n";
-    out << Pad("session length min", 22) << Pad(Cell(s.sessionMinutes.p10), 10)
+    out << Pad("no move at all min", 24) << Pad(Cell(s.idleMinutesPerSession.p10), 10)
+        << Pad(Cell(s.idleMinutesPerSession.p50), 10)
+        << Pad(Cell(s.idleMinutesPerSession.p90), 10) << "\n";
+    out << Pad("  of it board full min", 24) << Pad(Cell(s.fullBoardMinutesPerSession.p10), 10)
+        << Pad(Cell(s.fullBoardMinutesPerSession.p50), 10)
+        << Pad(Cell(s.fullBoardMinutesPerSession.p90), 10) << "\n";
+    out << Pad("session length min", 24) << Pad(Cell(s.sessionMinutes.p10), 10)
         << Pad(Cell(s.sessionMinutes.p50), 10) << Pad(Cell(s.sessionMinutes.p90), 10) << "\n";
-    out << "\n" << Pad("per day (mean)", 22) << Pad("earned", 10) << "spent\n";
-    out << Pad("coins", 22) << Pad(Fixed(s.meanPerDay.coinsEarned), 10)
+    out << "\n" << Pad("per day (mean)", 24) << Pad("earned", 10) << "spent\n";
+    out << Pad("coins", 24) << Pad(Fixed(s.meanPerDay.coinsEarned), 10)
         << Fixed(s.meanPerDay.coinsSpent) << "\n";
-    out << Pad("gems", 22) << Pad(Fixed(s.meanPerDay.gemsEarned), 10)
+    out << Pad("gems", 24) << Pad(Fixed(s.meanPerDay.gemsEarned), 10)
         << Fixed(s.meanPerDay.gemsSpent) << "\n";
-    out << Pad("energy", 22) << Pad(Fixed(s.meanPerDay.energyEarned), 10)
+    out << Pad("energy", 24) << Pad(Fixed(s.meanPerDay.energyEarned), 10)
         << Fixed(s.meanPerDay.energySpent) << "\n";
-    out << Pad("quests done", 22) << Fixed(s.meanPerDay.quests) << "\n";
-    out << Pad("map nodes done", 22) << Fixed(s.meanPerDay.mapNodes) << "\n";
-    out << "\n" << Pad("first day open", 22) << Pad("p10", 10) << Pad("median", 10)
+    out << Pad("quests done", 24) << Fixed(s.meanPerDay.quests) << "\n";
+    out << Pad("map nodes done", 24) << Fixed(s.meanPerDay.mapNodes) << "\n";
+    out << "\n" << Pad("first day open", 24) << Pad("p10", 10) << Pad("median", 10)
         << Pad("p90", 10) << "players\n";
     for (const auto& [feature, p] : s.featureUnlockDay)
-        out << Pad(feature, 22) << Pad(Cell(p.p10, 0), 10) << Pad(Cell(p.p50, 0), 10)
+        out << Pad(feature, 24) << Pad(Cell(p.p10, 0), 10) << Pad(Cell(p.p50, 0), 10)
             << Pad(Cell(p.p90, 0), 10) << p.count << "/" << p.of << "\n";
     out << "\ndead ends (a whole session with no progress possible): " << s.deadEnds.size()
         << "\n";
@@ -276,6 +286,8 @@ std::string SummaryJson(const SimulationSummary& s) {
     }
     j["levelAtEnd"] = PercentilesJson(s.levelAtEnd);
     j["starvedMinutesPerSession"] = PercentilesJson(s.starvedMinutesPerSession);
+    j["idleMinutesPerSession"] = PercentilesJson(s.idleMinutesPerSession);
+    j["fullBoardMinutesPerSession"] = PercentilesJson(s.fullBoardMinutesPerSession);
     j["sessionMinutes"] = PercentilesJson(s.sessionMinutes);
     j["perDay"] = json::array();
     for (const DayMeans& d : s.perDay) j["perDay"].push_back(DayJson(d));
@@ -317,6 +329,7 @@ std::string CompareText(const SimulationSummary& a, const SimulationSummary& b) 
         b.starvedMinutesPerSession.p50);
     row("p90 energy-starved min/session", a.starvedMinutesPerSession.p90,
         b.starvedMinutesPerSession.p90);
+    row("median no-move min/session", a.idleMinutesPerSession.p50, b.idleMinutesPerSession.p50);
     row("coins earned per day", a.meanPerDay.coinsEarned, b.meanPerDay.coinsEarned);
     row("coins spent per day", a.meanPerDay.coinsSpent, b.meanPerDay.coinsSpent);
     row("gems earned per day", a.meanPerDay.gemsEarned, b.meanPerDay.gemsEarned);

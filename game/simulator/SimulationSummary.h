@@ -55,6 +55,8 @@ struct SimulationSummary {
     std::map<int, Percentiles> dayOfLevel;
     Percentiles levelAtEnd;
     Percentiles starvedMinutesPerSession;
+    Percentiles idleMinutesPerSession;
+    Percentiles fullBoardMinutesPerSession;
     Percentiles sessionMinutes;
     std::vector<DayMeans> perDay;
     DayMeans meanPerDay;  // over all days

@@ -42,6 +42,21 @@ std::string Px(double v) {
     return buffer;
 }
 
+// An axis label: whole numbers as such, others with up to two decimals.
+std::string TickLabel(double value) {
+    char buffer[32];
+    if (std::fabs(value - std::round(value)) < 1e-9)
+        std::snprintf(buffer, sizeof buffer, "%.0f", value);
+    else
+        std::snprintf(buffer, sizeof buffer, "%.2f", value);
+    std::string text = buffer;
+    if (text.find('.') != std::string::npos) {
+        while (text.back() == '0') text.pop_back();
+        if (text.back() == '.') text.pop_back();
+    }
+    return text;
+}
+
 std::string Frame(const ChartText& text, double maxX, double maxY, bool xTicks) {
     std::ostringstream out;
     out << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << kWidth << "\" height=\""
@@ -57,12 +72,12 @@ std::string Frame(const ChartText& text, double maxX, double maxY, bool xTicks) 
             << "\" y2=\"" << Px(y) << "\" stroke=\"#EADCC8\" stroke-width=\"1\"/>\n"
             << "<text x=\"" << kLeft - 8 << "\" y=\"" << Px(y + 4)
             << "\" font-size=\"12\" text-anchor=\"end\" fill=\"#7A6350\">"
-            << ChartNumber(maxY * i / 5.0) << "</text>\n";
+            << TickLabel(maxY * i / 5.0) << "</text>\n";
         if (xTicks) {
             const double x = kLeft + kPlotW * i / 5.0;
             out << "<text x=\"" << Px(x) << "\" y=\"" << kTop + kPlotH + 18
                 << "\" font-size=\"12\" text-anchor=\"middle\" fill=\"#7A6350\">"
-                << ChartNumber(std::round(maxX * i / 5.0 * 10) / 10) << "</text>\n";
+                << TickLabel(std::round(maxX * i / 5.0 * 10) / 10) << "</text>\n";
         }
     }
     out << "<text x=\"" << kLeft + kPlotW / 2 << "\" y=\"" << kHeight - 16
@@ -85,7 +100,8 @@ std::string ChartNumber(double value) {
     return buffer;
 }
 
-std::string BandChartSvg(const ChartText& text, const std::vector<BandPoint>& points) {
+std::string BandChartSvg(const ChartText& text, const std::vector<BandPoint>& points,
+                         const BandColours& colours) {
     double maxX = 0, maxY = 0;
     for (const BandPoint& p : points) {
         maxX = std::max(maxX, p.x);
@@ -110,16 +126,17 @@ std::string BandChartSvg(const ChartText& text, const std::vector<BandPoint>& po
         return s;
     };
     out << "<polygon class=\"band\" points=\"" << trimmed(band.str())
-        << "\" fill=\"#FFB36B\" fill-opacity=\"0.35\" stroke=\"none\"/>\n"
+        << "\" fill=\"" << colours.band << "\" fill-opacity=\"0.35\" stroke=\"none\"/>\n"
         << "<polyline class=\"median\" data-values=\"" << trimmed(values.str()) << "\" points=\""
         << trimmed(median.str())
-        << "\" fill=\"none\" stroke=\"#E8743B\" stroke-width=\"3\" stroke-linejoin=\"round\"/>\n"
+        << "\" fill=\"none\" stroke=\"" << colours.line
+        << "\" stroke-width=\"3\" stroke-linejoin=\"round\"/>\n"
         << "<rect x=\"" << kWidth - 250 << "\" y=\"20\" width=\"14\" height=\"14\" rx=\"3\" "
-        << "fill=\"#FFB36B\" fill-opacity=\"0.5\"/>\n"
+        << "fill=\"" << colours.band << "\" fill-opacity=\"0.5\"/>\n"
         << "<text x=\"" << kWidth - 230 << "\" y=\"32\" font-size=\"12\" fill=\"#5A3E2B\">"
         << "10th-90th percentile</text>\n"
         << "<line x1=\"" << kWidth - 110 << "\" y1=\"27\" x2=\"" << kWidth - 94
-        << "\" y2=\"27\" stroke=\"#E8743B\" stroke-width=\"3\"/>\n"
+        << "\" y2=\"27\" stroke=\"" << colours.line << "\" stroke-width=\"3\"/>\n"
         << "<text x=\"" << kWidth - 88 << "\" y=\"32\" font-size=\"12\" fill=\"#5A3E2B\">median"
         << "</text>\n</svg>\n";
     return out.str();

@@ -16,7 +16,12 @@ struct ChartText {
 
 // A line with a shaded band: the median over x and the 10th to 90th percentile around it. The
 // median polyline carries its points as data-values="x,y x,y …" for scripts and tests.
-std::string BandChartSvg(const ChartText& text, const std::vector<BandPoint>& points);
+struct BandColours {
+    std::string band = "#FFB36B";
+    std::string line = "#E8743B";
+};
+std::string BandChartSvg(const ChartText& text, const std::vector<BandPoint>& points,
+                         const BandColours& colours = {});
 
 // One series of a bar chart: a value per x (one bar per group).
 struct BarSeries {
