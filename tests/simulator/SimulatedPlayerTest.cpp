@@ -66,8 +66,9 @@ TEST_F(SimulatedPlayerTest, TinyFixtureReachesTheTopLevelInAKnownPlayTime) {
     ASSERT_TRUE(run.PlaySecondsToLevel(6).has_value());
     EXPECT_EQ(run.DayOfLevel(6), 0);
     const double firstRun = *run.PlaySecondsToLevel(6);
-    EXPECT_GT(firstRun, 60.0);
-    EXPECT_LT(firstRun, 3600.0);
+    // Level 5 comes after about seven and a half minutes of play, level 6 a few minutes later.
+    EXPECT_GT(firstRun, 300.0);
+    EXPECT_LT(firstRun, 1200.0);
     EXPECT_TRUE(run.deadEnds.empty());
     EXPECT_EQ(run.gameSeconds, 2 * 86400.0);
     ASSERT_FALSE(run.sessions.empty());
