@@ -2,6 +2,8 @@
 
 #include <system_error>
 
+#include "engine/core/Files.h"
+
 #include "game/simulator/SimulationPool.h"
 #include "game/simulator/SimulationReport.h"
 
@@ -26,6 +28,12 @@ SimulationSummary RunSimulation(const SimulationOptions& options, bool& reportWr
     const std::vector<PlayerRun> runs = RunPlayersInWorkers(players, workers, options.progress);
     std::error_code ec;
     fs::remove_all(work, ec);
+    // Every player's own figures, for a closer look: "<out>/players/seed-<seed>.json".
+    fs::create_directories(options.out / "players", ec);
+    for (const PlayerRun& run : runs)
+        engine::Files::WriteTextAtomically(
+            options.out / "players" / ("seed-" + std::to_string(run.seed) + ".json"),
+            PlayerRunToJson(run));
     SimulationSummary summary =
         Summarize(runs, options.contentDir.string(), options.days, options.seed);
     reportWritten = WriteSimulationReport(options.out, summary);
