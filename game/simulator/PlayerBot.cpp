@@ -98,6 +98,27 @@ bool PlayerBot::TakeFromQueue() {
 }
 
 bool PlayerBot::HandIn() {
+    MergeGridManager& grid = *game_.mergeGridManager;
+    const auto& puppies = game_.jsonPlayerData->PlayerPuppies;
+    if (grid.puppyQuestManager == nullptr || !puppies) return false;
+    // The items the puppies' open quests still ask for, in the order the quests list them.
+    std::vector<int> wanted;
+    for (const PlayerPuppy& puppy : *puppies) {
+        if (!puppy.puppyQuests) continue;
+        for (const PuppyQuest& quest : *puppy.puppyQuests) {
+            if (quest.puppyQuestTypeAchieved || !quest.puppyQuestItems) continue;
+            for (const PuppyQuestItem& item : *quest.puppyQuestItems)
+                if (!item.questItemAcquired) wanted.push_back(item.questItemIdRequired);
+        }
+    }
+    if (wanted.empty()) return false;
+    for (const BoardItem& item : BoardItems()) {
+        if (item.lock != kUnlocked) continue;
+        if (std::find(wanted.begin(), wanted.end(), item.itemId) == wanted.end()) continue;
+        // The drop on the puppy panel.
+        grid.HandInQuestItemAttempt(item.object);
+        if (!grid.IsOnBoard(item.object)) return true;
+    }
     return false;
 }
 
