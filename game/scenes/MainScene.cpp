@@ -11,6 +11,7 @@
 #include "engine/scene/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutGroup.h"
@@ -37,6 +38,12 @@
 #include "game/progression/CurrencyViewManager.h"
 #include "game/progression/ExperienceManager.h"
 #include "game/progression/ExperienceViewManager.h"
+#include "game/branchview/BranchViewManager.h"
+#include "game/puppies/PuppyManager.h"
+#include "game/puppies/PuppyQuestManager.h"
+#include "game/puppies/PuppyQuestRecheck.h"
+#include "game/puppies/PuppyScreenBuilder.h"
+#include "game/puppies/PuppyScreenNavigation.h"
 #include "game/purchases/InAppManager.h"
 #include "game/scenes/ExperiencePanelView.h"
 #include "game/scenes/GameContext.h"
@@ -58,6 +65,7 @@
 #include "game/ui/UiLayoutHelpers.h"
 #include "game/ui/UiPanel.h"
 #include "game/ui/popups/PopUpManager.h"
+#include "game/ui/popups/PopUpMessage.h"
 
 namespace wagtide {
 namespace {
@@ -94,6 +102,9 @@ struct Managers {
     ExperienceManager* experience = nullptr;
     ExperienceViewManager* experienceView = nullptr;
     TimeManager* time = nullptr;
+    PuppyManager* puppies = nullptr;
+    PuppyQuestManager* puppyQuests = nullptr;
+    PuppyScreenNavigation* puppyScreens = nullptr;
     StatisticsUploadManager* statisticsUpload = nullptr;
     PushNotificationManager* pushNotifications = nullptr;
     AdsManager* ads = nullptr;
@@ -117,6 +128,9 @@ Managers CreateManagers() {
     m.experience = AddManager<ExperienceManager>(root, "ExperienceManager");
     m.experienceView = AddManager<ExperienceViewManager>(root, "ExperienceViewManager");
     m.time = AddManager<TimeManager>(root, "TimeManager");
+    m.puppies = AddManager<PuppyManager>(root, "PuppyManager");
+    m.puppyQuests = AddManager<PuppyQuestManager>(root, "PuppyQuestManager");
+    m.puppyScreens = AddManager<PuppyScreenNavigation>(root, "PuppyScreenNavigation");
     m.statisticsUpload = AddManager<StatisticsUploadManager>(root, "StatisticsUploadManager");
     m.pushNotifications = AddManager<PushNotificationManager>(root, "PushNotificationManager");
     m.inApp = AddManager<InAppManager>(root, "InAppManager");
@@ -143,6 +157,15 @@ MainSceneServices* CreateServices(GameContext& context) {
         std::string name = "item_" + std::to_string(id);
         if (!context.pictures.Find(name)) break;
         images.push_back(std::move(name));
+    }
+    // Puppy picture set n is "puppy_<n>_calm_head", "puppy_<n>_excited_head", ... up to the
+    // first n without a calm head.
+    for (int n = 0;; ++n) {
+        const std::string prefix = "puppy_" + std::to_string(n) + "_";
+        if (!context.pictures.Find(prefix + "calm_head")) break;
+        services->gameData.puppyImages.push_back({prefix + "calm_head", prefix + "excited_head",
+                                                  prefix + "body", prefix + "tail",
+                                                  prefix + "eyes"});
     }
     return services;
 }
@@ -338,6 +361,64 @@ void AssignGameManager(const Managers& m, const MergeBoard& board, SelectionMana
     game.inAppManager = m.inApp;
     game.mapBuildingManager = m.mapBuildings;
     game.popUpManager = m.popUp;
+    game.puppyManager = m.puppies;
+    game.puppyQuestManager = m.puppyQuests;
+}
+
+void AssignPuppies(const Managers& m, const MergeBoard& board, const PuppyPanel& panel,
+                   SceneObject* puppyScreensLayer, SceneObject* abovePuppyScreens,
+                   MainSceneServices& services, GameContext& context, AudioManager* audio) {
+    engine::Random& random = context.random;
+    PuppyManager& puppies = *m.puppies;
+    puppies.puppyQuestManager = m.puppyQuests;
+    puppies.puppyScreenPrefabParentToSet = puppyScreensLayer;
+    puppies.puppyScreenPrefab = [&random, abovePuppyScreens](SceneObject* parent) {
+        PuppyScreen screen = BuildPuppyScreen(parent, &random);
+        if (abovePuppyScreens && screen.PuppyScreenObject)
+            screen.PuppyScreenObject->SetSiblingIndex(abovePuppyScreens->SiblingIndex());
+        return screen;
+    };
+    puppies.mergeScreenPuppy = panel.puppy;
+    PuppyQuestManager& quests = *m.puppyQuests;
+    quests.puppyManager = m.puppies;
+    quests.puppyAnimationManager = panel.puppy;
+    quests.mergeItemAnimationManager = board.mergeItemAnimationManager;
+    quests.sounds = audio;
+    if (BranchViewManager* branchView = m.game->branchViewManager) {
+        quests.openBranchView = [branchView, life = branchView->Life()](int itemId) {
+            if (life.Alive()) branchView->LoadBranchView(itemId);
+        };
+    }
+    quests.random = &random;
+    if (AdsManager* ads = m.ads) {
+        quests.questResetAd.showThroughAdsManager = [ads, life = ads->Life()] {
+            if (life.Alive()) ads->ShowAd(AddType::PuppyQuestReset);
+        };
+        m.game->adRewards.puppyQuestResetAdWatchCompleted = [&quests, life = quests.Life()] {
+            if (life.Alive()) quests.PuppyQuestResetAdWatchCompleted();
+        };
+    } else {
+        quests.questResetAd.adsService = context.services.ads;
+    }
+    PopUpManager* popUp = m.popUp;
+    quests.notices.show = [popUp, life = popUp->Life()](std::string_view term) {
+        if (life.Alive() && term == PuppyNoticeTerms::kNoAdLoaded)
+            popUp->Show(PopUpMessage::NoAdLoaded);
+    };
+    board.mergeGridManager->puppyQuestManager = m.puppyQuests;
+    // Until the map's tasks panel arrives, the board's re-checks go to the puppy quests alone.
+    services.puppyQuestRecheck = std::make_unique<PuppyQuestRecheck>(m.puppyQuests);
+    m.game->tasksManager = services.puppyQuestRecheck.get();
+    PuppyScreenNavigation& navigation = *m.puppyScreens;
+    navigation.puppyManager = m.puppies;
+    navigation.puppyQuestManager = m.puppyQuests;
+    navigation.boardPuppy = panel.puppy;
+    if (panel.button) {
+        panel.button->onClick.AddPersistentListener(
+            [&navigation, life = navigation.Life()] {
+                if (life.Alive()) navigation.OpenActivePuppyScreen();
+            });
+    }
 }
 
 // The bag's screen behind the inventory button, the merge hints on the board and the branch
@@ -380,12 +461,14 @@ void BuildMainScene(engine::Scene& /*scene*/, GameContext& context) {
 
     BuildTopBar(layers.top, *managers.currencyView, *managers.experienceView, *managers.experience);
     DropPanelEventHandler* inventoryDrop = BuildInventoryButton(layers.middle);
-    DropPanelEventHandler* puppyDrop = BuildPuppyPanel(layers.middle, services->gameData);
+    const PuppyPanel puppyPanel = BuildPuppyPanel(layers.middle, services->gameData, &context.random);
     ReadyToSpawnManager* readyToSpawn = BuildReadyToSpawnSlot(layers.middle, services->gameData);
     const MergeBoard board = BuildBoard(layers, context.random);
     SelectionManager* selection = BuildSelection(layers);
     BuildExperiencePanel(layers.popUps, *managers.experienceView, *managers.experience,
                          services->gameData);
+    // The puppy screens open below the level-up pop-up and everything built after it.
+    SceneObject* abovePuppyScreens = layers.popUps->FindChild(MainSceneNames::kExperiencePanel);
     AddBagHintsAndBranchView(layers, board, *selection, inventoryDrop, managers, *services);
     const SettingsScreen settings = BuildSettings(layers, *services, context);
     // Last on the pop-up layer: the general message shows above the other pop-ups.
@@ -394,12 +477,14 @@ void BuildMainScene(engine::Scene& /*scene*/, GameContext& context) {
     managers.toolShed->random = &context.random;
     BuildPopUpPanel(layers.popUps, *managers.popUp);
 
-    AssignBoard(board, *selection, *services, inventoryDrop, puppyDrop, audio);
+    AssignBoard(board, *selection, *services, inventoryDrop, puppyPanel.drop, audio);
     AssignProgression(managers, board.mergeItemAnimationManager, context.wallClock, audio);
     AssignMonetization(managers, context);
     AssignGameManager(managers, board, *selection, *readyToSpawn, *services);
     AssignServices(managers, *services, context);
     AssignSettings(*managers.game, settings, audio);
+    AssignPuppies(managers, board, puppyPanel, layers.popUps, abovePuppyScreens, *services, context,
+                  audio);
 }
 
 }  // namespace wagtide

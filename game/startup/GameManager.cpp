@@ -14,6 +14,8 @@
 #include "game/catalogue/GameData.h"
 #include "game/inventory/InventoryManager.h"
 #include "game/progression/CurrencyManager.h"
+#include "game/puppies/PuppyManager.h"
+#include "game/puppies/PuppyQuestManager.h"
 #include "game/save/JsonPlayerData.h"
 #include "game/save/JsonPlayerDataManager.h"
 #include "game/services/AudioManager.h"
@@ -149,7 +151,7 @@ void GameManager::WireManagers() {
         mergeGridManager->LoadGrid(jsonPlayerData, jsonPlayerDataManager, gameData,
                                    inventoryManager, selectionManager, currencyManager, timeManager,
                                    readyToSpawnManager,
-                                   /*mapQuestCompletionChecker*/ nullptr, /*tasksManager*/ nullptr);
+                                   /*mapQuestCompletionChecker*/ nullptr, tasksManager);
     });
     row("InventoryManager.LoadInventory", inventoryManager != nullptr, [&] {
         inventoryManager->LoadInventory(jsonPlayerData, jsonPlayerDataManager, gameData,
@@ -167,13 +169,19 @@ void GameManager::WireManagers() {
         branchViewManager->LoadBranchViewData(gameData, selectionManager, jsonPlayerData,
                                               jsonPlayerDataManager);
     });
-    // (puppies)
+    row("PuppyManager.LoadPuppies", puppyManager != nullptr, [&] {
+        puppyManager->LoadPuppies(jsonPlayerData, jsonPlayerDataManager, gameData,
+                                  mergeGridManager, /*adsManager*/ nullptr, currencyManager,
+                                  economyManager);
+    });
     row("AudioManager.LoadAudio", audioManager != nullptr, [&] {
         audioManager->LoadAudio(jsonPlayerData, jsonPlayerDataManager, musicSlider, sfxSlider);
     });
     row("LanguageManager.LoadLanguage", languageManager != nullptr,
         [&] { languageManager->LoadLanguage(jsonPlayerData, jsonPlayerDataManager); });
-    // (puppy quest check, map)
+    row("PuppyQuestManager.CheckQuestCompletion", puppyQuestManager != nullptr,
+        [&] { puppyQuestManager->CheckQuestCompletion(); });
+    // (map)
     // The buildings load with the map's areas; until the map loads its areas they load here.
     row("MapBuildingManager.LoadMapBuildings", mapBuildingManager != nullptr, [&] {
         BuildingServices services;

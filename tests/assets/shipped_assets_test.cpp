@@ -25,6 +25,9 @@ TEST(ShippedAssetsTest, UiPicturesTheScreensUseAreInTheManifest) {
         if (!entry.png.empty()) {
             EXPECT_TRUE(fs::is_regular_file(entry.png)) << name;
         }
+        if (!entry.svg.empty()) {
+            EXPECT_TRUE(fs::is_regular_file(entry.svg)) << name;
+        }
     }
     EXPECT_FALSE(log.ContainsError("picture")) << "the shipped manifest logs no errors";
 }

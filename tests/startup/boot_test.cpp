@@ -156,8 +156,10 @@ TEST_F(StartRoutineTest, TheManagersAreWiredInTheirOrder) {
                                                "ReadyToSpawnManager.LoadReadyToSpawnQueue",
                                                "SelectionManager.SetNoItemSelected",
                                                "BranchViewManager.LoadBranchViewData",
+                                               "PuppyManager.LoadPuppies",
                                                "AudioManager.LoadAudio",
                                                "LanguageManager.LoadLanguage",
+                                               "PuppyQuestManager.CheckQuestCompletion",
                                                "MapBuildingManager.LoadMapBuildings"};
     EXPECT_EQ(Game().WiringOrder(), expected);
 }
