@@ -10,6 +10,8 @@
 #include "game/buildings/ToolShedManager.h"
 #include "game/catalogue/GameData.h"
 #include "game/progression/ExperienceManager.h"
+#include "game/puppies/PuppyManager.h"
+#include "game/puppies/PuppyQuestManager.h"
 #include "game/progression/ExperienceRequirement.h"
 #include "game/save/JsonPlayerData.h"
 #include "game/startup/GameManager.h"
@@ -62,6 +64,7 @@ std::vector<PlayerBot::BoardItem> PlayerBot::BoardItems() const {
 BotAction PlayerBot::Act() {
     if (ClaimLevel()) return BotAction::ClaimedLevel;
     if (TakeFromQueue()) return BotAction::TookFromQueue;
+    if (CompleteQuest()) return BotAction::CompletedQuest;
     if (HandIn()) return BotAction::HandedIn;
     const std::vector<BoardItem> items = BoardItems();
     if (Merge(items)) return BotAction::Merged;
@@ -97,25 +100,50 @@ bool PlayerBot::TakeFromQueue() {
     return queue->size() < before;
 }
 
+const PlayerPuppy* PlayerBot::ActivePuppy() const {
+    const auto& puppies = game_.jsonPlayerData->PlayerPuppies;
+    if (!puppies || puppies->empty()) return nullptr;
+    const int index = game_.puppyManager ? game_.puppyManager->activePuppyIndex : 0;
+    if (index < 0 || index >= static_cast<int>(puppies->size())) return nullptr;
+    return &(*puppies)[static_cast<std::size_t>(index)];
+}
+
+bool PlayerBot::CompleteQuest() {
+    PuppyQuestManager* quests = game_.puppyQuestManager;
+    const PlayerPuppy* puppy = ActivePuppy();
+    if (quests == nullptr || puppy == nullptr || !puppy->puppyQuests) return false;
+    for (std::size_t i = 0; i < puppy->puppyQuests->size(); ++i) {
+        const PuppyQuest& quest = (*puppy->puppyQuests)[i];
+        if (quest.puppyQuestTypeAchieved || !quest.puppyQuestItems ||
+            quest.puppyQuestItems->empty() || !quests->QuestReady(quest))
+            continue;
+        const QuestType type = quest.QuestType;
+        // The quest's complete button on the puppy screen.
+        quests->CompleteQuest(type);
+        const PlayerPuppy* after = ActivePuppy();
+        if (after && after->puppyQuests && i < after->puppyQuests->size() &&
+            (*after->puppyQuests)[i].puppyQuestTypeAchieved)
+            return true;
+    }
+    return false;
+}
+
 bool PlayerBot::HandIn() {
     MergeGridManager& grid = *game_.mergeGridManager;
-    const auto& puppies = game_.jsonPlayerData->PlayerPuppies;
-    if (grid.puppyQuestManager == nullptr || !puppies) return false;
-    // The items the puppies' open quests still ask for, in the order the quests list them.
+    const PlayerPuppy* puppy = ActivePuppy();
+    if (grid.puppyQuestManager == nullptr || puppy == nullptr || !puppy->puppyQuests) return false;
+    // The items the active puppy's open quests still ask for.
     std::vector<int> wanted;
-    for (const PlayerPuppy& puppy : *puppies) {
-        if (!puppy.puppyQuests) continue;
-        for (const PuppyQuest& quest : *puppy.puppyQuests) {
-            if (quest.puppyQuestTypeAchieved || !quest.puppyQuestItems) continue;
-            for (const PuppyQuestItem& item : *quest.puppyQuestItems)
-                if (!item.questItemAcquired) wanted.push_back(item.questItemIdRequired);
-        }
+    for (const PuppyQuest& quest : *puppy->puppyQuests) {
+        if (quest.puppyQuestTypeAchieved || !quest.puppyQuestItems) continue;
+        for (const PuppyQuestItem& item : *quest.puppyQuestItems)
+            if (!item.questItemAcquired) wanted.push_back(item.questItemIdRequired);
     }
     if (wanted.empty()) return false;
     for (const BoardItem& item : BoardItems()) {
         if (item.lock != kUnlocked) continue;
         if (std::find(wanted.begin(), wanted.end(), item.itemId) == wanted.end()) continue;
-        // The drop on the puppy panel.
+        // The drop on the puppy beside the board.
         grid.HandInQuestItemAttempt(item.object);
         if (!grid.IsOnBoard(item.object)) return true;
     }
@@ -205,8 +233,10 @@ bool PlayerBot::SellCheapest(const std::vector<BoardItem>& items) {
     int lowest = std::numeric_limits<int>::max();
     for (const BoardItem& item : items) {
         const MergeItem& data = item.object->GetMergeItemData();
-        if (item.lock != kUnlocked || data.ItemSpawn) continue;
-        const int value = grid.SellValue(data);
+        // Generators that recharge are never sold; one that is used up after some spawns only
+        // when nothing else can go.
+        if (item.lock != kUnlocked || (data.ItemSpawn && !data.LimitedSpawnCount)) continue;
+        const int value = grid.SellValue(data) + (data.ItemSpawn ? 1000000 : 0);
         if (value < lowest) {
             lowest = value;
             cheapest = &item;

@@ -8,6 +8,7 @@ namespace wagtide {
 class GameManager;
 class MergeItemManager;
 class ToolShedManager;
+class PlayerPuppy;
 struct SessionRecord;
 
 // What the bot did with one second of play.
@@ -15,6 +16,7 @@ enum class BotAction {
     None,
     ClaimedLevel,
     TookFromQueue,
+    CompletedQuest,
     HandedIn,
     Merged,
     Consumed,
@@ -27,7 +29,7 @@ enum class BotAction {
 // A casual player's hand on the main scene: each call makes at most one move through the same
 // manager operations the player's taps and drags reach, in a fixed order of preference (see the
 // README's "Simulated players"): claim a level-up, take an item from the ready-to-spawn queue,
-// hand in to the puppy, merge the highest pair, pay out a consumable, collect from the tool shed,
+// complete a puppy quest whose items are all on the board, hand an item in to the puppy, merge the highest pair, pay out a consumable, collect from the tool shed,
 // tap the generator with the most charge, buy energy with gems, and on a full board with nothing
 // else to do sell the cheapest item.
 class PlayerBot {
@@ -51,7 +53,9 @@ class PlayerBot {
     std::vector<BoardItem> BoardItems() const;
     bool ClaimLevel();
     bool TakeFromQueue();
+    bool CompleteQuest();
     bool HandIn();
+    const PlayerPuppy* ActivePuppy() const;
     bool Merge(const std::vector<BoardItem>& items);
     bool Consume(const std::vector<BoardItem>& items);
     bool CollectFromShed();

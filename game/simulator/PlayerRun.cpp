@@ -34,7 +34,7 @@ json SessionJson(const SessionRecord& s) {
             {"lengthSeconds", s.lengthSeconds},
             {"merges", s.merges},     {"spawns", s.spawns},
             {"consumed", s.consumed}, {"claims", s.claims},
-            {"handIns", s.handIns},   {"collected", s.collected},
+            {"handIns", s.handIns},   {"questsCompleted", s.questsCompleted},   {"collected", s.collected},
             {"queued", s.queued},     {"sold", s.sold},
             {"energyBought", s.energyBought},
             {"starvedSeconds", s.starvedSeconds},
@@ -54,6 +54,7 @@ SessionRecord SessionFrom(const json& j) {
     s.consumed = j.at("consumed");
     s.claims = j.at("claims");
     s.handIns = j.at("handIns");
+    s.questsCompleted = j.at("questsCompleted");
     s.collected = j.at("collected");
     s.queued = j.at("queued");
     s.sold = j.at("sold");

@@ -19,6 +19,7 @@ struct SessionRecord {
     int consumed = 0;
     int claims = 0;
     int handIns = 0;
+    int questsCompleted = 0;
     int collected = 0;
     int queued = 0;
     int sold = 0;
@@ -36,7 +37,8 @@ struct SessionRecord {
     // A session in which nothing moved the game on (no merge, spawn, hand-in, collection,
     // payout or claim).
     bool NoProgress() const {
-        return merges + spawns + consumed + claims + handIns + collected + queued + energyBought ==
+        return merges + spawns + consumed + claims + handIns + questsCompleted + collected + queued +
+                   energyBought ==
                0;
     }
 };

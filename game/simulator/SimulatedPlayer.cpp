@@ -212,13 +212,22 @@ PlayerRun RunSimulatedPlayer(const PlayerSettings& settings) {
         engine::Scenes().Register(kMainSceneIndex, "Main", [&context](engine::Scene& scene) {
             BuildMainScene(scene, context);
         });
+        {
+            // What the loading scene leaves behind for a new player: the terms accepted and the
+            // first puppy chosen, on file.
+            JsonPlayerDataManager first(files, clock, random);
+            first.LoadJsonFiles();
+            first.SetTermsAndPolicyAccepted();
+            auto& puppies = first.GetJsonPlayerData().PlayerPuppies;
+            if (!puppies || puppies->empty()) first.AddPlayerPuppy(0, "Biscuit", PuppyType::Player);
+            first.SaveJsonPlayerData();
+        }
         engine::Scenes().LoadScene(kMainSceneIndex);
         MainSceneHandles scene = WaitForMainScene(engine);
         if (scene.game == nullptr) {
             run.error = "the main scene did not start";
             return run;
         }
-        scene.game->jsonPlayerDataManager->SetTermsAndPolicyAccepted();
         std::optional<PlayerBot> bot(std::in_place, *scene.game, scene.shed);
         Observer observer(run, *scene.game->jsonPlayerData);
 
@@ -256,6 +265,7 @@ PlayerRun RunSimulatedPlayer(const PlayerSettings& settings) {
                         case BotAction::ClaimedLevel: ++session.claims; break;
                         case BotAction::TookFromQueue: ++session.queued; break;
                         case BotAction::HandedIn: ++session.handIns; break;
+                        case BotAction::CompletedQuest: ++session.questsCompleted; break;
                         case BotAction::Merged: ++session.merges; break;
                         case BotAction::Consumed: ++session.consumed; break;
                         case BotAction::Collected: ++session.collected; break;
@@ -303,7 +313,7 @@ PlayerRun RunSimulatedPlayer(const PlayerSettings& settings) {
             DayTotals& totals = run.dayTotals[static_cast<std::size_t>(day)];
             totals.mapNodes = CompletedMapNodes(save) - nodesAtDayStart;
             for (const SessionRecord& s : run.sessions)
-                if (s.day == day) totals.quests += s.handIns;
+                if (s.day == day) totals.quests += s.questsCompleted;
             NoteFeatures(run, day, save, *scene.game->gameData, scene.shed);
         }
         run.levelAtEnd = scene.game->jsonPlayerData->PlayerCurrentLevel;

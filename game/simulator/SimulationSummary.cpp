@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iomanip>
 #include <limits>
+#include <set>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -208,6 +209,12 @@ SimulationSummary Summarize(const std::vector<PlayerRun>& all, const std::string
     return s;
 }
 
+int StuckPlayers(const SimulationSummary& s) {
+    std::set<std::uint64_t> seeds;
+    for (const DeadEndEntry& d : s.deadEnds) seeds.insert(d.seed);
+    return static_cast<int>(seeds.size());
+}
+
 std::string SummaryText(const SimulationSummary& s) {
     std::ostringstream out;
     out << "Balance simulation of " << s.content << ": " << s.players << " players, " << s.days
@@ -258,12 +265,22 @@ std::string SummaryText(const SimulationSummary& s) {
         out << Pad(feature, 24) << Pad(Cell(p.p10, 0), 10) << Pad(Cell(p.p50, 0), 10)
             << Pad(Cell(p.p90, 0), 10) << p.count << "/" << p.of << "\n";
     out << "\ndead ends (a whole session with no progress possible): " << s.deadEnds.size()
-        << "\n";
-    for (const DeadEndEntry& d : s.deadEnds)
-        out << "  seed " << d.seed << ", day " << d.day << ": " << d.reason
+        << " sessions of " << StuckPlayers(s) << " players\n";
+    // The first dead end of each player, with how many sessions were stuck in all.
+    std::map<std::uint64_t, int> stuckSessions;
+    for (const DeadEndEntry& d : s.deadEnds) ++stuckSessions[d.seed];
+    std::uint64_t lastSeed = 0;
+    bool first = true;
+    for (const DeadEndEntry& d : s.deadEnds) {
+        if (!first && d.seed == lastSeed) continue;
+        first = false;
+        lastSeed = d.seed;
+        out << "  seed " << d.seed << ", day " << d.day << ": " << d.reason << " ("
+            << stuckSessions[d.seed] << " stuck sessions)"
             << (d.saveFolder.empty() ? std::string{}
                                      : "\n    replay: wagtide --data-dir " + d.saveFolder)
             << "\n";
+    }
     out << "\nsimulated game time per CPU second: " << Fixed(s.gameSecondsPerCpuSecond / 3600.0, 2)
         << " hours\n";
     return out.str();
