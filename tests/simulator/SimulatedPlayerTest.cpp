@@ -66,8 +66,8 @@ TEST_F(SimulatedPlayerTest, TinyFixtureReachesTheTopLevelInAKnownPlayTime) {
     ASSERT_TRUE(run.PlaySecondsToLevel(6).has_value());
     EXPECT_EQ(run.DayOfLevel(6), 0);
     const double firstRun = *run.PlaySecondsToLevel(6);
-    // Level 5 comes after about seven and a half minutes of play, level 6 a few minutes later.
-    EXPECT_GT(firstRun, 300.0);
+    // The puppy's quests and the merges carry the player up the curve within the first sessions.
+    EXPECT_GT(firstRun, 60.0);
     EXPECT_LT(firstRun, 1200.0);
     EXPECT_TRUE(run.deadEnds.empty());
     EXPECT_EQ(run.gameSeconds, 2 * 86400.0);
@@ -75,6 +75,8 @@ TEST_F(SimulatedPlayerTest, TinyFixtureReachesTheTopLevelInAKnownPlayTime) {
     EXPECT_GT(run.sessions.front().merges, 0);
     EXPECT_GT(run.sessions.front().spawns, 0);
     EXPECT_GT(run.sessions.front().claims, 0);
+    EXPECT_GT(run.sessions.front().questsCompleted, 0);
+    EXPECT_GT(run.dayTotals.front().quests, 0);
 
     // The same seed plays the same game; another seed plays another one.
     PlayerRun again = RunSimulatedPlayer(Settings(kTiny, 11, 2));
