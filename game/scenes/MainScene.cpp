@@ -10,8 +10,8 @@
 #include "engine/render/PictureManifest.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutGroup.h"
@@ -29,6 +29,7 @@
 #include "game/board/hints/MergeHintsBuilder.h"
 #include "game/board/timers/TimeManager.h"
 #include "game/branchview/BranchViewBuilder.h"
+#include "game/branchview/BranchViewManager.h"
 #include "game/buildings/MapBuildingManager.h"
 #include "game/buildings/ToolShedManager.h"
 #include "game/buildings/ToolShedScreenBuilder.h"
@@ -38,7 +39,6 @@
 #include "game/progression/CurrencyViewManager.h"
 #include "game/progression/ExperienceManager.h"
 #include "game/progression/ExperienceViewManager.h"
-#include "game/branchview/BranchViewManager.h"
 #include "game/puppies/PuppyManager.h"
 #include "game/puppies/PuppyQuestManager.h"
 #include "game/puppies/PuppyQuestRecheck.h"
@@ -60,6 +60,11 @@
 #include "game/settings/SettingsScreenView.h"
 #include "game/startup/GameManager.h"
 #include "game/startup/InternetCheck.h"
+#include "game/store/StoreLoader.h"
+#include "game/store/StoreManager.h"
+#include "game/store/StoreViewBuilder.h"
+#include "game/store/WheelOfFortuneManager.h"
+#include "game/store/WheelViewBuilder.h"
 #include "game/ui/Palette.h"
 #include "game/ui/ScreenFit.h"
 #include "game/ui/UiLayoutHelpers.h"
@@ -109,6 +114,9 @@ struct Managers {
     PushNotificationManager* pushNotifications = nullptr;
     AdsManager* ads = nullptr;
     InAppManager* inApp = nullptr;
+    StoreManager* store = nullptr;
+    StoreLoader* storeLoader = nullptr;
+    WheelOfFortuneManager* wheel = nullptr;
     MapBuildingManager* mapBuildings = nullptr;
     ToolShedManager* toolShed = nullptr;
     PopUpManager* popUp = nullptr;
@@ -135,6 +143,9 @@ Managers CreateManagers() {
     m.pushNotifications = AddManager<PushNotificationManager>(root, "PushNotificationManager");
     m.inApp = AddManager<InAppManager>(root, "InAppManager");
     m.ads = AddManager<AdsManager>(root, "AdsManager");
+    m.store = AddManager<StoreManager>(root, "StoreManager");
+    m.storeLoader = AddManager<StoreLoader>(root, "StoreLoader");
+    m.wheel = AddManager<WheelOfFortuneManager>(root, "WheelOfFortuneManager");
     m.mapBuildings = AddManager<MapBuildingManager>(root, "MapBuildingManager");
     m.toolShed = AddManager<ToolShedManager>(root, MainSceneNames::kToolShed);
     m.mapBuildings->mapBuildings = {m.toolShed};
@@ -363,6 +374,14 @@ void AssignGameManager(const Managers& m, const MergeBoard& board, SelectionMana
     game.popUpManager = m.popUp;
     game.puppyManager = m.puppies;
     game.puppyQuestManager = m.puppyQuests;
+    game.storeManager = m.store;
+    game.wheelOfFortuneManager = m.wheel;
+    StoreManager* store = m.store;
+    WheelOfFortuneManager* wheel = m.wheel;
+    game.adRewards.energyAdCompleted = [store] { store->EnergyAdCompleted(); };
+    game.adRewards.dailyShopOfferAdCompleted = [store] { store->DailyShopOfferAdCompleted(); };
+    game.adRewards.doubleRewardClaim = [wheel] { wheel->DoubleRewardClaim(); };
+    game.adRewards.checkWheel = [wheel] { wheel->CheckWheel(); };
 }
 
 void AssignPuppies(const Managers& m, const MergeBoard& board, const PuppyPanel& panel,
@@ -414,11 +433,29 @@ void AssignPuppies(const Managers& m, const MergeBoard& board, const PuppyPanel&
     navigation.puppyQuestManager = m.puppyQuests;
     navigation.boardPuppy = panel.puppy;
     if (panel.button) {
-        panel.button->onClick.AddPersistentListener(
-            [&navigation, life = navigation.Life()] {
-                if (life.Alive()) navigation.OpenActivePuppyScreen();
-            });
+        panel.button->onClick.AddPersistentListener([&navigation, life = navigation.Life()] {
+            if (life.Alive()) navigation.OpenActivePuppyScreen();
+        });
     }
+}
+
+void BuildStore(const Managers& m, const Layers& layers, const MergeBoard& board,
+                GameContext& context) {
+    BuildStoreViews(layers.popUps, *m.store, *m.storeLoader);
+    BindStoreOpeners(layers.top, *m.store);
+    StoreManager* store = m.store;
+    store->inAppManager = m.inApp;
+    m.inApp->setOptionPrice = [store](ShopOptionType type, int index, const std::string& price) {
+        store->SetPackPrice(type, index, price);
+    };
+    m.inApp->playCreditAnimation = [store](ConsumableType currency) {
+        store->PlayCreditAnimation(currency);
+    };
+    m.store->mergeItemAnimationManager = board.mergeItemAnimationManager;
+    m.store->random = &context.random;
+    m.store->wallClock = &context.wallClock;
+    BuildWheelOfFortune(layers.popUps, *m.wheel, context.random);
+    m.wheel->mergeItemAnimationManager = board.mergeItemAnimationManager;
 }
 
 // The bag's screen behind the inventory button, the merge hints on the board and the branch
@@ -461,7 +498,8 @@ void BuildMainScene(engine::Scene& /*scene*/, GameContext& context) {
 
     BuildTopBar(layers.top, *managers.currencyView, *managers.experienceView, *managers.experience);
     DropPanelEventHandler* inventoryDrop = BuildInventoryButton(layers.middle);
-    const PuppyPanel puppyPanel = BuildPuppyPanel(layers.middle, services->gameData, &context.random);
+    const PuppyPanel puppyPanel =
+        BuildPuppyPanel(layers.middle, services->gameData, &context.random);
     ReadyToSpawnManager* readyToSpawn = BuildReadyToSpawnSlot(layers.middle, services->gameData);
     const MergeBoard board = BuildBoard(layers, context.random);
     SelectionManager* selection = BuildSelection(layers);
@@ -469,6 +507,7 @@ void BuildMainScene(engine::Scene& /*scene*/, GameContext& context) {
                          services->gameData);
     // The puppy screens open below the level-up pop-up and everything built after it.
     SceneObject* abovePuppyScreens = layers.popUps->FindChild(MainSceneNames::kExperiencePanel);
+    BuildStore(managers, layers, board, context);
     AddBagHintsAndBranchView(layers, board, *selection, inventoryDrop, managers, *services);
     const SettingsScreen settings = BuildSettings(layers, *services, context);
     // Last on the pop-up layer: the general message shows above the other pop-ups.

@@ -18,6 +18,8 @@
 #include "game/puppies/PuppyQuestManager.h"
 #include "game/save/JsonPlayerData.h"
 #include "game/save/JsonPlayerDataManager.h"
+#include "game/store/StoreManager.h"
+#include "game/store/WheelOfFortuneManager.h"
 #include "game/services/AudioManager.h"
 #include "game/services/LanguageManager.h"
 #include "game/services/notifications/PushNotificationManager.h"
@@ -112,7 +114,7 @@ void GameManager::CarryOverPuppyLevel() {
 void GameManager::WireManagers() {
     // Every manager's one Load.../Set... call, in the order the managers rely on: each may use
     // everything loaded above it. A manager that is not in the scene is skipped. Managers of
-    // features still to come (store, notifications, wheel, ads, inventory, branch view, puppies,
+    // features still to come (notifications, inventory, branch view, puppies,
     // audio, language, puppy quests, map, tasks, tutorial) take their rows at their place.
     wiringOrder_.clear();
     auto row = [this](const char* call, bool present, auto&& wire) {
@@ -122,13 +124,17 @@ void GameManager::WireManagers() {
     };
     row("CurrencyManager.LoadCurrencies", currencyManager != nullptr, [&] {
         currencyManager->LoadCurrencies(
-            gameData, jsonPlayerData, jsonPlayerDataManager, timeManager, /*storeManager*/ nullptr,
-            /*pushNotificationManager*/ nullptr,
-            /*wheelOfFortuneManager*/ nullptr, economyManager, experienceManager,
-            readyToSpawnManager,
+            gameData, jsonPlayerData, jsonPlayerDataManager, timeManager, storeManager,
+            /*pushNotificationManager*/ nullptr, wheelOfFortuneManager, economyManager,
+            experienceManager, readyToSpawnManager,
             /*tutorialManager*/ nullptr, popUpManager, selectionManager);
     });
-    // (store: StoreManager.LoadShop, which starts the in-app store below)
+    // The store, then the in-app store that puts its prices on the store's packs.
+    row("StoreManager.LoadShop", storeManager != nullptr, [&] {
+        storeManager->LoadShop(gameData, jsonPlayerData, jsonPlayerDataManager,
+                               branchViewManager, readyToSpawnManager, currencyManager,
+                               adsManager);
+    });
     row("InAppManager.LoadIaps", inAppManager != nullptr, [&] {
         inAppManager->jsonPlayerDataManager = jsonPlayerDataManager;
         inAppManager->currencyManager = currencyManager;
@@ -136,15 +142,18 @@ void GameManager::WireManagers() {
     });
     row("TimeManager.StartTime", timeManager != nullptr, [&] {
         timeManager->StartTime(
-            jsonPlayerData, jsonPlayerDataManager, gameData, currencyManager,
-            /*storeManager*/ nullptr,
+            jsonPlayerData, jsonPlayerDataManager, gameData, currencyManager, storeManager,
             mergeGridManager ? mergeGridManager->mergeGridHighlightManager : nullptr);
     });
     row("PushNotificationManager.LoadNotificationData", pushNotificationManager != nullptr, [&] {
         pushNotificationManager->LoadNotificationData(gameData, jsonPlayerData,
                                                       jsonPlayerDataManager);
     });
-    // (wheel: LoadWheel)
+    row("WheelOfFortuneManager.LoadWheel", wheelOfFortuneManager != nullptr, [&] {
+        wheelOfFortuneManager->LoadWheel(gameData, jsonPlayerData, jsonPlayerDataManager,
+                                         readyToSpawnManager, timeManager, adsManager,
+                                         pushNotificationManager);
+    });
     row("AdsManager.LoadAdsManager", adsManager != nullptr,
         [&] { adsManager->LoadAdsManager(adRewards); });
     row("MergeGridManager.LoadGrid", mergeGridManager != nullptr, [&] {

@@ -35,6 +35,8 @@ class AdsManager;
 class InAppManager;
 class MapBuildingManager;
 class PopUpManager;
+class StoreManager;
+class WheelOfFortuneManager;
 
 // The main scene's start routine: reloads the save and the catalogue into GameData, fills the
 // save of a first launch, carries level data kept on the first puppy over to the player, and then
@@ -57,6 +59,8 @@ class GameManager : public engine::Component {
     BoardTasks* tasksManager = nullptr;
     PuppyManager* puppyManager = nullptr;
     PuppyQuestManager* puppyQuestManager = nullptr;
+    StoreManager* storeManager = nullptr;
+    WheelOfFortuneManager* wheelOfFortuneManager = nullptr;
     InventoryManager* inventoryManager = nullptr;
     BranchViewManager* branchViewManager = nullptr;
     LanguageManager* languageManager = nullptr;

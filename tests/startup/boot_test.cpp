@@ -147,9 +147,11 @@ TEST_F(StartRoutineTest, AFirstLaunchFillsTheBoardTheStartingSlotsAndTheBalances
 TEST_F(StartRoutineTest, TheManagersAreWiredInTheirOrder) {
     OpenMainScene();
     const std::vector<std::string> expected = {"CurrencyManager.LoadCurrencies",
+                                               "StoreManager.LoadShop",
                                                "InAppManager.LoadIaps",
                                                "TimeManager.StartTime",
                                                "PushNotificationManager.LoadNotificationData",
+                                               "WheelOfFortuneManager.LoadWheel",
                                                "AdsManager.LoadAdsManager",
                                                "MergeGridManager.LoadGrid",
                                                "InventoryManager.LoadInventory",
