@@ -14,6 +14,9 @@
 #include "game/puppies/PuppyQuestManager.h"
 #include "game/progression/ExperienceRequirement.h"
 #include "game/save/JsonPlayerData.h"
+#include "game/store/StoreManager.h"
+#include "game/store/StoreOptionManager.h"
+#include "engine/ui/Button.h"
 #include "game/startup/GameManager.h"
 
 namespace wagtide {
@@ -22,6 +25,7 @@ namespace {
 
 constexpr int kUnlocked = static_cast<int>(ItemLockStatus::Unlocked);
 constexpr int kCobweb = static_cast<int>(ItemLockStatus::Cobweb);
+constexpr int kMostGemsForEnergy = 10;
 
 bool PaysOut(const MergeItem& item) {
     if (!item.Consumable) return false;
@@ -223,7 +227,20 @@ bool PlayerBot::Spawn(const std::vector<BoardItem>& items) {
 }
 
 bool PlayerBot::BuyEnergy() {
-    return false;
+    StoreManager* store = game_.storeManager;
+    const JsonPlayerData& save = *game_.jsonPlayerData;
+    if (store == nullptr || store->energyOptions.empty() ||
+        store->energyOptions.front()->storeOptionButton == nullptr ||
+        save.PlayerCurrentLevel < game_.gameData->mergeSettings.StoreLevelUnlock ||
+        !StarvedOfEnergy())
+        return false;
+    // Sensible: only the day's first two offers (5 and 10 gems), and only when the gems are there.
+    const int price = StoreManager::EnergyGemPrice(save.TotalShopGemsEnergyClaim);
+    if (price > kMostGemsForEnergy || save.PlayerCurrentGems < price) return false;
+    const int before = Energy();
+    // The gem row of the energy top-up.
+    store->energyOptions.front()->storeOptionButton->onClick.Invoke();
+    return Energy() > before;
 }
 
 bool PlayerBot::SellCheapest(const std::vector<BoardItem>& items) {
