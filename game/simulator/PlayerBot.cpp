@@ -246,14 +246,28 @@ bool PlayerBot::BuyEnergy() {
 bool PlayerBot::SellCheapest(const std::vector<BoardItem>& items) {
     MergeGridManager& grid = *game_.mergeGridManager;
     if (grid.HasRoomForNewItem() || game_.selectionManager == nullptr) return false;
+    const auto& catalogue = game_.gameData->mergeItems.MergeItemsData;
+    // Branches the board's generators can make more of: a single of another branch will
+    // hardly ever find its partner, so it goes first.
+    std::vector<int> renewable;
+    for (const BoardItem& item : items) {
+        const MergeItem& data = item.object->GetMergeItemData();
+        if (!data.ItemSpawn) continue;
+        for (const Item& spawn : data.ItemSpawnItems)
+            if (spawn.ItemId >= 0 && spawn.ItemId < static_cast<int>(catalogue.size()))
+                renewable.push_back(catalogue[static_cast<std::size_t>(spawn.ItemId)].BranchId);
+    }
     const BoardItem* cheapest = nullptr;
-    int lowest = std::numeric_limits<int>::max();
+    long lowest = std::numeric_limits<long>::max();
     for (const BoardItem& item : items) {
         const MergeItem& data = item.object->GetMergeItemData();
         // Generators that recharge are never sold; one that is used up after some spawns only
         // when nothing else can go.
         if (item.lock != kUnlocked || (data.ItemSpawn && !data.LimitedSpawnCount)) continue;
-        const int value = grid.SellValue(data) + (data.ItemSpawn ? 1000000 : 0);
+        const bool canGrow =
+            std::find(renewable.begin(), renewable.end(), data.BranchId) != renewable.end();
+        const long value = grid.SellValue(data) + (canGrow ? 10000L : 0L) +
+                           (data.ItemSpawn ? 1000000L : 0L);
         if (value < lowest) {
             lowest = value;
             cheapest = &item;
