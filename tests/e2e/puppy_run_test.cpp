@@ -44,13 +44,26 @@ TEST(PuppyRunTest, ANewGameHandsABoneToThePuppyAndCompletesItsFirstHeartQuest) {
     testsupport::TempDir dir{"wagtide-e2e-puppy"};
     const std::string content = std::string(WAGTIDE_SOURCE_DIR) + "/content/JsonFiles";
     testsupport::ServerProcess server(dir.Path(), {"--http", "--content", content});
-    json actions = json::array(
-        {Frames(10), Tap("AcceptTermsButton"), Wait(4),
-         Drag(Panel(kFirstNeedle), Panel(kSecondNeedle)),
-         Drag(Panel(kSecondNeedle), Panel(kCobwebYarn)), TapPanel(kCobwebYarn),
-         TapPanel(kCobwebYarn), Wait(2), Drag(Panel(kFirstNeedle), Object("PuppyPanel")), Wait(3),
-         Tap("PuppyPanel"), Wait(1), Tap("HeartCompleteButton"), Wait(4), Tap("PuppyScreenCloseButton"),
-         Wait(1), {{"do", "quit"}}});
+    json actions = json::array({Frames(10),
+                                Tap("AcceptTermsButton"),
+                                Tap("OnboardingStartButton"),
+                                Tap("OnboardingConfirmButton"),
+                                Tap("OnboardingDoneButton"),
+                                Wait(4),
+                                Drag(Panel(kFirstNeedle), Panel(kSecondNeedle)),
+                                Drag(Panel(kSecondNeedle), Panel(kCobwebYarn)),
+                                TapPanel(kCobwebYarn),
+                                TapPanel(kCobwebYarn),
+                                Wait(2),
+                                Drag(Panel(kFirstNeedle), Object("PuppyPanel")),
+                                Wait(3),
+                                Tap("PuppyPanel"),
+                                Wait(1),
+                                Tap("HeartCompleteButton"),
+                                Wait(4),
+                                Tap("PuppyScreenCloseButton"),
+                                Wait(1),
+                                {{"do", "quit"}}});
     e2e::GameRun run = e2e::RunGame(dir.Path(), actions, {"--server", server.BaseUrl()});
     ASSERT_EQ(run.exitCode, 0) << run.log;
 

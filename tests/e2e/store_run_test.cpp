@@ -34,9 +34,15 @@ const std::vector<std::string> kOffline = {"--server", "http://127.0.0.1:9/"};
 TEST(StoreRunTest, AShortfallOpensTheStoreEnergyIsBoughtWithGemsAndTheWheelGivesItsPrize) {
     testsupport::TempDir dir("wagtide-store-e2e");
     // A first run makes the player; the save then says level 3 and no energy.
-    e2e::GameRun first = e2e::RunGame(
-        dir.Path(), json::array({Frames(10), Tap("AcceptTermsButton"), Wait(3), {{"do", "quit"}}}),
-        kOffline);
+    e2e::GameRun first = e2e::RunGame(dir.Path(),
+                                      json::array({Frames(10),
+                                                   Tap("AcceptTermsButton"),
+                                                   Tap("OnboardingStartButton"),
+                                                   Tap("OnboardingConfirmButton"),
+                                                   Tap("OnboardingDoneButton"),
+                                                   Wait(3),
+                                                   {{"do", "quit"}}}),
+                                      kOffline);
     ASSERT_EQ(first.exitCode, 0) << first.log;
     json save = e2e::ReadSave(dir.Path());
     ASSERT_FALSE(save.is_discarded());
