@@ -69,7 +69,8 @@ img { display: block; width: 100%; height: auto; }
         {ReportFiles::kLevelsChart, "Level over play time"},
         {ReportFiles::kEnergyChart, "Energy over a session"},
         {ReportFiles::kCoinsChart, "Coins per day"},
-        {ReportFiles::kGemsChart, "Gems per day"}};
+        {ReportFiles::kGemsChart, "Gems per day"},
+        {ReportFiles::kQuestsChart, "Quests and map nodes per day"}};
     for (const auto& [file, alt] : charts)
         out << "<section><img class=\"chart\" src=\"" << file << "\" alt=\"" << alt
             << "\"></section>\n";
@@ -121,6 +122,10 @@ bool WriteSimulationReport(const std::filesystem::path& folder, const Simulation
          BarChartSvg({"Gems per day (mean per player)", "day", "gems"}, days,
                      {Series(s, "earned", "#4FC3D9", &DayMeans::gemsEarned),
                       Series(s, "spent", "#7A5CC9", &DayMeans::gemsSpent)})},
+        {ReportFiles::kQuestsChart,
+         BarChartSvg({"Quests and map nodes per day (mean per player)", "day", "done"}, days,
+                     {Series(s, "quests", "#F07FA8", &DayMeans::quests),
+                      Series(s, "map nodes", "#6CC070", &DayMeans::mapNodes)})},
         {ReportFiles::kIndexPage, IndexPage(s, table)},
     };
     bool ok = true;

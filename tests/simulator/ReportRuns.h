@@ -39,6 +39,8 @@ inline std::vector<PlayerRun> ReportRuns() {
             totals.gemsSpent = day;
             totals.energyEarned = 400;
             totals.energySpent = 380;
+            totals.quests = 2 + day;
+            totals.mapNodes = i;
             run.dayTotals.push_back(totals);
         }
         run.featureUnlockDay = {{"map", 0}, {"store", 0}, {"inventory", 1}};

@@ -88,7 +88,8 @@ TEST_F(SimulationReportTest, JsonAndChartsAreWellFormedAndAgree) {
 
     std::map<std::string, std::vector<testing::XmlElement>> charts;
     for (const char* name : {ReportFiles::kLevelsChart, ReportFiles::kEnergyChart,
-                             ReportFiles::kCoinsChart, ReportFiles::kGemsChart}) {
+                             ReportFiles::kCoinsChart, ReportFiles::kGemsChart,
+                             ReportFiles::kQuestsChart}) {
         std::string error;
         charts[name] = testing::ParseXmlElements(Read(name), error);
         ASSERT_EQ(error, "") << name;
@@ -119,13 +120,15 @@ TEST_F(SimulationReportTest, JsonAndChartsAreWellFormedAndAgree) {
     // One bar per day and series, each the JSON's mean.
     const std::pair<const char*, std::pair<const char*, const char*>> bars[] = {
         {ReportFiles::kCoinsChart, {"coinsEarned", "coinsSpent"}},
-        {ReportFiles::kGemsChart, {"gemsEarned", "gemsSpent"}}};
+        {ReportFiles::kGemsChart, {"gemsEarned", "gemsSpent"}},
+        {ReportFiles::kQuestsChart, {"quests", "mapNodes"}}};
     for (const auto& [chart, keys] : bars) {
         int seen = 0;
         for (const auto& e : charts[chart]) {
             if (e.name != "rect" || e.attributes.count("data-series") == 0) continue;
             const int day = std::stoi(e.attributes.at("data-group"));
-            const char* key = e.attributes.at("data-series") == "earned" ? keys.first : keys.second;
+            const std::string& series = e.attributes.at("data-series");
+            const char* key = series == "earned" || series == "quests" ? keys.first : keys.second;
             EXPECT_DOUBLE_EQ(std::stod(e.attributes.at("data-value")),
                              figures["perDay"][day][key].get<double>())
                 << chart << " day " << day;
@@ -138,7 +141,7 @@ TEST_F(SimulationReportTest, JsonAndChartsAreWellFormedAndAgree) {
     const std::string index = Read(ReportFiles::kIndexPage);
     for (const char* name : {ReportFiles::kLevelsChart, ReportFiles::kEnergyChart,
                              ReportFiles::kCoinsChart, ReportFiles::kGemsChart,
-                             ReportFiles::kSummaryJson})
+                             ReportFiles::kQuestsChart, ReportFiles::kSummaryJson})
         EXPECT_NE(index.find(std::string("\"") + name + "\""), std::string::npos) << name;
 }
 
