@@ -50,6 +50,7 @@ struct SimulateArguments {
     std::uint64_t seed = 1;
     std::string out = "simulation-report";
     int workers = 0;
+    bool keepSaves = false;
     std::string assets = WAGTIDE_DEFAULT_ASSETS_DIR;
 };
 
@@ -69,6 +70,7 @@ int Simulate(const SimulateArguments& a) {
     options.days = a.days;
     options.seed = a.seed;
     options.workers = a.workers;
+    options.keepSaves = a.keepSaves;
     options.progress = &ShowProgress;
     const int cores = options.workers > 0 ? options.workers : wagtide::AvailableCores();
     if (a.compare.empty()) {
@@ -154,6 +156,9 @@ int main(int argc, char** argv) {
     simulate->add_option("--workers", simulateArgs.workers,
                          "worker processes (default: every core)")
         ->check(CLI::Range(1, 1024));
+    simulate->add_flag("--keep-saves", simulateArgs.keepSaves,
+                       "keep each player's last save as <out>/saves/seed-<seed> "
+                       "(open it with wagtide --data-dir)");
     simulate->add_option("--assets", simulateArgs.assets,
                          "assets folder with the picture manifest (default: the built-in one)");
 

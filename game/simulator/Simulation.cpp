@@ -27,6 +27,13 @@ SimulationSummary RunSimulation(const SimulationOptions& options, bool& reportWr
     const int workers = options.workers > 0 ? options.workers : AvailableCores();
     const std::vector<PlayerRun> runs = RunPlayersInWorkers(players, workers, options.progress);
     std::error_code ec;
+    if (options.keepSaves) {
+        fs::remove_all(options.out / "saves", ec);
+        fs::create_directories(options.out / "saves", ec);
+        for (const PlayerSettings& p : players)
+            fs::rename(p.dataFolder, options.out / "saves" / ("seed-" + std::to_string(p.seed)),
+                       ec);
+    }
     fs::remove_all(work, ec);
     // Every player's own figures, for a closer look: "<out>/players/seed-<seed>.json".
     fs::create_directories(options.out / "players", ec);

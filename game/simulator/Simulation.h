@@ -23,6 +23,8 @@ struct SimulationOptions {
     // dead ends are kept in "<out>/dead-ends".
     std::filesystem::path out;
     int workers = 0;  // 0: every core
+    // Keep each player's data folder (its last save) as "<out>/saves/seed-<seed>".
+    bool keepSaves = false;
     std::function<void(int done, int total)> progress;
 };
 
