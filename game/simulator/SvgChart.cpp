@@ -27,11 +27,12 @@ std::string Escape(const std::string& text) {
     return out;
 }
 
-// A round upper bound for an axis: 1, 2 or 5 times a power of ten.
+// A round upper bound for an axis whose fifths are round too: 1, 1.5, 2, 2.5, 3, 4, 5, 6 or 8
+// times a power of ten.
 double NiceCeiling(double value) {
     if (value <= 0) return 1;
     const double power = std::pow(10.0, std::floor(std::log10(value)));
-    for (double step : {1.0, 2.0, 5.0, 10.0})
+    for (double step : {1.0, 1.5, 2.0, 2.5, 3.0, 4.0, 5.0, 6.0, 8.0, 10.0})
         if (value <= step * power + 1e-9) return step * power;
     return 10 * power;
 }
