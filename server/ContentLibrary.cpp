@@ -7,6 +7,8 @@
 #include <spdlog/spdlog.h>
 #include <sys/inotify.h>
 #include <sys/mman.h>
+
+#include "engine/core/JsonShape.h"
 #include <sys/stat.h>
 #include <unistd.h>
 #include <nlohmann/json.hpp>
@@ -255,6 +257,10 @@ ContentValidator JsonObjectValidator() {
     return [](const std::map<std::string, std::string>& texts) {
         std::vector<std::string> problems;
         for (const auto& [name, text] : texts) {
+            if (auto problem = engine::CheckJsonShape(text)) {
+                problems.push_back(name + ": " + *problem);
+                continue;
+            }
             auto json = nlohmann::json::parse(text, nullptr, false);
             if (json.is_discarded()) {
                 problems.push_back(name + ": not JSON");

@@ -19,7 +19,9 @@ class HeadlessBackend final : public Backend {
     void PollEvents(std::vector<InputEvent>& out) override;
     Vec2 ScreenSize() const override { return screen_; }
     void Present(const DrawList& frame) override;
-    TextMeasurer& Text() override { return text_; }
+    TextMeasurer& Text() override { return measurer_ != nullptr ? *measurer_ : text_; }
+    // Measures with another measurer (the real fonts, for layout checks); null: fixed advance.
+    void UseTextMeasurer(TextMeasurer* measurer) { measurer_ = measurer; }
     Audio& Sound() override { return audio_; }
     Device& Platform() override { return device_; }
     bool SaveScreenshot(const std::filesystem::path&) override { return false; }
@@ -40,6 +42,7 @@ class HeadlessBackend final : public Backend {
     Vec2 screen_;
     std::vector<InputEvent> queued_;
     FixedAdvanceTextMeasurer text_;
+    TextMeasurer* measurer_ = nullptr;
     RecordingAudio audio_;
     RecordingDevice device_;
     RecordedFrame lastFrame_;

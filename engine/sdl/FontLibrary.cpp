@@ -1,8 +1,6 @@
 #include "engine/sdl/FontLibrary.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
 #include <nlohmann/json.hpp>
 
@@ -22,6 +20,12 @@ const char* FaceName(FontFace face) {
             return "bold";
         case FontFace::Emoji:
             return "emoji";
+        case FontFace::Display:
+            return "display";
+        case FontFace::Fallback:
+            return "fallback";
+        case FontFace::FallbackBold:
+            return "fallback_bold";
     }
     return "regular";
 }
@@ -34,6 +38,12 @@ std::vector<fs::path> DefaultCandidates(FontFace face) {
             return {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"};
         case FontFace::Emoji:
             return {"/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf"};
+        case FontFace::Display:
+            return {};
+        case FontFace::Fallback:
+            return {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"};
+        case FontFace::FallbackBold:
+            return {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"};
     }
     return {};
 }
@@ -51,7 +61,8 @@ FontLibrary::FontLibrary(const fs::path& assetsDir) {
             manifest = nlohmann::json::object();
         }
     }
-    for (FontFace face : {FontFace::Regular, FontFace::Bold, FontFace::Emoji}) {
+    for (FontFace face : {FontFace::Regular, FontFace::Bold, FontFace::Emoji, FontFace::Display,
+                          FontFace::Fallback, FontFace::FallbackBold}) {
         std::vector<fs::path> candidates;
         const auto& fonts = manifest.value("fonts", nlohmann::json::object());
         if (fonts.is_object() && fonts.contains(FaceName(face))) {
@@ -67,10 +78,14 @@ FontLibrary::FontLibrary(const fs::path& assetsDir) {
                 add(listed);
         }
         for (auto& fallback : DefaultCandidates(face)) candidates.push_back(fallback);
-        if (!LoadFace(face, candidates))
+        if (!LoadFace(face, candidates) && face != FontFace::Display)
             Log::Error(std::string("no ") + FaceName(face) + " font could be loaded");
     }
-    if (!Has(FontFace::Bold) && Has(FontFace::Regular)) data_[1] = data_[0];
+    auto at = [this](FontFace face) -> std::shared_ptr<const MappedFile>& {
+        return data_[static_cast<int>(face)];
+    };
+    if (!Has(FontFace::Bold) && Has(FontFace::Regular)) at(FontFace::Bold) = at(FontFace::Regular);
+    if (!Has(FontFace::Display)) at(FontFace::Display) = at(FontFace::Bold);
 }
 
 FontLibrary::~FontLibrary() {
@@ -80,20 +95,17 @@ FontLibrary::~FontLibrary() {
 
 bool FontLibrary::LoadFace(FontFace face, const std::vector<fs::path>& candidates) {
     for (const fs::path& path : candidates) {
-        std::ifstream in(path, std::ios::binary);
-        if (!in) continue;
-        std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
-                                         std::istreambuf_iterator<char>());
-        if (bytes.empty()) continue;
-        data_[static_cast<int>(face)] = std::move(bytes);
+        auto file = MappedFile::Open(path);
+        if (!file) continue;
+        data_[static_cast<int>(face)] = std::move(file);
         return true;
     }
     return false;
 }
 
 TTF_Font* FontLibrary::Get(FontFace face, int pixelSize, int outline) {
-    auto& bytes = data_[static_cast<int>(face)];
-    if (bytes.empty()) return nullptr;
+    const auto& file = data_[static_cast<int>(face)];
+    if (!file) return nullptr;
     if (face == FontFace::Emoji) {
         pixelSize = kEmojiPixelSize;
         outline = 0;
@@ -104,7 +116,7 @@ TTF_Font* FontLibrary::Get(FontFace face, int pixelSize, int outline) {
                               (static_cast<std::uint64_t>(outline) << 16) |
                               static_cast<std::uint64_t>(pixelSize);
     if (auto it = open_.find(key); it != open_.end()) return it->second;
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_RWops* rw = SDL_RWFromConstMem(file->Data(), static_cast<int>(file->Size()));
     TTF_Font* font = rw ? TTF_OpenFontRW(rw, 1, pixelSize) : nullptr;
     if (!font) {
         Log::Error(std::string("cannot open ") + FaceName(face) + " font: " + TTF_GetError());

@@ -51,7 +51,10 @@ TEST_F(GameRunTest, FirstLaunchMergesUnlocksAndSpawnsFromTheFirstGenerator) {
         json::array({Frames(10), Tap("AcceptTermsButton"), Tap("OnboardingStartButton"),
                      Tap("OnboardingConfirmButton"), Tap("OnboardingDoneButton"), Wait(4),
                      Drag(kFirstNeedle, kSecondNeedle), Drag(kSecondNeedle, kCobwebYarn),
-                     TapPanel(kCobwebYarn), TapPanel(kCobwebYarn), Wait(2), Quit()});
+                     TapPanel(kCobwebYarn), TapPanel(kCobwebYarn), Wait(2),
+                     // The ready-to-spawn slot is drawn with nothing in it: a tap there is a
+                     // valid action that changes nothing.
+                     Tap("ReadyToSpawnButton"), Quit()});
     e2e::GameRun run = e2e::RunGame(dir_.Path(), actions, {"--server", server.BaseUrl()});
     ASSERT_EQ(run.exitCode, 0) << run.log;
 
@@ -185,6 +188,27 @@ TEST_F(GameRunTest, AScriptThatNamesAMissingObjectFails) {
                             {"--server", "http://127.0.0.1:9/"}, 60, 1.0);
     EXPECT_EQ(run.exitCode, 3);
     EXPECT_TRUE(run.Logged("no active object \"NoSuchButton\""));
+}
+
+TEST_F(GameRunTest, AWrongScriptEndsWithExitTwoAndALineNamingTheActionAndMember) {
+    const std::pair<json, std::string> scripts[] = {
+        {json::array({{{"do", "tap"}, {"object", 12}}}),
+         "action 0 (\"tap\"): member \"object\" must be a text"},
+        {json::array({{{"do", "screenshot"}, {"name", 3}}}),
+         "action 0 (\"screenshot\"): member \"name\" must be a text"},
+        {json::array({Tap("AcceptTermsButton"), {{"do", "frames"}, {"count", "many"}}}),
+         "action 1 (\"frames\"): member \"count\" must be a number"},
+    };
+    for (const auto& [actions, line] : scripts) {
+        auto run = e2e::RunGame(dir_.Path(), actions, {"--server", "http://127.0.0.1:9/"}, 60);
+        EXPECT_EQ(run.exitCode, 2) << run.log;
+        EXPECT_TRUE(run.Logged(line)) << run.log;
+    }
+    // A findSeconds past its bound is refused the same way.
+    auto run = e2e::RunGame(dir_.Path(), json::array({Tap("AcceptTermsButton")}),
+                            {"--server", "http://127.0.0.1:9/"}, 60, 1e300);
+    EXPECT_EQ(run.exitCode, 2) << run.log;
+    EXPECT_TRUE(run.Logged("member \"findSeconds\" must be between 0 and 3600")) << run.log;
 }
 
 }  // namespace
