@@ -1,12 +1,19 @@
 #include "game/catalogue/BalanceSheet.h"
 #include "game/catalogue/ContentCheck.h"
 
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/render/PictureManifest.h"
+#include "game/simulator/Simulation.h"
+#include "game/simulator/SimulationPool.h"
+
+#include <unistd.h>
 
 #include <CLI/CLI.hpp>
 
 #include <filesystem>
 #include <iostream>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,6 +29,84 @@ int Report(const std::vector<wagtide::ContentProblem>& problems, const std::stri
     }
     std::cerr << problems.size() << (problems.size() == 1 ? " problem" : " problems") << '\n';
     return 1;
+}
+
+// Prints "simulated 3/20 players" on one line on a terminal, a line per tenth otherwise.
+void ShowProgress(int done, int total) {
+    static const bool terminal = isatty(STDERR_FILENO) != 0;
+    if (terminal) {
+        std::cerr << "\rsimulated " << done << "/" << total << " players" << std::flush;
+        if (done == total) std::cerr << '\n';
+    } else if (total > 0 && (done * 10 / total != (done - 1) * 10 / total || done == total)) {
+        std::cerr << "simulated " << done << "/" << total << " players\n";
+    }
+}
+
+struct SimulateArguments {
+    std::string folder;
+    std::vector<std::string> compare;
+    int players = 20;
+    int days = 7;
+    std::uint64_t seed = 1;
+    std::string out = "simulation-report";
+    int workers = 0;
+    bool keepSaves = false;
+    std::string assets = WAGTIDE_DEFAULT_ASSETS_DIR;
+};
+
+int Simulate(const SimulateArguments& a) {
+    const engine::PictureManifest pictures =
+        engine::PictureManifest::LoadFromAssets(std::filesystem::path(a.assets));
+    const auto check = [](const std::string& folder) {
+        wagtide::ContentFolder read = wagtide::ReadContentFolder(folder);
+        auto problems = read.problems;
+        if (problems.empty()) problems = wagtide::CheckContent(read.set);
+        for (const auto& problem : problems) std::cerr << problem.ToString() << '\n';
+        return problems.empty();
+    };
+    wagtide::SimulationOptions options;
+    options.pictures = &pictures;
+    options.players = a.players;
+    options.days = a.days;
+    options.seed = a.seed;
+    options.workers = a.workers;
+    options.keepSaves = a.keepSaves;
+    options.progress = &ShowProgress;
+    const int cores = options.workers > 0 ? options.workers : wagtide::AvailableCores();
+    if (a.compare.empty()) {
+        if (a.folder.empty()) {
+            std::cerr << "simulate needs a content folder or --compare DIR_A DIR_B\n";
+            return 2;
+        }
+        if (!check(a.folder)) return 1;
+        options.contentDir = a.folder;
+        options.out = a.out;
+        std::cerr << "simulating " << a.players << " players for " << a.days << " days on "
+                  << cores << " workers\n";
+        bool written = false;
+        const wagtide::SimulationSummary summary = wagtide::RunSimulation(options, written);
+        std::cout << wagtide::SummaryText(summary);
+        std::cout << "report: " << (std::filesystem::path(a.out) / "index.html").string() << '\n';
+        return written && summary.failedPlayers == 0 ? 0 : 1;
+    }
+    if (!check(a.compare[0]) || !check(a.compare[1])) return 1;
+    wagtide::SimulationSummary summaries[2];
+    bool written = true;
+    for (int i = 0; i < 2; ++i) {
+        options.contentDir = a.compare[static_cast<std::size_t>(i)];
+        options.out = std::filesystem::path(a.out) / (i == 0 ? "A" : "B");
+        std::cerr << "simulating " << (i == 0 ? "A" : "B") << ": " << a.players << " players for "
+                  << a.days << " days on " << cores << " workers\n";
+        bool ok = false;
+        summaries[i] = wagtide::RunSimulation(options, ok);
+        written = written && ok;
+    }
+    const std::string text = wagtide::CompareText(summaries[0], summaries[1]);
+    std::cout << text;
+    engine::Files::WriteTextAtomically(std::filesystem::path(a.out) / "compare.txt", text);
+    std::cout << "reports: " << (std::filesystem::path(a.out) / "A" / "index.html").string()
+              << " and " << (std::filesystem::path(a.out) / "B" / "index.html").string() << '\n';
+    return written && summaries[0].failedPlayers == 0 && summaries[1].failedPlayers == 0 ? 0 : 1;
 }
 
 }  // namespace
@@ -51,7 +136,35 @@ int main(int argc, char** argv) {
         "experience curve, quest experience, tool shed, store)");
     balance->add_option("DIR", balanceFolder, "content folder, e.g. content/JsonFiles")->required();
 
+    SimulateArguments simulateArgs;
+    CLI::App* simulate = app.add_subcommand(
+        "simulate",
+        "Play simulated players on a content folder through the game's own code and write a "
+        "report folder (summary table, JSON, SVG charts, index.html)");
+    simulate->add_option("DIR", simulateArgs.folder, "content folder, e.g. content/JsonFiles");
+    simulate->add_option("--players", simulateArgs.players, "simulated players (default 20)")
+        ->check(CLI::Range(1, 100000));
+    simulate->add_option("--days", simulateArgs.days, "days of game time each (default 7)")
+        ->check(CLI::Range(1, 365));
+    simulate->add_option("--seed", simulateArgs.seed,
+                         "seed of the first player; player i plays with seed + i (default 1)");
+    simulate->add_option("--out", simulateArgs.out,
+                         "report folder (default simulation-report)");
+    simulate->add_option("--compare", simulateArgs.compare,
+                         "run two content folders on the same seeds and print the differences")
+        ->expected(2);
+    simulate->add_option("--workers", simulateArgs.workers,
+                         "worker processes (default: every core)")
+        ->check(CLI::Range(1, 1024));
+    simulate->add_flag("--keep-saves", simulateArgs.keepSaves,
+                       "keep each player's last save as <out>/saves/seed-<seed> "
+                       "(open it with wagtide --data-dir)");
+    simulate->add_option("--assets", simulateArgs.assets,
+                         "assets folder with the picture manifest (default: the built-in one)");
+
     CLI11_PARSE(app, argc, argv);
+
+    if (simulate->parsed()) return Simulate(simulateArgs);
 
     if (balance->parsed()) {
         wagtide::ContentFolder read = wagtide::ReadContentFolder(balanceFolder);

@@ -1,0 +1,79 @@
+// Speed of the balance simulator: game time simulated per CPU second for one player, and the
+// speed-up of running one player per core. Prints figures; run as
+//   build/bench/bench_simulator [days] [players]
+// (defaults: 1 day; one player per core).
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/render/PictureManifest.h"
+#include "game/simulator/SimulationPool.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<wagtide::PlayerSettings> Players(int count, int days, const fs::path& work,
+                                             const engine::PictureManifest& pictures) {
+    std::vector<wagtide::PlayerSettings> players;
+    for (int i = 0; i < count; ++i) {
+        wagtide::PlayerSettings p;
+        p.contentDir = fs::path(WAGTIDE_SOURCE_DIR) / "content" / "JsonFiles";
+        p.pictures = &pictures;
+        p.dataFolder = work / ("player-" + std::to_string(i));
+        p.days = days;
+        p.seed = 100 + static_cast<std::uint64_t>(i);
+        players.push_back(p);
+    }
+    return players;
+}
+
+double WallSeconds(const std::chrono::steady_clock::time_point& start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    engine::Log::SetEcho(false);
+    const int days = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1;
+    const int cores = wagtide::AvailableCores();
+    const int players = argc > 2 ? std::max(1, std::atoi(argv[2])) : cores;
+    const engine::PictureManifest pictures =
+        engine::PictureManifest::LoadFromAssets(fs::path(WAGTIDE_SOURCE_DIR) / "assets");
+    const fs::path work = fs::temp_directory_path() / ("wagtide-bench-simulator-" +
+                                                       std::to_string(::getpid()));
+
+    auto start = std::chrono::steady_clock::now();
+    const auto one = wagtide::RunPlayersInWorkers(Players(1, days, work / "one", pictures), 1, {});
+    const double oneWall = WallSeconds(start);
+    if (!one[0].error.empty()) {
+        std::fprintf(stderr, "the player failed: %s\n", one[0].error.c_str());
+        return 1;
+    }
+    const double cpu = one[0].cpuSeconds;
+    std::printf("one player: %d day(s) of game time (%.0f min of play) in %.3f CPU s\n", days,
+                one[0].playSeconds / 60.0, cpu);
+    std::printf("  game time per CPU second: %.1f hours (%.2f days); CPU per game day: %.3f s\n",
+                one[0].gameSeconds / cpu / 3600.0, one[0].gameSeconds / cpu / 86400.0,
+                cpu / days);
+    std::printf("  play time per CPU second: %.1f minutes\n", one[0].playSeconds / cpu / 60.0);
+
+    start = std::chrono::steady_clock::now();
+    const auto all =
+        wagtide::RunPlayersInWorkers(Players(players, days, work / "all", pictures), cores, {});
+    const double allWall = WallSeconds(start);
+    int failed = 0;
+    for (const auto& run : all) failed += run.error.empty() ? 0 : 1;
+    std::printf("%d players on %d workers: %.3f s wall (one player alone: %.3f s wall)\n",
+                players, cores, allWall, oneWall);
+    std::printf("  speed-up over one worker: %.1fx\n", players * oneWall / allWall);
+    std::error_code ec;
+    fs::remove_all(work, ec);
+    return failed == 0 ? 0 : 1;
+}

@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "game/simulator/SimulationReport.h"
+#include "simulator/ReportRuns.h"
+#include "support/TempDir.h"
+
+namespace wagtide {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string FindChromium() {
+    for (const char* path : {"/usr/bin/chromium", "/usr/bin/chromium-browser"})
+        if (::access(path, X_OK) == 0) return path;
+    return {};
+}
+
+// Runs the browser headless on a page; its standard output goes to `out`, its log to `log`.
+// Killed after 60 s.
+int RunChromium(const std::string& binary, const fs::path& folder, std::vector<std::string> args,
+                const fs::path& out, const fs::path& log) {
+    std::vector<std::string> argv = {"timeout", "60", binary, "--headless", "--disable-gpu",
+                                     "--hide-scrollbars", "--no-first-run",
+                                     "--user-data-dir=" + (folder / "profile").string()};
+    // Chromium refuses to run as root inside its sandbox.
+    if (::geteuid() == 0) argv.push_back("--no-sandbox");
+    argv.insert(argv.end(), args.begin(), args.end());
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (!std::freopen(out.c_str(), "w", stdout) || !std::freopen(log.c_str(), "w", stderr))
+            ::_exit(126);
+        std::vector<char*> raw;
+        for (auto& a : argv) raw.push_back(a.data());
+        raw.push_back(nullptr);
+        ::execvp("timeout", raw.data());
+        ::_exit(127);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(ReportInBrowserTest, IndexPageLoadsAndShowsEveryChart) {
+    const std::string chromium = FindChromium();
+    if (chromium.empty())
+        GTEST_SKIP() << "chromium is not installed (scripts/setup installs it); the report page "
+                        "was not opened in a browser";
+    engine::Log::SetEcho(false);
+    testsupport::TempDir temp("wagtide-report-browser");
+    const fs::path report = temp / "report";
+    ASSERT_TRUE(WriteSimulationReport(report, Summarize(testing::ReportRuns(), "fixture", 3, 40)));
+    const std::string page = "file://" + (report / ReportFiles::kIndexPage).string();
+
+    // The page's own script counts the charts that loaded with a size.
+    ASSERT_EQ(RunChromium(chromium, temp.Path(), {"--virtual-time-budget=5000", "--dump-dom", page},
+                          temp / "dom.html", temp / "dom.log"),
+              0)
+        << engine::Files::ReadText(temp / "dom.log").value_or("");
+    const std::string dom = engine::Files::ReadText(temp / "dom.html").value_or("");
+    EXPECT_NE(dom.find("data-charts=\"5\""), std::string::npos) << dom.substr(0, 2000);
+    EXPECT_NE(dom.find("data-charts-shown=\"5\""), std::string::npos) << dom.substr(0, 2000);
+    const std::string log = engine::Files::ReadText(temp / "dom.log").value_or("");
+    EXPECT_EQ(log.find("Uncaught"), std::string::npos) << log;
+    EXPECT_EQ(log.find("ERR_FILE_NOT_FOUND"), std::string::npos) << log;
+
+    // A screenshot: a PNG much larger than an empty page's.
+    const fs::path shot = temp / "index.png";
+    ASSERT_EQ(RunChromium(chromium, temp.Path(),
+                          {"--window-size=1400,1800", "--screenshot=" + shot.string(), page},
+                          temp / "shot.out", temp / "shot.log"),
+              0)
+        << engine::Files::ReadText(temp / "shot.log").value_or("");
+    const std::string png = engine::Files::ReadText(shot).value_or("");
+    ASSERT_GT(png.size(), 8u);
+    EXPECT_EQ(png.substr(1, 3), "PNG");
+    EXPECT_GT(png.size(), 40000u);
+    if (const char* keep = std::getenv("WAGTIDE_KEEP_REPORT_SHOT"))
+        fs::copy_file(shot, keep, fs::copy_options::overwrite_existing);
+}
+
+}  // namespace
+}  // namespace wagtide

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "e2e/GameProcess.h"
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "engine/render/PictureManifest.h"
+#include "game/simulator/SimulatedPlayer.h"
+#include "support/TempDir.h"
+
+namespace wagtide {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+const fs::path kTiny = fs::path(WAGTIDE_FIXTURES_DIR) / "simulator" / "tiny";
+
+class SimulatedPlayerTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        engine::Log::SetEcho(false);
+        pictures = engine::PictureManifest::LoadFromAssets(fs::path(WAGTIDE_SOURCE_DIR) / "assets");
+    }
+
+    PlayerSettings Settings(const fs::path& content, std::uint64_t seed, int days) {
+        PlayerSettings s;
+        s.contentDir = content;
+        s.pictures = &pictures;
+        s.dataFolder = temp / ("player-" + std::to_string(seed));
+        s.deadEndFolder = temp / "dead-ends";
+        s.days = days;
+        s.seed = seed;
+        return s;
+    }
+
+    // The tiny fixture with its starting field replaced: every panel holds item 0, locked.
+    fs::path StuckContent() {
+        const fs::path folder = temp / "stuck";
+        fs::create_directories(folder);
+        for (const auto& entry : fs::directory_iterator(kTiny))
+            fs::copy_file(entry.path(), folder / entry.path().filename());
+        const fs::path settings = folder / "list_merge_settings.json";
+        json j = json::parse(*engine::Files::ReadText(settings));
+        for (auto& row : j["startingField"])
+            for (auto& cell : row) cell = {{"item_id", 0}, {"item_lock_status", "Locked"}};
+        std::ofstream(settings) << j.dump();
+        return folder;
+    }
+
+    engine::PictureManifest pictures;
+    testsupport::TempDir temp{"wagtide-simulated-player"};
+};
+
+// The bot on the tiny fixture (the built-in items with a six-level curve of 3, 6, 10, 15, 21
+// and 28 experience) climbs the whole curve on the first day, always in the same play time for
+// the same seed.
+TEST_F(SimulatedPlayerTest, TinyFixtureReachesTheTopLevelInAKnownPlayTime) {
+    const PlayerRun run = RunSimulatedPlayer(Settings(kTiny, 11, 2));
+    ASSERT_EQ(run.error, "");
+    EXPECT_EQ(run.levelAtEnd, 6);
+    ASSERT_TRUE(run.PlaySecondsToLevel(6).has_value());
+    EXPECT_EQ(run.DayOfLevel(6), 0);
+    const double firstRun = *run.PlaySecondsToLevel(6);
+    // The puppy's quests and the merges carry the player up the curve within the first sessions.
+    EXPECT_GT(firstRun, 60.0);
+    EXPECT_LT(firstRun, 1200.0);
+    EXPECT_TRUE(run.deadEnds.empty());
+    EXPECT_EQ(run.gameSeconds, 2 * 86400.0);
+    ASSERT_FALSE(run.sessions.empty());
+    EXPECT_GT(run.sessions.front().merges, 0);
+    EXPECT_GT(run.sessions.front().spawns, 0);
+    EXPECT_GT(run.sessions.front().claims, 0);
+    EXPECT_GT(run.sessions.front().questsCompleted, 0);
+    EXPECT_GT(run.dayTotals.front().quests, 0);
+
+    // The same seed plays the same game; another seed plays another one.
+    PlayerRun again = RunSimulatedPlayer(Settings(kTiny, 11, 2));
+    again.cpuSeconds = run.cpuSeconds;
+    EXPECT_EQ(PlayerRunToJson(again), PlayerRunToJson(run));
+    const PlayerRun other = RunSimulatedPlayer(Settings(kTiny, 12, 2));
+    EXPECT_NE(PlayerRunToJson(other).substr(0, 400), PlayerRunToJson(run).substr(0, 400));
+}
+
+TEST_F(SimulatedPlayerTest, BoardWithNothingToDoIsADeadEndWithAReplayableSave) {
+    const PlayerRun run = RunSimulatedPlayer(Settings(StuckContent(), 3, 1));
+    ASSERT_EQ(run.error, "");
+    ASSERT_FALSE(run.deadEnds.empty());
+    const DeadEnd& dead = run.deadEnds.front();
+    EXPECT_EQ(dead.day, 0);
+    EXPECT_EQ(dead.session, 0);
+    EXPECT_NE(dead.reason.find("no merge possible"), std::string::npos) << dead.reason;
+    EXPECT_NE(dead.reason.find("no usable generator"), std::string::npos) << dead.reason;
+    // Every session of the day is stuck; only the first one's save is kept.
+    EXPECT_EQ(run.deadEnds.size(), run.sessions.size());
+    ASSERT_EQ(dead.saveFolder, (temp / "dead-ends" / "seed-3-day-0").string());
+    const auto saved = engine::Files::ReadText(fs::path(dead.saveFolder) / "JsonFiles" / "playerData");
+    ASSERT_TRUE(saved.has_value());
+    const json board = json::parse(*saved).at("playerMergeItems");
+    ASSERT_EQ(board.size(), 63u);
+
+    // The game itself starts on that data folder and shows the same stuck board.
+    const fs::path replay = temp / "replay";
+    fs::create_directories(replay);
+    fs::copy(dead.saveFolder, replay / "data", fs::copy_options::recursive);
+    const e2e::GameRun game = e2e::RunGame(
+        replay, json::array({{{"do", "wait"}, {"seconds", 3}}, {{"do", "quit"}}}), {}, 120, 20);
+    ASSERT_EQ(game.exitCode, 0) << game.log;
+    const json after = json::parse(*engine::Files::ReadText(replay / "data" / "JsonFiles" / "playerData"));
+    ASSERT_EQ(after.at("playerMergeItems").size(), 63u);
+    for (std::size_t i = 0; i < 63; ++i) {
+        EXPECT_EQ(after["playerMergeItems"][i]["ItemId"], board[i]["ItemId"]) << i;
+        EXPECT_EQ(after["playerMergeItems"][i]["ItemLockStatus"], board[i]["ItemLockStatus"]) << i;
+    }
+}
+
+TEST_F(SimulatedPlayerTest, MissingContentIsAnErrorNotACrash) {
+    const PlayerRun run = RunSimulatedPlayer(Settings(temp / "nothing-here", 1, 1));
+    EXPECT_NE(run.error.find("no content files"), std::string::npos) << run.error;
+    EXPECT_TRUE(run.sessions.empty());
+}
+
+}  // namespace
+}  // namespace wagtide
