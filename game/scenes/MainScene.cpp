@@ -25,7 +25,12 @@
 #include "game/progression/CurrencyViewManager.h"
 #include "game/progression/ExperienceManager.h"
 #include "game/progression/ExperienceViewManager.h"
+#include "game/map/MapManager.h"
+#include "game/map/MapNavigationManager.h"
+#include "game/map/TasksManager.h"
 #include "game/scenes/ExperiencePanelView.h"
+#include "game/scenes/MapAreaScenes.h"
+#include "game/scenes/MapScreenView.h"
 #include "game/scenes/GameContext.h"
 #include "game/scenes/MainSceneLayout.h"
 #include "game/scenes/MainSceneNames.h"
@@ -57,7 +62,9 @@ constexpr float kSelectionBodyTextSize = 34;
 constexpr float kSelectionButtonSpacing = 24;
 
 struct Layers {
+    SceneObject* camera = nullptr;
     SceneObject* main = nullptr;
+    SceneObject* background = nullptr;
     // The bands of the main layer's screen (see MainSceneLayout).
     SceneObject* top = nullptr;
     SceneObject* middle = nullptr;
@@ -115,7 +122,7 @@ MainSceneServices* CreateServices(GameContext& context) {
     return services;
 }
 
-void AddBackground(SceneObject* canvas) {
+SceneObject* AddBackground(SceneObject* canvas) {
     SceneObject* background = MakeFill(canvas, "Background");
     struct Blob {
         engine::Vec2 anchor, offset;
@@ -132,6 +139,7 @@ void AddBackground(SceneObject* canvas) {
                   {blob.size, blob.size}, PanelLook::Pill(blob.colour))
             ->raycastTarget = false;
     }
+    return background;
 }
 
 Layers CreateLayers() {
@@ -140,8 +148,9 @@ Layers CreateLayers() {
     camera->AddComponent<engine::Camera>()->background = Palette::kBackground;
 
     Layers layers;
+    layers.camera = camera;
     layers.main = MakeScreenCanvas(MainSceneNames::kMainCanvas, kMainCanvasOrder);
-    AddBackground(layers.main);
+    layers.background = AddBackground(layers.main);
     // The screen is as wide as the reference screen and as tall as the canvas, at least the
     // reference height; the screen fit keeps it all visible.
     SceneObject* screen = layers.main->CreateChild("Screen");
@@ -245,6 +254,29 @@ void AssignGameManager(const Managers& m, const MergeBoard& board, SelectionMana
     game.mergeItemAnimationManager = board.mergeItemAnimationManager;
 }
 
+// The map: its area scenes (one per area file), its world, screen and pop-ups, the board's map
+// button, and its managers' places in the wiring.
+void BuildMap(GameContext& context, const Layers& layers, const Managers& managers,
+              const MergeBoard& board, MainSceneServices& services) {
+    MapScreenParts parts;
+    parts.camera = layers.camera;
+    parts.popUps = layers.popUps;
+    parts.boardButtonRow = MakeChild(layers.bottom, "MapButtonColumn", {0, 0}, kMapButtonColumnAt,
+                                     kMapButtonColumnSize);
+    parts.badge = managers.experienceView->nonPopUpBadge;
+    parts.gameData = &services.gameData;
+    parts.mapAreaSceneCount = RegisterMapAreaScenes(context.files.ResourcePath() / "scenes");
+    for (int id = 0; id < parts.mapAreaSceneCount; ++id)
+        services.gameData.mapAreaImages.push_back("map_area_" + std::to_string(id));
+    const MapScreen map = BuildMapScreen(parts);
+    map.navigation->boardObjects = {layers.background, layers.middle, layers.bottom};
+    GameManager& game = *managers.game;
+    game.mapManager = map.mapManager;
+    game.mapQuestCompletionChecker = map.checker;
+    game.tasksManager = map.tasksManager;
+    (void)board;
+}
+
 }  // namespace
 
 void BuildMainScene(engine::Scene& /*scene*/, GameContext& context) {
@@ -265,6 +297,7 @@ void BuildMainScene(engine::Scene& /*scene*/, GameContext& context) {
     AssignBoard(board, *selection, *services, inventoryDrop, puppyDrop);
     AssignProgression(managers, board.mergeItemAnimationManager, *services, context.wallClock);
     AssignGameManager(managers, board, *selection, *readyToSpawn, *services);
+    BuildMap(context, layers, managers, board, *services);
 }
 
 }  // namespace wagtide

@@ -6,6 +6,8 @@
 #include "game/board/SelectionManager.h"
 #include "game/board/timers/TimeManager.h"
 #include "game/catalogue/GameData.h"
+#include "game/map/MapManager.h"
+#include "game/map/TasksManager.h"
 #include "game/progression/CurrencyManager.h"
 #include "game/save/JsonPlayerData.h"
 #include "game/save/JsonPlayerDataManager.h"
@@ -126,7 +128,7 @@ void GameManager::WireManagers() {
         mergeGridManager->LoadGrid(jsonPlayerData, jsonPlayerDataManager, gameData,
                                    /*inventoryManager*/ nullptr, selectionManager, currencyManager,
                                    timeManager, readyToSpawnManager,
-                                   /*mapQuestCompletionChecker*/ nullptr, /*tasksManager*/ nullptr);
+                                   mapQuestCompletionChecker, tasksManager);
     });
     // (inventory: InventoryManager.LoadInventory)
     row("ReadyToSpawnManager.LoadReadyToSpawnQueue", readyToSpawnManager != nullptr, [&] {
@@ -137,8 +139,19 @@ void GameManager::WireManagers() {
         selectionManager->SetNoItemSelected(gameData, jsonPlayerData, mergeGridManager,
                                             currencyManager, timeManager);
     });
-    // (branch view, puppies, audio, language, puppy quest check, map, tasks, and the tutorial
-    // while it is not complete)
+    // (branch view, puppies, audio, language, puppy quest check)
+    row("MapManager.LoadMap", mapManager != nullptr, [&] {
+        mapManager->LoadMap(gameData, jsonPlayerData, jsonPlayerDataManager,
+                            mergeItemAnimationManager, mergeGridManager, currencyManager,
+                            readyToSpawnManager, /*branchViewManager*/ nullptr, timeManager,
+                            /*popUpManager*/ nullptr);
+    });
+    row("TasksManager.SetTasksPanel", tasksManager != nullptr, [&] {
+        tasksManager->SetTasksPanel(gameData, mapManager, jsonPlayerData, mergeGridManager,
+                                    /*branchViewManager*/ nullptr, mapQuestCompletionChecker,
+                                    mapManager ? mapManager->GetMapBuildingManager() : nullptr);
+    });
+    // (the tutorial while it is not complete)
 }
 
 }  // namespace wagtide

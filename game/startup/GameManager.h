@@ -18,6 +18,9 @@ class SelectionManager;
 class ExperienceManager;
 class EconomyManager;
 class MergeItemAnimationManager;
+class MapManager;
+class MapQuestCompletionChecker;
+class TasksManager;
 
 // The main scene's start routine: reloads the save and the catalogue into GameData, fills the
 // save of a first launch, carries level data kept on the first puppy over to the player, and then
@@ -37,6 +40,9 @@ class GameManager : public engine::Component {
     ExperienceManager* experienceManager = nullptr;
     EconomyManager* economyManager = nullptr;
     MergeItemAnimationManager* mergeItemAnimationManager = nullptr;
+    MapManager* mapManager = nullptr;
+    MapQuestCompletionChecker* mapQuestCompletionChecker = nullptr;
+    TasksManager* tasksManager = nullptr;
 
     // Taken from the save API by the start routine.
     JsonPlayerData* jsonPlayerData = nullptr;

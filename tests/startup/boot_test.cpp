@@ -143,7 +143,8 @@ TEST_F(StartRoutineTest, TheManagersAreWiredInTheirOrder) {
     OpenMainScene();
     const std::vector<std::string> expected = {
         "CurrencyManager.LoadCurrencies", "TimeManager.StartTime", "MergeGridManager.LoadGrid",
-        "ReadyToSpawnManager.LoadReadyToSpawnQueue", "SelectionManager.SetNoItemSelected"};
+        "ReadyToSpawnManager.LoadReadyToSpawnQueue", "SelectionManager.SetNoItemSelected",
+        "MapManager.LoadMap", "TasksManager.SetTasksPanel"};
     EXPECT_EQ(Game().WiringOrder(), expected);
 }
 
