@@ -237,5 +237,21 @@ TEST_F(MapQuestClaimTest, TheMapButtonAndTheBoardButtonSwitchScreens) {
     EXPECT_FALSE(Shown("MapArea_0"));
 }
 
+TEST_F(MapQuestClaimTest, ADragFromAMarkerPansTheMapAndATapOnItOpensTheNode) {
+    StartWithTennisBalls(2);
+    OpenMap();
+    engine::SceneObject* marker = MarkerOf(0, 0);
+    ASSERT_NE(marker, nullptr);
+    const engine::Vec2 from = host->ScreenPointOf(*marker);
+    const engine::Vec2 cameraBefore = Find("MainCamera").Position();
+    host->Drag(from, {from.x + 240, from.y - 160}, 10);
+    host->RunFor(0.3);
+    EXPECT_FALSE(Shown(Names::kDetailsPanel));
+    EXPECT_NE(Find("MainCamera").Position(), cameraBefore);
+    host->Tap(*marker);
+    host->RunFor(0.6);
+    EXPECT_TRUE(Shown(Names::kDetailsPanel));
+}
+
 }  // namespace
 }  // namespace wagtide::testing
