@@ -1,6 +1,7 @@
 #include "game/map/MapAreaNodeManager.h"
 
 #include <stdexcept>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
@@ -107,6 +108,8 @@ void MapAreaNodeManager::SetNodeCompleted() {
     if (completed) return;
     completed = true;
     SetNodeCompletedState();
+    engine::Log::Info("map node " + std::to_string(mapAreaNodeSettings.mapAreaId) + "/" +
+                      std::to_string(mapAreaNodeSettings.mapAreaNodeId) + " restored");
     if (mapAreaManager) mapAreaManager->MapAreaNodeCompleted(this);
 }
 

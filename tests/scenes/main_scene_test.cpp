@@ -366,7 +366,15 @@ TEST_F(MainSceneTest, EveryCaptionOfTheScreenHasATextInEveryLanguage) {
     for (const std::string& code : engine::Localizer().Languages()) {
         const auto text = engine::Files::ReadText(folder / (code + ".json"));
         ASSERT_TRUE(text) << code;
-        const auto table = nlohmann::json::parse(*text);
+        auto table = nlohmann::json::parse(*text);
+        // Each subsystem's own terms, in the language's folder.
+        std::error_code noFolder;
+        for (const auto& entry : std::filesystem::directory_iterator(folder / code, noFolder)) {
+            if (entry.path().extension() != ".json") continue;
+            const auto more = engine::Files::ReadText(entry.path());
+            ASSERT_TRUE(more) << entry.path();
+            table.update(nlohmann::json::parse(*more));
+        }
         for (const std::string& term : terms) {
             EXPECT_TRUE(table.contains(term)) << code << " has no text for " << term;
         }
