@@ -366,7 +366,22 @@ def markers():
     write("map_intro", svg(360, 300, body))
 
 
+def fog():
+    # Soft clouds over an area that has not opened yet, with a padlock in the middle.
+    rng = random.Random(21)
+    body = '<rect x="0" y="0" width="1600" height="1300" rx="80" fill="#F4F1FA" opacity="0.72"/>'
+    for _ in range(26):
+        x, y, r = rng.uniform(80, 1520), rng.uniform(80, 1220), rng.uniform(120, 230)
+        body += f'<circle cx="{x:.0f}" cy="{y:.0f}" r="{r:.0f}" fill="#FFFFFF" opacity="0.55"/>'
+    body += '<circle cx="800" cy="650" r="130" fill="#FFFFFF" stroke="#D8CDE6" stroke-width="10"/>'
+    body += '<path d="M750,640 L750,590 A50,50 0 0 1 850,590 L850,640" stroke="#9C8BA8" stroke-width="22" fill="none"/>'
+    body += '<rect x="725" y="630" width="150" height="110" rx="22" fill="#B48CFF" stroke="#8C64D8" stroke-width="8"/>'
+    body += '<circle cx="800" cy="680" r="14" fill="#FFFFFF"/><rect x="793" y="684" width="14" height="30" rx="6" fill="#FFFFFF"/>'
+    write("map_fog", svg(800, 650, body, 1600, 1300))
+
+
 if __name__ == "__main__":
+    fog()
     backdrop()
     grounds()
     objects()

@@ -101,6 +101,15 @@ ScriptParseResult ParseScript(std::string_view text, ScriptTargetResolver resolv
             if (!ReadTarget(a, resolver, t, error)) return fail(error);
             action.target = t.object;
             action.point = t.point;
+        } else if (verb == "wheel") {
+            action.kind = ScriptAction::Kind::Wheel;
+            Target t;
+            if (!ReadTarget(a, resolver, t, error)) return fail(error);
+            action.target = t.object;
+            action.point = t.point;
+            if (!a.contains("steps") || !a["steps"].is_number())
+                return fail("wheel needs \"steps\"");
+            action.wheelSteps = a["steps"].get<float>();
         } else if (verb == "drag") {
             action.kind = ScriptAction::Kind::Drag;
             Target from, to;

@@ -108,6 +108,17 @@ bool ScriptPlayer::PlayAction(const ScriptAction& action) {
             Settle();
             return true;
         }
+        case Kind::Wheel: {
+            Vec2 at;
+            if (!Locate(action.target, action.point, at)) return false;
+            Log::Info("script: wheel " + std::to_string(action.wheelSteps));
+            InputEvent e = pointer(InputType::Wheel, at);
+            e.wheel = {0, action.wheelSteps};
+            input_.Queue(e);
+            StepFrame(settings_.frameSeconds);
+            Settle();
+            return true;
+        }
         case Kind::Drag: {
             Vec2 from, to;
             if (!Locate(action.target, action.point, from)) return false;

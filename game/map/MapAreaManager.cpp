@@ -3,6 +3,9 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/tween/ObjectTweens.h"
+#include "engine/ui/Graphic.h"
 #include "game/map/MapAreaNodeManager.h"
 #include "game/map/MapManager.h"
 #include "game/save/JsonPlayerData.h"
@@ -34,7 +37,22 @@ void MapAreaManager::LoadMapArea(JsonPlayerData* save, JsonPlayerDataManager* sa
     while (savedCount() < nodeCount) saveApi->AddMapAreaNode(mapAreaId, false);
     while (savedCount() > nodeCount)
         saveApi->RemoveMapAreaNode(mapAreaId, static_cast<int>(savedCount()) - 1);
+    SetLockedLook(!area->MapUnlocked, false);
     if (!area->MapAreaCompleted && area->MapActive) LoadMapAreaDirtyImages();
+}
+
+void MapAreaManager::SetLockedLook(bool locked, bool animate) {
+    if (!lockedVeil) return;
+    engine::KillTweens(*lockedVeil);
+    if (locked || !animate || !lockedVeil->ActiveSelf()) {
+        lockedVeil->SetActive(locked);
+        if (auto* graphic = lockedVeil->GetComponent<engine::Graphic>()) graphic->SetAlpha(1.0f);
+        return;
+    }
+    engine::SceneObject* veil = lockedVeil;
+    engine::DoFade(*veil, 0.0f, 1.2f).OnComplete([veil, life = veil->Life()] {
+        if (life.Alive()) veil->SetActive(false);
+    });
 }
 
 void MapAreaManager::LoadMapAreaDirtyImages() {

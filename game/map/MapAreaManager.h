@@ -6,6 +6,10 @@
 #include "engine/scene/Component.h"
 #include "game/map/MapTypes.h"
 
+namespace engine {
+class SceneObject;
+}
+
 namespace wagtide {
 
 class JsonPlayerData;
@@ -24,6 +28,8 @@ class MapAreaManager : public engine::Component {
     int mapAreaId = 0;
     std::vector<MapAreaNodeManager*> mapAreaNodes;
     std::vector<MapObjectList> initialDirtyStates;
+    // Clouds over the area while it has not opened yet (optional).
+    engine::SceneObject* lockedVeil = nullptr;
 
     // Run time.
     int totalNodesInMapAreaCompleted = 0;
@@ -50,6 +56,9 @@ class MapAreaManager : public engine::Component {
     void SetMapAreaCompleted();
     // Completed nodes in whole percent, a half going to the even neighbour.
     int GetPercentageCompleted() const;
+
+    // Shows the clouds of an area that has not opened, or lifts them (fading when animated).
+    void SetLockedLook(bool locked, bool animate);
 
     // Bound to building objects inside the area.
     void BuildingClicked(int buildingId);

@@ -216,6 +216,7 @@ void MapManager::SetMapAreaNodeMarker(MapAreaNodeMarkerManager* marker, MapAreaN
 void MapManager::UnlockMapArea(int mapAreaId) {
     jsonPlayerDataManager->SetMapAreaActive(mapAreaId, true);
     jsonPlayerDataManager->SetMapUnlocked(mapAreaId, true);
+    if (MapAreaManager* manager = GetMapArea(mapAreaId)) manager->SetLockedLook(false, true);
     const PlayerMapArea* area = SavedArea(jsonPlayerData, mapAreaId);
     if (area && !area->MapIntroductionRead) LoadMapAreaIntroduction(mapAreaId);
 }

@@ -100,6 +100,13 @@ MapAreaManager* BuildMapArea(const MapAreaContent& content) {
         }
         area->mapAreaNodes.push_back(node);
     }
+    // Clouds over the whole area until it opens.
+    engine::SceneObject* veil = Place(root, "LockedVeil", content.size * 0.5f, content.size);
+    auto* veilImage = veil->AddComponent<engine::Image>();
+    veilImage->SetPicture("map_fog");
+    veilImage->preserveAspect = false;
+    veilImage->raycastTarget = false;
+    area->lockedVeil = veil;
     // The map's navigation shows the area while the map screen is open.
     root->SetActive(false);
     return area;

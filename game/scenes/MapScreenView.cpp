@@ -166,6 +166,7 @@ MapNodeDetailsPanelManager* BuildDetailsPanel(SceneObject* layer, MapManager& ma
     description->Object().SetPivot({0.5f, 0});
     description->Object().SetAnchoredPosition({0, 30});
     description->Object().SetSizeDelta({-60, 130});
+    description->wrap = true;
     panel->mapAreaNodeQuestDescription = description;
 
     engine::Label* needs = Term(MakeLabel(c, "NeedsCaption", "", TextStyle::Caption().Sized(36)), "MAP/needs");

@@ -41,6 +41,16 @@ TEST(ScriptTest, ReadsEveryActionWithItsTargets) {
     EXPECT_DOUBLE_EQ(*parsed.script->findSeconds, 2);
 }
 
+TEST(ScriptTest, ReadsAWheelTurnAtATarget) {
+    auto parsed = engine::ParseScript(
+        R"({"actions": [{"do": "wheel", "x": 300, "y": 400, "steps": -1.5}]})");
+    ASSERT_TRUE(parsed.script) << parsed.error;
+    const auto& wheel = parsed.script->actions.at(0);
+    EXPECT_EQ(wheel.kind, engine::ScriptAction::Kind::Wheel);
+    EXPECT_EQ(*wheel.point, (engine::Vec2{300, 400}));
+    EXPECT_FLOAT_EQ(wheel.wheelSteps, -1.5f);
+}
+
 TEST(ScriptTest, BrokenScriptsSayWhichActionIsWrong) {
     struct Case {
         const char* text;
@@ -54,6 +64,7 @@ TEST(ScriptTest, BrokenScriptsSayWhichActionIsWrong) {
         {R"({"actions": [{"do": "wait", "seconds": -1}]})", "action 0: wait needs"},
         {R"({"actions": [{"do": "drag", "from": {"panel": 1}}]})", "drag needs"},
         {R"({"actions": [{"do": "screenshot", "name": "../escape"}]})", "plain file name"},
+        {R"({"actions": [{"do": "wheel", "x": 1, "y": 2}]})", "wheel needs \"steps\""},
         {R"({"actions": [{"do": "tap", "panel": 3}]})", "no target"},  // no resolver given
     };
     for (const Case& c : cases) {
