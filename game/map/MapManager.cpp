@@ -320,6 +320,19 @@ void MapManager::LoadMapAreaIntroduction(int mapAreaId) {
 
 void MapManager::ShowIntroduction(int mapAreaId) {
     pendingIntroduction_ = -1;
+    if (otherPopUpShown && otherPopUpShown()) {
+        // One pop-up at a time: the introduction follows the one open now.
+        if (introductionWaiting_) return;
+        introductionWaiting_ = true;
+        auto wait = [](MapManager* map, int area) -> engine::Routine {
+            co_await engine::WaitUntil([map] { return !map->otherPopUpShown(); });
+            co_await engine::WaitSeconds(0.3);
+            map->introductionWaiting_ = false;
+            map->ShowIntroduction(area);
+        };
+        engine::Routines().Start(Life(), wait(this, mapAreaId));
+        return;
+    }
     if (!gameData || mapAreaId < 0 ||
         static_cast<std::size_t>(mapAreaId) >= gameData->map.MapArea.size())
         return;

@@ -104,6 +104,8 @@ class MapManager : public engine::Component {
     int mapAreaSceneCount = 0;
     // Whether the map screen is showing (the introduction waits for it).
     std::function<bool()> mapScreenShown;
+    // Whether another pop-up is open (the introduction waits until it closes).
+    std::function<bool()> otherPopUpShown;
 
     // References handed over by LoadMap.
     GameData* gameData = nullptr;
@@ -148,6 +150,7 @@ class MapManager : public engine::Component {
     void RaiseProgress();
 
     bool mapLoaded_ = false;
+    bool introductionWaiting_ = false;
     bool loadStarted_ = false;
     int pendingIntroduction_ = -1;
 };

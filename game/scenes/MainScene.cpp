@@ -57,8 +57,8 @@ constexpr int kDragCanvasOrder = 10;
 constexpr int kPopUpCanvasOrder = 20;
 constexpr int kFlyingImagesCanvasOrder = 30;
 
-// Two lines of the selection panel's hint fit under its title at this size.
-constexpr float kSelectionBodyTextSize = 34;
+// The selection panel's hint fits under its title at this size beside the map button.
+constexpr float kSelectionBodyTextSize = 31;
 constexpr float kSelectionButtonSpacing = 24;
 
 struct Layers {

@@ -255,7 +255,7 @@ void BuildIntroduction(SceneObject* layer, MapManager& map) {
 }
 
 MapAreaRewardClaimManager* BuildRewardPanel(SceneObject* layer, SceneObject* markerHolder) {
-    PopUpView popUp = MakePopUp(layer, kRewardPanel, "", {860, 960});
+    PopUpView popUp = MakePopUp(layer, kRewardPanel, "", {860, 820});
     auto* rewards = popUp.root->AddComponent<MapAreaRewardClaimManager>();
     rewards->mapAreaRewardClaimPanel = popUp.root;
     rewards->frame = popUp.frame;
@@ -269,6 +269,9 @@ MapAreaRewardClaimManager* BuildRewardPanel(SceneObject* layer, SceneObject* mar
     rewards->mapAreaCompletionRewardImage =
         MakePicture(&tile->Object(), kRewardItem, "", {0.5f, 0.5f}, {0, 0}, {200, 200});
     MakePicture(&tile->Object(), "Sparkle", "sparkle", {1, 0}, {20, -20}, {80, 80});
+    engine::Label* caption = Term(MakeLabel(popUp.content, "RewardCaption", "", TextStyle::Caption().Sized(34)),
+                                  "MAP/area_reward");
+    Place(caption->Object(), {0.5f, 0}, {190, 400}, {300, 50});
     ButtonView claim = MakeButton(popUp.content, kRewardClaimButton, "-", {460, 150}, ButtonKind::Primary, "gift");
     Place(*claim.root, {0.5f, 1}, {0, -10}, {460, 150});
     Term(claim.label, "MAP/claim_reward");
@@ -452,6 +455,15 @@ MapScreen BuildMapScreen(const MapScreenParts& parts) {
         rewards->DisableMapAreaRewardClaimPanel();
         if (map->mapAreaIntroductionPanel && map->mapAreaIntroductionPanel->Shown()) map->mapAreaIntroductionPanel->Hide();
     });
+    SceneObject* popUpLayer = parts.popUps;
+    PopUpFrame* introduction = map->mapAreaIntroductionPanel;
+    map->otherPopUpShown = [popUpLayer, introduction] {
+        for (const auto& child : popUpLayer->Children()) {
+            auto* frame = child->GetComponent<PopUpFrame>();
+            if (frame && frame != introduction && frame->Shown()) return true;
+        }
+        return false;
+    };
     // The camera starts over the home, at the bottom of the map.
     parts.camera->SetPosition({kMapWidth / 2, kMapHeight - 960});
     if (auto* camera = parts.camera->GetComponent<engine::Camera>()) camera->orthographicSize = 960;
