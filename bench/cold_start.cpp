@@ -55,7 +55,7 @@ int StartGame(const std::filesystem::path& dataFolder, bool acceptTerms = false)
     engine::CurlWeb web(webSettings);
     engine::Localizer().Load(kContent / "localization");
     const auto pictures = engine::PictureManifest::LoadFromAssets(kAssets);
-    wagtide::GameContext context{files, clock, random, web, pictures, {}};
+    wagtide::GameContext context{files, clock, random, web, pictures, {}, {}};
     context.settings.contentServerBaseAddress = "http://127.0.0.1:9/";
     engine::Engine engine(backend, clock, clock, random, files);
     wagtide::InstallWebPump(web);

@@ -92,7 +92,7 @@ int main(int argc, char** argv) {
     engine::Localizer().SetLanguage("en");
     engine::FakeWeb web;
     const auto pictures = engine::PictureManifest::LoadFromAssets(settings.assetsDir);
-    wagtide::GameContext context{files, clock, random, web, pictures, {}};
+    wagtide::GameContext context{files, clock, random, web, pictures, {}, {}};
     engine::Scenes().Register(1, "Main", [&](engine::Scene& scene) { wagtide::BuildMainScene(scene, context); });
     auto step = [&] {
         clock.Advance(1.0 / 60);

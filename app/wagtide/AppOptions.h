@@ -33,6 +33,14 @@ struct AppOptions {
     int screenshotAfterFrames = 0;
     std::optional<std::uint64_t> seed;
     bool demo = false;
+    // The desktop build's advertisements and store, so every path of a phone's services can be
+    // played: ads switched off or failing to load at a rate; purchases that complete, are
+    // cancelled, declined or stay pending ("ask" lets the player choose).
+    bool adsOff = false;
+    float adLoadFailureRate = 0.0f;
+    float adSeconds = 6.0f;
+    bool purchasesOff = false;
+    std::string purchaseOutcome = "ask";
 };
 
 // The two modes of the binary.

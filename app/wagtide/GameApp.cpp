@@ -5,6 +5,7 @@
 
 #include "app/wagtide/AppFolders.h"
 #include "app/wagtide/AppOptions.h"
+#include "app/wagtide/NotificationPump.h"
 #include "engine/app/Engine.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Files.h"
@@ -15,7 +16,11 @@
 #include "engine/render/PictureManifest.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/script/ScriptPlayer.h"
+#include "engine/services/DesktopNotifications.h"
 #include "engine/web/CurlWeb.h"
+#include "game/ads/DesktopAdsService.h"
+#include "game/analytics/LocalAnalyticsService.h"
+#include "game/purchases/DesktopPurchaseService.h"
 #include "game/scenes/GameContext.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/WebPump.h"
@@ -82,17 +87,36 @@ int RunGame(const AppOptions& options) {
     engine::CurlWeb web(webSettings);
 
     engine::Localizer().Load(folders.content / "localization");
-    engine::Localizer().LoadChosenLanguage(folders.data);
     const engine::PictureManifest pictures =
         engine::PictureManifest::LoadFromAssets(folders.assets);
 
-    GameContext context{files, wallClock, random, web, pictures, {}};
+    // The desktop build's advertisements and store behave like a phone's; analytics is kept in
+    // the data folder; reminders are kept there too and shown while the game runs.
+    DesktopAdsSettings adsSettings;
+    adsSettings.available = !options.adsOff;
+    adsSettings.loadFailureRate = options.adLoadFailureRate;
+    adsSettings.adSeconds = options.adSeconds;
+    DesktopAdsService ads(adsSettings, random);
+    DesktopPurchaseSettings purchaseSettings;
+    purchaseSettings.productsFile = folders.assets / "purchases" / "products.json";
+    purchaseSettings.pendingFile = folders.data / "store-purchases.json";
+    purchaseSettings.available = !options.purchasesOff;
+    ParseDesktopPurchaseOutcome(options.purchaseOutcome, purchaseSettings.outcome);
+    DesktopPurchaseService purchases(purchaseSettings);
+    LocalAnalyticsService analytics(folders.data, wallClock);
+    analytics.Start("production");
+    engine::DesktopNotifications notifications(folders.data);
+
+    GameContext context{files, wallClock, random, web, pictures, {}, {}};
+    context.services = {&ads, &purchases, &analytics, &notifications};
     if (!options.serverUrl.empty()) context.settings.contentServerBaseAddress = options.serverUrl;
     context.settings.probeUrl = options.probeUrl;
     context.settings.probeTimeoutMilliseconds = options.probeTimeoutMs;
 
     engine::Engine engine(input, gameClock, wallClock, random, files);
     InstallWebPump(web);
+    InstallNotificationPump(notifications, wallClock);
+    ads.InstallPump();
     RegisterGameScenes(context);
     engine::Scenes().LoadScene(kLoadingSceneIndex);
 

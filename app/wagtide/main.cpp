@@ -28,6 +28,16 @@ int main(int argc, char** argv) {
                    "Frames to run before --screenshot (default 60)");
     app.add_option("--seed", o.seed, "Seed of the random source (repeatable runs)");
     app.add_flag("--demo", o.demo, "Show the presentation kit's demo scene");
+    app.add_flag("--ads-off", o.adsOff, "The advertising service never comes up");
+    app.add_option("--ad-load-failure-rate", o.adLoadFailureRate,
+                   "Share of advertisement loads that find none (0 to 1)")
+        ->check(CLI::Range(0.0f, 1.0f));
+    app.add_option("--ad-seconds", o.adSeconds, "Length of an advertisement")
+        ->check(CLI::Range(1.0f, 120.0f));
+    app.add_flag("--purchases-off", o.purchasesOff, "The store never comes up");
+    app.add_option("--purchase-outcome", o.purchaseOutcome,
+                   "What a purchase does: ask, complete, cancel, fail or pending")
+        ->check(CLI::IsMember({"ask", "complete", "cancel", "fail", "pending"}));
     CLI11_PARSE(app, argc, argv);
     return o.demo ? wagtide::RunDemo(o) : wagtide::RunGame(o);
 }

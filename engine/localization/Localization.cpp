@@ -9,17 +9,6 @@
 #include "engine/core/Log.h"
 
 namespace engine {
-namespace {
-
-std::string Trim(std::string_view text) {
-    std::size_t begin = 0;
-    std::size_t end = text.size();
-    while (begin < end && std::isspace(static_cast<unsigned char>(text[begin]))) ++begin;
-    while (end > begin && std::isspace(static_cast<unsigned char>(text[end - 1]))) --end;
-    return std::string(text.substr(begin, end - begin));
-}
-
-}  // namespace
 
 bool Localization::Load(const std::filesystem::path& folder) {
     folder_ = folder;
@@ -212,24 +201,6 @@ void Localization::NotifyChanged() {
         auto listener = it->second;
         if (listener) listener();
     }
-}
-
-bool Localization::SaveChosenLanguage(const std::filesystem::path& persistentFolder) const {
-    if (!Files::EnsureDirectory(persistentFolder)) return false;
-    return Files::WriteTextAtomically(persistentFolder / kChosenLanguageFile, current_ + "\n");
-}
-
-bool Localization::LoadChosenLanguage(const std::filesystem::path& persistentFolder) {
-    const auto path = persistentFolder / kChosenLanguageFile;
-    auto text = Files::ReadText(path);
-    if (!text) return false;
-    std::string code = Trim(*text);
-    if (!NameOf(code)) {
-        Log::Error("localization: saved language \"" + code + "\" in " + path.string() +
-                   " is not listed; keeping " + current_);
-        return false;
-    }
-    return SetLanguage(code);
 }
 
 std::string FormatText(std::string_view pattern, const std::vector<std::string>& args) {

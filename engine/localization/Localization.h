@@ -26,8 +26,6 @@ struct LanguageInfo {
 class Localization {
   public:
     static constexpr std::string_view kDefaultLanguage = "en";
-    // The file in the persistent folder that keeps the chosen language between runs.
-    static constexpr std::string_view kChosenLanguageFile = "language.txt";
 
     // Reads languages.json from the folder and makes English current; the folder's tables are
     // read from then on. False (with an error line) when the language list is missing or broken;
@@ -60,11 +58,6 @@ class Localization {
     // Listeners run after every change of the current language; one may remove itself or others.
     int AddLanguageChangedListener(std::function<void()> listener);
     void RemoveLanguageChangedListener(int id);
-
-    // Keeps the chosen language in kChosenLanguageFile of the persistent folder. Load...
-    // makes the saved language current when it is still listed and returns whether it did.
-    bool SaveChosenLanguage(const std::filesystem::path& persistentFolder) const;
-    bool LoadChosenLanguage(const std::filesystem::path& persistentFolder);
 
   private:
     using Table = std::map<std::string, std::string, std::less<>>;

@@ -143,6 +143,10 @@ ScriptParseResult ParseScript(std::string_view text, ScriptTargetResolver resolv
             if (action.name.find('/') != std::string::npos ||
                 action.name.find("..") != std::string::npos)
                 return fail("a screenshot name is a plain file name");
+        } else if (verb == "type") {
+            action.kind = ScriptAction::Kind::Type;
+            if (!a.contains("text") || !a["text"].is_string()) return fail("type needs \"text\"");
+            action.text = a["text"].get<std::string>();
         } else if (verb == "quit") {
             action.kind = ScriptAction::Kind::Quit;
         } else {

@@ -169,6 +169,14 @@ bool ScriptPlayer::PlayAction(const ScriptAction& action) {
                           " skipped (no picture in this backend)");
             return true;
         }
+        case Kind::Type: {
+            InputEvent e;
+            e.type = InputType::TextInput;
+            e.text = action.text;
+            input_.Queue(std::move(e));
+            StepFrame(settings_.frameSeconds);
+            return true;
+        }
         case Kind::Quit:
             Log::Info("script: quit");
             quit_ = true;

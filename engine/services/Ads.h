@@ -72,6 +72,8 @@ class AdsService {
     virtual bool IsInitialized() const = 0;
     virtual void Load(const std::string& placementId, AdLoadListener* listener) = 0;
     virtual void Show(const std::string& placementId, AdShowListener* listener) = 0;
+    // Drops every pending answer to an object that is going away (any of the listener kinds).
+    virtual void ForgetListener(const void* listener) { (void)listener; }
 };
 
 }  // namespace engine

@@ -38,6 +38,14 @@ void FakeAdsService::Show(const std::string& placementId, AdShowListener* listen
     }
 }
 
+void FakeAdsService::ForgetListener(const void* listener) {
+    if (initListener_ == listener) {
+        initListener_ = nullptr;
+    }
+    std::erase_if(pendingLoads_, [&](const auto& entry) { return entry.second == listener; });
+    std::erase_if(pendingShows_, [&](const auto& entry) { return entry.second == listener; });
+}
+
 bool FakeAdsService::CompleteInitialization() {
     if (!initPending_) return false;
     initPending_ = false;

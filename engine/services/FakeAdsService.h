@@ -24,6 +24,7 @@ class FakeAdsService final : public AdsService {
     bool IsInitialized() const override { return initialized_; }
     void Load(const std::string& placementId, AdLoadListener* listener) override;
     void Show(const std::string& placementId, AdShowListener* listener) override;
+    void ForgetListener(const void* listener) override;
 
     // Answers to the pending requests. Each returns false when nothing was pending.
     bool CompleteInitialization();

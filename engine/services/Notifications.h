@@ -31,6 +31,8 @@ class NotificationService {
     virtual void RegisterChannel(const NotificationChannel& channel) = 0;
     virtual std::vector<NotificationChannel> Channels() const = 0;
     virtual void CancelAll() = 0;
+    // Cancels one scheduled notification; an id that is not scheduled is ignored.
+    virtual void Cancel(int id) = 0;
     // Schedules a notification on a registered channel; returns its id.
     virtual int Schedule(const Notification& notification, const std::string& channelId) = 0;
 };

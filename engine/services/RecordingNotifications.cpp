@@ -21,6 +21,10 @@ void RecordingNotifications::CancelAll() {
     scheduled_.clear();
 }
 
+void RecordingNotifications::Cancel(int id) {
+    std::erase_if(scheduled_, [id](const Scheduled& s) { return s.id == id; });
+}
+
 int RecordingNotifications::Schedule(const Notification& notification,
                                      const std::string& channelId) {
     bool known = std::any_of(channels_.begin(), channels_.end(),

@@ -20,6 +20,7 @@ class RecordingNotifications final : public NotificationService {
     void RegisterChannel(const NotificationChannel& channel) override;
     std::vector<NotificationChannel> Channels() const override { return channels_; }
     void CancelAll() override;
+    void Cancel(int id) override;
     // A channel that was never registered still schedules, with an error line (as the
     // platform would drop it, the test sees the mistake).
     int Schedule(const Notification& notification, const std::string& channelId) override;

@@ -8,8 +8,8 @@
 #include "game/board/BoardQuestHandIn.h"
 #include "game/board/BoardSounds.h"
 #include "game/board/BoardTasks.h"
-#include "game/board/InventoryManager.h"
-#include "game/board/MergeGridHighlightManager.h"
+#include "game/inventory/InventoryManager.h"
+#include "game/board/hints/MergeGridHighlightManager.h"
 #include "game/board/MergeGridLoader.h"
 #include "game/board/MergeGridNavigationManager.h"
 #include "game/board/MergeItemManager.h"
@@ -24,8 +24,16 @@
 namespace wagtide {
 namespace {
 
+// A board without a hint manager shows no hints.
+struct NoHighlightsManager final : MergeGridHighlightManager {
+    void LoadMergeGridHighlightData(GameData*, std::vector<MergeItemInField>*, JsonPlayerData*,
+                                    DragAndDropManager*) override {}
+    void AddHighlightPossibility(int) override {}
+    void MergeItemRemoved(MergeItemManager*) override {}
+};
+
 MergeGridHighlightManager& NoHighlights() {
-    static MergeGridHighlightManager none;
+    static NoHighlightsManager none;
     return none;
 }
 

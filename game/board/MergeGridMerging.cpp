@@ -2,7 +2,7 @@
 #include "engine/core/Log.h"
 #include "game/board/BoardSounds.h"
 #include "game/board/BoardTasks.h"
-#include "game/board/MergeGridHighlightManager.h"
+#include "game/board/hints/MergeGridHighlightManager.h"
 #include "game/board/MergeGridManager.h"
 #include "game/board/MergeGridNavigationManager.h"
 #include "game/board/MergeItemManager.h"

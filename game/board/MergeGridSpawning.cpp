@@ -5,7 +5,7 @@
 #include "game/board/BoardQuestHandIn.h"
 #include "game/board/BoardSounds.h"
 #include "game/board/GenerateRarity.h"
-#include "game/board/InventoryManager.h"
+#include "game/inventory/InventoryManager.h"
 #include "game/board/MergeGridManager.h"
 #include "game/board/MergeItemAnimationManager.h"
 #include "game/board/MergeItemManager.h"
@@ -159,11 +159,15 @@ void MergeGridManager::CheckMergeItemSpawnHighlight(MergeItemManager* mergeItem)
 }
 
 void MergeGridManager::AddMergeItemToInventory(MergeItemManager* mergeItemDragged) {
+    // Only an item on the board can be stored: storing anything else would make a copy.
+    if (!IsOnBoard(mergeItemDragged)) return;
     const PlayerDataMergeItem record = SlotRecord(mergeItemDragged);
     if (record.TimeUnlocked && inventoryManager && inventoryManager->AddItemToInventory(record)) {
         Sounds(audioManager).PlayDropSound();
         DisableMergeItem(mergeItemDragged);
         if (selectionManager) selectionManager->SetBaseTexts();
+        // The item has left the board and sits in its slot: kept at once, in that state only.
+        jsonPlayerDataManager->SaveJsonPlayerData();
         return;
     }
     FailedDrag(mergeItemDragged);

@@ -120,8 +120,9 @@ void SelectionManager::SetMergeItemSelectionPanel(int branchItemId, const ItemIm
                                                   bool maxLevel) {
     bodyAlignment = BodyAlignment::MidlineLeft;
     bodyLabel.bindingEnabled = false;
-    bodyLabel.text = Translate(kLevelTerm) + " " + std::to_string(branchItemId);
-    if (maxLevel) bodyLabel.text += " " + Translate(kMaxLevelTerm);
+    shownLevel_ = branchItemId;
+    shownMaxLevel_ = maxLevel;
+    bodyLabel.text = LevelText();
     SetItemDetailTitleText();
     oldTitleText = DisplayedTitle();
     oldBodyText = DisplayedBody();
@@ -129,6 +130,30 @@ void SelectionManager::SetMergeItemSelectionPanel(int branchItemId, const ItemIm
     selectionButtonPanelShown = true;
     selectionMergeItemPanelShown = true;
     SetSellPanel();
+}
+
+std::string SelectionManager::LevelText() const {
+    std::string text = Translate(kLevelTerm) + " " + std::to_string(shownLevel_);
+    if (shownMaxLevel_) text += " " + Translate(kMaxLevelTerm);
+    return text;
+}
+
+void SelectionManager::OnEnable() {
+    engine::LifetimeRef alive = Life();
+    languageListener_ = engine::Localizer().AddLanguageChangedListener([this, alive] {
+        if (!alive.Alive()) return;
+        if (!bodyLabel.bindingEnabled && selectionMergeItemPanelShown && mergeItemSelectedData)
+            bodyLabel.text = LevelText();
+        if (!titleLabel.bindingEnabled && mergeItemSelectedData)
+            titleLabel.text = Translate(MergeItemTitleTerm(mergeItemSelectedData->BranchId,
+                                                           mergeItemSelectedData->BranchItemId));
+        Present();
+    });
+}
+
+void SelectionManager::OnDisable() {
+    if (languageListener_ != 0) engine::Localizer().RemoveLanguageChangedListener(languageListener_);
+    languageListener_ = 0;
 }
 
 void SelectionManager::SetItemDetailTitleText() {

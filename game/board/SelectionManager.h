@@ -104,7 +104,14 @@ class SelectionManager : public engine::Component {
     std::string oldTitleText;
     std::string oldBodyText;
 
+  protected:
+    // While enabled, a change of language rewrites the texts in view.
+    void OnEnable() override;
+    void OnDisable() override;
+
   private:
+    // The selected item's level line in the current language.
+    std::string LevelText() const;
     void SetMergeItemDefaultPanel(const std::string& titleTranslationKey,
                                   const std::string& bodyTranslationKey, bool showButtonPanel);
     void SetMergeItemSelectionPanel(int branchItemId, const ItemImage& image, bool maxLevel);
@@ -123,6 +130,9 @@ class SelectionManager : public engine::Component {
     MergeGridManager* mergeGridManager = nullptr;
     CurrencyManager* currencyManager = nullptr;
     TimeManager* timeManager = nullptr;
+    int shownLevel_ = 0;
+    bool shownMaxLevel_ = false;
+    int languageListener_ = 0;
 };
 
 }  // namespace wagtide

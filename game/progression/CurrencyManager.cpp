@@ -15,6 +15,7 @@
 #include "game/progression/ExperienceRequirement.h"
 #include "game/save/JsonPlayerData.h"
 #include "game/save/JsonPlayerDataManager.h"
+#include "game/ui/popups/PopUpManager.h"
 
 namespace wagtide {
 
@@ -219,7 +220,12 @@ void CurrencyManager::OpenEnergyTopUp() {
 }
 
 void CurrencyManager::OpenPuppyPointsPopUp(QuestType questType) {
-    engine::Log::Info("puppy points pop-up not available yet: " + std::string(EnumName(questType)));
+    if (popUpManager_ == nullptr) {
+        engine::Log::Info("puppy points pop-up not available yet: " +
+                          std::string(EnumName(questType)));
+        return;
+    }
+    popUpManager_->LoadPopUpPuppyConsumable(questType);
 }
 
 void CurrencyManager::ShowSelectionBaseTexts() {

@@ -131,6 +131,8 @@ class JsonPlayerDataManager {
                                  std::int64_t timeReset);
     void AddPlayerDataSpawnCount(int playerDataMergeItemIndex, int addition);
     void SetPayerMergeItemsIdObtained(int mergeItemId);
+    // Appends false flags until the list has one per catalogue item (itemCount entries).
+    void PadPlayerMergeItemsIdObtained(int itemCount);
 
     // --- Inventory ---
     void AddMergeItemInventorySlot();

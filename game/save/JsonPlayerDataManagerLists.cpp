@@ -142,6 +142,12 @@ void JsonPlayerDataManager::SetPayerMergeItemsIdObtained(int mergeItemId) {
     obtained[static_cast<std::size_t>(mergeItemId)] = true;
 }
 
+void JsonPlayerDataManager::PadPlayerMergeItemsIdObtained(int itemCount) {
+    auto& obtained = Ensure(Live().PlayerMergeItemsIdObtained);
+    if (itemCount > 0 && obtained.size() < static_cast<std::size_t>(itemCount))
+        obtained.resize(static_cast<std::size_t>(itemCount), false);
+}
+
 // --- Inventory ---
 
 void JsonPlayerDataManager::AddMergeItemInventorySlot() {

@@ -10,6 +10,10 @@ class WallClock;
 class Random;
 class Web;
 class PictureManifest;
+class AdsService;
+class PurchaseService;
+class AnalyticsService;
+class NotificationService;
 }  // namespace engine
 
 namespace wagtide {
@@ -23,6 +27,16 @@ struct GameSettings {
     int probeTimeoutMilliseconds = 1500;
 };
 
+// The platform's services for this run: advertisements, in-app purchases, analytics and local
+// notifications. Each may be missing (a test that does not need it); a manager that finds its
+// service missing behaves as the platform's "not available" path.
+struct PlatformServices {
+    engine::AdsService* ads = nullptr;
+    engine::PurchaseService* purchases = nullptr;
+    engine::AnalyticsService* analytics = nullptr;
+    engine::NotificationService* notifications = nullptr;
+};
+
 // What the scene builders hand to the managers they create: the engine's services for this run
 // and the run's settings. Lives as long as the app.
 struct GameContext {
@@ -32,6 +46,7 @@ struct GameContext {
     engine::Web& web;
     const engine::PictureManifest& pictures;
     GameSettings settings;
+    PlatformServices services;
 };
 
 }  // namespace wagtide

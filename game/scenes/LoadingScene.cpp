@@ -1,5 +1,7 @@
 #include "game/scenes/LoadingScene.h"
 
+#include "game/analytics/SaveAnalytics.h"
+
 #include <memory>
 
 #include "engine/localization/Localization.h"
@@ -11,6 +13,7 @@
 #include "game/save/JsonPlayerDataManager.h"
 #include "game/scenes/GameContext.h"
 #include "game/scenes/OwnedObject.h"
+#include "game/services/LanguageManager.h"
 #include "game/startup/MergeItemsJsonDownloader.h"
 #include "game/startup/NoImageJsonDownloader.h"
 #include "game/startup/WebLoadingManager.h"
@@ -147,11 +150,16 @@ void BuildLoadingScene(engine::Scene&, GameContext& context) {
         std::make_unique<JsonPlayerDataManager>(
             context.files, context.wallClock, context.random,
             BaseUrls(context.settings.contentServerBaseAddress)));
+    // A new record takes the language in use, by its listed name.
+    save->Get().currentLanguage = [] { return engine::Localizer().CurrentLanguageName(); };
+    auto* language = managers->AddComponent<LanguageManager>();
+    ConnectAnalytics(save->Get(), context.services.analytics);
     auto* noImage = managers->AddComponent<NoImageJsonDownloader>();
     auto* mergeItems = managers->AddComponent<MergeItemsJsonDownloader>();
 
     auto* manager = managers->AddComponent<WebLoadingManager>();
     manager->jsonPlayerDataManager = &save->Get();
+    manager->languageManager = language;
     manager->noImageDownloader = noImage;
     manager->mergeItemsDownloader = mergeItems;
     manager->contentServerBaseAddress = context.settings.contentServerBaseAddress;

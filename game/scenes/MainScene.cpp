@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/app/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/localization/Localization.h"
 #include "engine/render/PictureManifest.h"
 #include "engine/scene/Camera.h"
@@ -13,14 +14,22 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutGroup.h"
+#include "game/ads/AdsInitializer.h"
+#include "game/ads/AdsManager.h"
+#include "game/analytics/SaveAnalytics.h"
 #include "game/board/DragAndDropManager.h"
+#include "game/board/DropPanelEventHandler.h"
 #include "game/board/MergeBoardBuilder.h"
 #include "game/board/MergeGridManager.h"
 #include "game/board/MergeItemAnimationManager.h"
 #include "game/board/MergeItemPanelManager.h"
 #include "game/board/ReadyToSpawnManager.h"
 #include "game/board/SelectionManager.h"
+#include "game/board/hints/MergeHintsBuilder.h"
 #include "game/board/timers/TimeManager.h"
+#include "game/branchview/BranchViewBuilder.h"
+#include "game/inventory/InventoryManager.h"
+#include "game/inventory/InventoryScreenBuilder.h"
 #include "game/progression/CurrencyManager.h"
 #include "game/progression/CurrencyViewManager.h"
 #include "game/progression/ExperienceManager.h"
@@ -28,6 +37,7 @@
 #include "game/map/MapManager.h"
 #include "game/map/MapNavigationManager.h"
 #include "game/map/TasksManager.h"
+#include "game/purchases/InAppManager.h"
 #include "game/scenes/ExperiencePanelView.h"
 #include "game/scenes/MapAreaScenes.h"
 #include "game/scenes/MapScreenView.h"
@@ -39,11 +49,17 @@
 #include "game/scenes/SideButtonsView.h"
 #include "game/scenes/ThemeMusic.h"
 #include "game/scenes/TopBarView.h"
+#include "game/services/AudioManager.h"
+#include "game/services/StatisticsUploadManager.h"
+#include "game/services/notifications/PushNotificationManager.h"
+#include "game/settings/SettingsScreenView.h"
 #include "game/startup/GameManager.h"
+#include "game/startup/InternetCheck.h"
 #include "game/ui/Palette.h"
 #include "game/ui/ScreenFit.h"
 #include "game/ui/UiLayoutHelpers.h"
 #include "game/ui/UiPanel.h"
+#include "game/ui/popups/PopUpManager.h"
 
 namespace wagtide {
 namespace {
@@ -82,6 +98,11 @@ struct Managers {
     ExperienceManager* experience = nullptr;
     ExperienceViewManager* experienceView = nullptr;
     TimeManager* time = nullptr;
+    StatisticsUploadManager* statisticsUpload = nullptr;
+    PushNotificationManager* pushNotifications = nullptr;
+    AdsManager* ads = nullptr;
+    InAppManager* inApp = nullptr;
+    PopUpManager* popUp = nullptr;
 };
 
 template <class T>
@@ -98,6 +119,11 @@ Managers CreateManagers() {
     m.experience = AddManager<ExperienceManager>(root, "ExperienceManager");
     m.experienceView = AddManager<ExperienceViewManager>(root, "ExperienceViewManager");
     m.time = AddManager<TimeManager>(root, "TimeManager");
+    m.statisticsUpload = AddManager<StatisticsUploadManager>(root, "StatisticsUploadManager");
+    m.pushNotifications = AddManager<PushNotificationManager>(root, "PushNotificationManager");
+    m.inApp = AddManager<InAppManager>(root, "InAppManager");
+    m.ads = AddManager<AdsManager>(root, "AdsManager");
+    m.popUp = AddManager<PopUpManager>(root, PopUpManager::kObjectName);
     return m;
 }
 
@@ -107,17 +133,15 @@ MainSceneServices* CreateServices(GameContext& context) {
         context.files, context.wallClock, context.random,
         BaseUrls(context.settings.contentServerBaseAddress));
     services->jsonPlayerDataManager->currentLanguage = [] {
-        return engine::Localizer().CurrentLanguage();
+        return engine::Localizer().CurrentLanguageName();
     };
+    ConnectAnalytics(*services->jsonPlayerDataManager, context.services.analytics);
     // Item n shows the picture "item_<n>"; the list ends at the first id without one.
     auto& images = services->gameData.mergeItemImages;
     for (int id = 0;; ++id) {
         std::string name = "item_" + std::to_string(id);
         if (!context.pictures.Find(name)) break;
         images.push_back(std::move(name));
-    }
-    if (engine::Engine* engine = engine::Engine::Current()) {
-        services->sounds = std::make_unique<MainSceneSounds>(engine->GetBackend().Sound());
     }
     return services;
 }
@@ -218,8 +242,9 @@ SelectionManager* BuildSelection(const Layers& layers) {
 }
 
 void AssignBoard(const MergeBoard& board, SelectionManager& selection, MainSceneServices& services,
-                 DropPanelEventHandler* inventoryDrop, DropPanelEventHandler* puppyDrop) {
-    board.mergeGridManager->audioManager = services.sounds.get();
+                 DropPanelEventHandler* inventoryDrop, DropPanelEventHandler* puppyDrop,
+                 AudioManager* audio) {
+    board.mergeGridManager->audioManager = audio;
     DragAndDropManager& dragAndDrop = *board.dragAndDropManager;
     dragAndDrop.gameData = &services.gameData;
     dragAndDrop.selectionManager = &selection;
@@ -228,15 +253,72 @@ void AssignBoard(const MergeBoard& board, SelectionManager& selection, MainScene
 }
 
 void AssignProgression(const Managers& m, MergeItemAnimationManager* animations,
-                       MainSceneServices& services, engine::WallClock& clock) {
+                       engine::WallClock& clock, AudioManager* audio) {
     m.currency->currencyViewManager = m.currencyView;
-    m.currency->sounds = services.sounds.get();
+    m.currency->sounds = audio;
     if (engine::Engine* engine = engine::Engine::Current()) {
         m.currency->device = &engine->GetBackend().Platform();
     }
     m.experience->experienceViewManager = m.experienceView;
     m.experience->mergeItemAnimationManager = animations;
     m.time->wallClock = &clock;
+}
+
+// The one audio manager of the run: made with the first main scene, kept across reloads.
+AudioManager* CreateAudioManager() {
+    AudioManager* audio = AudioManager::Instance();
+    if (audio == nullptr) audio = SceneObject::Create("AudioManager")->AddComponent<AudioManager>();
+    if (engine::Engine* engine = engine::Engine::Current())
+        audio->audio = &engine->GetBackend().Sound();
+    return audio;
+}
+
+std::string ProbeAddress(const GameContext& context) {
+    if (!context.settings.probeUrl.empty()) return context.settings.probeUrl;
+    return InternetCheck::DefaultProbeAddress(BaseUrls(context.settings.contentServerBaseAddress));
+}
+
+void AssignServices(const Managers& m, MainSceneServices& services, GameContext& context) {
+    StatisticsUploadManager& upload = *m.statisticsUpload;
+    upload.jsonPlayerDataManager = services.jsonPlayerDataManager.get();
+    upload.web = &context.web;
+    upload.random = &context.random;
+    upload.contentServerBaseAddress = context.settings.contentServerBaseAddress;
+    upload.probeAddress = ProbeAddress(context);
+    m.time->statisticsUploadManager = &upload;
+    if (context.services.notifications != nullptr)
+        m.pushNotifications->UseService(*context.services.notifications);
+}
+
+SettingsScreen BuildSettings(const Layers& layers, MainSceneServices& services,
+                             GameContext& context) {
+    SettingsScreenOptions options;
+    options.gameData = &services.gameData;
+    options.web = &context.web;
+    options.random = &context.random;
+    if (engine::Engine* engine = engine::Engine::Current())
+        options.device = &engine->GetBackend().Platform();
+    options.contentServerBaseAddress = context.settings.contentServerBaseAddress;
+    options.probeAddress = ProbeAddress(context);
+    SettingsScreen screen = BuildSettingsScreen(layers.popUps, options);
+    ButtonView button = BuildSettingsButton(layers.middle, screen, kSettingsButtonDiameter);
+    Place(*button.root, {1, 0}, kSettingsButtonAt,
+          {kSettingsButtonDiameter, kSettingsButtonDiameter});
+    return screen;
+}
+
+// The advertising service comes up through the scene's initialiser; the ads and purchase
+// managers use the platform's services of this run.
+void AssignMonetization(const Managers& m, GameContext& context) {
+    SceneObject* initializerObject = SceneObject::Create("AdsInitializer");
+    initializerObject->SetTag(AdsInitializer::kTag);
+    auto* initializer = initializerObject->AddComponent<AdsInitializer>();
+    initializer->adsService = context.services.ads;
+    m.ads->adsService = context.services.ads;
+    m.ads->adsInitializer = initializer;
+    m.ads->inAppManager = m.inApp;
+    m.ads->popUpManager = m.popUp;
+    m.inApp->purchaseService = context.services.purchases;
 }
 
 void AssignGameManager(const Managers& m, const MergeBoard& board, SelectionManager& selection,
@@ -252,6 +334,39 @@ void AssignGameManager(const Managers& m, const MergeBoard& board, SelectionMana
     game.experienceManager = m.experience;
     game.economyManager = &services.economyManager;
     game.mergeItemAnimationManager = board.mergeItemAnimationManager;
+    game.pushNotificationManager = m.pushNotifications;
+    game.adsManager = m.ads;
+    game.inAppManager = m.inApp;
+    game.popUpManager = m.popUp;
+}
+
+// The bag's screen behind the inventory button, the merge hints on the board and the branch
+// view behind the selection panel's info button.
+void AddBagHintsAndBranchView(const Layers& layers, const MergeBoard& board,
+                              SelectionManager& selection, DropPanelEventHandler* inventoryDrop,
+                              const Managers& managers, MainSceneServices& services) {
+    GameManager& game = *managers.game;
+    InventoryManager* inventory =
+        BuildInventoryScreen(layers.popUps, inventoryDrop ? &inventoryDrop->Object() : nullptr);
+    PopUpManager* popUps = managers.popUp;
+    inventory->showBoardFull = [popUps, life = popUps->Life()] {
+        if (life.Alive()) popUps->LoadPopUpInventoryFull();
+    };
+    game.inventoryManager = inventory;
+    BuildMergeHints(board, layers.flyingImages, layers.popUps);
+    BranchViewManager* branchView = BuildBranchView(layers.popUps);
+    BuildInfoButton(selection, *branchView);
+    game.branchViewManager = branchView;
+    // Building 0 is the tool shed.
+    if (services.gameData.mapBuildingImages.empty())
+        services.gameData.mapBuildingImages.push_back("toolshed");
+}
+
+void AssignSettings(GameManager& game, const SettingsScreen& settings, AudioManager* audio) {
+    game.audioManager = audio;
+    game.languageManager = settings.languageManager;
+    game.musicSlider = settings.musicSlider;
+    game.sfxSlider = settings.sfxSlider;
 }
 
 // The map: its area scenes (one per area file), its world, screen and pop-ups, the board's map
@@ -280,6 +395,7 @@ void BuildMap(GameContext& context, const Layers& layers, const Managers& manage
 }  // namespace
 
 void BuildMainScene(engine::Scene& /*scene*/, GameContext& context) {
+    AudioManager* audio = CreateAudioManager();
     MainSceneServices* services = CreateServices(context);
     services->Object().AddComponent<ThemeMusic>();
     const Managers managers = CreateManagers();
@@ -293,11 +409,18 @@ void BuildMainScene(engine::Scene& /*scene*/, GameContext& context) {
     SelectionManager* selection = BuildSelection(layers);
     BuildExperiencePanel(layers.popUps, *managers.experienceView, *managers.experience,
                          services->gameData);
-
-    AssignBoard(board, *selection, *services, inventoryDrop, puppyDrop);
-    AssignProgression(managers, board.mergeItemAnimationManager, *services, context.wallClock);
-    AssignGameManager(managers, board, *selection, *readyToSpawn, *services);
+    AddBagHintsAndBranchView(layers, board, *selection, inventoryDrop, managers, *services);
+    const SettingsScreen settings = BuildSettings(layers, *services, context);
     BuildMap(context, layers, managers, board, *services);
+    // Last on the pop-up layer: the general message shows above the other pop-ups.
+    BuildPopUpPanel(layers.popUps, *managers.popUp);
+
+    AssignBoard(board, *selection, *services, inventoryDrop, puppyDrop, audio);
+    AssignProgression(managers, board.mergeItemAnimationManager, context.wallClock, audio);
+    AssignMonetization(managers, context);
+    AssignGameManager(managers, board, *selection, *readyToSpawn, *services);
+    AssignServices(managers, *services, context);
+    AssignSettings(*managers.game, settings, audio);
 }
 
 }  // namespace wagtide

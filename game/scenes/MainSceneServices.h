@@ -6,19 +6,17 @@
 #include "game/catalogue/GameData.h"
 #include "game/progression/EconomyManager.h"
 #include "game/save/JsonPlayerDataManager.h"
-#include "game/scenes/MainSceneSounds.h"
 
 namespace wagtide {
 
 // What the main scene's managers share that is not a scene object of its own: the scene's save
-// API, the catalogue, the economy manager and the sounds. Lives on the scene's services object,
+// API, the catalogue and the economy manager. Lives on the scene's services object,
 // so all of it goes away with the scene.
 class MainSceneServices : public engine::Component {
   public:
     std::unique_ptr<JsonPlayerDataManager> jsonPlayerDataManager;
     GameData gameData;
     EconomyManager economyManager;
-    std::unique_ptr<MainSceneSounds> sounds;
 };
 
 }  // namespace wagtide

@@ -1,16 +1,24 @@
 #include "game/startup/GameManager.h"
 
+#include "game/ads/AdsManager.h"
+#include "game/purchases/InAppManager.h"
+
 #include "engine/core/Log.h"
 #include "game/board/MergeGridManager.h"
 #include "game/board/ReadyToSpawnManager.h"
 #include "game/board/SelectionManager.h"
 #include "game/board/timers/TimeManager.h"
+#include "game/branchview/BranchViewManager.h"
 #include "game/catalogue/GameData.h"
 #include "game/map/MapManager.h"
 #include "game/map/TasksManager.h"
+#include "game/inventory/InventoryManager.h"
 #include "game/progression/CurrencyManager.h"
 #include "game/save/JsonPlayerData.h"
 #include "game/save/JsonPlayerDataManager.h"
+#include "game/services/AudioManager.h"
+#include "game/services/LanguageManager.h"
+#include "game/services/notifications/PushNotificationManager.h"
 
 namespace wagtide {
 
@@ -116,21 +124,36 @@ void GameManager::WireManagers() {
             /*pushNotificationManager*/ nullptr,
             /*wheelOfFortuneManager*/ nullptr, economyManager, experienceManager,
             readyToSpawnManager,
-            /*tutorialManager*/ nullptr, /*popUpManager*/ nullptr, selectionManager);
+            /*tutorialManager*/ nullptr, popUpManager, selectionManager);
     });
-    // (store: StoreManager.LoadShop)
+    // (store: StoreManager.LoadShop, which starts the in-app store below)
+    row("InAppManager.LoadIaps", inAppManager != nullptr, [&] {
+        inAppManager->jsonPlayerDataManager = jsonPlayerDataManager;
+        inAppManager->currencyManager = currencyManager;
+        inAppManager->LoadIaps(*gameData);
+    });
     row("TimeManager.StartTime", timeManager != nullptr, [&] {
-        timeManager->StartTime(jsonPlayerData, jsonPlayerDataManager, gameData, currencyManager,
-                               /*storeManager*/ nullptr, /*mergeGridHighlightManager*/ nullptr);
+        timeManager->StartTime(
+            jsonPlayerData, jsonPlayerDataManager, gameData, currencyManager,
+            /*storeManager*/ nullptr,
+            mergeGridManager ? mergeGridManager->mergeGridHighlightManager : nullptr);
     });
-    // (notifications: LoadNotificationData; wheel: LoadWheel; ads: LoadAdsManager)
+    row("PushNotificationManager.LoadNotificationData", pushNotificationManager != nullptr, [&] {
+        pushNotificationManager->LoadNotificationData(gameData, jsonPlayerData,
+                                                      jsonPlayerDataManager);
+    });
+    // (wheel: LoadWheel)
+    row("AdsManager.LoadAdsManager", adsManager != nullptr,
+        [&] { adsManager->LoadAdsManager(adRewards); });
     row("MergeGridManager.LoadGrid", mergeGridManager != nullptr, [&] {
         mergeGridManager->LoadGrid(jsonPlayerData, jsonPlayerDataManager, gameData,
-                                   /*inventoryManager*/ nullptr, selectionManager, currencyManager,
-                                   timeManager, readyToSpawnManager,
-                                   mapQuestCompletionChecker, tasksManager);
+                                   inventoryManager, selectionManager, currencyManager, timeManager,
+                                   readyToSpawnManager, mapQuestCompletionChecker, tasksManager);
     });
-    // (inventory: InventoryManager.LoadInventory)
+    row("InventoryManager.LoadInventory", inventoryManager != nullptr, [&] {
+        inventoryManager->LoadInventory(jsonPlayerData, jsonPlayerDataManager, gameData,
+                                        mergeGridManager, currencyManager);
+    });
     row("ReadyToSpawnManager.LoadReadyToSpawnQueue", readyToSpawnManager != nullptr, [&] {
         readyToSpawnManager->LoadReadyToSpawnQueue(gameData, mergeGridManager, jsonPlayerData,
                                                    jsonPlayerDataManager);
@@ -139,16 +162,25 @@ void GameManager::WireManagers() {
         selectionManager->SetNoItemSelected(gameData, jsonPlayerData, mergeGridManager,
                                             currencyManager, timeManager);
     });
-    // (branch view, puppies, audio, language, puppy quest check)
+    row("BranchViewManager.LoadBranchViewData", branchViewManager != nullptr, [&] {
+        branchViewManager->LoadBranchViewData(gameData, selectionManager, jsonPlayerData,
+                                              jsonPlayerDataManager);
+    });
+    // (puppies)
+    row("AudioManager.LoadAudio", audioManager != nullptr, [&] {
+        audioManager->LoadAudio(jsonPlayerData, jsonPlayerDataManager, musicSlider, sfxSlider);
+    });
+    row("LanguageManager.LoadLanguage", languageManager != nullptr,
+        [&] { languageManager->LoadLanguage(jsonPlayerData, jsonPlayerDataManager); });
+    // (puppy quest check)
     row("MapManager.LoadMap", mapManager != nullptr, [&] {
         mapManager->LoadMap(gameData, jsonPlayerData, jsonPlayerDataManager,
                             mergeItemAnimationManager, mergeGridManager, currencyManager,
-                            readyToSpawnManager, /*branchViewManager*/ nullptr, timeManager,
-                            /*popUpManager*/ nullptr);
+                            readyToSpawnManager, branchViewManager, timeManager, popUpManager);
     });
     row("TasksManager.SetTasksPanel", tasksManager != nullptr, [&] {
         tasksManager->SetTasksPanel(gameData, mapManager, jsonPlayerData, mergeGridManager,
-                                    /*branchViewManager*/ nullptr, mapQuestCompletionChecker,
+                                    branchViewManager, mapQuestCompletionChecker,
                                     mapManager ? mapManager->GetMapBuildingManager() : nullptr);
     });
     // (the tutorial while it is not complete)

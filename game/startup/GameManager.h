@@ -4,6 +4,11 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "game/ads/AdRewards.h"
+
+namespace engine {
+class Slider;
+}
 
 namespace wagtide {
 
@@ -21,6 +26,14 @@ class MergeItemAnimationManager;
 class MapManager;
 class MapQuestCompletionChecker;
 class TasksManager;
+class InventoryManager;
+class BranchViewManager;
+class LanguageManager;
+class AudioManager;
+class PushNotificationManager;
+class AdsManager;
+class InAppManager;
+class PopUpManager;
 
 // The main scene's start routine: reloads the save and the catalogue into GameData, fills the
 // save of a first launch, carries level data kept on the first puppy over to the player, and then
@@ -43,6 +56,20 @@ class GameManager : public engine::Component {
     MapManager* mapManager = nullptr;
     MapQuestCompletionChecker* mapQuestCompletionChecker = nullptr;
     TasksManager* tasksManager = nullptr;
+    InventoryManager* inventoryManager = nullptr;
+    BranchViewManager* branchViewManager = nullptr;
+    LanguageManager* languageManager = nullptr;
+    // The run's one audio manager (the scene's own, or the one kept from an earlier scene).
+    AudioManager* audioManager = nullptr;
+    PushNotificationManager* pushNotificationManager = nullptr;
+    // The settings screen's volume sliders, handed to the audio manager.
+    engine::Slider* musicSlider = nullptr;
+    engine::Slider* sfxSlider = nullptr;
+    AdsManager* adsManager = nullptr;
+    InAppManager* inAppManager = nullptr;
+    // What each advertisement grants, bound by the scene builder to the features' managers.
+    AdRewards adRewards;
+    PopUpManager* popUpManager = nullptr;
 
     // Taken from the save API by the start routine.
     JsonPlayerData* jsonPlayerData = nullptr;

@@ -15,6 +15,7 @@
 #include "game/save/JsonPlayerDataManager.h"
 #include "game/save/JsonStringFromFile.h"
 #include "game/save/JsonStringToFile.h"
+#include "game/services/LanguageManager.h"
 #include "game/startup/ContentRefresh.h"
 #include "game/startup/DownloadJsonStringFromWeb.h"
 #include "game/startup/InternetCheck.h"
@@ -46,6 +47,8 @@ void WebLoadingManager::Start() {
     jsonPlayerDataManager->LoadJsonFiles();
     jsonPlayerData = &jsonPlayerDataManager->GetJsonPlayerData();
     jsonPlayerDataManager->SetSessionStartTime();
+    // The terms and the loading texts show in the saved language.
+    if (languageManager) languageManager->LoadLanguage(jsonPlayerData, jsonPlayerDataManager);
     if (jsonPlayerData->TermsAndPrivacyPolicyAccepted) {
         SetShown(loadingPanel, true);
         SetShown(termsPanel, false);

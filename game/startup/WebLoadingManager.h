@@ -29,6 +29,7 @@ class WebJsonFilesDownloader;
 class DownloadJsonStringFromWeb;
 class InternetCheck;
 class ContentRefresh;
+class LanguageManager;
 
 // The loading scene: loads the save, asks once for the terms of use and privacy policy, brings
 // the content files up to date from the content server while the loading bar fills, and then
@@ -42,6 +43,8 @@ class WebLoadingManager : public engine::Component {
     engine::SceneObject* loadingPanel = nullptr;
     engine::SceneObject* termsPanel = nullptr;
     JsonPlayerDataManager* jsonPlayerDataManager = nullptr;
+    // Puts the scene in the player's language before anything is shown.
+    LanguageManager* languageManager = nullptr;
     engine::Image* loadingBar = nullptr;
     engine::Label* loadingBarText = nullptr;
     WebJsonFilesDownloader* noImageDownloader = nullptr;

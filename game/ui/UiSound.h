@@ -4,8 +4,9 @@
 
 namespace wagtide {
 
-// Plays a one-shot effect of the running engine's audio (the button taps and fanfares of the
-// screens); nothing when no engine runs.
+// Plays a one-shot effect (the button taps and fanfares of the screens) through the audio
+// manager, so the effects volume applies; before there is one (the kit's demo), straight on the
+// running engine's audio; nothing when no engine runs.
 void PlayUiSound(std::string_view effect);
 
 }  // namespace wagtide

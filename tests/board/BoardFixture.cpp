@@ -150,6 +150,7 @@ void BoardFixture::SetUp() {
     highlights.removed.clear();
     inventory.accept = true;
     inventory.stored.clear();
+    inventoryManager = &inventory;
     host = std::make_unique<engine::HeadlessHost>();
     clock = &host->Clock();
     folder = host->DataFolder();
@@ -216,7 +217,7 @@ void BoardFixture::LoadBoard(const std::vector<PlayerDataMergeItem>& slots) {
                                     nullptr, selection);
     timeManager->StartTime(&save, saveManager.get(), &gameData, currencyManager.get(), nullptr,
                            &highlights);
-    grid->LoadGrid(&save, saveManager.get(), &gameData, &inventory, selection,
+    grid->LoadGrid(&save, saveManager.get(), &gameData, inventoryManager, selection,
                    currencyManager.get(), timeManager.get(), readyToSpawn, nullptr, &tasks);
     readyToSpawn->LoadReadyToSpawnQueue(&gameData, grid, &save, saveManager.get());
     selection->SetNoItemSelected(&gameData, &save, grid, currencyManager.get(), timeManager.get());

@@ -14,8 +14,8 @@
 #include "game/board/BoardSounds.h"
 #include "game/board/BoardTasks.h"
 #include "game/board/DragAndDropManager.h"
-#include "game/board/InventoryManager.h"
-#include "game/board/MergeGridHighlightManager.h"
+#include "game/inventory/InventoryManager.h"
+#include "game/board/hints/MergeGridHighlightManager.h"
 #include "game/board/MergeGridLoader.h"
 #include "game/board/MergeGridManager.h"
 #include "game/board/MergeGridNavigationManager.h"
@@ -74,6 +74,8 @@ struct RecordingTasks : BoardTasks {
 };
 
 struct RecordingHighlights : MergeGridHighlightManager {
+    void LoadMergeGridHighlightData(GameData*, std::vector<MergeItemInField>*, JsonPlayerData*,
+                                    DragAndDropManager*) override {}
     void AddHighlightPossibility(int id) override { possibilities.push_back(id); }
     void MergeItemRemoved(MergeItemManager* item) override { removed.push_back(item); }
     std::vector<int> possibilities;
@@ -133,6 +135,8 @@ class BoardFixture : public ::testing::Test {
     RecordingTasks tasks;
     RecordingHighlights highlights;
     AcceptingInventory inventory;
+    // The bag the board stores into: the accepting one above unless a test sets its own.
+    InventoryManager* inventoryManager = &inventory;
 
     engine::SceneObject* canvas = nullptr;
     engine::SceneObject* root = nullptr;

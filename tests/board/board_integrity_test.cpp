@@ -11,6 +11,10 @@
 #include "game/board/ReadyToSpawnManager.h"
 #include "game/board/SelectionManager.h"
 #include "game/board/timers/TimeManager.h"
+#include "game/inventory/InventoryManager.h"
+#include "game/inventory/InventoryScreenBuilder.h"
+#include "game/inventory/InventorySlotManager.h"
+#include "game/save/JsonPlayerData.h"
 
 namespace wagtide::testing {
 namespace {
@@ -113,15 +117,8 @@ class BoardIntegrityTest : public BoardFixture {
                     readyToSpawn->AddMergeItemToReadyToSpawn(Slot(0, Pick(items::kCount)));
                 readyToSpawn->AddReadyToSpawnItemToGrid();
                 return "ready-to-spawn button";
-            case 9: {
-                MergeItemManager* item = AnyItemOnBoard();
-                if (!item) return "no item for the inventory";
-                inventory.accept = Pick(2) == 0;
-                dragAndDrop->MergeItemBeginDragEvent(item);
-                dragAndDrop->MergeItemDropOnDropEvent(item);
-                dragAndDrop->MergeItemEndDragEvent(item);
-                return "drop on the inventory";
-            }
+            case 9:
+                return InventoryMove();
             default: {
                 MergeItemManager* item = AnyItemOnBoard();
                 clock->Advance(Pick(400));
@@ -133,7 +130,71 @@ class BoardIntegrityTest : public BoardFixture {
         }
     }
 
+    // The bag: storing, opening, taking out, buying a slot. Items move between the board and the
+    // bag and are never in both or lost on the way.
+    std::string InventoryMove() {
+        const int before = ActiveCount() + StoredCount();
+        const int storedBefore = StoredCount();
+        std::string move;
+        switch (Pick(4)) {
+            case 0: {
+                MergeItemManager* item = AnyItemOnBoard();
+                if (!item) return "no item for the inventory";
+                dragAndDrop->MergeItemBeginDragEvent(item);
+                dragAndDrop->MergeItemDropOnDropEvent(item);
+                dragAndDrop->MergeItemEndDragEvent(item);
+                move = "drop on the inventory";
+                break;
+            }
+            case 1:
+                bag->EnableInventory();
+                move = "open the inventory";
+                break;
+            case 2: {
+                const int slot = Pick(static_cast<int>(bag->inventorySlots.size()));
+                if (slot == static_cast<int>(bag->inventorySlots.size()) - 1) return "no tap";
+                bag->inventorySlots[slot]->InvokeInventoryClickedEvent();
+                move = "take slot " + std::to_string(slot) + " out";
+                break;
+            }
+            default:
+                if (Save().PlayerInventorySlots->size() >= 12) return "bag big enough";
+                Save().PlayerCurrentCoins = Pick(2) == 0 ? 0 : 1000;
+                bag->inventorySlots.back()->InvokeInventoryClickedEvent();
+                move = "buy a slot";
+                break;
+        }
+        EXPECT_EQ(ActiveCount() + StoredCount(), before) << move;
+        int empty = 0;
+        for (const InventorySlot& slot : *Save().PlayerInventorySlots) empty += slot.ContainsItem ? 0 : 1;
+        EXPECT_EQ(bag->totalEmptyInventorySlots, empty) << move;
+        ++inventoryMoves;
+        if (StoredCount() > storedBefore) ++storedMoves;
+        if (StoredCount() < storedBefore) ++takenOutMoves;
+        return move;
+    }
+    int StoredCount() const {
+        int count = 0;
+        for (const InventorySlot& slot : *Save().PlayerInventorySlots) count += slot.ContainsItem ? 1 : 0;
+        return count;
+    }
+    void BuildBag() {
+        bag = BuildInventoryScreen(root, nullptr);
+        inventoryManager = bag;
+        gameData.mergeSettings.PlayerStartingInventorySlots = 4;
+        for (int i = 0; i < 4; ++i) saveManager->AddMergeItemInventorySlot();
+        saveManager->UpdatedPlayerInventorySlot(0, Slot(0, items::kBasket0));
+        saveManager->UpdatedPlayerInventorySlot(1, Slot(0, items::kBone2));
+    }
+    void LoadBag() {
+        bag->LoadInventory(&Save(), saveManager.get(), &gameData, grid, currencyManager.get());
+    }
+
     engine::SeededRandom chaos{20260101};
+    InventoryManager* bag = nullptr;
+    int inventoryMoves = 0;
+    int storedMoves = 0;
+    int takenOutMoves = 0;
 };
 
 TEST_F(BoardIntegrityTest, RandomActionsKeepObjectsSlotsPanelsAndIndexInStep) {
@@ -143,7 +204,9 @@ TEST_F(BoardIntegrityTest, RandomActionsKeepObjectsSlotsPanelsAndIndexInStep) {
         slots.push_back(
             Slot(panel, chaos.Range(0, items::kCount), AnyLock(), !active, chaos.Range(0, 7)));
     }
+    BuildBag();
     LoadBoard(slots);
+    LoadBag();
     grid->random = &random;
     ExpectBoardConsistent();
     ASSERT_FALSE(HasFatalFailure());
@@ -157,6 +220,10 @@ TEST_F(BoardIntegrityTest, RandomActionsKeepObjectsSlotsPanelsAndIndexInStep) {
     EXPECT_GT(sounds.mergeLevels.size(), 50u);
     EXPECT_GT(sounds.spawns, 300);
     EXPECT_GT(sounds.drops, 100);
+    EXPECT_GT(inventoryMoves, 150);
+    EXPECT_GT(StoredCount(), 0);
+    EXPECT_GT(storedMoves, 10);
+    EXPECT_GT(takenOutMoves, 10);
 }
 
 }  // namespace

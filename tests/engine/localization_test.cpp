@@ -115,23 +115,6 @@ TEST_F(LocalizationTest, ListenersHearEveryChangeAndMayRemoveEachOther) {
     EXPECT_EQ(heard, (std::vector<std::string>{"first de", "first fr"}));
 }
 
-TEST_F(LocalizationTest, TheChosenLanguageIsKeptBetweenRuns) {
-    ASSERT_TRUE(localization.Load(folder));
-    localization.SetLanguage("de");
-    ASSERT_TRUE(localization.SaveChosenLanguage(temp.Path() / "data"));
-
-    engine::Localization nextRun;
-    nextRun.Load(folder);
-    EXPECT_TRUE(nextRun.LoadChosenLanguage(temp.Path() / "data"));
-    EXPECT_EQ(nextRun.CurrentLanguage(), "de");
-
-    engine::LogCapture log;
-    Write(temp.Path() / "data" / "language.txt", "xx\n");
-    EXPECT_FALSE(nextRun.LoadChosenLanguage(temp.Path() / "data"));
-    EXPECT_TRUE(log.ContainsError("not listed"));
-    EXPECT_FALSE(nextRun.LoadChosenLanguage(temp.Path() / "nowhere"));
-}
-
 TEST(FormatTextTest, ReplacesNumberedPlaceholders) {
     struct Case {
         const char* pattern;

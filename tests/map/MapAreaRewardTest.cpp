@@ -58,16 +58,17 @@ TEST_F(MapAreaRewardTest, CompletingAnAreaShowsItsRewardWhichIsClaimedOnceIntoTh
     // The next area opened with it.
     EXPECT_TRUE((*Save().PlayerMapAreas)[1].MapUnlocked);
     ASSERT_EQ(ShownRewardMarkers().size(), 1u);
-    // The next area introduces itself first; then the player pans back to the reward.
+    // A level-up from the node's experience may have opened the experience panel; the next
+    // area's introduction waits for it, then the player pans back to the reward.
+    if (Shown("ExperiencePanel")) {
+        EXPECT_FALSE(Shown(Names::kIntroductionPanel));
+        host->Tap(Find("ExperiencePanelCloseButton"));
+        host->RunFor(1.0);
+    }
     ASSERT_TRUE(Shown(Names::kIntroductionPanel));
     host->Tap(Find(Names::kIntroductionButton));
     Map().MoveCameraTo(ShownRewardMarkers().front()->Object().Position());
     host->RunFor(0.8);
-    // A level-up from the node's experience may have opened the experience panel.
-    if (Shown("ExperiencePanel")) {
-        host->Tap(Find("ExperiencePanelCloseButton"));
-        host->RunFor(0.8);
-    }
     host->Tap(ShownRewardMarkers().front()->Object());
     host->RunFor(0.6);
     ASSERT_TRUE(Rewards().PanelShown());

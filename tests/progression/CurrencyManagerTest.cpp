@@ -194,6 +194,24 @@ TEST_F(PuppyPointsTest, TooFewPointsOpenThePointsPopUpForThatTypeAndSpendNothing
     EXPECT_EQ(log.Count("store currency pop-up not available yet"), 1);
 }
 
+TEST(PuppyPointsPopUpTest, TooFewPointsShowThePointsPopUpOfThatType) {
+    ProgressionWorld world;
+    world.save.AddPlayerPuppy(0, "Biscuit", PuppyType::Player);
+    world.save.AddPlayerPuppyBody(0, 3);
+    PopUpManager popUps;
+    popUps.popUpCanvas = engine::SceneObject::Create("pop-up");
+    popUps.popUpCanvas->SetActive(false);
+    popUps.popUpText = popUps.popUpCanvas->CreateChild("text")->AddComponent<engine::Label>();
+    popUps.popUpImage = popUps.popUpCanvas->CreateChild("image")->AddComponent<engine::Image>();
+    world.popUps = &popUps;
+    world.Load();
+
+    EXPECT_FALSE(world.currency.DecreasePuppyCurrencyValue(4, QuestType::Body));
+    EXPECT_TRUE(popUps.IsShown());
+    EXPECT_EQ(popUps.Picture(), popUps.bodyImage);
+    EXPECT_EQ(world.record->PlayerPuppies->front().puppyCurrentBodyPoints, 3);
+}
+
 TEST_F(PuppyPointsTest, AQuestTypeOutsideTheEnumerationIsAnArgumentError) {
     EXPECT_THROW(world.currency.DecreasePuppyCurrencyValue(1, static_cast<QuestType>(9)),
                  std::out_of_range);

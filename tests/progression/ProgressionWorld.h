@@ -25,6 +25,7 @@
 #include "game/progression/ExperienceViewManager.h"
 #include "game/save/JsonPlayerData.h"
 #include "game/save/JsonPlayerDataManager.h"
+#include "game/ui/popups/PopUpManager.h"
 #include "support/TempDir.h"
 
 namespace progressiontest {
@@ -157,7 +158,7 @@ struct ProgressionWorld {
     // Wires the managers the way the boot sequence does: currencies first, then the clock.
     void Load() {
         currency.LoadCurrencies(&gameData, record, &save, &time, nullptr, nullptr, nullptr,
-                                &economy, &experience, nullptr, nullptr, nullptr, nullptr);
+                                &economy, &experience, nullptr, nullptr, popUps, nullptr);
         time.StartTime(record, &save, &gameData, &currency, nullptr, nullptr);
     }
 
@@ -176,6 +177,8 @@ struct ProgressionWorld {
     wagtide::EconomyManager economy;
     wagtide::CurrencyManager currency;
     wagtide::ExperienceManager experience;
+    // Set before Load for the pop-ups of a shortfall.
+    wagtide::PopUpManager* popUps = nullptr;
     // The clock lives on a scene object, so it gets the app's pause and resume.
     wagtide::TimeManager& time =
         *engine::SceneObject::Create("time")->AddComponent<wagtide::TimeManager>();

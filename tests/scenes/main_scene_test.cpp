@@ -17,12 +17,20 @@
 #include "game/board/DragAndDropManager.h"
 #include "game/board/DropPanelEventHandler.h"
 #include "game/board/MergeGridManager.h"
+#include "game/board/MergeGridNavigationManager.h"
 #include "game/board/MergeItemManager.h"
+#include "game/board/MergeItemViewManager.h"
 #include "game/board/MergeItemTerms.h"
 #include "game/board/ReadyToSpawnManager.h"
 #include "game/board/SelectionManager.h"
+#include "game/board/hints/MergeGridHighlightManager.h"
 #include "game/board/timers/TimeManager.h"
+#include "game/branchview/BranchViewBuilder.h"
+#include "game/branchview/BranchViewManager.h"
+#include "game/branchview/BranchViewSlotManager.h"
 #include "game/catalogue/GameData.h"
+#include "game/inventory/InventoryScreenBuilder.h"
+#include "game/inventory/InventorySlotManager.h"
 #include "game/progression/CurrencyManager.h"
 #include "game/progression/CurrencyViewManager.h"
 #include "game/progression/ExperienceManager.h"
@@ -31,6 +39,7 @@
 #include "game/save/JsonPlayerDataManager.h"
 #include "game/scenes/MainSceneNames.h"
 #include "game/startup/GameManager.h"
+#include "game/ui/popups/PopUpManager.h"
 #include "scenes/MainSceneFixture.h"
 
 namespace wagtide::testing {
@@ -131,16 +140,111 @@ TEST_F(MainSceneTest, DraggingOneItemOntoTheOtherMergesThem) {
     EXPECT_EQ(Find(Names::kDragCanvas).ChildCount(), 0u);
 }
 
-TEST_F(MainSceneTest, DropsOnThePuppyAndTheInventorySendTheItemBack) {
+TEST_F(MainSceneTest, ADropOnThePuppySendsTheItemBackAndTheBagStoresIt) {
     LaunchMainScene();
-    for (const char* target : {Names::kPuppyPanel, Names::kInventoryButton}) {
-        host->Drag(Panel(kFirstItemOne), Find(target));
-        Settle();
-        EXPECT_EQ(ItemIdOn(kFirstItemOne), kItemOne) << target;
-        EXPECT_NEAR(ItemOn(kFirstItemOne)->GetPosition().x, Panel(kFirstItemOne).WorldCenter().x,
-                    0.5f)
-            << target;
-    }
+    host->Drag(Panel(kFirstItemOne), Find(Names::kPuppyPanel));
+    Settle();
+    EXPECT_EQ(ItemIdOn(kFirstItemOne), kItemOne);
+    EXPECT_NEAR(ItemOn(kFirstItemOne)->GetPosition().x, Panel(kFirstItemOne).WorldCenter().x,
+                0.5f);
+
+    host->Drag(Panel(kFirstItemOne), Find(Names::kInventoryButton));
+    Settle();
+    EXPECT_EQ(ItemIdOn(kFirstItemOne), -1);
+    const auto& slots = *Save().PlayerInventorySlots;
+    ASSERT_GE(slots.size(), 3u);
+    EXPECT_TRUE(slots[2].ContainsItem);
+    EXPECT_EQ(slots[2].InventorySlotMergeItemContained->ItemId, kItemOne);
+}
+
+TEST_F(MainSceneTest, TheBagOpensWithTheStartingItemsAndGivesOneBackOnATap) {
+    LaunchMainScene();
+    host->Tap(Find(Names::kInventoryButton));
+    Settle();
+    ASSERT_TRUE(Shown(InventoryNames::kInventoryScreen));
+    // Sorted by item id: 115 before 132; the starting slots, then the slot for sale.
+    const std::string first = std::string(InventoryNames::kInventorySlotPrefix) + "0";
+    const std::string second = std::string(InventoryNames::kInventorySlotPrefix) + "1";
+    const auto picture = [this](const std::string& slot) {
+        return Find(slot).GetComponent<InventorySlotManager>()->shownImage;
+    };
+    EXPECT_EQ(picture(first), Game().gameData->mergeItemImages.at(115));
+    EXPECT_EQ(picture(second), Game().gameData->mergeItemImages.at(132));
+    const int slots = Settings().PlayerStartingInventorySlots;
+    const std::string forSale =
+        std::string(InventoryNames::kInventorySlotPrefix) + std::to_string(slots);
+    EXPECT_EQ(Find(forSale).GetComponent<InventorySlotManager>()->shownPrice, "250");
+
+    // The starting board is full: the item stays in the bag and the player is told why.
+    host->Tap(Find(first));
+    Settle();
+    EXPECT_TRUE((*Save().PlayerInventorySlots)[1].ContainsItem);
+    PopUpManager* popUps = PopUpManager::InScene();
+    ASSERT_NE(popUps, nullptr);
+    EXPECT_TRUE(popUps->IsShown());
+    EXPECT_EQ(popUps->Text(), Translated("GENERAL/mergescreen_full"));
+    popUps->Close();
+    Settle();
+
+    host->Tap(Find(InventoryNames::kInventoryCloseButton));
+    Settle();
+    host->Drag(Panel(kFirstItemOne), Panel(kSecondItemOne));
+    Settle();
+    ASSERT_EQ(ItemIdOn(kFirstItemOne), -1);
+    host->Tap(Find(Names::kInventoryButton));
+    Settle();
+    host->Tap(Find(first));
+    Settle();
+    EXPECT_EQ(ItemIdOn(kFirstItemOne), 115);
+    EXPECT_FALSE((*Save().PlayerInventorySlots)[1].ContainsItem);
+
+    host->Tap(Find(InventoryNames::kInventoryCloseButton));
+    Settle();
+    EXPECT_FALSE(Shown(InventoryNames::kInventoryScreen));
+}
+
+TEST_F(MainSceneTest, AfterTheTutorialAnIdleBoardShowsTheHandGoingFromOneItemToItsPair) {
+    LaunchMainScene();
+    Save().TutorialCompleted = true;
+    // The two starting items pulse.
+    EXPECT_TRUE(ItemOn(kFirstItemOne)->mergeItemViewManager->mergeableHintActive);
+    EXPECT_TRUE(ItemOn(kSecondItemOne)->mergeItemViewManager->mergeableHintActive);
+    // A cobwebbed equal item in a corner: the hand shows that an item merges onto it.
+    Grid().DisableMergeItem(ItemOn(0));
+    PlayerDataMergeItem cobweb;
+    cobweb.ItemId = kItemOne;
+    cobweb.ItemLockStatus = ItemLockStatus::Cobweb;
+    cobweb.TimeUnlocked = true;
+    ASSERT_TRUE(Grid().AddMergeItemToGridOnSpecificPanelId(0, cobweb, false, {}));
+    Settle();
+    const MergeGridHighlightManager& hints = *Grid().mergeGridHighlightManager;
+    // A touch starts the wait over.
+    host->Tap(Panel(kSecondItemOne));
+    Settle(0.1);
+    EXPECT_FALSE(hints.cursorShown);
+    Settle(7.0);
+    EXPECT_FALSE(hints.cursorShown);
+    Settle(1.5);
+    EXPECT_TRUE(hints.cursorShown);
+    EXPECT_EQ(hints.cursorTo, ItemOn(0));
+    // The hand has gone after its trip.
+    Settle(2.0);
+    EXPECT_FALSE(hints.cursorShown);
+}
+
+TEST_F(MainSceneTest, TheInfoButtonShowsTheSelectedItemsBranch) {
+    LaunchMainScene();
+    host->Tap(Panel(kFirstItemOne));
+    Settle();
+    host->Tap(Find(BranchViewNames::kInfoButton));
+    Settle();
+    ASSERT_TRUE(Shown(BranchViewNames::kBranchView));
+    const MergeItem& item = Catalogue(kItemOne);
+    const auto& branch = Game().gameData->mergeTree.MergeTreeData.at(item.BranchId);
+    EXPECT_EQ(Game().branchViewManager->titleTerm, "MERGETREE/" + branch.BranchName);
+    const std::string asked =
+        std::string(BranchViewNames::kBranchTilePrefix) + std::to_string(item.BranchItemId);
+    EXPECT_TRUE(Find(asked).GetComponent<BranchViewSlotManager>()->selectedShown);
 }
 
 TEST_F(MainSceneTest, SellAndUndoButtonsSellTheSelectedItemAndBringItBack) {
@@ -287,7 +391,9 @@ TEST_F(MainSceneTest, EveryManagerHasItsSceneReferences) {
           static_cast<const void*>(game.selectionManager),
           static_cast<const void*>(game.experienceManager),
           static_cast<const void*>(game.economyManager),
-          static_cast<const void*>(game.mergeItemAnimationManager)}) {
+          static_cast<const void*>(game.mergeItemAnimationManager),
+          static_cast<const void*>(game.inventoryManager),
+          static_cast<const void*>(game.branchViewManager)}) {
         EXPECT_NE(reference, nullptr);
     }
     const CurrencyManager& currency = *game.currencyManager;
@@ -328,6 +434,7 @@ TEST_F(MainSceneTest, EveryManagerHasItsSceneReferences) {
     const MergeGridManager& grid = Grid();
     EXPECT_EQ(grid.mergeItemPanels.size(), 63u);
     EXPECT_NE(grid.audioManager, nullptr);
+    EXPECT_NE(grid.mergeGridHighlightManager, nullptr);
     EXPECT_NE(grid.random, nullptr);
     ASSERT_NE(grid.dragAndDropManager, nullptr);
     const DragAndDropManager& drag = *grid.dragAndDropManager;
@@ -364,16 +471,12 @@ TEST_F(MainSceneTest, EveryCaptionOfTheScreenHasATextInEveryLanguage) {
     const std::filesystem::path folder =
         std::filesystem::path(WAGTIDE_SOURCE_DIR) / "content" / "localization";
     for (const std::string& code : engine::Localizer().Languages()) {
-        const auto text = engine::Files::ReadText(folder / (code + ".json"));
-        ASSERT_TRUE(text) << code;
-        auto table = nlohmann::json::parse(*text);
-        // Each subsystem's own terms, in the language's folder.
-        std::error_code noFolder;
-        for (const auto& entry : std::filesystem::directory_iterator(folder / code, noFolder)) {
-            if (entry.path().extension() != ".json") continue;
-            const auto more = engine::Files::ReadText(entry.path());
-            ASSERT_TRUE(more) << entry.path();
-            table.update(nlohmann::json::parse(*more));
+        // The language's main table and its subsystems' tables.
+        nlohmann::json table = nlohmann::json::object();
+        for (const auto& file : engine::Localization::TableFiles(folder, code)) {
+            const auto text = engine::Files::ReadText(file);
+            ASSERT_TRUE(text) << file;
+            table.update(nlohmann::json::parse(*text));
         }
         for (const std::string& term : terms) {
             EXPECT_TRUE(table.contains(term)) << code << " has no text for " << term;

@@ -34,7 +34,7 @@ void BootFixture::SetUp() {
     pictures = engine::PictureManifest::LoadFromAssets(kSource / "assets");
     host = std::make_unique<engine::HeadlessHost>(engine::Vec2{1080, 1920}, 7, kSource / "content");
     context.emplace(
-        wagtide::GameContext{host->GetFiles(), host->Clock(), host->Rng(), web, pictures, {}});
+        wagtide::GameContext{host->GetFiles(), host->Clock(), host->Rng(), web, pictures, {}, {}});
     wagtide::RegisterGameScenes(*context);
 }
 

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/localization/Localization.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -141,10 +146,20 @@ TEST_F(StartRoutineTest, AFirstLaunchFillsTheBoardTheStartingSlotsAndTheBalances
 
 TEST_F(StartRoutineTest, TheManagersAreWiredInTheirOrder) {
     OpenMainScene();
-    const std::vector<std::string> expected = {
-        "CurrencyManager.LoadCurrencies", "TimeManager.StartTime", "MergeGridManager.LoadGrid",
-        "ReadyToSpawnManager.LoadReadyToSpawnQueue", "SelectionManager.SetNoItemSelected",
-        "MapManager.LoadMap", "TasksManager.SetTasksPanel"};
+    const std::vector<std::string> expected = {"CurrencyManager.LoadCurrencies",
+                                               "InAppManager.LoadIaps",
+                                               "TimeManager.StartTime",
+                                               "PushNotificationManager.LoadNotificationData",
+                                               "AdsManager.LoadAdsManager",
+                                               "MergeGridManager.LoadGrid",
+                                               "InventoryManager.LoadInventory",
+                                               "ReadyToSpawnManager.LoadReadyToSpawnQueue",
+                                               "SelectionManager.SetNoItemSelected",
+                                               "BranchViewManager.LoadBranchViewData",
+                                               "AudioManager.LoadAudio",
+                                               "LanguageManager.LoadLanguage",
+                                               "MapManager.LoadMap",
+                                               "TasksManager.SetTasksPanel"};
     EXPECT_EQ(Game().WiringOrder(), expected);
 }
 
@@ -213,3 +228,45 @@ TEST(StartingBoardTest, AStartingItemWithoutAPictureBecomesItemZero) {
 
 }  // namespace
 }  // namespace boot
+
+namespace {
+
+std::string SavedLanguage(const std::filesystem::path& dataFolder) {
+    auto text = engine::Files::ReadText(dataFolder / "JsonFiles" / "playerData");
+    auto save = nlohmann::json::parse(text.value_or("{}"), nullptr, false);
+    return save.is_object() && save["languageSelected"].is_string()
+               ? save["languageSelected"].get<std::string>()
+               : std::string();
+}
+
+class LoadingLanguageTest : public boot::BootFixture {};
+
+TEST_F(LoadingLanguageTest, ANewInstallKeepsTheLanguageInUseInItsSave) {
+    OpenLoadingScene();
+    Loading().AcceptTerms();
+    Run(3.0);
+    ASSERT_EQ(engine::Scenes().ActiveSceneIndex(), wagtide::kMainSceneIndex);
+    EXPECT_EQ(SavedLanguage(host->DataFolder()), "English");
+    EXPECT_EQ(MainSave().LanguageSelected, "English");
+}
+
+TEST_F(LoadingLanguageTest, TheTermsShowInTheLanguageOfTheSave) {
+    WriteSave(R"({"termsAccepted": false, "languageSelected": "Deutsch"})");
+    OpenLoadingScene();
+    ASSERT_TRUE(Shown("TermsPanel"));
+    EXPECT_EQ(engine::Localizer().CurrentLanguage(), "de");
+    auto* heading = engine::Scenes().FindByName("HeadingText")->GetComponent<engine::Label>();
+    EXPECT_EQ(heading->Text(), engine::Localizer().Translate("LOADING/terms_title"));
+    EXPECT_NE(heading->Text(), "Welcome!");
+    engine::Localizer().SetLanguage("en");
+}
+
+TEST_F(LoadingLanguageTest, NoLanguageFileIsKeptBesideTheSave) {
+    OpenLoadingScene();
+    Loading().AcceptTerms();
+    Run(3.0);
+    for (const auto& entry : std::filesystem::directory_iterator(host->DataFolder()))
+        EXPECT_NE(entry.path().filename(), "language.txt");
+}
+
+}  // namespace

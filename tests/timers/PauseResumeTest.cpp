@@ -3,7 +3,9 @@
 #include "GeneratorFixture.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/web/FakeWeb.h"
 #include "game/save/PlayerDataJson.h"
+#include "game/services/StatisticsUploadManager.h"
 
 namespace {
 
@@ -11,6 +13,18 @@ using timerstest::GeneratorFixture;
 
 class PauseResumeTest : public GeneratorFixture {
   protected:
+    // An uploader that finds no connection: each pause leaves its first log lines.
+    void WireOfflineUploader() {
+        auto* uploader = engine::SceneObject::Create("uploader")
+                             ->AddComponent<wagtide::StatisticsUploadManager>();
+        uploader->jsonPlayerDataManager = &world.save;
+        uploader->web = &web;
+        uploader->random = &world.random;
+        uploader->probeAddress = "http://127.0.0.1:9/probe";
+        world.time.statisticsUploadManager = uploader;
+    }
+
+    engine::FakeWeb web;
     wagtide::JsonPlayerData SavedRecord() {
         auto text = engine::Files::ReadText(world.dir / "persistent" / "JsonFiles" / "playerData");
         EXPECT_TRUE(text.has_value());
@@ -33,6 +47,7 @@ TEST_F(PauseResumeTest, PausingAndResumingWriteTheBoardAndCurrencyChangesToTheSa
 
 TEST_F(PauseResumeTest, EveryPauseRecordsThePlayTimeSinceTheAppStartedUnderTheDayOfThePause) {
     engine::LogCapture log;
+    WireOfflineUploader();
     world.save.SetSessionStartTime();
     const std::int64_t started = world.Now();
     world.Load();
@@ -48,14 +63,16 @@ TEST_F(PauseResumeTest, EveryPauseRecordsThePlayTimeSinceTheAppStartedUnderTheDa
     EXPECT_EQ(today.DayInUnix, world.time.GetDayTime());
     EXPECT_EQ(today.SessionLength, (std::vector<std::int64_t>{90, 120}));
     EXPECT_EQ(world.Now() - started, 120);
-    EXPECT_EQ(log.Count("upload stats"), 2) << "only pauses upload";
+    EXPECT_EQ(log.Count("upload stats 1"), 2) << "only pauses upload";
+    EXPECT_EQ(log.Count("error uploading, no connection"), 2);
 }
 
 TEST_F(PauseResumeTest, APauseBeforeTheClockIsStartedDoesNothing) {
     engine::LogCapture log;
+    WireOfflineUploader();
     engine::Scenes().BroadcastPause(true);
     EXPECT_TRUE(!world.record->DailySessions || world.record->DailySessions->empty());
-    EXPECT_EQ(log.Count("upload stats"), 0);
+    EXPECT_EQ(log.Count("upload stats 1"), 0);
 }
 
 TEST_F(PauseResumeTest, TimeInTheBackgroundCountsForRechargesAfterResuming) {

@@ -12,6 +12,7 @@
 #include "game/progression/CurrencyManager.h"
 #include "game/save/JsonPlayerData.h"
 #include "game/save/JsonPlayerDataManager.h"
+#include "game/services/StatisticsUploadManager.h"
 
 namespace wagtide {
 
@@ -242,13 +243,13 @@ void TimeManager::OnApplicationPause(bool paused) {
     }
     if (jsonPlayerDataManager_ != nullptr) jsonPlayerDataManager_->SaveJsonPlayerData();
     if (!paused || jsonPlayerData_ == nullptr) return;
-    engine::Log::Info("upload stats");
     jsonPlayerDataManager_->AddDailySession(GetDayTime(),
                                             GetCurrentTime() - jsonPlayerData_->SessionStartTime);
     UploadStats();
 }
 
-// The statistics upload routine starts here once the uploader exists.
-void TimeManager::UploadStats() {}
+void TimeManager::UploadStats() {
+    if (statisticsUploadManager != nullptr) statisticsUploadManager->UploadStats();
+}
 
 }  // namespace wagtide

@@ -20,6 +20,7 @@ class CurrencyManager;
 class StoreManager;
 class MergeGridHighlightManager;
 class MergeItemManager;
+class StatisticsUploadManager;
 struct MergeItem;
 struct PlayerDataMergeItem;
 
@@ -57,6 +58,8 @@ class TimeManager : public engine::Component {
 
     // Scene reference: the device clock (a manual clock in tests and scripted runs).
     const engine::WallClock* wallClock = nullptr;
+    // Scene reference: sends the save to the content server on every pause.
+    StatisticsUploadManager* statisticsUploadManager = nullptr;
 
     // The routine's clock and the countdown to the next energy point.
     std::int64_t currentTime = 0;

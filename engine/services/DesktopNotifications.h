@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/services/Notifications.h"
+
+namespace engine {
+
+// Local notifications of the desktop build. The scheduled list is kept in a file of the
+// persistent data folder, so it outlives the process; while the game runs, Poll() shows each
+// reminder that has fallen due through the desktop's notification service and drops it. Where
+// there is no session bus to reach that service, a due reminder only writes a log line.
+class DesktopNotifications final : public NotificationService {
+  public:
+    static constexpr const char* kFileName = "notifications.json";
+
+    struct Scheduled {
+        int id = 0;
+        std::string channelId;
+        Notification notification;
+    };
+    // Shows one due reminder; returns whether it was shown.
+    using Presenter = std::function<bool(const Notification&)>;
+
+    // Reads the list left by an earlier run (a broken file is logged and starts empty).
+    explicit DesktopNotifications(std::filesystem::path persistentFolder);
+
+    void RegisterChannel(const NotificationChannel& channel) override;
+    std::vector<NotificationChannel> Channels() const override { return channels_; }
+    void CancelAll() override;
+    void Cancel(int id) override;
+    int Schedule(const Notification& notification, const std::string& channelId) override;
+
+    // Shows and drops the reminders due at `now` (Unix seconds).
+    void Poll(std::int64_t now);
+
+    const std::vector<Scheduled>& ScheduledNotifications() const { return scheduled_; }
+    // Replaces the desktop presenter (tests).
+    void SetPresenter(Presenter presenter) { presenter_ = std::move(presenter); }
+
+  private:
+    void Load();
+    void Store() const;
+
+    std::filesystem::path file_;
+    std::vector<NotificationChannel> channels_;
+    std::vector<Scheduled> scheduled_;
+    int nextId_ = 1;
+    Presenter presenter_;
+};
+
+// Shows a notification through libnotify, loaded on first use and only when a session bus is
+// reachable; false (and the reason, logged once) otherwise.
+bool ShowDesktopNotification(const Notification& notification, const std::string& appName);
+
+}  // namespace engine

@@ -1,0 +1,126 @@
+#include "game/ads/AdsManager.h"
+
+#include <stdexcept>
+
+#include "engine/core/Log.h"
+#include "engine/localization/Localization.h"
+#include "game/ads/AdsInitializer.h"
+#include "game/purchases/InAppManager.h"
+#include "game/ui/popups/PopUpManager.h"
+
+namespace wagtide {
+
+AdsManager::AdsManager() {
+    // Every build uses the Android placements.
+    energyAdPlacementId = energyAdPlacementIdAndroid;
+    puppyQuestResetPlacementId = puppyQuestResetPlacementIdAndroid;
+    dailyDealPurchaseAdPlacementId = dailyDealPurchasePlacementIdAndroid;
+    doubleWheelRewardPlacementId = doubleWheelRewardPlacementIdAndroid;
+}
+
+void AdsManager::OnFirstEnable() {
+    ListenToInitializer();
+}
+
+void AdsManager::ListenToInitializer() {
+    if (adsInitializer == nullptr || initializedListener_ != 0) return;
+    initializedListener_ =
+        adsInitializer->adsInitializeCompleted.AddListener([this] { LoadAds(); });
+}
+
+void AdsManager::OnDestroy() {
+    if (adsService == nullptr) return;
+    adsService->ForgetListener(static_cast<engine::AdLoadListener*>(this));
+    adsService->ForgetListener(static_cast<engine::AdShowListener*>(this));
+}
+
+void AdsManager::LoadAdsManager(AdRewards rewards) {
+    engine::Log::Info("load ads");
+    rewards_ = std::move(rewards);
+    ListenToInitializer();
+    LoadAds();
+}
+
+void AdsManager::LoadAds() {
+    if (adsService == nullptr || !adsService->IsInitialized()) return;
+    Load(doubleWheelRewardPlacementId);
+    Load(energyAdPlacementId);
+    Load(puppyQuestResetPlacementId);
+    Load(dailyDealPurchaseAdPlacementId);
+}
+
+void AdsManager::Load(const std::string& placementId) {
+    adsService->Load(placementId, this);
+}
+
+void AdsManager::ShowAd(AddType type) {
+    SetPurchaseInAction(true);
+    if (adsService != nullptr && adsService->IsInitialized()) {
+        adsService->Show(GetAddPlacementId(type), this);
+        return;
+    }
+    if (popUpManager != nullptr) popUpManager->Show(PopUpMessage::NoAdLoaded);
+}
+
+const std::string& AdsManager::GetAddPlacementId(AddType type) const {
+    switch (type) {
+        case AddType::EnergyReward:
+            return energyAdPlacementId;
+        case AddType::PuppyQuestReset:
+            return puppyQuestResetPlacementId;
+        case AddType::DailyDealPurchase:
+            return dailyDealPurchaseAdPlacementId;
+        case AddType::DoubleWheelReward:
+            return doubleWheelRewardPlacementId;
+    }
+    throw std::out_of_range("addType");
+}
+
+void AdsManager::SetPurchaseInAction(bool inAction) {
+    if (inAppManager != nullptr) inAppManager->storePurchaseInAction = inAction;
+}
+
+void AdsManager::OnAdLoaded(const std::string& placementId) {
+    if (placementId == doubleWheelRewardPlacementId && rewards_.checkWheel) rewards_.checkWheel();
+}
+
+void AdsManager::OnAdLoadFailed(const std::string& placementId, engine::AdLoadError error,
+                                const std::string& message) {
+    SetPurchaseInAction(true);
+    engine::Log::Error("Error loading Ad Unit " + placementId + ": " +
+                       std::string(engine::ErrorName(error)) + " - " + message);
+    if (rewards_.checkWheel) rewards_.checkWheel();
+}
+
+void AdsManager::OnAdShowFailed(const std::string& placementId, engine::AdShowError error,
+                                const std::string& message) {
+    SetPurchaseInAction(true);
+    engine::Log::Error("Error showing Ad Unit " + placementId + ": " +
+                       std::string(engine::ErrorName(error)) + " - " + message);
+    // The placement is spent or broken: loading it again keeps the offer working.
+    if (adsService != nullptr && adsService->IsInitialized()) Load(placementId);
+}
+
+void AdsManager::OnAdShowComplete(const std::string& placementId,
+                                  engine::AdShowCompletion completion) {
+    SetPurchaseInAction(false);
+    const bool watched = completion == engine::AdShowCompletion::Completed;
+    std::function<void()>* reward = nullptr;
+    if (placementId == energyAdPlacementId) {
+        reward = &rewards_.energyAdCompleted;
+    } else if (placementId == puppyQuestResetPlacementId) {
+        reward = &rewards_.puppyQuestResetAdWatchCompleted;
+    } else if (placementId == dailyDealPurchaseAdPlacementId) {
+        reward = &rewards_.dailyShopOfferAdCompleted;
+    } else if (placementId == doubleWheelRewardPlacementId) {
+        reward = &rewards_.doubleRewardClaim;
+    } else {
+        engine::Log::Error("advertisement " + placementId + " is not one of the game's");
+        return;
+    }
+    if (watched && *reward) (*reward)();
+    // A shown placement is used up however the show ended: load the next one.
+    if (adsService != nullptr && adsService->IsInitialized()) Load(placementId);
+}
+
+}  // namespace wagtide

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/services/Purchases.h"
+#include "game/purchases/DesktopPurchaseSettings.h"
+
+namespace wagtide {
+
+class PurchaseConfirmView;
+
+// The desktop build's store. Its products and prices come from a data file; a purchase asks the
+// player to confirm the price, then completes, is cancelled, declined or left pending as the
+// settings say. A purchase the game has not yet consumed is kept in a file and delivered again
+// at the next start, as a phone's store does, so nothing paid for is lost to a crash.
+class DesktopPurchaseService final : public engine::PurchaseService {
+  public:
+    explicit DesktopPurchaseService(DesktopPurchaseSettings settings);
+    ~DesktopPurchaseService() override;
+
+    void Initialize(const std::vector<engine::ProductDefinition>& catalogue,
+                    engine::PurchaseListener* listener) override;
+    bool IsInitialized() const override { return initialized_; }
+    std::vector<engine::Product> Products() const override { return products_; }
+    std::optional<engine::Product> FindProduct(std::string_view id) const override;
+    void InitiatePurchase(const std::string& productId) override;
+
+    // The player's answer in the confirm dialog (also the tests' way in).
+    void Confirm();
+    void Cancel();
+    bool Confirming() const { return confirm_ != nullptr; }
+    // Product ids paid for and not yet consumed.
+    const std::vector<std::string>& Unconsumed() const { return unconsumed_; }
+
+  private:
+    void Finish(bool confirmed);
+    void Deliver(const std::string& productId);
+    void ReadUnconsumed();
+    bool WriteUnconsumed() const;
+
+    DesktopPurchaseSettings settings_;
+    engine::PurchaseListener* listener_ = nullptr;
+    bool initialized_ = false;
+    std::vector<engine::Product> products_;
+    std::vector<std::string> unconsumed_;
+    std::optional<std::string> buying_;
+    std::unique_ptr<PurchaseConfirmView> confirm_;
+};
+
+}  // namespace wagtide

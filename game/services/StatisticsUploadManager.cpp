@@ -1,0 +1,60 @@
+#include "game/services/StatisticsUploadManager.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/routine/RoutineRunner.h"
+#include "engine/routine/Wait.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/web/Web.h"
+#include "game/save/JsonPlayerData.h"
+#include "game/save/JsonPlayerDataManager.h"
+#include "game/save/PlayerDataJson.h"
+#include "game/services/RecoveryId.h"
+#include "game/startup/InternetCheck.h"
+
+namespace wagtide {
+
+void StatisticsUploadManager::UploadStats() {
+    if (jsonPlayerDataManager == nullptr || web == nullptr || random == nullptr) {
+        engine::Log::Error("statistics upload is not wired; nothing sent");
+        return;
+    }
+    engine::Routines().Start(Object().Life(), UploadRoutine());
+}
+
+engine::Routine StatisticsUploadManager::UploadRoutine() {
+    engine::Log::Info("upload stats 1");
+    const InternetCheck check(*web, probeAddress);
+    const std::string page = check.GetHtmlFromUri(check.ProbeAddress());
+    if (page.empty()) {
+        engine::Log::Info("error uploading, no connection");
+        co_return;
+    }
+    if (!InternetCheck::HasProbeMarker(page)) {
+        engine::Log::Info("upload stats 2");
+        co_return;
+    }
+    engine::Log::Info("upload stats 3");
+
+    // The snapshot is taken before a missing recovery id is made: the first upload's event
+    // lacks the id that its deviceId carries.
+    const JsonPlayerData& record = jsonPlayerDataManager->GetJsonPlayerData();
+    engine::WebForm form;
+    form.AddField(FormEndpoint::kEventField, PlayerDataToJson(record));
+    const std::string recoveryId = EnsureRecoveryId(*jsonPlayerDataManager, *random);
+    std::string deviceId = recoveryId + deviceTag;
+    if (record.InAppPurchases && !record.InAppPurchases->empty())
+        deviceId += DeviceTag::kPurchased;
+    form.AddField(FormEndpoint::kDeviceIdField, std::move(deviceId));
+
+    auto request = web->PostForm(FormEndpoint::Address(contentServerBaseAddress), form);
+    co_await engine::WaitFor(request);
+    if (!request->Succeeded()) {
+        engine::Log::Error(request->Error());
+        co_return;
+    }
+    engine::Log::Info("Form upload complete!");
+    co_await engine::NextFrame{};
+}
+
+}  // namespace wagtide
