@@ -409,9 +409,10 @@ void BuildMainScene(engine::Scene& /*scene*/, GameContext& context) {
     SelectionManager* selection = BuildSelection(layers);
     BuildExperiencePanel(layers.popUps, *managers.experienceView, *managers.experience,
                          services->gameData);
+    // The map's pop-ups come before the branch view, which opens over them.
+    BuildMap(context, layers, managers, board, *services);
     AddBagHintsAndBranchView(layers, board, *selection, inventoryDrop, managers, *services);
     const SettingsScreen settings = BuildSettings(layers, *services, context);
-    BuildMap(context, layers, managers, board, *services);
     // Last on the pop-up layer: the general message shows above the other pop-ups.
     BuildPopUpPanel(layers.popUps, *managers.popUp);
 

@@ -11,6 +11,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/LocalizedText.h"
+#include "game/branchview/BranchViewManager.h"
 #include "game/catalogue/GameData.h"
 #include "game/map/CameraMovement.h"
 #include "game/map/MapAreaNodeMarkerManager.h"
@@ -444,6 +445,9 @@ MapScreen BuildMapScreen(const MapScreenParts& parts) {
         if (life.Alive()) tasks->LoadTasksPanel();
     });
     MapNodeDetailsPanelManager* details = map->mapNodeDetailsPanelManager;
+    details->openBranchView = [](BranchViewManager* branchView, int mergeItemId) {
+        if (branchView) branchView->LoadBranchView(mergeItemId);
+    };
     details->playButton.button->onClick.AddPersistentListener([details, navigation, life = navigation->Life()] {
         if (!life.Alive()) return;
         details->DisableMapDetailsPanel();
