@@ -1,8 +1,9 @@
 // The map on the SDL backend, run under a display (SDL_AUDIODRIVER=dummy xvfb-run -a
 // build/bench/bench_map_scene [width height]): the main scene of a returning player with all
-// three map areas, timed from the scene load to the map being reconciled with the save, then
-// the first frame of the map screen (its pictures made), then the CPU time of frames while the
-// camera pans across the whole map, at the start zoom and zoomed out. Prints the figures.
+// three map areas, timed from the scene load to the map being reconciled with the save, the
+// board's frames while the map's pictures are prepared, the first frame of the map screen, then
+// the CPU time of frames while the camera pans across the whole map, at the start zoom and
+// zoomed out. Prints the figures.
 
 #include <sys/resource.h>
 
@@ -119,6 +120,15 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    // The board shows while the map's pictures are prepared, one a frame.
+    std::vector<double> boardFrames;
+    for (int i = 0; i < 90; ++i) {
+        const auto before = Clock::now();
+        step();
+        boardFrames.push_back(Ms(Clock::now() - before));
+    }
+    const Figures board = Summarise(boardFrames);
+
     engine::SceneObject* managers = engine::Scenes().FindByName(wagtide::MapScreenNames::kMapManagers);
     auto* navigation = managers->GetComponent<wagtide::MapNavigationManager>();
     const auto showStart = Clock::now();
@@ -155,7 +165,9 @@ int main(int argc, char** argv) {
 
     std::printf("map scene, %d x %d window, 3 areas\n", settings.width, settings.height);
     std::printf("  returning start to map reconciled: %.1f ms wall over %d frames\n", loadMs, frames);
-    std::printf("  first map frame (pictures made):   %.1f ms wall\n", firstMapFrameMs);
+    std::printf("  board frames while the map's pictures are prepared: mean %.1f ms, worst %.1f ms wall\n",
+                board.mean, board.worst);
+    std::printf("  first map frame (textures made):   %.1f ms wall\n", firstMapFrameMs);
     const auto line = [](const char* what, const Figures& f) {
         std::printf("  %-34s mean %.2f ms, median %.2f, p95 %.2f, worst %.2f (CPU, main thread)\n", what,
                     f.mean, f.median, f.p95, f.worst);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/app/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/localization/Localization.h"
 #include "engine/routine/Routine.h"
@@ -11,6 +12,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/ObjectTweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/board/MergeGridManager.h"
 #include "game/board/MergeItemAnimationManager.h"
@@ -148,6 +150,36 @@ void MapManager::LoadMapAreas() {
     if (mapAreaRewardClaimManager) mapAreaRewardClaimManager->CheckMapAreaCompletion();
     for (auto& listener : onMapLoaded) listener();
     RaiseProgress();
+    PrepareMapPictures();
+}
+
+// The map's pictures are loaded one a frame while the board shows, so the first look at the map
+// does not wait for all of them at once.
+void MapManager::PrepareMapPictures() {
+    std::vector<std::string> names;
+    std::vector<const engine::SceneObject*> open;
+    for (MapAreaManager* area : mapAreaManagers) open.push_back(&area->Object());
+    for (engine::SceneObject* root : pictureRoots) {
+        if (root) open.push_back(root);
+    }
+    while (!open.empty()) {
+        const engine::SceneObject* object = open.back();
+        open.pop_back();
+        if (auto* image = object->GetComponent<engine::Image>()) {
+            const std::string& picture = image->Picture();
+            if (!picture.empty() && std::find(names.begin(), names.end(), picture) == names.end())
+                names.push_back(picture);
+        }
+        for (const auto& child : object->Children()) open.push_back(child.get());
+    }
+    auto prepare = [](std::vector<std::string> pictures) -> engine::Routine {
+        for (const std::string& name : pictures) {
+            co_await engine::NextFrame();
+            if (engine::Engine* engine = engine::Engine::Current())
+                engine->GetBackend().PreparePicture(name);
+        }
+    };
+    engine::Routines().Start(Life(), prepare(std::move(names)));
 }
 
 // A completion chain cut short (the app killed or the scene reloaded during the animation)

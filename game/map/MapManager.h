@@ -104,6 +104,9 @@ class MapManager : public engine::Component {
     int mapAreaSceneCount = 0;
     // Whether the map screen is showing (the introduction waits for it).
     std::function<bool()> mapScreenShown;
+    // More of the map's objects whose pictures are prepared once the map has loaded (the
+    // backdrop, the markers' layer), beside the areas.
+    std::vector<engine::SceneObject*> pictureRoots;
     // Whether another pop-up is open (the introduction waits until it closes).
     std::function<bool()> otherPopUpShown;
 
@@ -148,6 +151,7 @@ class MapManager : public engine::Component {
     bool BoardHoldsRequiredItems(const MapAreaNodeManager* node) const;
     void ShowIntroduction(int mapAreaId);
     void RaiseProgress();
+    void PrepareMapPictures();
 
     bool mapLoaded_ = false;
     bool introductionWaiting_ = false;

@@ -382,6 +382,7 @@ MapScreen BuildMapScreen(const MapScreenParts& parts) {
     const World world = BuildWorld();
     map->mapPuppy = world.puppy;
     map->mapAreaNodeHolder = world.markers;
+    map->pictureRoots = {world.backdrop, world.markers};
     map->mapAreaNodeMarkerPrefab = MakeNodeMarker;
 
     // The map's own screen layer: back to the board, and the tasks.

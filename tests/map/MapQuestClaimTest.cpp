@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Label.h"
 #include "game/board/MergeGridManager.h"
@@ -251,6 +253,17 @@ TEST_F(MapQuestClaimTest, ADragFromAMarkerPansTheMapAndATapOnItOpensTheNode) {
     host->Tap(*marker);
     host->RunFor(0.6);
     EXPECT_TRUE(Shown(Names::kDetailsPanel));
+}
+
+TEST_F(MapQuestClaimTest, TheMapsPicturesArePreparedWhileTheBoardShows) {
+    StartWithTennisBalls(0);
+    host->RunFor(2.0);
+    const auto& prepared = host->Backend().PreparedPictures();
+    for (const char* picture : {"map_backdrop", "map_area_0_ground", "map_weeds", "map_flower_bed",
+                                "map_fog", "map_marker"}) {
+        EXPECT_NE(std::find(prepared.begin(), prepared.end(), picture), prepared.end()) << picture;
+    }
+    EXPECT_TRUE(Shown("BoardArea"));
 }
 
 }  // namespace
