@@ -61,14 +61,18 @@ int StartGame(const std::filesystem::path& dataFolder, bool acceptTerms = false)
     wagtide::InstallWebPump(web);
     wagtide::RegisterGameScenes(context);
     engine::Scenes().LoadScene(wagtide::kLoadingSceneIndex);
+    std::size_t firstRunStep = 0;
     for (int frame = 1; frame < 2000; ++frame) {
         clock.Advance(1.0 / 60.0);
         engine.Frame();
-        if (acceptTerms) {
-            engine::SceneObject* accept = engine::Scenes().FindByName("AcceptTermsButton");
-            if (accept && accept->ActiveInHierarchy()) {
-                accept->GetComponent<engine::Button>()->Click();
-                acceptTerms = false;
+        // A new player accepts the terms and takes the offered puppy, one control a frame.
+        static const char* const kFirstRun[] = {"AcceptTermsButton", "OnboardingStartButton",
+                                                "OnboardingConfirmButton", "OnboardingDoneButton"};
+        if (acceptTerms && firstRunStep < std::size(kFirstRun)) {
+            engine::SceneObject* next = engine::Scenes().FindByName(kFirstRun[firstRunStep]);
+            if (next && next->ActiveInHierarchy()) {
+                next->GetComponent<engine::Button>()->Click();
+                ++firstRunStep;
             }
         }
         if (engine::Scenes().ActiveSceneIndex() != wagtide::kMainSceneIndex) continue;

@@ -159,6 +159,11 @@ def build():
         (0.0, tone(note("D#4"), 0.16, partials=buzz, decay=0.14), 0.8),
         (0.18, tone(note("A#3"), 0.22, partials=buzz, decay=0.2), 0.8),
     ]), peak=0.55)
+    # Wheel tick: a tiny dry wooden click as the pointer leaves a separator peg.
+    write("wheel_tick", mix(0.07, [
+        (0.0, tone(note("A5"), 0.035, partials=MARIMBA, decay=0.01), 1.0),
+        (0.0, noise(0.012, cutoff=0.6, decay=0.004, seed=6), 0.5),
+    ]), peak=0.5, fade=0.004)
     write("music_theme", music(), rate=MUSIC_RATE, peak=0.5, fade=0.002)
 
 

@@ -55,9 +55,13 @@ bool PictureManifest::AddFromText(std::string_view json, const fs::path& assetsD
             entry.glyph = glyph->get<std::string>();
         if (auto png = value.find("png"); png != value.end() && png->is_string())
             entry.png = assetsDir / png->get<std::string>();
-        if (entry.glyph.empty() == entry.png.empty()) {
+        if (auto svg = value.find("svg"); svg != value.end() && svg->is_string())
+            entry.svg = assetsDir / svg->get<std::string>();
+        const int kinds = int(!entry.glyph.empty()) + int(!entry.png.empty()) +
+                          int(!entry.svg.empty());
+        if (kinds != 1) {
             Log::Error("picture " + name + " in " + source +
-                       " needs exactly one of \"glyph\" or \"png\", skipped");
+                       " needs exactly one of \"glyph\", \"png\" or \"svg\", skipped");
             continue;
         }
         if (auto tile = value.find("tile"); tile != value.end()) {

@@ -10,16 +10,18 @@
 
 namespace engine {
 
-// One named picture: an emoji glyph or a PNG file, optionally on a rounded tile of a colour.
+// One named picture: an emoji glyph, a PNG file or an SVG file, optionally on a rounded tile of a
+// colour. SVG pictures are drawn from the vector file at each size they are shown.
 struct PictureEntry {
-    std::string glyph;          // UTF-8, empty for a PNG picture
-    std::filesystem::path png;  // absolute, empty for a glyph picture
+    std::string glyph;          // UTF-8, empty for a file picture
+    std::filesystem::path png;  // absolute, empty unless a PNG picture
+    std::filesystem::path svg;  // absolute, empty unless an SVG picture
     std::optional<Color> tile;  // background colour of the rounded tile
 };
 
 // Maps picture names to glyphs or PNG files. The manifest is every *.json file of a folder, each
-// {"pictures": {"NAME": {"glyph": "🦴", "tile": "#F6C177"}, "NAME2": {"png": "file.png"}}};
-// PNG paths are relative to the assets folder. A designer swaps a picture for a PNG without code.
+// {"pictures": {"NAME": {"glyph": "🦴", "tile": "#F6C177"}, "NAME2": {"png": "file.png"},
+// "NAME3": {"svg": "file.svg"}}}; file paths are relative to the assets folder. A designer swaps a picture for a PNG without code.
 // Broken files and entries are logged and skipped; the rest still loads.
 class PictureManifest {
   public:

@@ -7,10 +7,23 @@
 #include <SDL2/SDL_image.h>
 #include <SDL2/SDL_ttf.h>
 
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/sdl/ShapeRaster.h"
 
 namespace engine {
+namespace {
+
+// The SVG drawn to fit width × height pixels, keeping its proportions (0 × 0: its own size).
+SDL_Surface* RasteriseSvg(const std::string& text, int width, int height) {
+    SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
+    if (!rw) return nullptr;
+    SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, width, height);
+    SDL_RWclose(rw);
+    return surface;
+}
+
+}  // namespace
 
 int PictureTextures::QuantizeSide(float pixels) {
     const int v = static_cast<int>(std::ceil(std::max(pixels, 1.0f)));
@@ -33,6 +46,13 @@ const PictureTextures::Source& PictureTextures::SourceOf(const PictureEntry& ent
             Log::Error("cannot render picture glyph " + entry.glyph + ": " + TTF_GetError());
         else
             source.image = TrimTransparentBorder(ImageFromSurface(surface.get()));
+    } else if (!entry.svg.empty()) {
+        if (auto text = Files::ReadText(entry.svg)) source.vector = std::move(*text);
+        SdlSurfacePtr surface(source.vector.empty() ? nullptr : RasteriseSvg(source.vector, 0, 0));
+        if (!surface)
+            Log::Error("cannot load picture " + entry.svg.string() + ": " + IMG_GetError());
+        else
+            source.image = ImageFromSurface(surface.get());
     } else {
         SdlSurfacePtr surface(IMG_Load(entry.png.string().c_str()));
         if (!surface)
@@ -48,8 +68,18 @@ Vec2 PictureTextures::SourceSize(const PictureEntry& entry) {
     return {static_cast<float>(source.image.width), static_cast<float>(source.image.height)};
 }
 
-PixelImage PictureTextures::Compose(const PictureEntry& entry, const PixelImage& source, int width,
+PixelImage PictureTextures::Compose(const PictureEntry& entry, const Source& from, int width,
                                     int height) {
+    const PixelImage* picked = &from.image;
+    PixelImage drawn;
+    if (!from.vector.empty()) {
+        SdlSurfacePtr surface(RasteriseSvg(from.vector, width, height));
+        if (surface) {
+            drawn = ImageFromSurface(surface.get());
+            picked = &drawn;
+        }
+    }
+    const PixelImage& source = *picked;
     if (!entry.tile) return ResizeArea(source, width, height);
     PixelImage tile = ShapeRaster::ItemTile(width, height, *entry.tile);
     const float lip = std::max(2.0f, height * 0.06f);
@@ -96,7 +126,7 @@ const PictureTexture* PictureTextures::Get(const PictureEntry& entry, int width,
     const Source& source = SourceOf(entry);
     if (source.image.Empty()) return nullptr;
     ++madeThisFrame_;
-    SdlTexturePtr texture = UploadTexture(renderer_, Compose(entry, source.image, width, height));
+    SdlTexturePtr texture = UploadTexture(renderer_, Compose(entry, source, width, height));
     if (!texture) return nullptr;
     Sized& made = sizes.emplace_back();
     made.texture = {texture.get(), width, height};

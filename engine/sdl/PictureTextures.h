@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -19,7 +20,8 @@ struct PictureTexture {
 };
 
 // Textures of manifest pictures at the sizes they are shown. The source of a picture (the emoji
-// glyph rendered once from the colour font, or the PNG file) is kept in memory; each size shown
+// glyph rendered once from the colour font, the PNG file, or the SVG file's text, which is
+// rasterised at each size so it stays crisp) is kept in memory; each size shown
 // gets its own texture, box-filtered down from the source and, for pictures with a tile colour,
 // drawn on a rounded item tile. Sizes are rounded up to a few pixels so a scale tween reuses
 // textures, and at most a few new sizes are made per frame (a nearby size stands in meanwhile).
@@ -49,6 +51,8 @@ class PictureTextures {
   private:
     struct Source {
         PixelImage image;
+        // The file of an SVG picture, drawn afresh at every size it is shown.
+        std::string vector;
         bool loaded = false;
     };
     struct Sized {
@@ -57,7 +61,7 @@ class PictureTextures {
         std::uint64_t lastUsed = 0;
     };
     const Source& SourceOf(const PictureEntry& entry);
-    PixelImage Compose(const PictureEntry& entry, const PixelImage& source, int width, int height);
+    PixelImage Compose(const PictureEntry& entry, const Source& from, int width, int height);
 
     SDL_Renderer* renderer_;
     FontLibrary& fonts_;

@@ -23,6 +23,7 @@ struct Product {
     ProductType type = ProductType::Consumable;
     bool availableToPurchase = false;
     std::string localizedPriceString;  // "0,99 €"
+    std::string localizedTitle;        // "A pouch of gems", as the store names it
 };
 
 enum class PurchasesInitializationFailure {

@@ -59,7 +59,7 @@ AdScreenView::AdScreenView(float adSeconds, float skipAfterSeconds, Callbacks ca
     Place(*install.root, {0.5f, 1}, {0, -50}, {520, 140});
 
     engine::SceneObject* countdownArea =
-        MakeChild(area, "AdCountdownArea", {1, 0}, {-40, 40}, {360, 90});
+        MakeChild(area, "AdCountdownArea", {1, 0}, {-40, 40}, {440, 90});
     MakeFillPanel(countdownArea, "AdCountdownPill",
                   PanelLook::Pill(engine::Color::Hex(0x000000, 0.45f)));
     countdown_ = MakeLabel(countdownArea, "AdCountdown", "",

@@ -184,6 +184,12 @@ bool MergeGridManager::AddMergeItemToGridRandomPositionLinear(PlayerDataMergeIte
                               mergeItemPanels[panelId]->GetMergeItemPanelPosition());
 }
 
+bool MergeGridManager::HasRoomForNewItem() const {
+    if (inactiveMergeItems.empty() || inactivePlayerDataMergeItems.empty()) return false;
+    return mergeGridNavigationManager != nullptr &&
+           mergeGridNavigationManager->GetNearestOpenPanelPositionLinearSearch() != -1;
+}
+
 bool MergeGridManager::AddMergeItemToGridSpiralLoop(int /*startPanelId*/,
                                                     PlayerDataMergeItem record,
                                                     bool playMoveAnimation,

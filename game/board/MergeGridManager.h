@@ -62,6 +62,8 @@ class MergeGridManager : public engine::Component {
     // no empty panel.
     bool AddMergeItemToGridRandomPositionLinear(PlayerDataMergeItem record, bool playMoveAnimation,
                                                 engine::Vec2 startPosition);
+    // Whether a new item would find an empty panel and a free object now.
+    bool HasRoomForNewItem() const;
     // Places on the given panel; an occupant goes to the ready-to-spawn queue first. When no
     // free object is left the record itself goes to the queue and the call returns false.
     bool AddMergeItemToGridOnSpecificPanelId(int panelIdToAttempt, PlayerDataMergeItem record,

@@ -60,6 +60,94 @@ double ExpectedQuestXp(const PuppyInitialQuest& quest, std::size_t band,
     return (1 - supportive) * mains + supportive * (mains / 2 + supportiveSecond);
 }
 
+// Expected spawns of the generator for one item: it spawns the item directly or lower levels of
+// its branch that merge into it (two of level L - 1 make one of level L).
+double SpawnsPerItem(const ContentSet& c, const std::vector<double>& chanceOf, int itemId) {
+    const auto& items = c.mergeItems.MergeItemsData;
+    if (itemId < 0 || itemId >= static_cast<int>(items.size())) return 0;
+    const MergeItem& item = items[static_cast<std::size_t>(itemId)];
+    const auto& branches = c.mergeTree.MergeTreeData;
+    if (item.BranchId < 0 || item.BranchId >= static_cast<int>(branches.size())) return 0;
+    const auto& branch = branches[static_cast<std::size_t>(item.BranchId)].BranchItems;
+    double rate = 0;
+    for (int level = 0; level <= item.BranchItemId && level < static_cast<int>(branch.size());
+         ++level) {
+        const int id = branch[static_cast<std::size_t>(level)];
+        if (id >= 0 && id < static_cast<int>(chanceOf.size()))
+            rate += chanceOf[static_cast<std::size_t>(id)] / double(1 << (item.BranchItemId - level));
+    }
+    return rate > 0 ? 1.0 / rate : 0;
+}
+
+// The first session on the first recharging generator: the scripted quests in the order the
+// three types take turns, each paid for with the spawns its items cost, plus the experience of
+// the generator's own experience items; where the experience curve's first levels fall in
+// energy spent.
+std::vector<std::string> FirstSessionPace(const ContentSet& c) {
+    std::vector<std::string> lines;
+    const auto& items = c.mergeItems.MergeItemsData;
+    const MergeItem* first = nullptr;
+    for (const MergeItem& item : items) {
+        if (item.ItemSpawn && !item.LimitedSpawnCount && item.ItemSpawnEnergyCost > 0) {
+            first = &item;
+            break;
+        }
+    }
+    const auto& curve = c.mergeSettings.PlayerPuppyStartingExperienceRequiredForLevel;
+    if (!first || curve.empty()) return lines;
+    std::vector<double> chanceOf(items.size(), 0.0);
+    double sparkles = 0;
+    for (const auto& spawn : first->ItemSpawnItems) {
+        if (spawn.ItemId < 0 || spawn.ItemId >= static_cast<int>(items.size())) continue;
+        const double share = spawn.ItemSpawnChance / 100.0 * std::max(1, spawn.ItemSpawnCount);
+        chanceOf[static_cast<std::size_t>(spawn.ItemId)] += share;
+        const MergeItem& spawned = items[static_cast<std::size_t>(spawn.ItemId)];
+        if (spawned.Consumable && spawned.ConsumableType == ConsumableType::Xp)
+            sparkles += share * spawned.ConsumableValue;
+    }
+    lines.push_back("first generator " + std::to_string(first->ItemId) + " " + first->ItemName +
+                    Format(": %.2f experience a spawn from its experience items", sparkles));
+    const auto& table = c.puppies.PuppiesExperienceRewardPerItemBranchIdLevel;
+    double energy = 0;
+    double experience = 0;
+    std::size_t level = 0;
+    long long nextLevelAt = curve[0];
+    std::size_t round = 0;
+    bool more = true;
+    while (more && level < 5) {
+        more = false;
+        for (const PuppyInitialQuest& quest : c.puppies.PuppyInitialQuests) {
+            if (round >= quest.PuppyInitialQuestItemsRequired.size()) continue;
+            more = true;
+            for (int id : quest.PuppyInitialQuestItemsRequired[round]) {
+                const double spawns = SpawnsPerItem(c, chanceOf, id);
+                energy += spawns * first->ItemSpawnEnergyCost;
+                experience += spawns * sparkles;
+                if (id >= 0 && id < static_cast<int>(items.size()))
+                    experience += Reward(table, items[static_cast<std::size_t>(id)].BranchItemId);
+            }
+            while (level < 5 && level < curve.size() && experience >= nextLevelAt) {
+                ++level;
+                const double regenerated = std::max(0.0, energy - kEnergyCap);
+                lines.push_back(
+                    "first session: level " + std::to_string(level) +
+                    Format(" after about %.0f energy (%.0f experience)", energy, experience) +
+                    (regenerated > 0 && c.mergeSettings.EnergyReplenishTimeInSeconds > 0
+                         ? ", " + Duration(regenerated * c.mergeSettings.EnergyReplenishTimeInSeconds) +
+                               " of regeneration past the starting 100"
+                         : ", within the starting 100"));
+                if (level < curve.size()) nextLevelAt += curve[level];
+            }
+        }
+        ++round;
+    }
+    if (level < 5) {
+        lines.push_back("first session: the scripted quests end at level " +
+                        std::to_string(level) + Format(" after about %.0f energy", energy));
+    }
+    return lines;
+}
+
 }  // namespace
 
 std::vector<std::string> BalanceSheet(const ContentSet& c) {
@@ -132,6 +220,8 @@ std::vector<std::string> BalanceSheet(const ContentSet& c) {
         }
         lines.push_back(line);
     }
+
+    for (std::string& line : FirstSessionPace(c)) lines.push_back(std::move(line));
 
     for (const Building& building : c.map.Buildings) {
         std::string line = "building " + std::to_string(building.BuildingId) + " " +

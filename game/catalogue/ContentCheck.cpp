@@ -867,6 +867,7 @@ namespace {
 struct PictureEntry {
     std::string glyph;
     std::string png;
+    std::string svg;
     std::string tile;
 };
 struct PictureManifest {
@@ -875,6 +876,7 @@ struct PictureManifest {
 void ReadJson(JsonObjectReader& reader, PictureEntry& entry) {
     reader.Read("glyph", entry.glyph);
     reader.Read("png", entry.png);
+    reader.Read("svg", entry.svg);
     reader.Read("tile", entry.tile);
 }
 void ReadJson(JsonObjectReader& reader, PictureManifest& manifest) {
@@ -910,8 +912,11 @@ std::vector<ContentProblem> CheckPicturesFolder(const ContentSet& content,
             continue;
         }
         for (const auto& [name, picture] : manifest.Value().pictures) {
-            if (picture.glyph.empty() == picture.png.empty()) {
-                problems.push_back({file, "pictures." + name, "a picture is a glyph or a png"});
+            const int kinds = int(!picture.glyph.empty()) + int(!picture.png.empty()) +
+                              int(!picture.svg.empty());
+            if (kinds != 1) {
+                problems.push_back(
+                    {file, "pictures." + name, "a picture is a glyph, a png or an svg"});
             }
             names.insert(name);
         }

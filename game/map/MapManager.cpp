@@ -15,6 +15,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/board/MergeGridManager.h"
+#include "game/buildings/MapBuilding.h"
+#include "game/buildings/MapBuildingManager.h"
 #include "game/board/MergeItemAnimationManager.h"
 #include "game/catalogue/GameData.h"
 #include "game/map/MapAreaManager.h"
@@ -22,7 +24,6 @@
 #include "game/map/MapAreaNodeMarkerManager.h"
 #include "game/map/MapAreaRewardClaimManager.h"
 #include "game/map/MapBuildingSite.h"
-#include "game/map/MapBuildings.h"
 #include "game/map/MapNodeDetailsPanelManager.h"
 #include "game/map/MapPuppyView.h"
 #include "game/map/MapQuestCompletionChecker.h"
@@ -35,12 +36,6 @@
 
 namespace wagtide {
 namespace {
-
-// The default map buildings: none.
-MapBuildings& NoBuildings() {
-    static MapBuildings none;
-    return none;
-}
 
 PlayerMapArea* SavedArea(JsonPlayerData* save, int mapAreaId) {
     if (!save || !save->PlayerMapAreas || mapAreaId < 0 ||
@@ -141,10 +136,18 @@ void MapManager::LoadMapAreas() {
             break;
         }
     }
-    (mapBuildingManager ? *mapBuildingManager : NoBuildings())
-        .LoadMapBuildings(gameData, mergeGridManager, jsonPlayerData, jsonPlayerDataManager,
-                          timeManager, this, currencyManager, popUpManager,
-                          mergeItemAnimationManager);
+    if (mapBuildingManager) {
+        BuildingServices services;
+        services.gameData = gameData;
+        services.mergeGridManager = mergeGridManager;
+        services.currencyManager = currencyManager;
+        services.timeManager = timeManager;
+        services.jsonPlayerData = jsonPlayerData;
+        services.jsonPlayerDataManager = jsonPlayerDataManager;
+        services.popUpManager = popUpManager;
+        services.mergeItemAnimationManager = mergeItemAnimationManager;
+        mapBuildingManager->LoadMapBuildings(services, this);
+    }
     mapLoaded_ = true;
     if (mapQuestCompletionChecker) mapQuestCompletionChecker->CheckMapQuestCompletion();
     if (mapAreaRewardClaimManager) mapAreaRewardClaimManager->CheckMapAreaCompletion();
@@ -270,7 +273,8 @@ void MapManager::UnlockMapAreaNode(MapAreaNodeSettings settings) {
     area->UnlockMapAreaNode(settings.mapAreaNodeId);
     SetMapAreaNodeActive(area->GetMapAreaNode(settings.mapAreaNodeId));
     if (mapQuestCompletionChecker) mapQuestCompletionChecker->CheckMapQuestCompletion();
-    (mapBuildingManager ? *mapBuildingManager : NoBuildings()).CheckWhetherToUnlockBuilding(settings);
+    if (mapBuildingManager)
+        mapBuildingManager->CheckWhetherToUnlockBuilding(settings.mapAreaId, settings.mapAreaNodeId);
 }
 
 bool MapManager::IsActiveNode(const MapAreaNodeManager* node) const {
@@ -401,7 +405,7 @@ void MapManager::MapAreaIntroductionRead() {
 }
 
 void MapManager::ShowBuilding(int buildingId) {
-    (mapBuildingManager ? *mapBuildingManager : NoBuildings()).ShowBuildingAttempt(buildingId);
+    if (mapBuildingManager) mapBuildingManager->ShowBuildingAttempt(buildingId);
 }
 
 void MapManager::RaiseProgress() {

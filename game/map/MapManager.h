@@ -25,7 +25,7 @@ class MapAreaManager;
 class MapAreaNodeManager;
 class MapAreaNodeMarkerManager;
 class MapAreaRewardClaimManager;
-class MapBuildings;
+class MapBuildingManager;
 class MapNodeDetailsPanelManager;
 class MapPuppyView;
 class MapQuestCompletionChecker;
@@ -56,7 +56,7 @@ class MapManager : public engine::Component {
     MapAreaManager* GetMapArea(int mapAreaId) const;
     const std::vector<MapAreaManager*>& GetMapAreas() const { return mapAreaManagers; }
     const std::vector<MapAreaNodeManager*>& GetActiveMapNodes() const { return activeMapAreaNodes; }
-    MapBuildings* GetMapBuildingManager() const { return mapBuildingManager; }
+    MapBuildingManager* GetMapBuildingManager() const { return mapBuildingManager; }
     MapNodeDetailsPanelManager* GetMapAreaNodeDetailsPanel() const {
         return mapNodeDetailsPanelManager;
     }
@@ -86,7 +86,7 @@ class MapManager : public engine::Component {
     void MapShown();
 
     // Scene references.
-    MapBuildings* mapBuildingManager = nullptr;
+    MapBuildingManager* mapBuildingManager = nullptr;
     MapQuestCompletionChecker* mapQuestCompletionChecker = nullptr;
     MapNodeDetailsPanelManager* mapNodeDetailsPanelManager = nullptr;
     MapAreaRewardClaimManager* mapAreaRewardClaimManager = nullptr;

@@ -4,7 +4,8 @@
 #include "game/board/MergeGridManager.h"
 #include "game/catalogue/GameData.h"
 #include "game/map/MapAreaNodeManager.h"
-#include "game/map/MapBuildings.h"
+#include "game/buildings/BuildingFullState.h"
+#include "game/buildings/MapBuildingManager.h"
 #include "game/map/MapManager.h"
 #include "game/map/MapQuestCompletionChecker.h"
 #include "game/map/TaskSectionMapManager.h"
@@ -15,7 +16,7 @@ namespace wagtide {
 
 void TasksManager::SetTasksPanel(GameData* data, MapManager* map, JsonPlayerData* save,
                                  MergeGridManager* grid, BranchViewManager* branchView,
-                                 MapQuestCompletionChecker* checker, MapBuildings* buildings) {
+                                 MapQuestCompletionChecker* checker, MapBuildingManager* buildings) {
     gameData = data;
     mapManager = map;
     jsonPlayerData = save;

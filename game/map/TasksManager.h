@@ -15,7 +15,7 @@ namespace wagtide {
 class BranchViewManager;
 class GameData;
 class JsonPlayerData;
-class MapBuildings;
+class MapBuildingManager;
 class MapManager;
 class MapQuestCompletionChecker;
 class MergeGridManager;
@@ -29,7 +29,7 @@ class TasksManager : public engine::Component, public BoardTasks {
     void SetTasksPanel(GameData* gameData, MapManager* mapManager, JsonPlayerData* jsonPlayerData,
                        MergeGridManager* mergeGridManager, BranchViewManager* branchViewManager,
                        MapQuestCompletionChecker* mapQuestCompletionChecker,
-                       MapBuildings* mapBuildingManager);
+                       MapBuildingManager* mapBuildingManager);
     void CheckQuestUpdates() override;
     // Bound to the tasks buttons.
     void LoadTasksPanel();
@@ -55,7 +55,7 @@ class TasksManager : public engine::Component, public BoardTasks {
     MergeGridManager* mergeGridManager = nullptr;
     BranchViewManager* branchViewManager = nullptr;
     MapQuestCompletionChecker* mapQuestCompletionChecker = nullptr;
-    MapBuildings* mapBuildingManager = nullptr;
+    MapBuildingManager* mapBuildingManager = nullptr;
 };
 
 }  // namespace wagtide

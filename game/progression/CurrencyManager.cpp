@@ -15,6 +15,7 @@
 #include "game/progression/ExperienceRequirement.h"
 #include "game/save/JsonPlayerData.h"
 #include "game/save/JsonPlayerDataManager.h"
+#include "game/store/StoreManager.h"
 #include "game/ui/popups/PopUpManager.h"
 
 namespace wagtide {
@@ -209,16 +210,18 @@ engine::Vec2 CurrencyManager::GetCurrencyPosition(ConsumableType consumableType)
     }
 }
 
-// The store's top-up screens and the pop-up screens open here once they exist; until then the
-// request is only logged.
+// The store's top-up pop-ups: energy only, or energy, gems and coins.
 void CurrencyManager::OpenCurrencyTopUp() {
-    engine::Log::Info("store currency pop-up not available yet");
+    if (storeManager_ != nullptr) storeManager_->LoadCurrencyOnlyPopUp();
+    else engine::Log::Info("store currency pop-up not available yet");
 }
 
 void CurrencyManager::OpenEnergyTopUp() {
-    engine::Log::Info("store energy pop-up not available yet");
+    if (storeManager_ != nullptr) storeManager_->LoadEnergyOnlyPopUp();
+    else engine::Log::Info("store energy pop-up not available yet");
 }
 
+// The puppy points pop-up opens here once the pop-ups exist; until then it is only logged.
 void CurrencyManager::OpenPuppyPointsPopUp(QuestType questType) {
     if (popUpManager_ == nullptr) {
         engine::Log::Info("puppy points pop-up not available yet: " +

@@ -73,7 +73,8 @@ void DesktopPurchaseService::Initialize(const std::vector<engine::ProductDefinit
         for (const auto& entry : offered) {
             if (!entry.is_object() || entry.value("id", std::string()) != definition.id) continue;
             products_.push_back({definition.id, definition.type, entry.value("available", true),
-                                 entry.value("price", std::string())});
+                                 entry.value("price", std::string()),
+                                 entry.value("title", std::string())});
             break;
         }
     }
@@ -108,7 +109,8 @@ void DesktopPurchaseService::InitiatePurchase(const std::string& productId) {
     switch (settings_.outcome) {
         case DesktopPurchaseOutcome::Ask:
             confirm_ = std::make_unique<PurchaseConfirmView>(
-                product->localizedPriceString, [this] { Confirm(); }, [this] { Cancel(); });
+                product->localizedTitle, product->localizedPriceString, [this] { Confirm(); },
+                [this] { Cancel(); });
             return;
         case DesktopPurchaseOutcome::Complete:
         case DesktopPurchaseOutcome::Pending:

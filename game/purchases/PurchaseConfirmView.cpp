@@ -18,7 +18,8 @@ constexpr int kConfirmCanvasOrder = 90;
 
 }  // namespace
 
-PurchaseConfirmView::PurchaseConfirmView(const std::string& price, std::function<void()> confirm,
+PurchaseConfirmView::PurchaseConfirmView(const std::string& title, const std::string& price,
+                                         std::function<void()> confirm,
                                          std::function<void()> cancel) {
     auto& loc = engine::Localizer();
     engine::SceneObject* root = MakeScreenCanvas("PurchaseConfirm", kConfirmCanvasOrder);
@@ -28,7 +29,7 @@ PurchaseConfirmView::PurchaseConfirmView(const std::string& price, std::function
         true;
     engine::SceneObject* area = MakeReferenceArea(root, "PurchaseArea");
     engine::Image* card =
-        MakePanel(area, "PurchaseCard", {0.5f, 1}, {0, -60}, {1000, 640}, PanelLook::Card());
+        MakePanel(area, "PurchaseCard", {0.5f, 1}, {0, -60}, {1000, 720}, PanelLook::Card());
     engine::SceneObject* cardObject = &card->Object();
     engine::SceneObject* store =
         MakeChild(cardObject, "PurchaseStoreName", {0.5f, 0}, {0, 40}, {900, 60});
@@ -38,8 +39,11 @@ PurchaseConfirmView::PurchaseConfirmView(const std::string& price, std::function
         MakeChild(cardObject, "PurchaseQuestion", {0.5f, 0}, {0, 110}, {900, 110});
     MakeLabel(question, "PurchaseQuestionText", loc.Translate("PURCHASES/confirm_title"),
               TextStyle::Title().Sized(64));
+    engine::SceneObject* titleArea =
+        MakeChild(cardObject, "PurchaseTitle", {0.5f, 0}, {0, 230}, {900, 70});
+    MakeLabel(titleArea, "PurchaseTitleText", title, TextStyle::Heading());
     engine::SceneObject* priceArea =
-        MakeChild(cardObject, "PurchasePrice", {0.5f, 0}, {0, 240}, {900, 110});
+        MakeChild(cardObject, "PurchasePrice", {0.5f, 0}, {0, 310}, {900, 110});
     MakeLabel(priceArea, "PurchasePriceText", price, TextStyle::Number().Sized(80));
 
     ButtonView cancelButton =

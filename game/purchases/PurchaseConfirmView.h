@@ -8,12 +8,12 @@
 
 namespace wagtide {
 
-// The desktop store's confirm dialog: the price, a buy button and a cancel button, above every
-// screen of the game. Closes itself when destroyed.
+// The desktop store's confirm dialog: what is bought and its price, a buy button and a cancel
+// button, above every screen of the game. Closes itself when destroyed.
 class PurchaseConfirmView {
   public:
-    PurchaseConfirmView(const std::string& price, std::function<void()> confirm,
-                        std::function<void()> cancel);
+    PurchaseConfirmView(const std::string& title, const std::string& price,
+                        std::function<void()> confirm, std::function<void()> cancel);
     ~PurchaseConfirmView();
     PurchaseConfirmView(const PurchaseConfirmView&) = delete;
     PurchaseConfirmView& operator=(const PurchaseConfirmView&) = delete;

@@ -1,5 +1,7 @@
 #include "game/scenes/LoadingScene.h"
 
+#include "game/onboarding/OnBoardingScreenBuilder.h"
+
 #include "game/analytics/SaveAnalytics.h"
 
 #include <memory>
@@ -170,6 +172,8 @@ void BuildLoadingScene(engine::Scene&, GameContext& context) {
     manager->termsPanel = MakeTermsPanel(area, *manager);
     manager->loadingPanel->SetActive(false);
     manager->termsPanel->SetActive(false);
+    manager->onBoardingManager =
+        BuildOnBoarding(area, *manager, save->Get(), context.pictures, context.random);
 }
 
 }  // namespace wagtide

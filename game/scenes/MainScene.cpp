@@ -10,6 +10,7 @@
 #include "engine/render/PictureManifest.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -28,6 +29,10 @@
 #include "game/board/hints/MergeHintsBuilder.h"
 #include "game/board/timers/TimeManager.h"
 #include "game/branchview/BranchViewBuilder.h"
+#include "game/branchview/BranchViewManager.h"
+#include "game/buildings/MapBuildingManager.h"
+#include "game/buildings/ToolShedManager.h"
+#include "game/buildings/ToolShedScreenBuilder.h"
 #include "game/inventory/InventoryManager.h"
 #include "game/inventory/InventoryScreenBuilder.h"
 #include "game/progression/CurrencyManager.h"
@@ -37,6 +42,11 @@
 #include "game/map/MapManager.h"
 #include "game/map/MapNavigationManager.h"
 #include "game/map/TasksManager.h"
+#include "game/puppies/PuppyManager.h"
+#include "game/puppies/PuppyQuestManager.h"
+#include "game/puppies/PuppyQuestRecheck.h"
+#include "game/puppies/PuppyScreenBuilder.h"
+#include "game/puppies/PuppyScreenNavigation.h"
 #include "game/purchases/InAppManager.h"
 #include "game/scenes/ExperiencePanelView.h"
 #include "game/scenes/MapAreaScenes.h"
@@ -55,11 +65,17 @@
 #include "game/settings/SettingsScreenView.h"
 #include "game/startup/GameManager.h"
 #include "game/startup/InternetCheck.h"
+#include "game/store/StoreLoader.h"
+#include "game/store/StoreManager.h"
+#include "game/store/StoreViewBuilder.h"
+#include "game/store/WheelOfFortuneManager.h"
+#include "game/store/WheelViewBuilder.h"
 #include "game/ui/Palette.h"
 #include "game/ui/ScreenFit.h"
 #include "game/ui/UiLayoutHelpers.h"
 #include "game/ui/UiPanel.h"
 #include "game/ui/popups/PopUpManager.h"
+#include "game/ui/popups/PopUpMessage.h"
 
 namespace wagtide {
 namespace {
@@ -98,10 +114,18 @@ struct Managers {
     ExperienceManager* experience = nullptr;
     ExperienceViewManager* experienceView = nullptr;
     TimeManager* time = nullptr;
+    PuppyManager* puppies = nullptr;
+    PuppyQuestManager* puppyQuests = nullptr;
+    PuppyScreenNavigation* puppyScreens = nullptr;
     StatisticsUploadManager* statisticsUpload = nullptr;
     PushNotificationManager* pushNotifications = nullptr;
     AdsManager* ads = nullptr;
     InAppManager* inApp = nullptr;
+    StoreManager* store = nullptr;
+    StoreLoader* storeLoader = nullptr;
+    WheelOfFortuneManager* wheel = nullptr;
+    MapBuildingManager* mapBuildings = nullptr;
+    ToolShedManager* toolShed = nullptr;
     PopUpManager* popUp = nullptr;
 };
 
@@ -119,10 +143,19 @@ Managers CreateManagers() {
     m.experience = AddManager<ExperienceManager>(root, "ExperienceManager");
     m.experienceView = AddManager<ExperienceViewManager>(root, "ExperienceViewManager");
     m.time = AddManager<TimeManager>(root, "TimeManager");
+    m.puppies = AddManager<PuppyManager>(root, "PuppyManager");
+    m.puppyQuests = AddManager<PuppyQuestManager>(root, "PuppyQuestManager");
+    m.puppyScreens = AddManager<PuppyScreenNavigation>(root, "PuppyScreenNavigation");
     m.statisticsUpload = AddManager<StatisticsUploadManager>(root, "StatisticsUploadManager");
     m.pushNotifications = AddManager<PushNotificationManager>(root, "PushNotificationManager");
     m.inApp = AddManager<InAppManager>(root, "InAppManager");
     m.ads = AddManager<AdsManager>(root, "AdsManager");
+    m.store = AddManager<StoreManager>(root, "StoreManager");
+    m.storeLoader = AddManager<StoreLoader>(root, "StoreLoader");
+    m.wheel = AddManager<WheelOfFortuneManager>(root, "WheelOfFortuneManager");
+    m.mapBuildings = AddManager<MapBuildingManager>(root, "MapBuildingManager");
+    m.toolShed = AddManager<ToolShedManager>(root, MainSceneNames::kToolShed);
+    m.mapBuildings->mapBuildings = {m.toolShed};
     m.popUp = AddManager<PopUpManager>(root, PopUpManager::kObjectName);
     return m;
 }
@@ -142,6 +175,15 @@ MainSceneServices* CreateServices(GameContext& context) {
         std::string name = "item_" + std::to_string(id);
         if (!context.pictures.Find(name)) break;
         images.push_back(std::move(name));
+    }
+    // Puppy picture set n is "puppy_<n>_calm_head", "puppy_<n>_excited_head", ... up to the
+    // first n without a calm head.
+    for (int n = 0;; ++n) {
+        const std::string prefix = "puppy_" + std::to_string(n) + "_";
+        if (!context.pictures.Find(prefix + "calm_head")) break;
+        services->gameData.puppyImages.push_back({prefix + "calm_head", prefix + "excited_head",
+                                                  prefix + "body", prefix + "tail",
+                                                  prefix + "eyes"});
     }
     return services;
 }
@@ -337,7 +379,92 @@ void AssignGameManager(const Managers& m, const MergeBoard& board, SelectionMana
     game.pushNotificationManager = m.pushNotifications;
     game.adsManager = m.ads;
     game.inAppManager = m.inApp;
+    game.mapBuildingManager = m.mapBuildings;
     game.popUpManager = m.popUp;
+    game.puppyManager = m.puppies;
+    game.puppyQuestManager = m.puppyQuests;
+    game.storeManager = m.store;
+    game.wheelOfFortuneManager = m.wheel;
+    StoreManager* store = m.store;
+    WheelOfFortuneManager* wheel = m.wheel;
+    game.adRewards.energyAdCompleted = [store] { store->EnergyAdCompleted(); };
+    game.adRewards.dailyShopOfferAdCompleted = [store] { store->DailyShopOfferAdCompleted(); };
+    game.adRewards.doubleRewardClaim = [wheel] { wheel->DoubleRewardClaim(); };
+    game.adRewards.checkWheel = [wheel] { wheel->CheckWheel(); };
+}
+
+void AssignPuppies(const Managers& m, const MergeBoard& board, const PuppyPanel& panel,
+                   SceneObject* puppyScreensLayer, SceneObject* abovePuppyScreens,
+                   MainSceneServices& services, GameContext& context, AudioManager* audio) {
+    engine::Random& random = context.random;
+    PuppyManager& puppies = *m.puppies;
+    puppies.puppyQuestManager = m.puppyQuests;
+    puppies.puppyScreenPrefabParentToSet = puppyScreensLayer;
+    puppies.puppyScreenPrefab = [&random, abovePuppyScreens](SceneObject* parent) {
+        PuppyScreen screen = BuildPuppyScreen(parent, &random);
+        if (abovePuppyScreens && screen.PuppyScreenObject)
+            screen.PuppyScreenObject->SetSiblingIndex(abovePuppyScreens->SiblingIndex());
+        return screen;
+    };
+    puppies.mergeScreenPuppy = panel.puppy;
+    PuppyQuestManager& quests = *m.puppyQuests;
+    quests.puppyManager = m.puppies;
+    quests.puppyAnimationManager = panel.puppy;
+    quests.mergeItemAnimationManager = board.mergeItemAnimationManager;
+    quests.sounds = audio;
+    if (BranchViewManager* branchView = m.game->branchViewManager) {
+        quests.openBranchView = [branchView, life = branchView->Life()](int itemId) {
+            if (life.Alive()) branchView->LoadBranchView(itemId);
+        };
+    }
+    quests.random = &random;
+    if (AdsManager* ads = m.ads) {
+        quests.questResetAd.showThroughAdsManager = [ads, life = ads->Life()] {
+            if (life.Alive()) ads->ShowAd(AddType::PuppyQuestReset);
+        };
+        m.game->adRewards.puppyQuestResetAdWatchCompleted = [&quests, life = quests.Life()] {
+            if (life.Alive()) quests.PuppyQuestResetAdWatchCompleted();
+        };
+    } else {
+        quests.questResetAd.adsService = context.services.ads;
+    }
+    PopUpManager* popUp = m.popUp;
+    quests.notices.show = [popUp, life = popUp->Life()](std::string_view term) {
+        if (life.Alive() && term == PuppyNoticeTerms::kNoAdLoaded)
+            popUp->Show(PopUpMessage::NoAdLoaded);
+    };
+    board.mergeGridManager->puppyQuestManager = m.puppyQuests;
+    // Until the map's tasks panel arrives, the board's re-checks go to the puppy quests alone.
+    services.puppyQuestRecheck = std::make_unique<PuppyQuestRecheck>(m.puppyQuests);
+    m.game->tasksManager = services.puppyQuestRecheck.get();
+    PuppyScreenNavigation& navigation = *m.puppyScreens;
+    navigation.puppyManager = m.puppies;
+    navigation.puppyQuestManager = m.puppyQuests;
+    navigation.boardPuppy = panel.puppy;
+    if (panel.button) {
+        panel.button->onClick.AddPersistentListener([&navigation, life = navigation.Life()] {
+            if (life.Alive()) navigation.OpenActivePuppyScreen();
+        });
+    }
+}
+
+void BuildStore(const Managers& m, const Layers& layers, const MergeBoard& board,
+                GameContext& context) {
+    BuildStoreViews(layers.popUps, *m.store, *m.storeLoader);
+    BindStoreOpeners(layers.top, *m.store);
+    StoreManager* store = m.store;
+    store->inAppManager = m.inApp;
+    m.inApp->setOptionPrice = [store](ShopOptionType type, int index, const std::string& price) {
+        store->SetPackPrice(type, index, price);
+    };
+    m.inApp->playCreditAnimation = [store](ConsumableType currency) {
+        store->PlayCreditAnimation(currency);
+    };
+    m.store->mergeItemAnimationManager = board.mergeItemAnimationManager;
+    m.store->random = &context.random;
+    m.store->wallClock = &context.wallClock;
+    BuildWheelOfFortune(layers.popUps, *m.wheel, context.random);
+    m.wheel->mergeItemAnimationManager = board.mergeItemAnimationManager;
 }
 
 // The bag's screen behind the inventory button, the merge hints on the board and the branch
@@ -388,8 +515,23 @@ void BuildMap(GameContext& context, const Layers& layers, const Managers& manage
     GameManager& game = *managers.game;
     game.mapManager = map.mapManager;
     game.mapQuestCompletionChecker = map.checker;
-    game.tasksManager = map.tasksManager;
+    game.mapTasksManager = map.tasksManager;
+    map.mapManager->mapBuildingManager = managers.mapBuildings;
     (void)board;
+}
+
+// The board's re-checks go to the map's tasks, which re-check the puppy's quests as well.
+void ConnectMapTasks(const Managers& managers) {
+    GameManager& game = *managers.game;
+    TasksManager* tasks = game.mapTasksManager;
+    if (tasks == nullptr) return;
+    PuppyQuestManager* quests = managers.puppyQuests;
+    if (quests) {
+        tasks->checkPuppyQuests = [quests, life = quests->Life()] {
+            if (life.Alive()) quests->CheckQuestCompletion();
+        };
+    }
+    game.tasksManager = tasks;
 }
 
 }  // namespace
@@ -403,7 +545,8 @@ void BuildMainScene(engine::Scene& /*scene*/, GameContext& context) {
 
     BuildTopBar(layers.top, *managers.currencyView, *managers.experienceView, *managers.experience);
     DropPanelEventHandler* inventoryDrop = BuildInventoryButton(layers.middle);
-    DropPanelEventHandler* puppyDrop = BuildPuppyPanel(layers.middle, services->gameData);
+    const PuppyPanel puppyPanel =
+        BuildPuppyPanel(layers.middle, services->gameData, &context.random);
     ReadyToSpawnManager* readyToSpawn = BuildReadyToSpawnSlot(layers.middle, services->gameData);
     const MergeBoard board = BuildBoard(layers, context.random);
     SelectionManager* selection = BuildSelection(layers);
@@ -411,17 +554,26 @@ void BuildMainScene(engine::Scene& /*scene*/, GameContext& context) {
                          services->gameData);
     // The map's pop-ups come before the branch view, which opens over them.
     BuildMap(context, layers, managers, board, *services);
+    // The puppy screens open below the level-up pop-up and everything built after it.
+    SceneObject* abovePuppyScreens = layers.popUps->FindChild(MainSceneNames::kExperiencePanel);
+    BuildStore(managers, layers, board, context);
     AddBagHintsAndBranchView(layers, board, *selection, inventoryDrop, managers, *services);
     const SettingsScreen settings = BuildSettings(layers, *services, context);
     // Last on the pop-up layer: the general message shows above the other pop-ups.
+    BuildToolShedScreen(layers.popUps, *managers.toolShed);
+    managers.toolShed->readyToSpawn = &readyToSpawn->Object();
+    managers.toolShed->random = &context.random;
     BuildPopUpPanel(layers.popUps, *managers.popUp);
 
-    AssignBoard(board, *selection, *services, inventoryDrop, puppyDrop, audio);
+    AssignBoard(board, *selection, *services, inventoryDrop, puppyPanel.drop, audio);
     AssignProgression(managers, board.mergeItemAnimationManager, context.wallClock, audio);
     AssignMonetization(managers, context);
     AssignGameManager(managers, board, *selection, *readyToSpawn, *services);
     AssignServices(managers, *services, context);
     AssignSettings(*managers.game, settings, audio);
+    AssignPuppies(managers, board, puppyPanel, layers.popUps, abovePuppyScreens, *services, context,
+                  audio);
+    ConnectMapTasks(managers);
 }
 
 }  // namespace wagtide

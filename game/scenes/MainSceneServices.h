@@ -5,6 +5,7 @@
 #include "engine/scene/Component.h"
 #include "game/catalogue/GameData.h"
 #include "game/progression/EconomyManager.h"
+#include "game/puppies/PuppyQuestRecheck.h"
 #include "game/save/JsonPlayerDataManager.h"
 
 namespace wagtide {
@@ -17,6 +18,7 @@ class MainSceneServices : public engine::Component {
     std::unique_ptr<JsonPlayerDataManager> jsonPlayerDataManager;
     GameData gameData;
     EconomyManager economyManager;
+    std::unique_ptr<PuppyQuestRecheck> puppyQuestRecheck;
 };
 
 }  // namespace wagtide

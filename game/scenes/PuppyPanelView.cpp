@@ -1,17 +1,21 @@
 #include "game/scenes/PuppyPanelView.h"
 
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LocalizedText.h"
 #include "game/board/DropPanelEventHandler.h"
 #include "game/catalogue/GameData.h"
+#include "game/puppies/PuppyAnimationManager.h"
+#include "game/puppies/PuppyTerms.h"
+#include "game/puppies/PuppyViewBuilder.h"
 #include "game/save/JsonPlayerData.h"
-#include "game/scenes/IdleMotion.h"
 #include "game/scenes/MainSceneLayout.h"
 #include "game/scenes/MainSceneNames.h"
 #include "game/scenes/MainSceneTerms.h"
 #include "game/ui/Palette.h"
+#include "game/ui/PressScale.h"
 #include "game/ui/UiLayoutHelpers.h"
 #include "game/ui/UiPanel.h"
 #include "game/ui/UiText.h"
@@ -28,32 +32,45 @@ void PuppyNameTag::Update(float) {
     label->SetText(*name);
 }
 
-DropPanelEventHandler* BuildPuppyPanel(engine::SceneObject* band, GameData& gameData) {
+void PuppyPanelHint::Update(float) {
+    if (!puppy || !hint) return;
+    const char* term = puppy->RewardBubbleShown()   ? PuppyTerms::kPanelReady
+                       : puppy->ThoughtCloudShown() ? PuppyTerms::kPanelWants
+                                                    : PuppyTerms::kPanelIdle;
+    if (hint->Term() != term) hint->SetTerm(term);
+}
+
+PuppyPanel BuildPuppyPanel(engine::SceneObject* band, GameData& gameData, engine::Random* random) {
+    using MainSceneLayout::kPuppyPanelSize;
     PanelLook cardLook = PanelLook::Card();
     cardLook.radius = 48;
     engine::Image* card =
         MakePanel(band, MainSceneNames::kPuppyPanel, {0, 0.5f}, MainSceneLayout::kPuppyPanelAt,
-                  MainSceneLayout::kPuppyPanelSize, cardLook);
+                  kPuppyPanelSize, cardLook);
     engine::SceneObject* panel = &card->Object();
-    auto* drop = panel->AddComponent<DropPanelEventHandler>();
+    PuppyPanel made;
+    made.drop = panel->AddComponent<DropPanelEventHandler>();
+    made.button = panel->AddComponent<engine::Button>();
+    panel->AddComponent<PressScale>();
 
-    PanelLook avatarLook = PanelLook::Pill(Palette::kBackgroundBlobA.WithAlpha(1.0f));
-    avatarLook.outlineWidth = 6;
-    avatarLook.outlineColor = Palette::kCard;
-    engine::Image* avatar =
-        MakePanel(panel, "Avatar", {0, 0.5f}, {22, -14}, {164, 164}, avatarLook);
-    avatar->raycastTarget = false;
-    engine::Image* puppy =
-        MakePicture(&avatar->Object(), "Puppy", "puppy", {0.5f, 0.5f}, {0, -2}, {124, 124});
-    auto* rock = puppy->Object().AddComponent<IdleMotion>();
-    rock->amount = 5.0f;
-    rock->seconds = 1.1f;
+    // A soft lawn the puppy sits on, on the left of the card.
+    PanelLook lawnLook = PanelLook::Flat(Palette::kBackgroundBlobC.WithAlpha(1.0f), 40);
+    engine::Image* lawn = MakePanel(panel, "Lawn", {0, 1}, {14, -14}, {236, 92}, lawnLook);
+    lawn->raycastTarget = false;
+
+    PuppyViewOptions options;
+    options.scale = 0.43f;
+    options.button = made.button;
+    options.random = random;
+    options.cloudAt = {500, -30};
+    options.cloudSize = {420, 330};
+    made.puppy = BuildPuppyView(panel, PuppyNames::kBoardPuppy, {0, 1}, {132, -118}, options);
 
     PanelLook tagLook = PanelLook::Pill(Palette::kAccent);
     tagLook.outlineWidth = 4;
     tagLook.outlineColor = Palette::kCard;
-    engine::Image* tag = MakePanel(&avatar->Object(), MainSceneNames::kPuppyNameTag, {0.5f, 1.0f},
-                                   {0, 26}, {170, 52}, tagLook);
+    engine::Image* tag = MakePanel(panel, MainSceneNames::kPuppyNameTag, {1, 0}, {-26, 22},
+                                   {200, 56}, tagLook);
     tag->raycastTarget = false;
     engine::Label* name = MakeLabel(&tag->Object(), "Name", "",
                                     TextStyle::Number().Sized(30).With(Palette::kInkOnColour));
@@ -64,19 +81,17 @@ DropPanelEventHandler* BuildPuppyPanel(engine::SceneObject* band, GameData& game
     nameTag->label = name;
     nameTag->caption = caption;
 
-    PanelLook bubbleLook = PanelLook::Inset();
-    bubbleLook.radius = 36;
-    engine::Image* bubble = MakePanel(
-        panel, "SpeechBubble", {1, 0.5f}, {-22, 0},
-        {MainSceneLayout::kPuppyPanelSize.x - 230, MainSceneLayout::kPuppyPanelSize.y - 44},
-        bubbleLook);
-    bubble->raycastTarget = false;
-    TextStyle speech = TextStyle::Body().Sized(34).Aligned(engine::HorizontalAlign::Left);
-    engine::Label* hint = MakeLabel(&bubble->Object(), "Hint", "", speech);
-    hint->Object().StretchToParent(26, 12, 56, 12);
-    hint->Object().AddComponent<engine::LocalizedText>()->SetTerm(MainSceneTerms::kPuppyHint);
-    MakePicture(&bubble->Object(), "Paw", "paw", {1, 1}, {-10, -8}, {48, 48});
-    return drop;
+    TextStyle speech = TextStyle::Body().Sized(30).Aligned(engine::HorizontalAlign::Center);
+    speech.color = Palette::kInkSoft;
+    engine::Label* hintLabel = MakeLabel(panel, "Hint", "", speech);
+    hintLabel->Object().StretchToParent(kPuppyPanelSize.x - 240, 88, 20, 16);
+    auto* hint = hintLabel->Object().AddComponent<engine::LocalizedText>();
+    hint->SetTerm(PuppyTerms::kPanelIdle);
+    auto* follow = panel->AddComponent<PuppyPanelHint>();
+    follow->puppy = made.puppy;
+    follow->hint = hint;
+    MakePicture(panel, "Paw", "paw", {1, 1}, {-14, -10}, {40, 40});
+    return made;
 }
 
 }  // namespace wagtide

@@ -8,10 +8,16 @@ class LocalizedText;
 class SceneObject;
 }  // namespace engine
 
+namespace engine {
+class Button;
+class Random;
+}  // namespace engine
+
 namespace wagtide {
 
 class DropPanelEventHandler;
 class GameData;
+class PuppyAnimationManager;
 
 // Shows the player's first puppy's name on the puppy panel once the save is loaded; until then,
 // and for a puppy without a name, the tag keeps its localized caption.
@@ -25,9 +31,26 @@ class PuppyNameTag : public engine::Component {
     void Update(float deltaSeconds) override;
 };
 
-// The place of the puppy above the board (the puppy screen comes later): a card with the puppy
-// and a speech bubble, which takes board items dropped on it, centred in the height of `band`.
-// Returns its drop receiver.
-DropPanelEventHandler* BuildPuppyPanel(engine::SceneObject* band, GameData& gameData);
+// The hint beside the puppy follows what the puppy shows: a wanted item, a quest ready to
+// collect, or nothing yet.
+class PuppyPanelHint : public engine::Component {
+  public:
+    PuppyAnimationManager* puppy = nullptr;
+    engine::LocalizedText* hint = nullptr;
+
+  protected:
+    void Update(float deltaSeconds) override;
+};
+
+// The puppy beside the board: a card with the animated puppy, its thought cloud, its name and a
+// hint. It takes board items dropped on it, and a tap on it opens the puppy screen.
+struct PuppyPanel {
+    DropPanelEventHandler* drop = nullptr;
+    engine::Button* button = nullptr;
+    PuppyAnimationManager* puppy = nullptr;
+};
+
+// The card, centred in the height of `band`.
+PuppyPanel BuildPuppyPanel(engine::SceneObject* band, GameData& gameData, engine::Random* random);
 
 }  // namespace wagtide

@@ -60,7 +60,8 @@ void BuildLevelBadge(SceneObject* screen, ExperienceViewManager& view,
 
 CounterView BuildCounter(SceneObject* screen, const char* name, const char* picture, float left,
                          float width) {
-    CounterView counter = MakeCounter(screen, name, picture, 0, {width, kCounterHeight}, false);
+    // The "+" at the counter's end opens the store.
+    CounterView counter = MakeCounter(screen, name, picture, 0, {width, kCounterHeight}, true);
     Place(*counter.root, {0, 0}, {left, kCounterTop}, {width, kCounterHeight});
     return counter;
 }

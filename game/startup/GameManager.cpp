@@ -1,5 +1,7 @@
 #include "game/startup/GameManager.h"
 
+#include "game/buildings/MapBuildingManager.h"
+
 #include "game/ads/AdsManager.h"
 #include "game/purchases/InAppManager.h"
 
@@ -14,8 +16,12 @@
 #include "game/map/TasksManager.h"
 #include "game/inventory/InventoryManager.h"
 #include "game/progression/CurrencyManager.h"
+#include "game/puppies/PuppyManager.h"
+#include "game/puppies/PuppyQuestManager.h"
 #include "game/save/JsonPlayerData.h"
 #include "game/save/JsonPlayerDataManager.h"
+#include "game/store/StoreManager.h"
+#include "game/store/WheelOfFortuneManager.h"
 #include "game/services/AudioManager.h"
 #include "game/services/LanguageManager.h"
 #include "game/services/notifications/PushNotificationManager.h"
@@ -110,7 +116,7 @@ void GameManager::CarryOverPuppyLevel() {
 void GameManager::WireManagers() {
     // Every manager's one Load.../Set... call, in the order the managers rely on: each may use
     // everything loaded above it. A manager that is not in the scene is skipped. Managers of
-    // features still to come (store, notifications, wheel, ads, inventory, branch view, puppies,
+    // features still to come (notifications, inventory, branch view, puppies,
     // audio, language, puppy quests, map, tasks, tutorial) take their rows at their place.
     wiringOrder_.clear();
     auto row = [this](const char* call, bool present, auto&& wire) {
@@ -120,13 +126,17 @@ void GameManager::WireManagers() {
     };
     row("CurrencyManager.LoadCurrencies", currencyManager != nullptr, [&] {
         currencyManager->LoadCurrencies(
-            gameData, jsonPlayerData, jsonPlayerDataManager, timeManager, /*storeManager*/ nullptr,
-            /*pushNotificationManager*/ nullptr,
-            /*wheelOfFortuneManager*/ nullptr, economyManager, experienceManager,
-            readyToSpawnManager,
+            gameData, jsonPlayerData, jsonPlayerDataManager, timeManager, storeManager,
+            /*pushNotificationManager*/ nullptr, wheelOfFortuneManager, economyManager,
+            experienceManager, readyToSpawnManager,
             /*tutorialManager*/ nullptr, popUpManager, selectionManager);
     });
-    // (store: StoreManager.LoadShop, which starts the in-app store below)
+    // The store, then the in-app store that puts its prices on the store's packs.
+    row("StoreManager.LoadShop", storeManager != nullptr, [&] {
+        storeManager->LoadShop(gameData, jsonPlayerData, jsonPlayerDataManager,
+                               branchViewManager, readyToSpawnManager, currencyManager,
+                               adsManager);
+    });
     row("InAppManager.LoadIaps", inAppManager != nullptr, [&] {
         inAppManager->jsonPlayerDataManager = jsonPlayerDataManager;
         inAppManager->currencyManager = currencyManager;
@@ -134,15 +144,18 @@ void GameManager::WireManagers() {
     });
     row("TimeManager.StartTime", timeManager != nullptr, [&] {
         timeManager->StartTime(
-            jsonPlayerData, jsonPlayerDataManager, gameData, currencyManager,
-            /*storeManager*/ nullptr,
+            jsonPlayerData, jsonPlayerDataManager, gameData, currencyManager, storeManager,
             mergeGridManager ? mergeGridManager->mergeGridHighlightManager : nullptr);
     });
     row("PushNotificationManager.LoadNotificationData", pushNotificationManager != nullptr, [&] {
         pushNotificationManager->LoadNotificationData(gameData, jsonPlayerData,
                                                       jsonPlayerDataManager);
     });
-    // (wheel: LoadWheel)
+    row("WheelOfFortuneManager.LoadWheel", wheelOfFortuneManager != nullptr, [&] {
+        wheelOfFortuneManager->LoadWheel(gameData, jsonPlayerData, jsonPlayerDataManager,
+                                         readyToSpawnManager, timeManager, adsManager,
+                                         pushNotificationManager);
+    });
     row("AdsManager.LoadAdsManager", adsManager != nullptr,
         [&] { adsManager->LoadAdsManager(adRewards); });
     row("MergeGridManager.LoadGrid", mergeGridManager != nullptr, [&] {
@@ -166,22 +179,41 @@ void GameManager::WireManagers() {
         branchViewManager->LoadBranchViewData(gameData, selectionManager, jsonPlayerData,
                                               jsonPlayerDataManager);
     });
-    // (puppies)
+    row("PuppyManager.LoadPuppies", puppyManager != nullptr, [&] {
+        puppyManager->LoadPuppies(jsonPlayerData, jsonPlayerDataManager, gameData,
+                                  mergeGridManager, /*adsManager*/ nullptr, currencyManager,
+                                  economyManager);
+    });
     row("AudioManager.LoadAudio", audioManager != nullptr, [&] {
         audioManager->LoadAudio(jsonPlayerData, jsonPlayerDataManager, musicSlider, sfxSlider);
     });
     row("LanguageManager.LoadLanguage", languageManager != nullptr,
         [&] { languageManager->LoadLanguage(jsonPlayerData, jsonPlayerDataManager); });
-    // (puppy quest check)
+    row("PuppyQuestManager.CheckQuestCompletion", puppyQuestManager != nullptr,
+        [&] { puppyQuestManager->CheckQuestCompletion(); });
     row("MapManager.LoadMap", mapManager != nullptr, [&] {
         mapManager->LoadMap(gameData, jsonPlayerData, jsonPlayerDataManager,
                             mergeItemAnimationManager, mergeGridManager, currencyManager,
                             readyToSpawnManager, branchViewManager, timeManager, popUpManager);
     });
-    row("TasksManager.SetTasksPanel", tasksManager != nullptr, [&] {
-        tasksManager->SetTasksPanel(gameData, mapManager, jsonPlayerData, mergeGridManager,
-                                    branchViewManager, mapQuestCompletionChecker,
-                                    mapManager ? mapManager->GetMapBuildingManager() : nullptr);
+    // The buildings load again with the map's areas (the map hands itself over then); until the
+    // map has loaded its areas they load here.
+    row("MapBuildingManager.LoadMapBuildings", mapBuildingManager != nullptr, [&] {
+        BuildingServices services;
+        services.gameData = gameData;
+        services.mergeGridManager = mergeGridManager;
+        services.currencyManager = currencyManager;
+        services.timeManager = timeManager;
+        services.jsonPlayerData = jsonPlayerData;
+        services.jsonPlayerDataManager = jsonPlayerDataManager;
+        services.popUpManager = popUpManager;
+        services.mergeItemAnimationManager = mergeItemAnimationManager;
+        mapBuildingManager->LoadMapBuildings(services, mapManager);
+    });
+    row("TasksManager.SetTasksPanel", mapTasksManager != nullptr, [&] {
+        mapTasksManager->SetTasksPanel(gameData, mapManager, jsonPlayerData, mergeGridManager,
+                                       branchViewManager, mapQuestCompletionChecker,
+                                       mapBuildingManager);
     });
     // (the tutorial while it is not complete)
 }

@@ -26,6 +26,9 @@ class MergeItemAnimationManager;
 class MapManager;
 class MapQuestCompletionChecker;
 class TasksManager;
+class BoardTasks;
+class PuppyManager;
+class PuppyQuestManager;
 class InventoryManager;
 class BranchViewManager;
 class LanguageManager;
@@ -33,7 +36,10 @@ class AudioManager;
 class PushNotificationManager;
 class AdsManager;
 class InAppManager;
+class MapBuildingManager;
 class PopUpManager;
+class StoreManager;
+class WheelOfFortuneManager;
 
 // The main scene's start routine: reloads the save and the catalogue into GameData, fills the
 // save of a first launch, carries level data kept on the first puppy over to the player, and then
@@ -53,9 +59,15 @@ class GameManager : public engine::Component {
     ExperienceManager* experienceManager = nullptr;
     EconomyManager* economyManager = nullptr;
     MergeItemAnimationManager* mergeItemAnimationManager = nullptr;
+    BoardTasks* tasksManager = nullptr;
+    PuppyManager* puppyManager = nullptr;
+    PuppyQuestManager* puppyQuestManager = nullptr;
+    StoreManager* storeManager = nullptr;
+    WheelOfFortuneManager* wheelOfFortuneManager = nullptr;
     MapManager* mapManager = nullptr;
     MapQuestCompletionChecker* mapQuestCompletionChecker = nullptr;
-    TasksManager* tasksManager = nullptr;
+    // The map's tasks panel (also the board's tasks manager once the map is in the scene).
+    TasksManager* mapTasksManager = nullptr;
     InventoryManager* inventoryManager = nullptr;
     BranchViewManager* branchViewManager = nullptr;
     LanguageManager* languageManager = nullptr;
@@ -67,6 +79,7 @@ class GameManager : public engine::Component {
     engine::Slider* sfxSlider = nullptr;
     AdsManager* adsManager = nullptr;
     InAppManager* inAppManager = nullptr;
+    MapBuildingManager* mapBuildingManager = nullptr;
     // What each advertisement grants, bound by the scene builder to the features' managers.
     AdRewards adRewards;
     PopUpManager* popUpManager = nullptr;

@@ -1,5 +1,7 @@
 #include "game/startup/WebLoadingManager.h"
 
+#include "game/onboarding/OnBoardingManager.h"
+
 #include <cmath>
 
 #include "engine/core/Log.h"
@@ -28,7 +30,6 @@ constexpr double kPollSeconds = 0.3;
 constexpr int kMainSceneIndexForSwitch = 1;
 // Until onboarding lets the player choose and name a puppy, a record without one gets the first
 // puppy of the catalogue under this name on its way to the main scene.
-constexpr const char* kInterimPuppyName = "Buddy";
 
 void SetShown(engine::SceneObject* object, bool shown) {
     if (object) object->SetActive(shown);
@@ -118,10 +119,18 @@ void WebLoadingManager::OnboardingCompleted() {
 }
 
 void WebLoadingManager::LoadMainGameScene() {
+    // The main scene opens once, however often it is asked for.
+    if (mainSceneRequested_) return;
     if (!jsonPlayerData->PlayerPuppies || jsonPlayerData->PlayerPuppies->empty()) {
-        // Interim step until the onboarding flow lands: the first catalogue puppy joins so the
-        // main scene can open (this writes the save).
-        jsonPlayerDataManager->AddPlayerPuppy(0, kInterimPuppyName, PuppyType::Player);
+        // No puppy yet: the player chooses one first; onboarding comes back here when done.
+        // What this scene changed (the terms accepted) is on file while the player chooses.
+        jsonPlayerDataManager->SaveJsonPlayerData();
+        if (onBoardingManager != nullptr && baseUrls && jsonStringFromFile) {
+            onBoardingManager->LoadOnBoarding(*baseUrls, *jsonStringFromFile);
+        } else {
+            engine::Log::Error("no puppy in the save and no onboarding to choose one");
+        }
+        return;
     }
     // The main scene reads the save file again: what this scene changed (terms accepted, the
     // session start) must be on file before the switch.

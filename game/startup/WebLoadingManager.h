@@ -29,6 +29,7 @@ class WebJsonFilesDownloader;
 class DownloadJsonStringFromWeb;
 class InternetCheck;
 class ContentRefresh;
+class OnBoardingManager;
 class LanguageManager;
 
 // The loading scene: loads the save, asks once for the terms of use and privacy policy, brings
@@ -49,6 +50,8 @@ class WebLoadingManager : public engine::Component {
     engine::Label* loadingBarText = nullptr;
     WebJsonFilesDownloader* noImageDownloader = nullptr;
     WebJsonFilesDownloader* mergeItemsDownloader = nullptr;
+    // Runs while the save has no puppy yet.
+    OnBoardingManager* onBoardingManager = nullptr;
     // The content server's base address and the connectivity probe (settings).
     std::string contentServerBaseAddress = BaseUrls::kDefaultContentServerBaseAddress;
     std::string probeUrl;

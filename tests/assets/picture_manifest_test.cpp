@@ -20,6 +20,8 @@ TEST(PictureManifestTest, ReadsGlyphsPngsAndTilesAndSkipsBrokenEntries) {
     ASSERT_TRUE(manifest.AddFromText(R"({"pictures": {
         "bone": {"glyph": "🦴", "tile": "#F6C177"},
         "banner": {"png": "art/banner.png"},
+        "puppy_head": {"svg": "puppies/head.svg"},
+        "png_and_svg": {"png": "x.png", "svg": "x.svg"},
         "see_through": {"glyph": "🫧", "tile": "#11223380"},
         "both": {"glyph": "x", "png": "x.png"},
         "neither": {"tile": "#ffffff"},
@@ -40,17 +42,26 @@ TEST(PictureManifestTest, ReadsGlyphsPngsAndTilesAndSkipsBrokenEntries) {
     EXPECT_EQ(banner->png, assets / "art/banner.png");
     EXPECT_FALSE(banner->tile.has_value());
 
+    const auto* head = manifest.Find("puppy_head");
+    ASSERT_NE(head, nullptr);
+    EXPECT_EQ(head->svg, assets / "puppies/head.svg");
+    EXPECT_TRUE(head->png.empty());
+    EXPECT_TRUE(head->glyph.empty());
+
     ASSERT_NE(manifest.Find("see_through"), nullptr);
     EXPECT_NEAR(manifest.Find("see_through")->tile->a, 0x80 / 255.0f, 1e-4);
 
-    // A picture is a glyph or a PNG, never both or neither; a bad tile colour keeps the picture.
+    // A picture is a glyph, a PNG or an SVG, never two or none; a bad tile colour keeps the
+    // picture.
     EXPECT_EQ(manifest.Find("both"), nullptr);
+    EXPECT_EQ(manifest.Find("png_and_svg"), nullptr);
     EXPECT_EQ(manifest.Find("neither"), nullptr);
     EXPECT_EQ(manifest.Find("not_object"), nullptr);
     ASSERT_NE(manifest.Find("bad_tile"), nullptr);
     EXPECT_FALSE(manifest.Find("bad_tile")->tile.has_value());
-    EXPECT_EQ(manifest.Size(), 4u);
+    EXPECT_EQ(manifest.Size(), 5u);
     EXPECT_TRUE(log.ContainsError("both"));
+    EXPECT_TRUE(log.ContainsError("png_and_svg"));
     EXPECT_TRUE(log.ContainsError("neither"));
     EXPECT_TRUE(log.ContainsError("bad_tile"));
 }

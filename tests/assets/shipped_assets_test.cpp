@@ -25,6 +25,9 @@ TEST(ShippedAssetsTest, UiPicturesTheScreensUseAreInTheManifest) {
         if (!entry.png.empty()) {
             EXPECT_TRUE(fs::is_regular_file(entry.png)) << name;
         }
+        if (!entry.svg.empty()) {
+            EXPECT_TRUE(fs::is_regular_file(entry.svg)) << name;
+        }
     }
     EXPECT_FALSE(log.ContainsError("picture")) << "the shipped manifest logs no errors";
 }
@@ -71,7 +74,7 @@ WavInfo ReadWav(const fs::path& path) {
 TEST(ShippedAssetsTest, EverySoundTheGamePlaysIsAShortPcmWav) {
     for (const char* name :
          {"merge", "merge_1", "merge_2", "merge_3", "merge_4", "merge_5", "spawn", "drop", "coins",
-          "gems", "energy", "xp", "button_tap", "level_up", "error"}) {
+          "gems", "energy", "xp", "button_tap", "level_up", "error", "wheel_tick"}) {
         const WavInfo wav = ReadWav(kAssets / "sounds" / (std::string(name) + ".wav"));
         ASSERT_TRUE(wav.valid) << name;
         EXPECT_EQ(wav.bits, 16) << name;

@@ -46,5 +46,43 @@ TEST(BalanceSheet, ExpectedQuestExperienceFollowsTheDraw) {
                         "32.5 50.0"));
 }
 
+// The first session on the first generator: a level-0 toy costs one spawn in two, a level-1 toy
+// four (two of level 0), and the generator's stars add experience on every spawn.
+TEST(BalanceSheet, FirstSessionPaceCountsTheSpawnsOfTheScriptedQuests) {
+    ContentSet content;
+    content.mergeSettings.PlayerPuppyStartingExperienceRequiredForLevel = {10, 20};
+    content.mergeSettings.EnergyReplenishTimeInSeconds = 120;
+    content.mergeTree.MergeTreeData.resize(2);
+    content.mergeTree.MergeTreeData[0].BranchItems = {0};
+    content.mergeTree.MergeTreeData[1].BranchItems = {1, 2};
+    content.mergeItems.MergeItemsData.resize(4);
+    for (int id = 0; id < 4; ++id) content.mergeItems.MergeItemsData[id].ItemId = id;
+    MergeItem& generator = content.mergeItems.MergeItemsData[0];
+    generator.ItemName = "Basket";
+    generator.ItemSpawn = true;
+    generator.ItemSpawnEnergyCost = 1;
+    generator.ItemSpawnItems = {{1, 1, ItemLockStatus::Unlocked, 50}, {3, 1, ItemLockStatus::Unlocked, 50}};
+    content.mergeItems.MergeItemsData[1].BranchId = 1;
+    content.mergeItems.MergeItemsData[2].BranchId = 1;
+    content.mergeItems.MergeItemsData[2].BranchItemId = 1;
+    MergeItem& star = content.mergeItems.MergeItemsData[3];
+    star.Consumable = true;
+    star.ConsumableType = ConsumableType::Xp;
+    star.ConsumableValue = 2;
+    content.puppies.PuppiesExperienceRewardPerItemBranchIdLevel = {5, 8};
+    PuppyInitialQuest heart;
+    heart.QuestType = QuestType::Heart;
+    heart.PuppyInitialQuestItemsRequired = {{1}, {2}};
+    content.puppies.PuppyInitialQuests = {heart};
+    const auto lines = BalanceSheet(content);
+    EXPECT_TRUE(HasLine(lines, "first generator 0 Basket: 1.00 experience a spawn from its "
+                               "experience items"));
+    // Quest 1: 2 spawns, 5 + 2 experience; quest 2: 4 more spawns, 8 + 4: 19 in all.
+    EXPECT_TRUE(HasLine(lines, "first session: level 1 after about 6 energy (19 experience), "
+                               "within the starting 100"));
+    EXPECT_TRUE(HasLine(lines, "first session: the scripted quests end at level 1 after about 6 "
+                               "energy"));
+}
+
 }  // namespace
 }  // namespace wagtide

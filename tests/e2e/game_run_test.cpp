@@ -47,9 +47,11 @@ class GameRunTest : public ::testing::Test {
 
 TEST_F(GameRunTest, FirstLaunchMergesUnlocksAndSpawnsFromTheFirstGenerator) {
     testsupport::ServerProcess server(dir_.Path(), {"--http", "--content", content_});
-    json actions = json::array({Frames(10), Tap("AcceptTermsButton"), Wait(4),
-                                Drag(kFirstNeedle, kSecondNeedle), Drag(kSecondNeedle, kCobwebYarn),
-                                TapPanel(kCobwebYarn), TapPanel(kCobwebYarn), Wait(2), Quit()});
+    json actions =
+        json::array({Frames(10), Tap("AcceptTermsButton"), Tap("OnboardingStartButton"),
+                     Tap("OnboardingConfirmButton"), Tap("OnboardingDoneButton"), Wait(4),
+                     Drag(kFirstNeedle, kSecondNeedle), Drag(kSecondNeedle, kCobwebYarn),
+                     TapPanel(kCobwebYarn), TapPanel(kCobwebYarn), Wait(2), Quit()});
     e2e::GameRun run = e2e::RunGame(dir_.Path(), actions, {"--server", server.BaseUrl()});
     ASSERT_EQ(run.exitCode, 0) << run.log;
 
@@ -94,9 +96,12 @@ TEST_F(GameRunTest, OverHttpsANewerStoreFileFromTheServerReachesTheDevice) {
     testsupport::ServerProcess server(
         dir_.Path(), {"--content", served.string(), "--cert", tls.CertFile(), "--key",
                       tls.KeyFile(), "--db", (dir_.Path() / "uploads.sqlite3").string()});
-    auto run = e2e::RunGame(dir_.Path(),
-                            json::array({Frames(5), Tap("AcceptTermsButton"), TapPanel(0), Quit()}),
-                            {"--server", server.BaseUrl("https"), "--ca-file", tls.CaFile()});
+    auto run =
+        e2e::RunGame(dir_.Path(),
+                     json::array({Frames(5), Tap("AcceptTermsButton"), Tap("OnboardingStartButton"),
+                                  Tap("OnboardingConfirmButton"), Tap("OnboardingDoneButton"),
+                                  TapPanel(0), Quit()}),
+                     {"--server", server.BaseUrl("https"), "--ca-file", tls.CaFile()});
     ASSERT_EQ(run.exitCode, 0) << run.log;
     EXPECT_FALSE(run.Logged("no internet")) << run.log;
     std::ifstream stored(dir_.Path() / "data" / "JsonFiles" / "list_last_updates");
@@ -112,9 +117,12 @@ TEST_F(GameRunTest, OverHttpsAServerTheGameCannotVerifyIsNotTrusted) {
         dir_.Path(), {"--content", content_, "--cert", tls.CertFile(), "--key", tls.KeyFile(),
                       "--db", (dir_.Path() / "uploads.sqlite3").string()});
     // Without the test authority the certificate does not verify: the game plays on what it has.
-    auto run = e2e::RunGame(dir_.Path(),
-                            json::array({Frames(5), Tap("AcceptTermsButton"), TapPanel(0), Quit()}),
-                            {"--server", server.BaseUrl("https")});
+    auto run =
+        e2e::RunGame(dir_.Path(),
+                     json::array({Frames(5), Tap("AcceptTermsButton"), Tap("OnboardingStartButton"),
+                                  Tap("OnboardingConfirmButton"), Tap("OnboardingDoneButton"),
+                                  TapPanel(0), Quit()}),
+                     {"--server", server.BaseUrl("https")});
     ASSERT_EQ(run.exitCode, 0) << run.log;
     EXPECT_TRUE(run.Logged("no internet")) << run.log;
 }
@@ -122,9 +130,12 @@ TEST_F(GameRunTest, OverHttpsAServerTheGameCannotVerifyIsNotTrusted) {
 TEST_F(GameRunTest, TermsAreAskedOnceAcrossLaunches) {
     testsupport::ServerProcess server(dir_.Path(), {"--http", "--content", content_});
     // The tap on a locked item waits for the board and does nothing else.
-    auto first = e2e::RunGame(
-        dir_.Path(), json::array({Frames(5), Tap("AcceptTermsButton"), TapPanel(0), Quit()}),
-        {"--server", server.BaseUrl()});
+    auto first =
+        e2e::RunGame(dir_.Path(),
+                     json::array({Frames(5), Tap("AcceptTermsButton"), Tap("OnboardingStartButton"),
+                                  Tap("OnboardingConfirmButton"), Tap("OnboardingDoneButton"),
+                                  TapPanel(0), Quit()}),
+                     {"--server", server.BaseUrl()});
     ASSERT_EQ(first.exitCode, 0) << first.log;
     // The second launch goes straight to the board: a merge works without accepting anything.
     auto second =
@@ -139,10 +150,12 @@ TEST_F(GameRunTest, TermsAreAskedOnceAcrossLaunches) {
 
 TEST_F(GameRunTest, WithoutAServerTheGameStartsOnItsBuiltInContent) {
     // Port 9 on loopback: nothing listens there.
-    auto run = e2e::RunGame(dir_.Path(),
-                            json::array({Frames(5), Tap("AcceptTermsButton"), Wait(4),
-                                         Drag(kFirstNeedle, kSecondNeedle), Quit()}),
-                            {"--server", "http://127.0.0.1:9/"});
+    auto run =
+        e2e::RunGame(dir_.Path(),
+                     json::array({Frames(5), Tap("AcceptTermsButton"), Tap("OnboardingStartButton"),
+                                  Tap("OnboardingConfirmButton"), Tap("OnboardingDoneButton"),
+                                  Wait(4), Drag(kFirstNeedle, kSecondNeedle), Quit()}),
+                     {"--server", "http://127.0.0.1:9/"});
     ASSERT_EQ(run.exitCode, 0) << run.log;
     EXPECT_TRUE(run.Logged("no internet"));
     json save = e2e::ReadSave(dir_.Path());
@@ -152,9 +165,11 @@ TEST_F(GameRunTest, WithoutAServerTheGameStartsOnItsBuiltInContent) {
 TEST_F(GameRunTest, AnUnreadableSaveIsKeptAsideAndTheGameStartsAfresh) {
     std::filesystem::create_directories(dir_.Path() / "data" / "JsonFiles");
     std::ofstream(dir_.Path() / "data" / "JsonFiles" / "playerData") << "{\"playerCurrentCoins\": ";
-    auto run = e2e::RunGame(dir_.Path(),
-                            json::array({Frames(5), Tap("AcceptTermsButton"), Wait(4), Quit()}),
-                            {"--server", "http://127.0.0.1:9/"});
+    auto run = e2e::RunGame(
+        dir_.Path(),
+        json::array({Frames(5), Tap("AcceptTermsButton"), Tap("OnboardingStartButton"),
+                     Tap("OnboardingConfirmButton"), Tap("OnboardingDoneButton"), Wait(4), Quit()}),
+        {"--server", "http://127.0.0.1:9/"});
     ASSERT_EQ(run.exitCode, 0) << run.log;
     bool keptAside = false;
     for (auto& entry : std::filesystem::directory_iterator(dir_.Path() / "data" / "JsonFiles"))

@@ -20,7 +20,10 @@ TEST(MapRunTest, AStartFromAPreparedSaveCompletesTheFirstNodeAndRestoresItsSpot)
     // A first start makes the save; the test then hands the player two tennis balls, the level
     // the map needs and the first area's introduction read.
     e2e::GameRun first = e2e::RunGame(
-        dir.Path(), json::array({Tap("AcceptTermsButton"), {{"do", "wait"}, {"seconds", 2}}, {{"do", "quit"}}}),
+        dir.Path(),
+        json::array({Tap("AcceptTermsButton"), Tap("OnboardingStartButton"),
+                     Tap("OnboardingConfirmButton"), Tap("OnboardingDoneButton"),
+                     {{"do", "wait"}, {"seconds", 2}}, {{"do", "quit"}}}),
         {"--server", "http://127.0.0.1:9/"});
     ASSERT_EQ(first.exitCode, 0) << first.log;
     json save = e2e::ReadSave(dir.Path());

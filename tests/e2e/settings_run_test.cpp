@@ -28,11 +28,24 @@ TEST(SettingsRunTest, APlayerChangesTheMusicSwitchesToGermanAndSendsFeedback) {
     testsupport::ServerProcess server(
         dir.Path(), {"--http", "--content", std::string(WAGTIDE_SOURCE_DIR) + "/content/JsonFiles",
                      "--db", db.string()});
-    const json actions = json::array(
-        {Tap("AcceptTermsButton"), Wait(4), Tap("SettingsButton"), Wait(1), Tap("MusicSlider"),
-         Tap("LanguageDropdown"), Tap("Option 1"), Wait(1), Tap("FeedbackInput"),
-         {{"do", "type"}, {"text", "Ich mag den \"Welpen\" \\o/"}}, Tap("FeedbackSendButton"),
-         Wait(2), {{"do", "pause"}}, Wait(2), {{"do", "quit"}}});
+    const json actions = json::array({Tap("AcceptTermsButton"),
+                                      Tap("OnboardingStartButton"),
+                                      Tap("OnboardingConfirmButton"),
+                                      Tap("OnboardingDoneButton"),
+                                      Wait(4),
+                                      Tap("SettingsButton"),
+                                      Wait(1),
+                                      Tap("MusicSlider"),
+                                      Tap("LanguageDropdown"),
+                                      Tap("Option 1"),
+                                      Wait(1),
+                                      Tap("FeedbackInput"),
+                                      {{"do", "type"}, {"text", "Ich mag den \"Welpen\" \\o/"}},
+                                      Tap("FeedbackSendButton"),
+                                      Wait(2),
+                                      {{"do", "pause"}},
+                                      Wait(2),
+                                      {{"do", "quit"}}});
     e2e::GameRun run = e2e::RunGame(dir.Path(), actions, {"--server", server.BaseUrl()});
     ASSERT_EQ(run.exitCode, 0) << run.log;
 

@@ -118,7 +118,7 @@ TEST_F(MapAreaRewardTest, TheTasksPanelGroupsActiveNodesByOpenUnfinishedArea) {
         CompleteNodes(save, 2, 4);
         (*save.PlayerMapAreas)[2].MapAreaCompleted = true;
     });
-    TasksManager& tasks = *Game().tasksManager;
+    TasksManager& tasks = *Game().mapTasksManager;
     tasks.LoadTasksPanel();
     host->RunFor(0.5);
     ASSERT_TRUE(tasks.PanelShown());

@@ -23,7 +23,12 @@ void SdlDisplayTest::SetUp() {
     std::ofstream(assets / "pictures" / "test.json") << R"({"pictures": {
         "dog_tile": {"glyph": "🐶", "tile": "#9AD0F5"},
         "gem": {"glyph": "💎"},
-        "block": {"png": "block.png"}}})";
+        "block": {"png": "block.png"},
+        "ring": {"svg": "ring.svg"}}})";
+    // A red ring drawn small in its file: shown large it must be drawn from the vector.
+    std::ofstream(assets / "ring.svg")
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40" viewBox="0 0 40 40">)"
+        << R"(<circle cx="20" cy="20" r="16" fill="none" stroke="#E04040" stroke-width="4"/></svg>)";
     // A solid green PNG picture.
     SdlSurfacePtr block(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888));
     SDL_FillRect(block.get(), nullptr, 0xff30c050u);

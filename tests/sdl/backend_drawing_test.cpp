@@ -185,4 +185,27 @@ TEST_F(BackendDrawingTest, ScreenshotNeedsAFrame) {
     EXPECT_EQ(PixelAlpha(shot.At(10, 10)), 255);
 }
 
+TEST_F(BackendDrawingTest, AnSvgPictureIsDrawnFromItsVectorAtTheSizeItIsShown) {
+    DrawList frame;
+    frame.clearColor = Color::Hex(0xFFFFFF);
+    frame.commands.push_back(Picture("ring", {70, 200, 400, 400}));
+    LogCapture log;
+    const PixelImage shot = PresentAndCapture(frame, "svg_ring");
+    EXPECT_FALSE(log.ContainsError("picture"));
+    // Along the middle row the ring's stroke (40 px at this size) is solid red, and its edges
+    // go from white to red within a few pixels, as a vector drawn at this size does.
+    const int y = 400;
+    int red = 0;
+    int between = 0;
+    for (int x = 70; x < 270; ++x) {
+        const std::uint32_t p = shot.At(x, y);
+        if (sdltest::Near(p, Color::Hex(0xE04040), 24))
+            ++red;
+        else if (!sdltest::Near(p, Color::Hex(0xFFFFFF), 24))
+            ++between;
+    }
+    EXPECT_GE(red, 30);
+    EXPECT_LE(between, 6);
+}
+
 }  // namespace

@@ -8,6 +8,8 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
 #include "game/save/JsonPlayerDataManager.h"
 #include "game/scenes/GameScenes.h"
 #include "game/startup/GameManager.h"
@@ -73,6 +75,25 @@ void BootFixture::Run(double seconds) {
 bool BootFixture::Shown(const std::string& objectName) const {
     engine::SceneObject* object = engine::Scenes().FindByName(objectName);
     return object && object->ActiveInHierarchy();
+}
+
+bool BootFixture::Press(const std::string& buttonName) {
+    engine::SceneObject* object = engine::Scenes().FindByName(buttonName);
+    if (object == nullptr || !object->ActiveInHierarchy()) return false;
+    auto* button = object->GetComponent<engine::Button>();
+    if (button == nullptr) return false;
+    button->Click();
+    return true;
+}
+
+void BootFixture::ChooseStarterPuppy(const std::string& name) {
+    ASSERT_TRUE(Press("OnboardingStartButton"));
+    Run(0.5);
+    ASSERT_TRUE(Press("OnboardingConfirmButton"));
+    Run(0.5);
+    if (auto* field = FindComponent<engine::InputField>()) field->SetText(name);
+    ASSERT_TRUE(Press("OnboardingDoneButton"));
+    Run(1.0);
 }
 
 wagtide::WebLoadingManager& BootFixture::Loading() const {

@@ -36,6 +36,10 @@ class BootFixture : public ::testing::Test {
     // Frames of 1/60 s for the given game time.
     void Run(double seconds);
     bool Shown(const std::string& objectName) const;
+    // Taps a shown control by name; false when there is none.
+    bool Press(const std::string& buttonName);
+    // A new player's first run past the loading bar: the offered puppy is taken, with a name.
+    void ChooseStarterPuppy(const std::string& name = "Rex");
 
     wagtide::WebLoadingManager& Loading() const;
     wagtide::GameManager& Game() const;

@@ -44,6 +44,7 @@ TEST_F(LoadingFlowTest, ANewPlayerAcceptsTheTermsOnceAndTheAcceptanceIsOnFileBef
     EXPECT_TRUE(Shown("LoadingPanel"));
     // Offline: the manifest step ends at once, nothing else is fetched, the bar runs to 99.
     Run(3.0);
+    ChooseStarterPuppy();
     ASSERT_EQ(engine::Scenes().ActiveSceneIndex(), wagtide::kMainSceneIndex);
     EXPECT_TRUE(Game().Started());
     // The main scene read the save file again and still knows the terms were accepted.
@@ -115,6 +116,7 @@ TEST_F(LoadingFlowTest, OnlyANewerItemListGoesFromTenStraightToTheSwitchAndWaits
     EXPECT_EQ(engine::Scenes().ActiveSceneIndex(), wagtide::kLoadingSceneIndex);
     web.Poll();  // the item list arrives
     Run(3.0);
+    ChooseStarterPuppy();
     EXPECT_EQ(engine::Scenes().ActiveSceneIndex(), wagtide::kMainSceneIndex);
     // The stored manifest now carries the new number, with the item list stored beside it.
     auto stored = engine::Files::ReadText(host->DataFolder() / "JsonFiles" / "list_last_updates");
@@ -147,18 +149,23 @@ TEST_F(StartRoutineTest, AFirstLaunchFillsTheBoardTheStartingSlotsAndTheBalances
 TEST_F(StartRoutineTest, TheManagersAreWiredInTheirOrder) {
     OpenMainScene();
     const std::vector<std::string> expected = {"CurrencyManager.LoadCurrencies",
+                                               "StoreManager.LoadShop",
                                                "InAppManager.LoadIaps",
                                                "TimeManager.StartTime",
                                                "PushNotificationManager.LoadNotificationData",
+                                               "WheelOfFortuneManager.LoadWheel",
                                                "AdsManager.LoadAdsManager",
                                                "MergeGridManager.LoadGrid",
                                                "InventoryManager.LoadInventory",
                                                "ReadyToSpawnManager.LoadReadyToSpawnQueue",
                                                "SelectionManager.SetNoItemSelected",
                                                "BranchViewManager.LoadBranchViewData",
+                                               "PuppyManager.LoadPuppies",
                                                "AudioManager.LoadAudio",
                                                "LanguageManager.LoadLanguage",
+                                               "PuppyQuestManager.CheckQuestCompletion",
                                                "MapManager.LoadMap",
+                                               "MapBuildingManager.LoadMapBuildings",
                                                "TasksManager.SetTasksPanel"};
     EXPECT_EQ(Game().WiringOrder(), expected);
 }
@@ -245,6 +252,7 @@ TEST_F(LoadingLanguageTest, ANewInstallKeepsTheLanguageInUseInItsSave) {
     OpenLoadingScene();
     Loading().AcceptTerms();
     Run(3.0);
+    ChooseStarterPuppy();
     ASSERT_EQ(engine::Scenes().ActiveSceneIndex(), wagtide::kMainSceneIndex);
     EXPECT_EQ(SavedLanguage(host->DataFolder()), "English");
     EXPECT_EQ(MainSave().LanguageSelected, "English");

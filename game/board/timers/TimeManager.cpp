@@ -12,6 +12,7 @@
 #include "game/progression/CurrencyManager.h"
 #include "game/save/JsonPlayerData.h"
 #include "game/save/JsonPlayerDataManager.h"
+#include "game/store/StoreManager.h"
 #include "game/services/StatisticsUploadManager.h"
 
 namespace wagtide {
@@ -115,9 +116,9 @@ void TimeManager::CheckDayReset() {
     NotifyStoreDayPassed();
 }
 
-// The store draws its new daily offers here once it exists.
 void TimeManager::NotifyStoreDayPassed() {
     engine::Log::Info("day passed");
+    if (storeManager_ != nullptr) storeManager_->DayPassed();
 }
 
 const PlayerDataMergeItem* TimeManager::SlotOf(const MergeItemManager* item) const {

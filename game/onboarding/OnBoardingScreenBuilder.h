@@ -1,0 +1,22 @@
+#pragma once
+
+namespace engine {
+class PictureManifest;
+class Random;
+class SceneObject;
+}  // namespace engine
+
+namespace wagtide {
+
+class JsonPlayerDataManager;
+class OnBoardingManager;
+class WebLoadingManager;
+
+// The onboarding's three panels on the loading scene's reference area: a welcome card, the
+// puppy choice (the chosen puppy large with its description over the row of the others) and
+// naming the puppy. Hidden until the loading flow finds no puppy in the save.
+OnBoardingManager* BuildOnBoarding(engine::SceneObject* area, WebLoadingManager& loading,
+                                   JsonPlayerDataManager& save,
+                                   const engine::PictureManifest& pictures, engine::Random& random);
+
+}  // namespace wagtide

@@ -1,0 +1,17 @@
+#include "game/puppies/PuppyNotices.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+
+namespace wagtide {
+
+void PuppyNotices::Show(std::string_view term) const {
+    if (show) {
+        show(term);
+        return;
+    }
+    engine::Log::Info("pop-up " + std::string(term));
+}
+
+}  // namespace wagtide

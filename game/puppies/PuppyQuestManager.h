@@ -1,0 +1,112 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "game/board/BoardQuestHandIn.h"
+#include "game/board/MergeItemInField.h"
+#include "game/puppies/PuppyNotices.h"
+#include "game/puppies/PuppyScreen.h"
+#include "game/puppies/QuestResetAd.h"
+#include "game/save/SaveEnums.h"
+
+namespace engine {
+class Random;
+}
+
+namespace wagtide {
+
+class CurrencyManager;
+class CurrencySounds;
+class EconomyManager;
+class GameData;
+class JsonPlayerData;
+class JsonPlayerDataManager;
+class MergeGridManager;
+class MergeItemAnimationManager;
+class MergeItemManager;
+class PuppyAnimationManager;
+class PuppyManager;
+class PuppyQuest;
+class PuppyQuestItem;
+class PlayerPuppy;
+
+// The puppies' heart, mind and body quests: generates them from the catalogue, marks wanted
+// board items with a blue check mark, shows the wanted item in the thought cloud of the puppy
+// beside the board (or the reward bubble once a quest is fully handed in), takes hand-ins by
+// drop on the puppy and by tap on a puppy-screen slot, completes quests for a point and
+// experience and makes a quest easier after a rewarded advertisement. It reads the save record
+// and changes it only through the save API.
+class PuppyQuestManager : public engine::Component, public BoardQuestHandIn {
+  public:
+    static constexpr double kNextQuestSeconds = 2.5;
+    static constexpr int kExperienceFlyInItemId = 119;
+    static constexpr float kExperienceFlySeconds = 1.5f;
+
+    void LoadPuppyQuests(JsonPlayerData* jsonPlayerData,
+                         JsonPlayerDataManager* jsonPlayerDataManager, GameData* gameData,
+                         MergeGridManager* mergeGridManager, std::vector<PuppyScreen> puppyScreens,
+                         QuestResetAd* adsManager, CurrencyManager* currencyManager,
+                         EconomyManager* economyManager);
+
+    bool HandInDraggedQuestItemAttempt(MergeItemManager* mergeItem) override;
+    void CheckQuestCompletion();
+    void RefreshPuppyQuestPanel();
+    void UpdatePuppyQuestsPanel();
+    void PuppyQuestResetAdWatchCompleted();
+
+    // Reached through the puppy screen's buttons and slots; public for tests.
+    void CompleteQuest(QuestType questType);
+    void ResetQuest(QuestType questType);
+    void HandInRandomQuestItemAttempt(QuestType questType, int questIndex);
+    void OpenBranchViewPanel(QuestType questType, int questIndex);
+    std::vector<PuppyQuestItem> GetQuestItems(int questTypePoints, QuestType questType);
+    int GetXpCount(const PuppyQuest& quest) const;
+    // True when every outstanding item of the quest lies on the board, counting an id wanted by
+    // several slots once per slot.
+    bool QuestReady(const PuppyQuest& quest) const;
+
+    // Scene references.
+    PuppyManager* puppyManager = nullptr;
+    PuppyAnimationManager* puppyAnimationManager = nullptr;
+    MergeItemAnimationManager* mergeItemAnimationManager = nullptr;
+    CurrencySounds* sounds = nullptr;
+    engine::Random* random = nullptr;
+    std::string heartImage = "heart";
+    std::string mindImage = "mind";
+    std::string bodyImage = "body";
+    // Opens the branch view of an item id (the board's branch view binds it).
+    std::function<void(int itemId)> openBranchView;
+    PuppyNotices notices;
+    // The quest-reset advertisement used when the boot hands in none.
+    QuestResetAd questResetAd;
+
+    std::vector<MergeItemManager*> mergeItemsHighlightedWithCheckMark;
+    QuestType questTypeCurrentlySelectedToReset = QuestType::None;
+
+  private:
+    int ActivePuppyIndex() const;
+    PlayerPuppy* ActivePuppy() const;
+    PuppyQuest* QuestOfType(PlayerPuppy& puppy, QuestType type, int* index = nullptr) const;
+    PuppyScreenViewManager* ActiveScreen() const;
+    int UnlockedOnBoard(int itemId) const;
+    int OutstandingOfId(const PuppyQuest& quest, int itemId) const;
+    int PointsOf(const PlayerPuppy& puppy, QuestType type) const;
+    const std::string& ItemPicture(int itemId) const;
+    const std::string& TypePicture(QuestType type) const;
+    void StartNextQuestWait();
+
+    JsonPlayerData* jsonPlayerData = nullptr;
+    JsonPlayerDataManager* jsonPlayerDataManager = nullptr;
+    GameData* gameData = nullptr;
+    MergeGridManager* mergeGridManager = nullptr;
+    QuestResetAd* adsManager = nullptr;
+    CurrencyManager* currencyManager = nullptr;
+    EconomyManager* economyManager = nullptr;
+    std::vector<PuppyScreen> puppyScreens;
+    std::vector<MergeItemInField>* mergeItemsInField = nullptr;
+};
+
+}  // namespace wagtide

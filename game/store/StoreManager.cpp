@@ -1,0 +1,465 @@
+#include "game/store/StoreManager.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "game/ads/AdsManager.h"
+#include "game/board/MergeItemAnimationManager.h"
+#include "game/branchview/BranchViewManager.h"
+#include "game/board/ReadyToSpawnManager.h"
+#include "game/catalogue/GameData.h"
+#include "game/progression/CurrencyManager.h"
+#include "game/purchases/InAppManager.h"
+#include "game/save/JsonPlayerData.h"
+#include "game/save/JsonPlayerDataManager.h"
+#include "game/store/StoreLoader.h"
+#include "game/store/StoreOptionManager.h"
+#include "game/store/StoreSectionManager.h"
+#include "game/ui/PopUpFrame.h"
+
+namespace wagtide {
+
+namespace {
+
+constexpr int kEnergyGemOption = 0;
+constexpr int kEnergyAdOption = 1;
+
+const engine::WallClock& FallbackClock() {
+    static const engine::SystemWallClock clock;
+    return clock;
+}
+
+std::size_t CountOf(const std::optional<std::vector<PlayerDailyShopOffer>>& offers) {
+    return offers ? offers->size() : 0;
+}
+
+}  // namespace
+
+int StoreManager::EnergyGemPrice(int purchasesToday) {
+    return purchasesToday <= 0 ? 5 : 10 * purchasesToday;
+}
+
+std::int64_t StoreManager::GetCurrentTime() const {
+    return (wallClock != nullptr ? *wallClock : FallbackClock()).UnixSeconds();
+}
+
+void StoreManager::LoadShop(GameData* gameData, JsonPlayerData* jsonPlayerData,
+                            JsonPlayerDataManager* jsonPlayerDataManager,
+                            BranchViewManager* branchViewManager,
+                            ReadyToSpawnManager* readyToSpawnManager,
+                            CurrencyManager* currencyManager, AdsManager* adsManager) {
+    gameData_ = gameData;
+    jsonPlayerData_ = jsonPlayerData;
+    jsonPlayerDataManager_ = jsonPlayerDataManager;
+    branchViewManager_ = branchViewManager;
+    readyToSpawnManager_ = readyToSpawnManager;
+    currencyManager_ = currencyManager;
+    adsManager_ = adsManager;
+
+    dailyOfferRefresher.SetDailyOfferRefresher(gameData_, jsonPlayerDataManager_, random);
+    const bool hadOfferList = jsonPlayerData_->DailyShopOffers.has_value();
+    CheckDailyShopOfferTotalCountUpdate();
+
+    if (storeLoader != nullptr) {
+        storeLoader->LoadStore(mainStoreSectionHolder, *gameData_, energySections, energyOptions,
+                               dailyOfferSections, dailyOfferShopOptions, gemsSections, gemOptions,
+                               coinsSections, coinOptions);
+    }
+    LoadStoreOptionEvents();
+
+    lastOpenedShop = mainStorePopUp;
+    UpdateNotification();
+    if (!hadOfferList) DayPassed();
+}
+
+void StoreManager::LoadStoreOptionEvents() {
+    auto subscribePurchase = [this](StoreOptionManager& option) {
+        option.StoreOptionButtonClickedEvent.AddListener(
+            [this, life = Life()](ShopOptionType type, int index) {
+                if (life.Alive()) PurchaseAttempt(type, index);
+            });
+    };
+    for (std::size_t k = 0; k < energyOptions.size(); ++k) {
+        StoreOptionManager& option = *energyOptions[k];
+        option.SetEnergyButton(ShopOptionType::Energy, static_cast<int>(k));
+        subscribePurchase(option);
+        if (k == kEnergyGemOption) {
+            option.ShowAdButton(false);
+            option.SetAmountText(std::to_string(kEnergyPerGemPurchase));
+        } else if (k == kEnergyAdOption) {
+            option.ShowAdButton(true);
+            option.SetAmountText(
+                std::to_string(gameData_->storeSettings.DailyEnergyAdsEnergyAmount));
+            if (engine::Button* ad = option.GetAdOptionButton()) {
+                ad->onClick.RemoveAllListeners();
+                ad->onClick.AddListener([this, life = Life()] {
+                    if (life.Alive() && adsManager_ != nullptr)
+                        adsManager_->ShowAd(AddType::EnergyReward);
+                });
+            }
+            if (jsonPlayerData_->TotalShopAdsEnergyClaim >=
+                gameData_->storeSettings.DailyEnergyAdsMaxCount)
+                option.SetClock(true);
+        }
+    }
+    ShowEnergyPrice();
+
+    for (StoreOptionManager* option : dailyOfferShopOptions) {
+        option->InfoButtonClickedEvent.AddListener(
+            [this, life = Life()](ShopOptionType type, int index) {
+                if (life.Alive()) LoadBranchView(type, index);
+            });
+        subscribePurchase(*option);
+    }
+    UpdateAllShopOffers();
+
+    auto fillPacks = [&](ShopOptionType type, std::vector<StoreOptionManager*>& options,
+                         const std::vector<ItemImage>& images, const ItemImage& fallback) {
+        const StoreIapPurchaseOption* group = nullptr;
+        for (const auto& candidate : gameData_->storeSettings.StoreIapPurchaseOptions) {
+            if (candidate.StorePurchaseOptionType == type) {
+                group = &candidate;
+                break;
+            }
+        }
+        if (group == nullptr) return;
+        for (std::size_t k = 0; k < options.size() && k < group->StorePurchaseOptions.size(); ++k) {
+            const ItemImage& picture =
+                images.empty() ? fallback : images[std::min(k, images.size() - 1)];
+            options[k]->SetInAppPurchaseButton(type, static_cast<int>(k), picture,
+                                               group->StorePurchaseOptions[k].StorePurchaseReward,
+                                               999);
+            options[k]->ShowAdButton(false);
+            if (engine::Button* buy = options[k]->GetOptionButton())
+                buy->Object().SetName(std::string(type == ShopOptionType::Gems ? "Gem" : "Coin") +
+                                      "PackButton_" + std::to_string(k));
+            subscribePurchase(*options[k]);
+        }
+    };
+    fillPacks(ShopOptionType::Gems, gemOptions, gemImages, gemImage);
+    fillPacks(ShopOptionType::Coins, coinOptions, coinImages, coinImage);
+}
+
+void StoreManager::ShowEnergyPrice() {
+    if (energyOptions.empty()) return;
+    energyOptions[kEnergyGemOption]->SetCostValue(
+        EnergyGemPrice(jsonPlayerData_->TotalShopGemsEnergyClaim));
+}
+
+void StoreManager::UpdateNotification() {
+    if (storeNotification != nullptr)
+        storeNotification->SetActive(!jsonPlayerData_->DailyPiggyBankClaim);
+}
+
+void StoreManager::PurchaseAttempt(ShopOptionType shopOptionType, int index) {
+    switch (shopOptionType) {
+        case ShopOptionType::Energy:
+            EnergyPurchaseAttempt(index);
+            return;
+        case ShopOptionType::DailyOffer:
+            DailyOfferPurchaseAttempt(index);
+            return;
+        case ShopOptionType::Gems:
+        case ShopOptionType::Coins:
+            if (inAppManager != nullptr) inAppManager->BuyInApp(shopOptionType, index);
+            return;
+    }
+    throw std::out_of_range("shopOptionType");
+}
+
+void StoreManager::EnergyPurchaseAttempt(int index) {
+    engine::Log::Info("energy");
+    if (index == 1 || index == 2) return;
+    if (index != kEnergyGemOption) {
+        engine::Log::Error("unidentified energy purchase attempt");
+        return;
+    }
+    const int price = EnergyGemPrice(jsonPlayerData_->TotalShopGemsEnergyClaim);
+    if (!currencyManager_->DecreaseGemsValue(price)) return;
+    currencyManager_->IncreaseEnergyValue(kEnergyPerGemPurchase);
+    jsonPlayerDataManager_->IncreaseEnergyGemsPurchasedCount(1);
+    // The purchase is on file before the row shows it.
+    jsonPlayerDataManager_->SaveJsonPlayerData();
+    FlyPictures(energyImage, 10,
+                energySections.empty() ? nullptr : &energySections.front()->Object(),
+                currencyManager_->GetCurrencyPosition(ConsumableType::Energy), 1.5f);
+    ShowEnergyPrice();
+}
+
+void StoreManager::EnergyAdCompleted() {
+    currencyManager_->IncreaseEnergyValue(gameData_->storeSettings.DailyEnergyAdsEnergyAmount);
+    FlyPictures(energyImage, 5,
+                energySections.empty() ? nullptr : &energySections.front()->Object(),
+                currencyManager_->GetCurrencyPosition(ConsumableType::Energy), 1.5f);
+    jsonPlayerDataManager_->IncreaseEnergyAdUsedCount(1);
+    jsonPlayerDataManager_->SaveJsonPlayerData();
+    if (jsonPlayerData_->TotalShopAdsEnergyClaim >=
+            gameData_->storeSettings.DailyEnergyAdsMaxCount &&
+        energyOptions.size() > kEnergyAdOption)
+        energyOptions[kEnergyAdOption]->SetClock(true);
+}
+
+PlayerDataMergeItem StoreManager::StoreItemRecord(int itemId) const {
+    PlayerDataMergeItem record;
+    record.ItemId = itemId;
+    record.PanelId = 0;
+    record.Disabled = false;
+    record.ItemLockStatus = ItemLockStatus::Unlocked;
+    record.CooldownTime = 0;
+    record.TotalSpawnCount = 0;
+    record.UnlockTimeStart = 0;
+    record.TimeUnlocked = true;
+    const auto& items = gameData_->mergeItems.MergeItemsData;
+    if (itemId >= 0 && itemId < static_cast<int>(items.size()) &&
+        items[static_cast<std::size_t>(itemId)].ItemDelayBeforeUse > 0)
+        record.TimeUnlocked = false;
+    return record;
+}
+
+void StoreManager::ClaimPiggyBank() {
+    if (jsonPlayerData_->DailyPiggyBankClaim) return;
+    jsonPlayerDataManager_->SetPiggyBankClaimed(true);
+    const auto& images = gameData_->mergeItemImages;
+    if (kPiggyBankItemId < static_cast<int>(images.size()) && readyToSpawnManager_ != nullptr)
+        FlyPictures(images[kPiggyBankItemId], 1,
+                    piggyBankButton != nullptr ? piggyBankButton : piggyBankStoreSection,
+                    readyToSpawnManager_->GetReadyToSpawnPosition(), 1.0f);
+    PlayerDataMergeItem record = StoreItemRecord(kPiggyBankItemId);
+    record.TimeUnlocked = true;
+    if (readyToSpawnManager_ != nullptr) readyToSpawnManager_->AddMergeItemToReadyToSpawn(record);
+    jsonPlayerDataManager_->SaveJsonPlayerData();
+    if (piggyBankStoreSection != nullptr) piggyBankStoreSection->SetActive(false);
+    UpdateNotification();
+}
+
+void StoreManager::SetPackPrice(ShopOptionType type, int index, const std::string& price) {
+    const auto& options = type == ShopOptionType::Gems ? gemOptions : coinOptions;
+    if (type != ShopOptionType::Gems && type != ShopOptionType::Coins) return;
+    if (index < 0 || static_cast<std::size_t>(index) >= options.size()) return;
+    options[static_cast<std::size_t>(index)]->SetCostValue(price);
+}
+
+void StoreManager::PlayCreditAnimation(ConsumableType currency) {
+    if (currency == ConsumableType::Gems) {
+        FlyPictures(gemImage, 10, gemsSections.empty() ? nullptr : &gemsSections.front()->Object(),
+                    currencyManager_->GetCurrencyPosition(ConsumableType::Gems), 0.5f);
+    } else if (currency == ConsumableType::Coins) {
+        FlyPictures(coinImage, 10,
+                    coinsSections.empty() ? nullptr : &coinsSections.front()->Object(),
+                    currencyManager_->GetCurrencyPosition(ConsumableType::Coins), 0.5f);
+    }
+}
+
+void StoreManager::LoadBranchView(ShopOptionType shopOptionType, int index) {
+    switch (shopOptionType) {
+        case ShopOptionType::DailyOffer: {
+            const auto& offers = jsonPlayerData_->DailyShopOffers;
+            if (index < 0 || static_cast<std::size_t>(index) >= CountOf(offers)) return;
+            const int itemId = (*offers)[static_cast<std::size_t>(index)].ItemId;
+            if (branchViewManager_ != nullptr) branchViewManager_->LoadBranchView(itemId);
+            return;
+        }
+        case ShopOptionType::Energy:
+        case ShopOptionType::Gems:
+        case ShopOptionType::Coins:
+            return;
+    }
+    throw std::out_of_range("shopOptionType");
+}
+
+// --- Daily offers ---
+
+void StoreManager::CheckDailyShopOfferTotalCountUpdate() {
+    const std::size_t wanted = gameData_->storeSettings.DailyShopOffers.size();
+    while (CountOf(jsonPlayerData_->DailyShopOffers) < wanted)
+        jsonPlayerDataManager_->AddDailyShopOffer();
+    while (CountOf(jsonPlayerData_->DailyShopOffers) > wanted)
+        jsonPlayerDataManager_->RemoveDailyShopOffer(
+            static_cast<int>(CountOf(jsonPlayerData_->DailyShopOffers)) - 1);
+}
+
+void StoreManager::DayPassed() {
+    jsonPlayerDataManager_->ResetShop();
+    dailyOfferRefresher.ResetDailyOffers();
+    UpdateAllShopOffers();
+    ShowEnergyPrice();
+    UpdateNotification();
+    jsonPlayerDataManager_->SaveJsonPlayerData();
+}
+
+void StoreManager::UpdateAllShopOffers() {
+    if (dailyOfferShopOptions.empty()) return;
+    for (std::size_t k = 0; k < CountOf(jsonPlayerData_->DailyShopOffers); ++k)
+        UpdateDailyOfferOption(static_cast<int>(k));
+}
+
+void StoreManager::UpdateDailyOfferOption(int indexToUpdate) {
+    if (indexToUpdate < 0 ||
+        static_cast<std::size_t>(indexToUpdate) >= dailyOfferShopOptions.size() ||
+        static_cast<std::size_t>(indexToUpdate) >= CountOf(jsonPlayerData_->DailyShopOffers))
+        return;
+    const auto at = static_cast<std::size_t>(indexToUpdate);
+    StoreOptionManager& option = *dailyOfferShopOptions[at];
+    auto offer = [&]() -> const PlayerDailyShopOffer& {
+        return (*jsonPlayerData_->DailyShopOffers)[at];
+    };
+    // A sold-out currency offer is redrawn from its definition; an advertisement offer that is
+    // used up, or an offer whose definition allows none a day (it could never be bought), is
+    // hidden for the day instead.
+    if (offer().TotalPurchased >= offer().MaxItemCount) {
+        const auto& definitions = gameData_->storeSettings.DailyShopOffers;
+        const int definition = offer().StoreOfferJsonIndex;
+        const bool redrawable =
+            offer().ShopOfferType == DailyShopOfferTypes::Currency && definition >= 0 &&
+            definition < static_cast<int>(definitions.size()) &&
+            definitions[static_cast<std::size_t>(definition)].DailyShopMaxItemCount > 0;
+        if (!redrawable || !dailyOfferRefresher.ResetDailyOffer(offer(), indexToUpdate) ||
+            offer().TotalPurchased >= offer().MaxItemCount) {
+            option.SetClock(true);
+            return;
+        }
+    }
+    option.SetClock(false);
+    const auto& images = gameData_->mergeItemImages;
+    const int itemId = offer().ItemId;
+    const ItemImage picture = itemId >= 0 && itemId < static_cast<int>(images.size())
+                                  ? images[static_cast<std::size_t>(itemId)]
+                                  : ItemImage("gift");
+    option.SetDailyOfferButton(ShopOptionType::DailyOffer, offer().CurrencyType, indexToUpdate,
+                               picture, offer().RewardCount, offer().CurrencyCost,
+                               offer().TotalPurchased, offer().MaxItemCount);
+    const bool ad = offer().ShopOfferType == DailyShopOfferTypes::Ad;
+    option.ShowAdButton(ad);
+    if (engine::Button* adButton = option.GetAdOptionButton(); ad && adButton != nullptr) {
+        adButton->onClick.RemoveAllListeners();
+        adButton->onClick.AddListener([this, life = Life()] {
+            if (life.Alive() && adsManager_ != nullptr)
+                adsManager_->ShowAd(AddType::DailyDealPurchase);
+        });
+    }
+}
+
+void StoreManager::DailyOfferPurchaseAttempt(int index) {
+    engine::Log::Info("daily offer");
+    const auto& offers = jsonPlayerData_->DailyShopOffers;
+    if (index < 0 || static_cast<std::size_t>(index) >= CountOf(offers)) return;
+    const PlayerDailyShopOffer offer = (*offers)[static_cast<std::size_t>(index)];
+    if (offer.TotalPurchased >= offer.MaxItemCount) return;
+
+    if (offer.ShopOfferType == DailyShopOfferTypes::Currency) {
+        bool paid = false;
+        if (offer.CurrencyType == ShopOptionType::Coins)
+            paid = currencyManager_->DecreaseCoinsValue(offer.CurrencyCost);
+        else if (offer.CurrencyType == ShopOptionType::Gems)
+            paid = currencyManager_->DecreaseGemsValue(offer.CurrencyCost);
+        if (!paid) return;
+    }
+    if (readyToSpawnManager_ != nullptr)
+        readyToSpawnManager_->AddMergeItemToReadyToSpawn(StoreItemRecord(offer.ItemId));
+    jsonPlayerDataManager_->UpdateDailyShopOfferPurchaseCount(index, 1);
+    // The purchase is on file before the row shows it bought (or replaced).
+    jsonPlayerDataManager_->SaveJsonPlayerData();
+    if (offer.ShopOfferType == DailyShopOfferTypes::Currency && readyToSpawnManager_ != nullptr) {
+        const auto& images = gameData_->mergeItemImages;
+        if (offer.ItemId >= 0 && offer.ItemId < static_cast<int>(images.size()) &&
+            static_cast<std::size_t>(index) < dailyOfferShopOptions.size())
+            FlyPictures(images[static_cast<std::size_t>(offer.ItemId)], 1,
+                        &dailyOfferShopOptions[static_cast<std::size_t>(index)]->Object(),
+                        readyToSpawnManager_->GetReadyToSpawnPosition(), 1.5f);
+    }
+    UpdateDailyOfferOption(index);
+}
+
+void StoreManager::DailyShopOfferAdCompleted() {
+    const auto& offers = jsonPlayerData_->DailyShopOffers;
+    for (std::size_t k = 0; k < CountOf(offers); ++k) {
+        if ((*offers)[k].ShopOfferType == DailyShopOfferTypes::Ad) {
+            DailyOfferPurchaseAttempt(static_cast<int>(k));
+            return;
+        }
+    }
+}
+
+// --- Views ---
+
+void StoreManager::FlyPictures(const ItemImage& picture, int count, engine::SceneObject* from,
+                               engine::Vec2 to, float seconds) {
+    if (mergeItemAnimationManager == nullptr || from == nullptr) return;
+    mergeItemAnimationManager->PlayAnimation(picture, count, from->WorldCenter(), to, seconds);
+}
+
+void StoreManager::ShowView(engine::SceneObject* view) {
+    if (view == nullptr) return;
+    if (auto* frame = view->GetComponent<PopUpFrame>()) {
+        if (!frame->Shown() || !view->ActiveSelf()) frame->Show();
+        return;
+    }
+    view->SetActive(true);
+}
+
+void StoreManager::MoveSections(const std::vector<StoreSectionManager*>& sections,
+                                engine::SceneObject* holder, bool resetScale) {
+    if (holder == nullptr) return;
+    for (StoreSectionManager* section : sections) {
+        engine::SceneObject& object = section->Object();
+        if (resetScale) object.SetScale(1.0f);
+        object.SetParent(holder, false);
+        object.SetAsLastSibling();
+    }
+}
+
+void StoreManager::HideView(engine::SceneObject* view) {
+    if (view == nullptr || !view->ActiveSelf()) return;
+    if (auto* frame = view->GetComponent<PopUpFrame>())
+        frame->Hide();
+    else
+        view->SetActive(false);
+}
+
+void StoreManager::LoadEnergyOnlyPopUp() {
+    // A top-up borrows the main store's sections, so it takes the main store's place.
+    HideView(mainStorePopUp);
+    if (lastOpenedShop != energyOnlyPopUp) {
+        MoveSections(energySections, energyOnlySectionHolder, true);
+        lastOpenedShop = energyOnlyPopUp;
+    }
+    ShowView(energyOnlyPopUp);
+}
+
+void StoreManager::LoadCurrencyOnlyPopUp() {
+    HideView(mainStorePopUp);
+    HideView(energyOnlyPopUp);
+    if (lastOpenedShop != currenciesOnlyPopUp) {
+        MoveSections(energySections, currenciesOnlySectionHolder, true);
+        MoveSections(gemsSections, currenciesOnlySectionHolder, false);
+        MoveSections(coinsSections, currenciesOnlySectionHolder, false);
+        lastOpenedShop = currenciesOnlyPopUp;
+    }
+    ShowView(currenciesOnlyPopUp);
+}
+
+void StoreManager::UpdateMainShop() {
+    if (piggyBankStoreSection != nullptr)
+        piggyBankStoreSection->SetActive(!jsonPlayerData_->DailyPiggyBankClaim);
+    if (lastOpenedShop == nullptr) lastOpenedShop = mainStorePopUp;
+    if (lastOpenedShop == mainStorePopUp) return;
+    for (const auto* sections :
+         {&energySections, &dailyOfferSections, &gemsSections, &coinsSections}) {
+        MoveSections(*sections, temporarySectionHolder, sections == &energySections);
+        MoveSections(*sections, mainStoreSectionHolder, false);
+    }
+    lastOpenedShop = mainStorePopUp;
+}
+
+void StoreManager::OpenMainShop() {
+    HideView(energyOnlyPopUp);
+    HideView(currenciesOnlyPopUp);
+    UpdateMainShop();
+    ShowView(mainStorePopUp);
+}
+
+}  // namespace wagtide

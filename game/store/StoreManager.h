@@ -1,0 +1,135 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/scene/Component.h"
+#include "game/board/ItemImage.h"
+#include "game/catalogue/Enums.h"
+#include "game/store/DailyOfferRefresher.h"
+
+namespace engine {
+class SceneObject;
+class Random;
+class WallClock;
+}  // namespace engine
+
+namespace wagtide {
+
+class GameData;
+struct JsonPlayerData;
+class JsonPlayerDataManager;
+class BranchViewManager;
+class ReadyToSpawnManager;
+class CurrencyManager;
+class AdsManager;
+class InAppManager;
+class MergeItemAnimationManager;
+class StoreLoader;
+class StoreOptionManager;
+class StoreSectionManager;
+class PlayerDataMergeItem;
+
+// The store's logic: builds the store once from the catalogue, prices energy, sells energy and
+// daily offers for gems and coins, gives the daily piggy bank, hands gem and coin packs to the
+// in-app store, redraws the offers when the day changes, and moves its sections between the main
+// store and the two top-up pop-ups (energy only; energy, gems and coins).
+class StoreManager : public engine::Component {
+  public:
+    static constexpr int kEnergyPerGemPurchase = 100;
+    static constexpr int kPiggyBankItemId = 140;
+
+    // Gems asked for 100 energy after that many purchases today: 5, 10, 20, 30, ...
+    static int EnergyGemPrice(int purchasesToday);
+
+    void LoadShop(GameData* gameData, JsonPlayerData* jsonPlayerData,
+                  JsonPlayerDataManager* jsonPlayerDataManager,
+                  BranchViewManager* branchViewManager, ReadyToSpawnManager* readyToSpawnManager,
+                  CurrencyManager* currencyManager, AdsManager* adsManager);
+
+    // The three views. UpdateMainShop readies the main store; OpenMainShop also shows it (the
+    // top bar's buttons).
+    void UpdateMainShop();
+    void OpenMainShop();
+    void LoadEnergyOnlyPopUp();
+    void LoadCurrencyOnlyPopUp();
+
+    void EnergyAdCompleted();
+    void ClaimPiggyBank();
+    // The in-app store's side: a pack's price as the purchase service tells it, and the pictures
+    // that fly to the counter when a pack was credited.
+    void SetPackPrice(ShopOptionType type, int index, const std::string& price);
+    void PlayCreditAnimation(ConsumableType currency);
+    void DayPassed();
+    void DailyShopOfferAdCompleted();
+    std::int64_t GetCurrentTime() const;
+
+    // Scene references.
+    InAppManager* inAppManager = nullptr;
+    MergeItemAnimationManager* mergeItemAnimationManager = nullptr;
+    StoreLoader* storeLoader = nullptr;
+    engine::Random* random = nullptr;
+    const engine::WallClock* wallClock = nullptr;
+    engine::SceneObject* storeNotification = nullptr;
+    ItemImage gemImage = "gem";
+    ItemImage coinImage = "coin";
+    ItemImage energyImage = "energy";
+    ItemImage experienceImage = "xp";
+    std::vector<ItemImage> gemImages;
+    std::vector<ItemImage> coinImages;
+    engine::SceneObject* mainStorePopUp = nullptr;
+    engine::SceneObject* energyOnlyPopUp = nullptr;
+    engine::SceneObject* currenciesOnlyPopUp = nullptr;
+    engine::SceneObject* mainStoreSectionHolder = nullptr;
+    engine::SceneObject* energyOnlySectionHolder = nullptr;
+    engine::SceneObject* currenciesOnlySectionHolder = nullptr;
+    engine::SceneObject* temporarySectionHolder = nullptr;
+    engine::SceneObject* piggyBankStoreSection = nullptr;
+    // Where rewarded items fly from when the store has no better place (the piggy bank button).
+    engine::SceneObject* piggyBankButton = nullptr;
+
+    DailyOfferRefresher dailyOfferRefresher;
+
+    // Built by LoadShop.
+    std::vector<StoreOptionManager*> energyOptions;
+    std::vector<StoreOptionManager*> dailyOfferShopOptions;
+    std::vector<StoreOptionManager*> gemOptions;
+    std::vector<StoreOptionManager*> coinOptions;
+    std::vector<StoreSectionManager*> energySections;
+    std::vector<StoreSectionManager*> dailyOfferSections;
+    std::vector<StoreSectionManager*> gemsSections;
+    std::vector<StoreSectionManager*> coinsSections;
+    engine::SceneObject* lastOpenedShop = nullptr;
+
+  private:
+    void LoadStoreOptionEvents();
+    void PurchaseAttempt(ShopOptionType shopOptionType, int index);
+    void EnergyPurchaseAttempt(int index);
+    void DailyOfferPurchaseAttempt(int index);
+    void LoadBranchView(ShopOptionType shopOptionType, int index);
+    void CheckDailyShopOfferTotalCountUpdate();
+    void UpdateDailyOfferOption(int indexToUpdate);
+    void UpdateAllShopOffers();
+    void ShowEnergyPrice();
+    void UpdateNotification();
+    PlayerDataMergeItem StoreItemRecord(int itemId) const;
+    void FlyPictures(const ItemImage& picture, int count, engine::SceneObject* from,
+                     engine::Vec2 to, float seconds);
+    static void ShowView(engine::SceneObject* view);
+    static void HideView(engine::SceneObject* view);
+    static void MoveSections(const std::vector<StoreSectionManager*>& sections,
+                             engine::SceneObject* holder, bool resetScale);
+
+    GameData* gameData_ = nullptr;
+    JsonPlayerData* jsonPlayerData_ = nullptr;
+    JsonPlayerDataManager* jsonPlayerDataManager_ = nullptr;
+    BranchViewManager* branchViewManager_ = nullptr;
+    ReadyToSpawnManager* readyToSpawnManager_ = nullptr;
+    CurrencyManager* currencyManager_ = nullptr;
+    AdsManager* adsManager_ = nullptr;
+};
+
+}  // namespace wagtide

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Component.h"
+#include "engine/ui/UiEvent.h"
+#include "game/board/ItemImage.h"
+#include "game/catalogue/Enums.h"
+
+namespace engine {
+class SceneObject;
+class Image;
+class Label;
+class Button;
+}  // namespace engine
+
+namespace wagtide {
+
+// One option of the store: what it gives (picture and amount), its price and how to pay (a buy
+// button, or a button that watches an advertisement), and for daily offers how many were bought
+// out of how many allowed and an info button that opens the item's branch.
+class StoreOptionManager : public engine::Component {
+  public:
+    ShopOptionType shopOptionType = ShopOptionType::Energy;
+    int shopOptionIndex = 0;
+    // Raised with (shopOptionType, shopOptionIndex) by the buy button and by the info button.
+    engine::UiEvent<ShopOptionType, int> StoreOptionButtonClickedEvent;
+    engine::UiEvent<ShopOptionType, int> InfoButtonClickedEvent;
+
+    // Scene references.
+    engine::SceneObject* infoButton = nullptr;
+    engine::SceneObject* storeOption = nullptr;
+    engine::Image* itemRewarded = nullptr;
+    engine::Image* itemRequiredForPurchase = nullptr;
+    engine::Label* outOfText = nullptr;
+    // What is shown and hidden with the "out of" text (its tag); the label itself when unset.
+    engine::SceneObject* outOfTextHolder = nullptr;
+    engine::Label* purchaseValueRewarded = nullptr;
+    engine::Label* purchaseCost = nullptr;
+    engine::Button* storeOptionButton = nullptr;
+    engine::Button* adOptionButton = nullptr;
+    ItemImage coinsIcon = "coin";
+    ItemImage gemsIcon = "gem";
+
+    void SetEnergyButton(ShopOptionType type, int index);
+    void SetDailyOfferButton(ShopOptionType type, ShopOptionType currencyPurchasedWith, int index,
+                             const ItemImage& purchaseRewardIcon, int purchaseValueRewarded,
+                             int purchaseCost, int currentPurchaseCount, int maxPurchaseCount);
+    void SetInAppPurchaseButton(ShopOptionType type, int index, const ItemImage& picture,
+                                int purchaseValueRewarded, int purchaseCost);
+    void SetCostValue(int cost);
+    void SetCostValue(const std::string& cost);
+    // The amount given, as shown on the option.
+    void SetAmountText(const std::string& amount);
+    // True hides the option's whole object; false shows it.
+    void SetClock(bool active);
+    // Shows the buy button (currency) or the advertisement button.
+    void ShowAdButton(bool ad);
+
+    void InvokeStoreOptionClickedEvent();
+    void InvokeInfoButtonClickedEvent();
+    engine::Button* GetOptionButton() const { return storeOptionButton; }
+    engine::Button* GetAdOptionButton() const { return adOptionButton; }
+
+  private:
+    void Remember(ShopOptionType type, int index);
+    void ShowOutOf(bool shown);
+};
+
+}  // namespace wagtide

@@ -1,0 +1,26 @@
+#pragma once
+
+namespace wagtide {
+
+// Localization terms of the store and the wheel of fortune.
+namespace StoreTerms {
+
+inline constexpr const char* kEnergySection = "GENERAL/store_subheader1";
+inline constexpr const char* kDailyOffersSection = "GENERAL/store_subheader2";
+inline constexpr const char* kGemsSection = "GENERAL/store_subheader3";
+inline constexpr const char* kCoinsSection = "GENERAL/store_subheader4";
+inline constexpr const char* kPiggyBankSection = "STORE/piggy_bank_title";
+inline constexpr const char* kPiggyBankClaim = "STORE/piggy_bank_claim";
+inline constexpr const char* kPiggyBankNote = "STORE/piggy_bank_note";
+inline constexpr const char* kStoreTitle = "STORE/title";
+inline constexpr const char* kEnergyTopUpTitle = "STORE/energy_title";
+inline constexpr const char* kCurrencyTopUpTitle = "STORE/currency_title";
+inline constexpr const char* kWatch = "STORE/watch";
+inline constexpr const char* kWheelTitle = "WHEEL/title";
+inline constexpr const char* kWheelSpin = "WHEEL/spin";
+inline constexpr const char* kWheelDouble = "WHEEL/double";
+inline constexpr const char* kWheelPrize = "WHEEL/prize";
+
+}  // namespace StoreTerms
+
+}  // namespace wagtide

@@ -1,0 +1,187 @@
+#include "game/store/WheelOfFortuneManager.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/tween/ObjectTweens.h"
+#include "game/ads/AdsManager.h"
+#include "game/board/MergeItemAnimationManager.h"
+#include "game/board/ReadyToSpawnManager.h"
+#include "game/board/timers/TimeManager.h"
+#include "game/catalogue/GameData.h"
+#include "game/save/JsonPlayerData.h"
+#include "game/save/JsonPlayerDataManager.h"
+#include "game/services/notifications/PushNotificationManager.h"
+#include "game/store/FortuneWheel.h"
+#include "game/ui/PopUpFrame.h"
+
+namespace wagtide {
+
+namespace {
+
+void SetShown(engine::SceneObject* object, bool shown) {
+    if (object != nullptr) object->SetActive(shown);
+}
+
+}  // namespace
+
+void WheelOfFortuneManager::LoadWheel(GameData* gameData, JsonPlayerData* jsonPlayerData,
+                                      JsonPlayerDataManager* jsonPlayerDataManager,
+                                      ReadyToSpawnManager* readyToSpawnManager,
+                                      TimeManager* timeManager, AdsManager* adsManager,
+                                      PushNotificationManager* pushNotificationManager) {
+    engine::Log::Info("load wheel");
+    gameData_ = gameData;
+    jsonPlayerData_ = jsonPlayerData;
+    jsonPlayerDataManager_ = jsonPlayerDataManager;
+    readyToSpawnManager_ = readyToSpawnManager;
+    timeManager_ = timeManager;
+    adsManager_ = adsManager;
+    pushNotificationManager_ = pushNotificationManager;
+}
+
+bool WheelOfFortuneManager::Offered() const {
+    return !jsonPlayerData_->WheelClaimed && jsonPlayerData_->PlayerCurrentLevel >= kMinimumLevel;
+}
+
+void WheelOfFortuneManager::CheckWheel() {
+    if (jsonPlayerData_ == nullptr || fortuneWheel == nullptr || !Offered()) return;
+    // Prepared and shown at most once a run, however many advertisement callbacks arrive.
+    if (!fortuneWheel->wheelPieces.empty()) return;
+    for (const SpinningWheel& segment : gameData_->storeSettings.SpinningWheel) {
+        if (segment.Options.empty()) continue;
+        const int pick =
+            random != nullptr ? random->Range(0, static_cast<int>(segment.Options.size())) : 0;
+        const Option& option = segment.Options[static_cast<std::size_t>(pick)];
+        const auto& images = gameData_->mergeItemImages;
+        const ItemImage picture =
+            option.ItemId >= 0 && option.ItemId < static_cast<int>(images.size())
+                ? images[static_cast<std::size_t>(option.ItemId)]
+                : ItemImage("gift");
+        fortuneWheel->AddWheelOption(picture, option.ItemId, option.RewardCount, segment.Chance);
+        if (static_cast<int>(fortuneWheel->wheelPieces.size()) >= fortuneWheel->piecesMax) break;
+    }
+    fortuneWheel->OnSpinEnd([this, life = Life()](const WheelPiece& piece) {
+        if (life.Alive()) SetRewardChosen(piece);
+    });
+    if (static_cast<int>(fortuneWheel->wheelPieces.size()) >= fortuneWheel->piecesMin) {
+        fortuneWheel->SetUpWheel();
+        if (Offered()) ShowWheel();
+    } else if (!fortuneWheel->wheelPieces.empty()) {
+        engine::Log::Error("the wheel needs at least two segments");
+    }
+    if (!jsonPlayerData_->InitialWheelWaitCompleted) jsonPlayerDataManager_->SetInitialWheelShown();
+}
+
+void WheelOfFortuneManager::SpinWheel() {
+    if (fortuneWheel == nullptr || rewardChosen) return;
+    fortuneWheel->Spin();
+    SetShown(spinWheelButton, false);
+}
+
+void WheelOfFortuneManager::SetRewardChosen(const WheelPiece& piece) {
+    SetShown(spinWheelButton, false);
+    mergeItemReward = piece.mergeItemIdRewarded;
+    rewardCount = piece.Amount;
+    prize_ = piece;
+    rewardChosen = true;
+    SingleRewardClaim(false);
+}
+
+void WheelOfFortuneManager::GrantPrize() {
+    PlayerDataMergeItem record;
+    record.ItemId = mergeItemReward;
+    record.PanelId = 0;
+    record.Disabled = false;
+    record.ItemLockStatus = ItemLockStatus::Unlocked;
+    record.CooldownTime = timeManager_ != nullptr ? timeManager_->GetCurrentTime()
+                                                  : jsonPlayerDataManager_->GetCurrentTime();
+    record.TotalSpawnCount = 0;
+    record.UnlockTimeStart = 0;
+    record.TimeUnlocked = true;
+    if (readyToSpawnManager_ != nullptr) readyToSpawnManager_->AddMergeItemToReadyToSpawn(record);
+    ++prizesGranted_;
+    jsonPlayerDataManager_->SaveJsonPlayerData();
+    if (mergeItemAnimationManager != nullptr && fortuneWheel != nullptr) {
+        const engine::Vec2 to =
+            readyToSpawnEndPosition != nullptr
+                ? readyToSpawnEndPosition->WorldCenter()
+                : (readyToSpawnManager_ != nullptr ? readyToSpawnManager_->GetReadyToSpawnPosition()
+                                                   : engine::Vec2{});
+        mergeItemAnimationManager->PlayAnimation(prize_.Icon, 1,
+                                                 fortuneWheel->Object().WorldCenter(), to, 1.0f);
+    }
+}
+
+void WheelOfFortuneManager::SingleRewardClaim(bool disablePanelAfterwards) {
+    SetShown(claimRewardButton, false);
+    jsonPlayerDataManager_->SetWheelClaimed(true);
+    if (!rewardChosen) {
+        if (disablePanelAfterwards) HideWheel();
+        return;
+    }
+    // One item for the spin, one more for a watched double-reward advertisement, nothing else.
+    const int allowed = disablePanelAfterwards ? (doubleRequested_ ? 2 : 1) : 1;
+    if (prizesGranted_ < allowed) GrantPrize();
+    if (disablePanelAfterwards) {
+        if (fortuneWheel != nullptr) {
+            engine::DoScale(fortuneWheel->Object(), 0.9f, 1.0f).OnComplete([this, life = Life()] {
+                if (life.Alive()) DisableWheel();
+            });
+        } else {
+            DisableWheel();
+        }
+        return;
+    }
+    SetShown(claimRewardButton, false);
+    SetShown(doubleRewardButton, true);
+    if (showPrize) showPrize(prize_);
+}
+
+void WheelOfFortuneManager::PlayDoubleRewardAd() {
+    SetShown(claimRewardButton, false);
+    SetShown(doubleRewardButton, false);
+    if (!rewardChosen || prizesGranted_ != 1) return;
+    doubleRequested_ = true;
+    if (adsManager_ != nullptr) adsManager_->ShowAd(AddType::DoubleWheelReward);
+}
+
+void WheelOfFortuneManager::DoubleRewardClaim() {
+    SingleRewardClaim(true);
+}
+
+void WheelOfFortuneManager::ClaimInitialReward() {
+    if (jsonPlayerDataManager_ == nullptr) return;
+    if (fortuneWheel != nullptr && fortuneWheel->IsSpinning()) return;
+    jsonPlayerDataManager_->SetWheelClaimed(true);
+    jsonPlayerDataManager_->SaveJsonPlayerData();
+    DisableWheel();
+}
+
+void WheelOfFortuneManager::HideWheel() {
+    SetShown(claimRewardButton, false);
+    SetShown(doubleRewardButton, true);
+    DisableWheel();
+}
+
+void WheelOfFortuneManager::DisableWheel() {
+    if (wheelCanvas != nullptr) {
+        if (auto* frame = wheelCanvas->GetComponent<PopUpFrame>())
+            frame->Hide();
+        else
+            wheelCanvas->SetActive(false);
+    }
+    if (jsonPlayerDataManager_ != nullptr) jsonPlayerDataManager_->SetEnergyNotificationShown();
+    if (pushNotificationManager_ != nullptr)
+        pushNotificationManager_->ShowPushNotificationRequestPopUp();
+}
+
+void WheelOfFortuneManager::ShowWheel() {
+    if (wheelCanvas == nullptr) return;
+    if (auto* frame = wheelCanvas->GetComponent<PopUpFrame>())
+        frame->Show();
+    else
+        wheelCanvas->SetActive(true);
+}
+
+}  // namespace wagtide

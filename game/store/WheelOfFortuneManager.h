@@ -1,0 +1,83 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/scene/Component.h"
+#include "game/store/WheelPiece.h"
+
+namespace engine {
+class SceneObject;
+class Random;
+}  // namespace engine
+
+namespace wagtide {
+
+class GameData;
+struct JsonPlayerData;
+class JsonPlayerDataManager;
+class ReadyToSpawnManager;
+class TimeManager;
+class AdsManager;
+class PushNotificationManager;
+class MergeItemAnimationManager;
+class FortuneWheel;
+
+// The daily wheel of fortune: from level 3, once a day, the wheel is prepared from the store
+// catalogue's segments (one drawn option each) and shown; the spin's prize goes to the
+// ready-to-spawn queue once, a watched double-reward advertisement gives it once more and closes
+// the wheel, and closing only closes.
+class WheelOfFortuneManager : public engine::Component {
+  public:
+    static constexpr int kMinimumLevel = 3;
+
+    void LoadWheel(GameData* gameData, JsonPlayerData* jsonPlayerData,
+                   JsonPlayerDataManager* jsonPlayerDataManager,
+                   ReadyToSpawnManager* readyToSpawnManager, TimeManager* timeManager,
+                   AdsManager* adsManager, PushNotificationManager* pushNotificationManager);
+    void CheckWheel();
+    void SpinWheel();
+    void PlayDoubleRewardAd();
+    void DoubleRewardClaim();
+    // The close control: closes the wheel; it grants nothing.
+    void ClaimInitialReward();
+
+    // Scene references.
+    engine::SceneObject* spinWheelButton = nullptr;
+    engine::SceneObject* claimRewardButton = nullptr;
+    engine::SceneObject* doubleRewardButton = nullptr;
+    FortuneWheel* fortuneWheel = nullptr;
+    engine::SceneObject* wheelCanvas = nullptr;
+    engine::SceneObject* readyToSpawnEndPosition = nullptr;
+    MergeItemAnimationManager* mergeItemAnimationManager = nullptr;
+    engine::Random* random = nullptr;
+    // Shows the prize once it is granted (the picture of the item won).
+    std::function<void(const WheelPiece& prize)> showPrize;
+
+    bool rewardChosen = false;
+    int mergeItemReward = 0;
+    int rewardCount = 0;
+    // Items granted by this wheel: 1 after the spin, 2 after the double reward.
+    int PrizesGranted() const { return prizesGranted_; }
+
+  private:
+    void SetRewardChosen(const WheelPiece& piece);
+    void SingleRewardClaim(bool disablePanelAfterwards);
+    void GrantPrize();
+    void HideWheel();
+    void DisableWheel();
+    void ShowWheel();
+    bool Offered() const;
+
+    GameData* gameData_ = nullptr;
+    JsonPlayerData* jsonPlayerData_ = nullptr;
+    JsonPlayerDataManager* jsonPlayerDataManager_ = nullptr;
+    ReadyToSpawnManager* readyToSpawnManager_ = nullptr;
+    TimeManager* timeManager_ = nullptr;
+    AdsManager* adsManager_ = nullptr;
+    PushNotificationManager* pushNotificationManager_ = nullptr;
+    WheelPiece prize_;
+    int prizesGranted_ = 0;
+    bool doubleRequested_ = false;
+};
+
+}  // namespace wagtide

@@ -1,0 +1,62 @@
+// The shipped SVG pictures (the puppies' parts, the thought cloud) rasterise with SDL2_image at
+// their own size and at the large puppy screen's size, and are not blank.
+
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <filesystem>
+
+#include "engine/core/Files.h"
+#include "engine/render/PictureManifest.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Share of pixels of the surface that are mostly opaque.
+double OpaqueShare(SDL_Surface* surface) {
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!rgba) return 0;
+    int opaque = 0;
+    const auto* pixels = static_cast<const std::uint8_t*>(rgba->pixels);
+    for (int y = 0; y < rgba->h; ++y)
+        for (int x = 0; x < rgba->w; ++x)
+            if (pixels[y * rgba->pitch + x * 4 + 3] > 200) ++opaque;
+    const double share = double(opaque) / (rgba->w * rgba->h);
+    SDL_FreeSurface(rgba);
+    return share;
+}
+
+TEST(PuppyArtTest, EveryShippedSvgPictureRasterisesAndIsNotBlank) {
+    const auto manifest =
+        engine::PictureManifest::LoadFromAssets(fs::path(WAGTIDE_SOURCE_DIR) / "assets");
+    int checked = 0;
+    for (const auto& [name, entry] : manifest.Entries()) {
+        if (entry.svg.empty()) continue;
+        const auto text = engine::Files::ReadText(entry.svg);
+        ASSERT_TRUE(text) << name;
+        for (float scale : {1.0f, 2.5f}) {
+            SDL_RWops* rw = SDL_RWFromConstMem(text->data(), static_cast<int>(text->size()));
+            SDL_Surface* own = IMG_LoadSizedSVG_RW(rw, 0, 0);
+            SDL_RWclose(rw);
+            ASSERT_NE(own, nullptr) << name << ": " << IMG_GetError();
+            const int w = static_cast<int>(own->w * scale);
+            const int h = static_cast<int>(own->h * scale);
+            SDL_FreeSurface(own);
+            rw = SDL_RWFromConstMem(text->data(), static_cast<int>(text->size()));
+            SDL_Surface* sized = IMG_LoadSizedSVG_RW(rw, w, h);
+            SDL_RWclose(rw);
+            ASSERT_NE(sized, nullptr) << name;
+            EXPECT_NEAR(sized->w, w, 1) << name;
+            EXPECT_NEAR(sized->h, h, 1) << name;
+            EXPECT_GT(OpaqueShare(sized), 0.08) << name << " looks blank";
+            SDL_FreeSurface(sized);
+        }
+        ++checked;
+    }
+    EXPECT_GE(checked, 26) << "five puppies of five parts and the thought cloud";
+}
+
+}  // namespace
