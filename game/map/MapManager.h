@@ -27,7 +27,7 @@ class MapAreaNodeMarkerManager;
 class MapAreaRewardClaimManager;
 class MapBuildingManager;
 class MapNodeDetailsPanelManager;
-class MapPuppyView;
+class PuppyAnimationManager;
 class MapQuestCompletionChecker;
 class MergeGridManager;
 class MergeItemAnimationManager;
@@ -90,7 +90,8 @@ class MapManager : public engine::Component {
     MapQuestCompletionChecker* mapQuestCompletionChecker = nullptr;
     MapNodeDetailsPanelManager* mapNodeDetailsPanelManager = nullptr;
     MapAreaRewardClaimManager* mapAreaRewardClaimManager = nullptr;
-    MapPuppyView* mapPuppy = nullptr;
+    // The puppy on the map, by its home.
+    PuppyAnimationManager* mapPuppy = nullptr;
     std::function<MapAreaNodeMarkerManager*(engine::SceneObject* parent)> mapAreaNodeMarkerPrefab;
     engine::SceneObject* mapAreaNodeHolder = nullptr;
     engine::Button* toMapButton = nullptr;

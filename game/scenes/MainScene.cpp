@@ -517,6 +517,7 @@ void BuildMap(GameContext& context, const Layers& layers, const Managers& manage
     game.mapQuestCompletionChecker = map.checker;
     game.mapTasksManager = map.tasksManager;
     map.mapManager->mapBuildingManager = managers.mapBuildings;
+    if (managers.puppies) managers.puppies->mapPuppy = map.mapPuppy;
     (void)board;
 }
 

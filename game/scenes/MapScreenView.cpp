@@ -21,8 +21,9 @@
 #include "game/map/MapMarkerScale.h"
 #include "game/map/MapNavigationManager.h"
 #include "game/map/MapNodeDetailsPanelManager.h"
-#include "game/map/MapPuppyStandIn.h"
 #include "game/map/MapQuestCompletionChecker.h"
+#include "game/puppies/PuppyAnimationManager.h"
+#include "game/puppies/PuppyViewBuilder.h"
 #include "game/map/MapTapHandler.h"
 #include "game/map/TaskMapQuestManager.h"
 #include "game/map/TaskSectionMapManager.h"
@@ -110,7 +111,7 @@ MapAreaRewardClaimMarkerManager* MakeRewardMarker(SceneObject* holder) {
 struct World {
     SceneObject* backdrop = nullptr;
     SceneObject* markers = nullptr;
-    MapPuppyStandIn* puppy = nullptr;
+    PuppyAnimationManager* puppy = nullptr;
 };
 
 World BuildWorld() {
@@ -128,10 +129,12 @@ World BuildWorld() {
     beyondImage->SetColor(engine::Color::Hex(0x9ED67A));
     beyondImage->raycastTarget = false;
     world.markers = WorldCanvas(kMapMarkers, kMarkerOrder);
-    SceneObject* puppy = WorldObject(world.markers, kMapPuppy, {560, 3780}, {170, 170});
-    puppy->AddComponent<engine::Image>()->SetPicture("puppy");
-    puppy->GetComponent<engine::Image>()->raycastTarget = false;
-    world.puppy = puppy->AddComponent<MapPuppyStandIn>();
+    // The player's puppy waits by the home; the puppy manager loads its parts.
+    PuppyViewOptions puppyView;
+    puppyView.scale = 0.42f;
+    puppyView.withThoughtCloud = false;
+    puppyView.withBorder = false;
+    world.puppy = BuildPuppyView(world.markers, kMapPuppy, {0, 0}, {660, 3640}, puppyView);
     world.backdrop->SetActive(false);
     world.markers->SetActive(false);
     return world;
@@ -381,6 +384,7 @@ MapScreen BuildMapScreen(const MapScreenParts& parts) {
 
     const World world = BuildWorld();
     map->mapPuppy = world.puppy;
+    screen.mapPuppy = world.puppy;
     map->mapAreaNodeHolder = world.markers;
     map->pictureRoots = {world.backdrop, world.markers};
     map->mapAreaNodeMarkerPrefab = MakeNodeMarker;

@@ -12,6 +12,7 @@ class MapNavigationManager;
 class TasksManager;
 class MapQuestCompletionChecker;
 class ExperienceViewManager;
+class PuppyAnimationManager;
 
 // The map's part of the main scene.
 struct MapScreen {
@@ -19,6 +20,8 @@ struct MapScreen {
     MapQuestCompletionChecker* checker = nullptr;
     TasksManager* tasksManager = nullptr;
     MapNavigationManager* navigation = nullptr;
+    // The puppy on the map (the puppy manager loads it).
+    PuppyAnimationManager* mapPuppy = nullptr;
     // The board's map button (carries the board's tasks badge).
     engine::SceneObject* mapButton = nullptr;
 };
