@@ -1,6 +1,7 @@
-// Writing a large save: the save manager's crash-safe write (serialise, re-serialise through the
-// device file writer, temporary file, flush to disk, keep the previous copy, rename, flush the
-// folder) beside a plain write + flush of the same bytes. Prints both and their ratio.
+// Writing a large save: the save manager's crash-safe write (serialise, temporary file, flush to
+// disk, keep the previous copy, rename, flush the folder) beside a plain write + flush of the same
+// bytes and beside the raw floor of a crash-safe write (temporary file, flush, rename, folder
+// flush). Prints the times and the ratios.
 //
 //   bench_save_write [--benchmark_...]      (data folder: $WAGTIDE_BENCH_DIR, else
 //   ./save_write_data)
@@ -105,6 +106,30 @@ void BM_PlainWriteAndFlush(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(text.size());
 }
 
+// The floor of a crash-safe write: a temporary file written and flushed, renamed over the target,
+// the folder flushed, with the bytes ready in memory.
+void BM_RawTemporaryWriteAndRename(benchmark::State& state) {
+    LargeSave save;
+    const std::string text = PlayerDataToJson(save.manager.GetJsonPlayerData());
+    const fs::path target = DataFolder() / "raw_copy";
+    const fs::path temporary = DataFolder() / ".raw_copy.tmp";
+    for (auto _ : state) {
+        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (fd < 0 || ::write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size()) ||
+            ::fsync(fd) != 0)
+            state.SkipWithError("the raw write failed");
+        if (fd >= 0) ::close(fd);
+        if (::rename(temporary.c_str(), target.c_str()) != 0)
+            state.SkipWithError("the rename failed");
+        const int dir = ::open(DataFolder().c_str(), O_RDONLY | O_DIRECTORY);
+        if (dir >= 0) {
+            ::fsync(dir);
+            ::close(dir);
+        }
+    }
+    state.counters["bytes"] = static_cast<double>(text.size());
+}
+
 void BM_SerialiseOnly(benchmark::State& state) {
     LargeSave save;
     for (auto _ : state)
@@ -113,6 +138,7 @@ void BM_SerialiseOnly(benchmark::State& state) {
 
 BENCHMARK(BM_SaveJsonPlayerData)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_PlainWriteAndFlush)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_RawTemporaryWriteAndRename)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_SerialiseOnly)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // The console report, also keeping each benchmark's real time per iteration (the median when
@@ -157,6 +183,14 @@ int main(int argc, char** argv) {
         std::printf(
             "\ncrash-safe save write: %.1f us   plain write + flush: %.1f us   ratio: %.2f\n", safe,
             plain, plain > 0 ? safe / plain : 0.0);
+    }
+    if (t.count("BM_SaveJsonPlayerData") && t.count("BM_RawTemporaryWriteAndRename")) {
+        const double safe = t.at("BM_SaveJsonPlayerData");
+        const double raw = t.at("BM_RawTemporaryWriteAndRename");
+        std::printf(
+            "crash-safe save write: %.1f us   raw temporary write + flush + rename + folder flush: "
+            "%.1f us   ratio: %.2f\n",
+            safe, raw, raw > 0 ? safe / raw : 0.0);
     }
     return 0;
 }

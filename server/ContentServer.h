@@ -2,28 +2,26 @@
 
 #include "server/ContentLibrary.h"
 #include "server/ServerSettings.h"
+#include "server/http/HttpHandler.h"
 
 #include <memory>
 #include <string>
-#include <thread>
-
-namespace httplib {
-class Server;
-struct Request;
-struct Response;
-}  // namespace httplib
 
 namespace wagtide::server {
 
 class UploadStore;
+namespace http {
+class HttpServer;
+class TlsContext;
+}  // namespace http
 
-// The content server: GET of the content files under "/wagtidejsons/1.1.1/", the form upload
-// "/wagtidejsons/phptest/test.php" into the uploads database, and the probe page at "/" and
-// "/probe". Nothing else is reachable.
-class ContentServer {
+// The content server: GET of the content files under "/wagtidejsons/1.1.1/" (from memory), the
+// form upload "/wagtidejsons/phptest/test.php" into the uploads database, and the probe page at
+// "/" and "/probe". Nothing else is reachable.
+class ContentServer : private http::HttpHandler {
   public:
     ContentServer(ServerSettings settings, ContentValidator validator);
-    ~ContentServer();
+    ~ContentServer() override;
     ContentServer(const ContentServer&) = delete;
     ContentServer& operator=(const ContentServer&) = delete;
 
@@ -43,19 +41,18 @@ class ContentServer {
     static constexpr const char* kUploadPath = "/wagtidejsons/phptest/test.php";
 
   private:
-    void AddRoutes(httplib::Server& server);
-    void ServeContent(const httplib::Request& req, httplib::Response& res);
-    void TakeUpload(const httplib::Request& req, const std::string& body, httplib::Response& res);
-    static void AddProbeRoutes(httplib::Server& server);
-    static void AddErrorText(httplib::Server& server);
+    Screening Screen(const http::HttpRequest& request,
+                     const http::RequestContext& context) override;
+    void Handle(const http::HttpRequest& request, std::string body,
+                const http::RequestContext& context, http::ResponseSink sink) override;
+    http::Response ServeContent(const http::HttpRequest& request, std::string_view name);
+    static http::Response ProbePage();
 
     ServerSettings settings_;
     ContentLibrary library_;
     std::unique_ptr<UploadStore> store_;
-    std::unique_ptr<httplib::Server> server_;
-    std::unique_ptr<httplib::Server> probeServer_;
-    std::thread thread_;
-    std::thread probeThread_;
+    std::unique_ptr<http::TlsContext> tls_;
+    std::unique_ptr<http::HttpServer> server_;
     int port_ = 0;
     int probePort_ = 0;
 };

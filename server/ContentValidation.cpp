@@ -3,6 +3,8 @@
 #include "game/catalogue/ContentCheck.h"
 #include "game/catalogue/ContentSet.h"
 
+#include <spdlog/spdlog.h>
+
 namespace wagtide::server {
 
 ContentValidator GameContentValidator() {
@@ -14,7 +16,10 @@ ContentValidator GameContentValidator() {
                 problems.push_back(error->ToString());
         }
         if (!problems.empty()) return problems;
-        for (const auto& problem : CheckContent(set)) problems.push_back(problem.ToString());
+        ContentCheckResult check = CheckContentWithWarnings(set);
+        for (const auto& warning : check.warnings)
+            spdlog::warn("content check: {}", warning.ToString());
+        for (const auto& problem : check.problems) problems.push_back(problem.ToString());
         return problems;
     };
 }

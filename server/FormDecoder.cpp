@@ -92,6 +92,12 @@ DecodedForm DecodeForm(std::string_view body) {
             form.error = "form text is not UTF-8";
             return form;
         }
+        // No store keeps a NUL inside text the same way (PostgreSQL refuses it), and no save
+        // record holds one: JSON writes it as an escape.
+        if (name->find('\0') != std::string::npos || value->find('\0') != std::string::npos) {
+            form.error = "form text holds a NUL character";
+            return form;
+        }
         if (!form.fields.emplace(std::move(*name), std::move(*value)).second) {
             form.error = "field given twice";
             return form;

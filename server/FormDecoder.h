@@ -9,7 +9,7 @@ namespace wagtide::server {
 
 // A URL-encoded form body (application/x-www-form-urlencoded) decoded strictly: every "%" must
 // be followed by two hex digits, "+" is a space, names appear once, and the decoded texts are
-// valid UTF-8.
+// valid UTF-8 without NUL characters.
 struct DecodedForm {
     std::map<std::string, std::string> fields;
     // Empty when the body was well formed; otherwise the reason, for the 400 answer.

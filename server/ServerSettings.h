@@ -1,5 +1,7 @@
 #pragma once
 
+#include "server/DatabaseLocation.h"
+
 #include <cstddef>
 #include <filesystem>
 #include <string>
@@ -19,18 +21,25 @@ struct ServerSettings {
     std::filesystem::path keyFile;
     // Folder of the seven content files.
     std::filesystem::path contentDir;
-    std::filesystem::path database = DefaultDatabasePath();
+    DatabaseLocation database = DatabaseLocation::SqliteFile(DefaultDatabasePath());
     // Larger request bodies are refused with 413.
     std::size_t maxUploadBytes = 1024 * 1024;
-    // Worker threads; each open connection holds one while it is served.
-    int threads = 64;
+    // Event-loop threads; 0: one per core.
+    int threads = 0;
     // A plain-HTTP listener that serves only the probe page, beside an HTTPS server: -1 none,
     // 0 a free port.
     int probePort = -1;
-    // Seconds a connection may stay silent before it is closed.
+    // Seconds within which a request's head must arrive whole, and that a body may stay silent.
     int readTimeoutSeconds = 5;
-    // Seconds an idle kept-alive connection stays open; a stop waits for idle ones this long.
+    // Seconds an idle kept-alive connection stays open (a stop closes idle ones at once).
     int keepAliveTimeoutSeconds = 5;
+    // Open connections in total and from one client address; at a bound the oldest idle
+    // connection makes room, and when none is idle the newcomer gets 503.
+    std::size_t maxConnections = 10000;
+    std::size_t maxConnectionsPerAddress = 1000;
+    // A request head larger than this, or with more header lines, gets 431.
+    std::size_t maxHeaderBytes = 16 * 1024;
+    std::size_t maxHeaderCount = 64;
     // One log line per request.
     bool accessLog = false;
 };

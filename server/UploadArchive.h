@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/DatabaseLocation.h"
 #include "server/Upload.h"
 
 #include <cstdint>
@@ -8,29 +9,45 @@
 #include <memory>
 #include <string>
 
-struct sqlite3;
-
 namespace wagtide::server {
 
-// Read-only view of the uploads database for the admin command; safe to use while the server
-// writes.
+// Which uploads to read.
+struct UploadFilter {
+    // Arrived at or after this moment (Unix milliseconds).
+    std::int64_t sinceMs = 0;
+    // At most this many (0: all).
+    std::int64_t limit = 0;
+    // Only those whose device tag contains this text (empty: all). "feedback: " picks the
+    // feedback form's uploads, "_Android_" the statistics.
+    std::string device;
+};
+
+// Read-only view of the uploads database (SQLite file or PostgreSQL) for the admin command;
+// safe to use while servers write.
 class UploadArchive {
   public:
-    static std::unique_ptr<UploadArchive> Open(const std::filesystem::path& path,
+    static std::unique_ptr<UploadArchive> Open(const DatabaseLocation& location,
                                                std::string& error);
-    ~UploadArchive();
-    UploadArchive(const UploadArchive&) = delete;
-    UploadArchive& operator=(const UploadArchive&) = delete;
+    // An SQLite file.
+    static std::unique_ptr<UploadArchive> Open(const std::filesystem::path& file,
+                                               std::string& error) {
+        return Open(DatabaseLocation::SqliteFile(file), error);
+    }
+    virtual ~UploadArchive() = default;
 
+    // Matching uploads, oldest first. False when the query failed.
+    virtual bool ForEach(const UploadFilter& filter,
+                         const std::function<void(const Upload&)>& visit) const = 0;
     // Uploads that arrived at or after sinceMs, oldest first, at most limit of them (0: all).
-    // Returns false when the query failed.
     bool ForEachSince(std::int64_t sinceMs, std::int64_t limit,
-                      const std::function<void(const Upload&)>& visit) const;
-    std::int64_t Count() const;
-
-  private:
-    explicit UploadArchive(sqlite3* db) : db_(db) {}
-    sqlite3* db_;
+                      const std::function<void(const Upload&)>& visit) const {
+        UploadFilter filter;
+        filter.sinceMs = sinceMs;
+        filter.limit = limit;
+        return ForEach(filter, visit);
+    }
+    // How many match, counted through the arrival-time index; -1 when the query failed.
+    virtual std::int64_t Count(const UploadFilter& filter) const = 0;
 };
 
 }  // namespace wagtide::server

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/ServerSettings.h"
+#include "server/UploadArchive.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -10,9 +11,8 @@
 namespace wagtide::server {
 
 struct ExportOptions {
-    std::filesystem::path database = DefaultDatabasePath();
-    std::int64_t sinceMs = 0;
-    std::int64_t limit = 0;
+    DatabaseLocation database = DatabaseLocation::SqliteFile(DefaultDatabasePath());
+    UploadFilter filter;
     // "table": id, arrival time, address, device id and event size per line;
     // "jsonl": one JSON object per upload with every field; "count": the number only.
     std::string format = "table";

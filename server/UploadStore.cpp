@@ -1,67 +1,38 @@
 #include "server/UploadStore.h"
 
-#include "server/SqliteStatement.h"
+#include "server/PostgresUploadStore.h"
+#include "server/SqliteUploadStore.h"
 
 #include <spdlog/spdlog.h>
-#include <sqlite3.h>
 
-#include <vector>
+#include <chrono>
+#include <future>
 
 namespace wagtide::server {
 namespace {
 
-constexpr std::size_t kMaxBatch = 512;
-
-constexpr const char* kSchema =
-    "CREATE TABLE IF NOT EXISTS uploads ("
-    " id INTEGER PRIMARY KEY AUTOINCREMENT,"
-    " received_at_ms INTEGER NOT NULL,"
-    " remote_address TEXT NOT NULL,"
-    " device_id TEXT NOT NULL,"
-    " event TEXT NOT NULL);"
-    "CREATE INDEX IF NOT EXISTS uploads_by_arrival ON uploads(received_at_ms);";
-
-bool Exec(sqlite3* db, const char* sql) {
-    char* message = nullptr;
-    if (sqlite3_exec(db, sql, nullptr, nullptr, &message) == SQLITE_OK) return true;
-    spdlog::error("uploads database: {}: {}", sql, message != nullptr ? message : "error");
-    sqlite3_free(message);
-    return false;
-}
+// After the first upload of a batch, the writer waits a moment for more: the clients whose
+// uploads the last commit acknowledged send their next ones within a fraction of a millisecond,
+// and one commit for all of them is worth much more than the wait. It waits until as many are
+// queued as the last batch held, or nothing came for a while, or at most a few milliseconds.
+constexpr auto kQuietGap = std::chrono::milliseconds(1);
+constexpr auto kLongestGather = std::chrono::milliseconds(5);
 
 }  // namespace
 
-std::unique_ptr<UploadStore> UploadStore::Open(const std::filesystem::path& path,
+std::unique_ptr<UploadStore> UploadStore::Open(const DatabaseLocation& location,
                                                std::string& error) {
-    std::error_code ignored;
-    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ignored);
-    sqlite3* db = nullptr;
-    int rc =
-        sqlite3_open_v2(path.c_str(), &db,
-                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
-    if (rc != SQLITE_OK) {
-        error = "cannot open " + path.string() + ": " +
-                (db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
-        sqlite3_close(db);
-        return nullptr;
-    }
-    sqlite3_busy_timeout(db, 5000);
-    if (!Exec(db, "PRAGMA journal_mode=WAL;") || !Exec(db, "PRAGMA synchronous=FULL;") ||
-        !Exec(db, kSchema)) {
-        error = "cannot prepare " + path.string() + ": " + sqlite3_errmsg(db);
-        sqlite3_close(db);
-        return nullptr;
-    }
-    return std::unique_ptr<UploadStore>(new UploadStore(db));
-}
-
-UploadStore::UploadStore(sqlite3* db) : db_(db) {
-    writer_ = std::thread([this] { WriterLoop(); });
+    if (location.kind == DatabaseLocation::Kind::Postgres)
+        return PostgresUploadStore::Open(location.url, error);
+    return SqliteUploadStore::Open(location.file, error);
 }
 
 UploadStore::~UploadStore() {
     Close();
-    sqlite3_close(db_);
+}
+
+void UploadStore::StartWriters(int writers) {
+    for (int i = 0; i < writers; ++i) writers_.emplace_back([this, i] { WriterLoop(i); });
 }
 
 void UploadStore::Close() {
@@ -70,68 +41,71 @@ void UploadStore::Close() {
         closing_ = true;
     }
     wake_.notify_all();
-    if (writer_.joinable()) writer_.join();
+    for (auto& writer : writers_)
+        if (writer.joinable()) writer.join();
+    writers_.clear();
 }
 
-std::optional<std::int64_t> UploadStore::Add(Upload upload) {
-    Pending pending{std::move(upload), {}};
-    auto stored = pending.stored.get_future();
+void UploadStore::Add(Upload upload, Stored stored) {
     {
         std::lock_guard lock(mutex_);
-        if (closing_) return std::nullopt;
-        queue_.push_back(&pending);
+        if (!closing_) {
+            queue_.push_back({std::move(upload), std::move(stored)});
+            if (queue_.size() == 1) wake_.notify_one();
+            if (queue_.size() == gatherTarget_) arrived_.notify_one();
+            return;
+        }
     }
-    wake_.notify_one();
-    return stored.get();
+    stored(std::nullopt);
 }
 
-void UploadStore::WriterLoop() {
+std::optional<std::int64_t> UploadStore::AddAndWait(Upload upload) {
+    std::promise<std::optional<std::int64_t>> promise;
+    auto future = promise.get_future();
+    Add(std::move(upload), [&promise](std::optional<std::int64_t> id) { promise.set_value(id); });
+    return future.get();
+}
+
+void UploadStore::GatherMore(std::unique_lock<std::mutex>& lock) {
+    const std::size_t expected = std::min(lastBatch_, kMaxBatch);
+    gatherTarget_ = std::max<std::size_t>(expected, 1);
+    auto end = std::chrono::steady_clock::now() + kLongestGather;
+    while (!closing_ && queue_.size() < expected) {
+        std::size_t before = queue_.size();
+        arrived_.wait_for(lock, kQuietGap, [&] { return closing_ || queue_.size() >= expected; });
+        if (queue_.size() == before || std::chrono::steady_clock::now() >= end) break;
+    }
+    gatherTarget_ = 1;
+}
+
+void UploadStore::WriterLoop(int writer) {
+    std::vector<Pending> batch;
+    std::vector<const Upload*> uploads;
+    std::vector<std::int64_t> ids;
     for (;;) {
-        std::deque<Pending*> batch;
         {
             std::unique_lock lock(mutex_);
-            wake_.wait(lock, [this] { return closing_ || !queue_.empty(); });
+            wake_.wait(lock, [this] { return (closing_ || !queue_.empty()) && !gathering_; });
             if (queue_.empty()) return;  // closing, and everything is written
-            while (!queue_.empty() && batch.size() < kMaxBatch) {
-                batch.push_back(queue_.front());
-                queue_.pop_front();
-            }
+            gathering_ = true;
+            GatherMore(lock);
+            gathering_ = false;
+            std::size_t take = std::min(queue_.size(), kMaxBatch);
+            lastBatch_ = take;
+            // Another writer may gather the next batch while this one is written.
+            wake_.notify_one();
+            batch.assign(std::make_move_iterator(queue_.begin()),
+                         std::make_move_iterator(queue_.begin() + static_cast<long>(take)));
+            queue_.erase(queue_.begin(), queue_.begin() + static_cast<long>(take));
         }
-        WriteBatch(batch);
-    }
-}
-
-void UploadStore::WriteBatch(std::deque<Pending*>& batch) {
-    std::vector<std::int64_t> ids;
-    bool ok = Exec(db_, "BEGIN IMMEDIATE;");
-    if (ok) {
-        SqliteStatement insert(db_,
-                               "INSERT INTO uploads (received_at_ms, remote_address, device_id,"
-                               " event) VALUES (?1, ?2, ?3, ?4);");
-        ok = insert.Ok();
-        for (Pending* pending : batch) {
-            if (!ok) break;
-            insert.Bind(1, pending->upload.receivedAtMs);
-            insert.Bind(2, pending->upload.remoteAddress);
-            insert.Bind(3, pending->upload.deviceId);
-            insert.Bind(4, pending->upload.event);
-            ok = insert.Step() == SQLITE_DONE;
-            ids.push_back(sqlite3_last_insert_rowid(db_));
-            insert.Reset();
-        }
-        if (ok) ok = Exec(db_, "COMMIT;");
-        if (!ok) {
-            spdlog::error("uploads database: could not store {} uploads: {}", batch.size(),
-                          sqlite3_errmsg(db_));
-            Exec(db_, "ROLLBACK;");
-        }
-    }
-    for (std::size_t i = 0; i < batch.size(); ++i) {
-        if (ok) {
-            batch[i]->stored.set_value(ids[i]);
-        } else {
-            batch[i]->stored.set_value(std::nullopt);
-        }
+        uploads.clear();
+        for (const auto& pending : batch) uploads.push_back(&pending.upload);
+        ids.clear();
+        bool ok = WriteBatch(writer, uploads, ids) && ids.size() == batch.size();
+        spdlog::debug("uploads database: {} uploads in one transaction", batch.size());
+        for (std::size_t i = 0; i < batch.size(); ++i)
+            batch[i].stored(ok ? std::optional<std::int64_t>(ids[i]) : std::nullopt);
+        batch.clear();
     }
 }
 

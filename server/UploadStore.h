@@ -1,55 +1,75 @@
 #pragma once
 
+#include "server/DatabaseLocation.h"
 #include "server/Upload.h"
 
 #include <condition_variable>
 #include <cstdint>
-#include <deque>
-#include <filesystem>
-#include <future>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
-
-struct sqlite3;
+#include <vector>
 
 namespace wagtide::server {
 
-// The uploads database, written by one thread. Request threads hand their upload over and wait
-// until the transaction holding it is on disk (write-ahead log, full sync); uploads that arrive
-// together share one transaction, so an acknowledgement always means stored.
+// The uploads database, written by one thread per database connection. Uploads are handed over with a callback that
+// runs once the transaction holding them is committed (SQLite: write-ahead log with full sync;
+// PostgreSQL: a synchronous commit); uploads that arrive together share one transaction, so an
+// acknowledgement always means stored, and under load one commit carries many uploads.
 class UploadStore {
   public:
-    // Opens or creates the database; nothing (and the reason in error) when that fails.
-    static std::unique_ptr<UploadStore> Open(const std::filesystem::path& path, std::string& error);
-    ~UploadStore();
+    // The id once stored; nothing when it could not be stored. Runs on the writer thread.
+    using Stored = std::function<void(std::optional<std::int64_t>)>;
+
+    // Opens (and, when new, lays out) the database; nothing, with the reason, when that fails.
+    static std::unique_ptr<UploadStore> Open(const DatabaseLocation& location, std::string& error);
+    virtual ~UploadStore();
     UploadStore(const UploadStore&) = delete;
     UploadStore& operator=(const UploadStore&) = delete;
 
-    // Stores the upload and returns its id once durable; nothing when it could not be stored.
-    std::optional<std::int64_t> Add(Upload upload);
+    void Add(Upload upload, Stored stored);
+    // Add, waiting for the outcome.
+    std::optional<std::int64_t> AddAndWait(Upload upload);
 
-    // Stores what is queued, then stops taking uploads. Also done by the destructor.
+    // Stores what is queued, then stops taking uploads.
     void Close();
+
+    // Largest number of uploads in one transaction.
+    static constexpr std::size_t kMaxBatch = 512;
+
+  protected:
+    UploadStore() = default;
+    // Starts the writers, one per connection (writer 0 .. writers - 1); the subclass calls it
+    // once its database is ready, and calls Close in its destructor.
+    void StartWriters(int writers);
+    // Stores the batch in one transaction on the writer's connection; on success fills ids
+    // (one per upload, in order).
+    virtual bool WriteBatch(int writer, const std::vector<const Upload*>& batch,
+                            std::vector<std::int64_t>& ids) = 0;
 
   private:
     struct Pending {
         Upload upload;
-        std::promise<std::optional<std::int64_t>> stored;
+        Stored stored;
     };
+    void WriterLoop(int writer);
+    void GatherMore(std::unique_lock<std::mutex>& lock);
 
-    explicit UploadStore(sqlite3* db);
-    void WriterLoop();
-    void WriteBatch(std::deque<Pending*>& batch);
-
-    sqlite3* db_;
     std::mutex mutex_;
     std::condition_variable wake_;
-    std::deque<Pending*> queue_;
+    std::condition_variable arrived_;
+    std::vector<Pending> queue_;
     bool closing_ = false;
-    std::thread writer_;
+    // Uploads of the last batch: their clients are likely to send again at once.
+    std::size_t lastBatch_ = 0;
+    // While gathering, arrivals wake the writer only once this many are queued.
+    std::size_t gatherTarget_ = 1;
+    // One writer gathers at a time; the others wait for the next batch.
+    bool gathering_ = false;
+    std::vector<std::thread> writers_;
 };
 
 }  // namespace wagtide::server

@@ -62,7 +62,10 @@ int main(int argc, char** argv) {
 
     wagtide::ContentFolder read = wagtide::ReadContentFolder(folder);
     if (!read.problems.empty()) return Report(read.problems, "");
-    std::vector<wagtide::ContentProblem> problems = wagtide::CheckContent(read.set);
+    wagtide::ContentCheckResult result = wagtide::CheckContentWithWarnings(read.set);
+    for (const auto& warning : result.warnings)
+        std::cout << "warning: " << warning.ToString() << '\n';
+    std::vector<wagtide::ContentProblem> problems = std::move(result.problems);
     if (localization) {
         auto more = wagtide::CheckLocalizationFolder(read.set, *localization);
         problems.insert(problems.end(), more.begin(), more.end());

@@ -96,18 +96,38 @@ int main(int argc, char** argv) {
     serve->add_option("--key", settings.keyFile, "TLS private key (PEM)");
     serve->add_option("--content", settings.contentDir, "Folder of the seven content files")
         ->capture_default_str();
-    serve->add_option("--db", settings.database, "Uploads database (SQLite)")
+    std::string serveDb = settings.database.Describe();
+    serve
+        ->add_option("--db", serveDb,
+                     "Uploads database: an SQLite file, or postgresql://user@host/db")
         ->capture_default_str();
     serve
         ->add_option("--max-upload-bytes", settings.maxUploadBytes,
                      "Largest request body; larger ones get 413")
         ->capture_default_str();
-    serve->add_option("--threads", settings.threads, "Worker threads")->capture_default_str();
+    serve->add_option("--threads", settings.threads, "Event-loop threads (0: one per core)")
+        ->capture_default_str();
+    serve
+        ->add_option("--max-connections", settings.maxConnections,
+                     "Open connections in all; at the bound the oldest idle one is closed")
+        ->capture_default_str();
+    serve
+        ->add_option("--max-connections-per-address", settings.maxConnectionsPerAddress,
+                     "Open connections from one client address")
+        ->capture_default_str();
+    serve
+        ->add_option("--max-header-bytes", settings.maxHeaderBytes,
+                     "Largest request head; larger ones get 431")
+        ->capture_default_str();
+    serve
+        ->add_option("--max-header-count", settings.maxHeaderCount,
+                     "Most header lines in a request; more get 431")
+        ->capture_default_str();
     serve->add_option("--probe-port", settings.probePort,
                       "Also serve the probe page over plain HTTP on this port (0: a free one)");
     serve
         ->add_option("--read-timeout", settings.readTimeoutSeconds,
-                     "Seconds before a silent connection is closed")
+                     "Seconds for a request head to arrive whole, and a body may stay silent")
         ->capture_default_str();
     serve
         ->add_option("--keep-alive-timeout", settings.keepAliveTimeoutSeconds,
@@ -120,13 +140,19 @@ int main(int argc, char** argv) {
     wagtide::server::ExportOptions exportOptions;
     std::string since;
     auto* uploads = app.add_subcommand("uploads", "List or export stored uploads (read-only)");
-    uploads->add_option("--db", exportOptions.database, "Uploads database (SQLite)")
+    std::string uploadsDb = exportOptions.database.Describe();
+    uploads
+        ->add_option("--db", uploadsDb,
+                     "Uploads database: an SQLite file, or postgresql://user@host/db")
         ->capture_default_str();
     uploads->add_option("--since", since,
                         "Only uploads from this moment: Unix seconds, 2026-01-31 or "
                         "2026-01-31T12:00:00Z (UTC)");
-    uploads->add_option("--limit", exportOptions.limit, "At most this many (0: all)")
+    uploads->add_option("--limit", exportOptions.filter.limit, "At most this many (0: all)")
         ->capture_default_str();
+    uploads->add_option("--device", exportOptions.filter.device,
+                        "Only uploads whose device tag contains this text (\"feedback: \" for "
+                        "the feedback form, \"_Android_\" for statistics)");
     uploads
         ->add_option("--format", exportOptions.format,
                      "table (one line each), jsonl (full export) or count")
@@ -142,7 +168,23 @@ int main(int argc, char** argv) {
         spdlog::set_level(level);
     RouteEngineLogToSpdlog();
 
-    if (*serve) return Serve(settings, portFile);
+    std::string error;
+    if (*serve) {
+        auto location = wagtide::server::DatabaseLocation::Parse(serveDb, error);
+        if (!location) {
+            spdlog::critical("{}", error);
+            return 1;
+        }
+        settings.database = *location;
+        return Serve(settings, portFile);
+    }
+
+    auto location = wagtide::server::DatabaseLocation::Parse(uploadsDb, error);
+    if (!location) {
+        std::cerr << error << "\n";
+        return 2;
+    }
+    exportOptions.database = *location;
 
     if (!since.empty()) {
         auto moment = wagtide::server::ParseMoment(since);
@@ -150,7 +192,7 @@ int main(int argc, char** argv) {
             std::cerr << "--since: not a moment: " << since << "\n";
             return 2;
         }
-        exportOptions.sinceMs = *moment;
+        exportOptions.filter.sinceMs = *moment;
     }
     return wagtide::server::ExportUploads(exportOptions, std::cout, std::cerr);
 }

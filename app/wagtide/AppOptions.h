@@ -24,6 +24,7 @@ struct AppOptions {
     std::string serverUrl;
     std::string probeUrl;
     int probeTimeoutMs = 1500;
+    double contentRefreshSeconds = 5.0;
     std::string caFile;
     // A scripted run: actions from a JSON file, screenshots into a folder.
     std::filesystem::path scriptFile;

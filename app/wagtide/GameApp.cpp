@@ -1,6 +1,7 @@
 #include <unistd.h>
 
 #include <memory>
+#include <optional>
 #include <random>
 
 #include "app/wagtide/AppFolders.h"
@@ -65,6 +66,18 @@ int RunGame(const AppOptions& options) {
     engine::Files files(folders.data, folders.content);
     engine::Files::EnsureDirectory(folders.data);
 
+    // A wrong script is refused before anything starts.
+    std::optional<engine::Script> script;
+    if (!options.scriptFile.empty()) {
+        auto text = engine::Files::ReadText(options.scriptFile);
+        auto parsed = engine::ParseScript(text.value_or(""), &ResolveGameTarget);
+        if (!parsed.script) {
+            engine::Log::Error("script " + options.scriptFile.string() + ": " + parsed.error);
+            return 2;
+        }
+        script = std::move(parsed.script);
+    }
+
     std::unique_ptr<engine::Backend> backend = MakeBackend(options, folders.assets);
     if (!backend) return 1;
     engine::ScriptedInput input(*backend);
@@ -112,6 +125,7 @@ int RunGame(const AppOptions& options) {
     if (!options.serverUrl.empty()) context.settings.contentServerBaseAddress = options.serverUrl;
     context.settings.probeUrl = options.probeUrl;
     context.settings.probeTimeoutMilliseconds = options.probeTimeoutMs;
+    context.settings.contentRefreshBudgetSeconds = options.contentRefreshSeconds;
 
     engine::Engine engine(input, gameClock, wallClock, random, files);
     InstallWebPump(web);
@@ -121,18 +135,12 @@ int RunGame(const AppOptions& options) {
     engine::Scenes().LoadScene(kLoadingSceneIndex);
 
     int exitCode = 0;
-    if (!options.scriptFile.empty()) {
-        auto text = engine::Files::ReadText(options.scriptFile);
-        auto parsed = engine::ParseScript(text.value_or(""), &ResolveGameTarget);
-        if (!parsed.script) {
-            engine::Log::Error("script " + options.scriptFile.string() + ": " + parsed.error);
-            return 2;
-        }
+    if (script) {
         engine::ScriptPlayer::Settings settings;
         settings.screenshotFolder = options.screenshotDir;
         engine::Files::EnsureDirectory(options.screenshotDir);
         engine::ScriptPlayer player(engine, input, manualClock, settings);
-        if (!player.Play(*parsed.script)) exitCode = 3;
+        if (!player.Play(*script)) exitCode = 3;
     } else if (!options.screenshotPath.empty()) {
         const int frames = options.screenshotAfterFrames > 0 ? options.screenshotAfterFrames : 60;
         for (int i = 0; i < frames && !engine.QuitRequested(); ++i) {

@@ -4,6 +4,10 @@
 
 int main(int argc, char** argv) {
     wagtide::AppOptions o;
+#ifdef WAGTIDE_HEADLESS_ONLY
+    // This build has no window: every run is headless.
+    o.headless = true;
+#endif
     CLI::App app{"Wagtide: a merge game about looking after a puppy"};
     app.add_option("--width", o.width, "Window width in pixels")->check(CLI::Range(200, 8192));
     app.add_option("--height", o.height, "Window height in pixels")->check(CLI::Range(200, 8192));
@@ -19,6 +23,9 @@ int main(int argc, char** argv) {
                    "Connectivity probe page (default: the content server's probe page)");
     app.add_option("--probe-timeout-ms", o.probeTimeoutMs, "Connectivity probe time-out")
         ->check(CLI::Range(50, 30000));
+    app.add_option("--content-refresh-seconds", o.contentRefreshSeconds,
+                   "Real seconds the loading screen's content refresh may take (default 5)")
+        ->check(CLI::Range(0.1, 600.0));
     app.add_option("--ca-file", o.caFile, "Extra certificate authority file for the server");
     app.add_option("--script", o.scriptFile, "Play a JSON list of actions, then quit")
         ->check(CLI::ExistingFile);

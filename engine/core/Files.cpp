@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <mutex>
+#include <set>
 #include <sstream>
 
 #include "engine/core/Log.h"
@@ -133,7 +135,15 @@ bool Files::WriteTextAtomically(const fs::path& path, std::string_view text,
         return false;
     }
     SyncDirectory(dir);
-    RemoveLeftoverTemporaries(dir, path.filename().string());
+    // Leftovers come only from a crash before this run: one sweep per file and run is enough.
+    static std::mutex sweptMutex;
+    static std::set<std::string> swept;
+    bool first = false;
+    {
+        std::lock_guard lock(sweptMutex);
+        first = swept.insert(path.string()).second;
+    }
+    if (first) RemoveLeftoverTemporaries(dir, path.filename().string());
     return true;
 }
 

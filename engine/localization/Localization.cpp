@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/core/JsonShape.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 
@@ -59,6 +60,7 @@ void ReadTableFile(const std::filesystem::path& path, std::map<std::string, std:
     }
     std::map<std::string, std::string, std::less<>> read;
     try {
+        if (auto problem = CheckJsonShape(*text)) throw std::runtime_error(*problem);
         auto json = nlohmann::json::parse(*text);
         if (!json.is_object()) throw std::runtime_error("not an object of terms");
         for (const auto& [term, value] : json.items()) {

@@ -1,67 +1,180 @@
 #include "engine/script/Script.h"
 
+#include "engine/core/JsonShape.h"
+
 #include <nlohmann/json.hpp>
+
+#include <cmath>
 
 namespace engine {
 namespace {
 
 using nlohmann::json;
 
+// Upper bounds of the numbers a script gives: past them a run would overflow a counter or never
+// end, so the script is refused instead.
+constexpr double kMaxFindSeconds = 3600.0;
+constexpr double kMaxWaitSeconds = 366.0 * 24 * 3600;
+constexpr double kMaxWheelSteps = 100.0;
+constexpr long long kMaxFrames = 1000000;
+constexpr double kMaxCoordinate = 1000000.0;
+constexpr long long kMaxIndex = 1000000000;
+
+// Thrown while one script is read; ParseScript turns it into the result's error.
+struct ScriptError {
+    std::string text;
+};
+
+[[noreturn]] void Fail(std::string text) {
+    throw ScriptError{std::move(text)};
+}
+
+std::string Member(std::string_view name) {
+    return "member \"" + std::string(name) + "\"";
+}
+
+// A finite number in [0, max] (or [-max, max] when signed).
+double ReadNumber(const json& owner, std::string_view name, double max, bool allowNegative) {
+    const auto it = owner.find(name);
+    if (it == owner.end()) Fail(Member(name) + " is missing");
+    if (!it->is_number()) Fail(Member(name) + " must be a number");
+    const double value = it->get<double>();
+    if (!std::isfinite(value) || value > max || value < (allowNegative ? -max : 0.0)) {
+        Fail(Member(name) + " must be " + (allowNegative ? "between -" : "between 0 and ") +
+             (allowNegative ? std::to_string(static_cast<long long>(max)) + " and " : "") +
+             std::to_string(static_cast<long long>(max)));
+    }
+    return value;
+}
+
+std::string ReadText(const json& owner, std::string_view name) {
+    const auto it = owner.find(name);
+    if (it == owner.end()) Fail(Member(name) + " is missing");
+    if (!it->is_string()) Fail(Member(name) + " must be a text");
+    return it->get<std::string>();
+}
+
 struct Target {
     std::string object;
     std::optional<Vec2> point;
 };
 
-// A target is {"object": "Name"}, {"x": 10, "y": 20}, or a game-defined {"panel": 3}.
-bool ReadTarget(const json& target, ScriptTargetResolver resolver, Target& out,
-                std::string& error) {
-    if (!target.is_object()) {
-        error = "a target must be an object";
-        return false;
-    }
-    if (auto it = target.find("object"); it != target.end()) {
-        if (!it->is_string()) {
-            error = "\"object\" must be a name";
-            return false;
+// A target is {"object": "Name"}, {"button": "Name"}, {"x": 10, "y": 20}, or a game-defined
+// {"panel": 3}. `where` names the member holding the target for messages ("from", "to").
+Target ReadTarget(const json& target, ScriptTargetResolver resolver, const std::string& where) {
+    const std::string prefix = where.empty() ? "" : Member(where) + ": ";
+    if (!target.is_object()) Fail(prefix + "a target must be an object");
+    try {
+        Target out;
+        if (target.contains("object")) {
+            out.object = ReadText(target, "object");
+            return out;
         }
-        out.object = it->get<std::string>();
-        return true;
-    }
-    if (auto x = target.find("x"), y = target.find("y"); x != target.end() && y != target.end()) {
-        if (!x->is_number() || !y->is_number()) {
-            error = "\"x\" and \"y\" must be numbers";
-            return false;
+        if (target.contains("button")) {
+            out.object = ReadText(target, "button");
+            return out;
         }
-        out.point = Vec2{x->get<float>(), y->get<float>()};
-        return true;
-    }
-    if (auto b = target.find("button"); b != target.end() && b->is_string()) {
-        out.object = b->get<std::string>();
-        return true;
-    }
-    if (resolver) {
-        for (auto it = target.begin(); it != target.end(); ++it) {
-            if (!it.value().is_number_integer()) continue;
-            std::string name = resolver(it.key(), it.value().get<long long>());
-            if (!name.empty()) {
-                out.object = std::move(name);
-                return true;
+        if (target.contains("x") || target.contains("y")) {
+            const double x = ReadNumber(target, "x", kMaxCoordinate, true);
+            const double y = ReadNumber(target, "y", kMaxCoordinate, true);
+            out.point = Vec2{static_cast<float>(x), static_cast<float>(y)};
+            return out;
+        }
+        if (resolver) {
+            for (auto it = target.begin(); it != target.end(); ++it) {
+                if (it.key() == "do" || resolver(it.key(), 0).empty()) continue;
+                // A game target: a whole number of modest size.
+                const json& value = it.value();
+                const bool fits =
+                    value.is_number_integer() &&
+                    (value.is_number_unsigned() ? value.get<unsigned long long>() <= kMaxIndex
+                                                : std::llabs(value.get<long long>()) <= kMaxIndex);
+                if (!fits) {
+                    Fail(Member(it.key()) + " must be a whole number up to " +
+                         std::to_string(kMaxIndex));
+                }
+                out.object = resolver(it.key(), value.get<long long>());
+                return out;
             }
         }
+    } catch (const ScriptError& error) {
+        Fail(prefix + error.text);
     }
-    error = "no target (\"object\", \"x\"/\"y\" or a game target such as \"panel\")";
-    return false;
+    Fail(prefix + "no target (\"object\", \"button\", \"x\"/\"y\" or a game target such as "
+                  "\"panel\")");
+}
+
+ScriptAction ReadAction(const json& a, int index, ScriptTargetResolver resolver) {
+    ScriptAction action;
+    const std::string verb = ReadText(a, "do");
+    if (verb == "tap" || verb == "press") {
+        action.kind = ScriptAction::Kind::Tap;
+        Target t = ReadTarget(a, resolver, "");
+        action.target = t.object;
+        action.point = t.point;
+    } else if (verb == "wheel") {
+        action.kind = ScriptAction::Kind::Wheel;
+        Target t = ReadTarget(a, resolver, "");
+        action.target = t.object;
+        action.point = t.point;
+        if (!a.contains("steps")) Fail(Member("steps") + " is missing: wheel needs \"steps\"");
+        action.wheelSteps = static_cast<float>(ReadNumber(a, "steps", kMaxWheelSteps, true));
+    } else if (verb == "drag") {
+        action.kind = ScriptAction::Kind::Drag;
+        if (!a.contains("from")) Fail(Member("from") + " is missing");
+        if (!a.contains("to")) Fail(Member("to") + " is missing");
+        Target from = ReadTarget(a["from"], resolver, "from");
+        Target to = ReadTarget(a["to"], resolver, "to");
+        action.target = from.object;
+        action.point = from.point;
+        action.dropOn = to.object;
+        action.toPoint = to.point;
+    } else if (verb == "wait") {
+        action.kind = ScriptAction::Kind::Wait;
+        action.seconds = ReadNumber(a, "seconds", kMaxWaitSeconds, false);
+    } else if (verb == "frames") {
+        action.kind = ScriptAction::Kind::Frames;
+        const double count = ReadNumber(a, "count", static_cast<double>(kMaxFrames), false);
+        if (std::trunc(count) != count) Fail(Member("count") + " must be a whole number");
+        action.frames = static_cast<int>(count);
+    } else if (verb == "pause") {
+        action.kind = ScriptAction::Kind::Pause;
+    } else if (verb == "resume") {
+        action.kind = ScriptAction::Kind::Resume;
+    } else if (verb == "screenshot") {
+        action.kind = ScriptAction::Kind::Screenshot;
+        action.name = a.contains("name") ? ReadText(a, "name")
+                                         : "screenshot-" + std::to_string(index);
+        if (action.name.empty() || action.name.find('/') != std::string::npos ||
+            action.name.find("..") != std::string::npos)
+            Fail(Member("name") + ": a screenshot name is a plain file name");
+    } else if (verb == "type") {
+        action.kind = ScriptAction::Kind::Type;
+        action.text = ReadText(a, "text");
+    } else if (verb == "quit") {
+        action.kind = ScriptAction::Kind::Quit;
+    } else {
+        Fail(Member("do") + ": unknown action \"" + verb + "\"");
+    }
+    return action;
 }
 
 }  // namespace
 
 ScriptParseResult ParseScript(std::string_view text, ScriptTargetResolver resolver) {
     ScriptParseResult result;
+    JsonLimits limits;
+    limits.maxBytes = 16u << 20;
+    if (auto problem = CheckJsonShape(text, limits)) {
+        result.error = "the script is too large: " + *problem;
+        return result;
+    }
     json doc = json::parse(text, nullptr, false);
     if (doc.is_discarded()) {
         result.error = "the script is not JSON";
         return result;
     }
+    Script script;
     const json* list = &doc;
     if (doc.is_object()) {
         auto it = doc.find("actions");
@@ -70,89 +183,32 @@ ScriptParseResult ParseScript(std::string_view text, ScriptTargetResolver resolv
             return result;
         }
         list = &*it;
+        if (doc.contains("findSeconds")) {
+            try {
+                script.findSeconds = ReadNumber(doc, "findSeconds", kMaxFindSeconds, false);
+            } catch (const ScriptError& error) {
+                result.error = error.text;
+                return result;
+            }
+        }
     }
     if (!list->is_array()) {
         result.error = "\"actions\" must be a list";
         return result;
     }
-    Script script;
-    if (doc.is_object() && doc.contains("findSeconds")) {
-        if (!doc["findSeconds"].is_number() || doc["findSeconds"].get<double>() < 0) {
-            result.error = "\"findSeconds\" must be a number >= 0";
-            return result;
-        }
-        script.findSeconds = doc["findSeconds"].get<double>();
-    }
     int index = 0;
     for (const json& a : *list) {
-        std::string error;
-        auto fail = [&](const std::string& why) {
-            result.error = "action " + std::to_string(index) + ": " + why;
+        std::string verb;
+        try {
+            if (!a.is_object()) Fail("an action must be an object");
+            if (a.contains("do") && a["do"].is_string()) verb = a["do"].get<std::string>();
+            script.actions.push_back(ReadAction(a, index, resolver));
+        } catch (const ScriptError& error) {
+            result.error = "action " + std::to_string(index) +
+                           (verb.empty() ? std::string() : " (\"" + verb.substr(0, 40) + "\")") +
+                           ": " + error.text;
             return result;
-        };
-        if (!a.is_object() || !a.contains("do") || !a["do"].is_string()) {
-            return fail("each action needs \"do\"");
         }
-        const std::string verb = a["do"].get<std::string>();
-        ScriptAction action;
-        if (verb == "tap" || verb == "press") {
-            action.kind = ScriptAction::Kind::Tap;
-            Target t;
-            if (!ReadTarget(a, resolver, t, error)) return fail(error);
-            action.target = t.object;
-            action.point = t.point;
-        } else if (verb == "wheel") {
-            action.kind = ScriptAction::Kind::Wheel;
-            Target t;
-            if (!ReadTarget(a, resolver, t, error)) return fail(error);
-            action.target = t.object;
-            action.point = t.point;
-            if (!a.contains("steps") || !a["steps"].is_number())
-                return fail("wheel needs \"steps\"");
-            action.wheelSteps = a["steps"].get<float>();
-        } else if (verb == "drag") {
-            action.kind = ScriptAction::Kind::Drag;
-            Target from, to;
-            if (!a.contains("from") || !a.contains("to"))
-                return fail("drag needs \"from\" and \"to\"");
-            if (!ReadTarget(a["from"], resolver, from, error)) return fail("from: " + error);
-            if (!ReadTarget(a["to"], resolver, to, error)) return fail("to: " + error);
-            action.target = from.object;
-            action.point = from.point;
-            action.dropOn = to.object;
-            action.toPoint = to.point;
-        } else if (verb == "wait") {
-            action.kind = ScriptAction::Kind::Wait;
-            if (!a.contains("seconds") || !a["seconds"].is_number() ||
-                a["seconds"].get<double>() < 0)
-                return fail("wait needs \"seconds\" >= 0");
-            action.seconds = a["seconds"].get<double>();
-        } else if (verb == "frames") {
-            action.kind = ScriptAction::Kind::Frames;
-            if (!a.contains("count") || !a["count"].is_number_integer() ||
-                a["count"].get<int>() < 0)
-                return fail("frames needs \"count\" >= 0");
-            action.frames = a["count"].get<int>();
-        } else if (verb == "pause") {
-            action.kind = ScriptAction::Kind::Pause;
-        } else if (verb == "resume") {
-            action.kind = ScriptAction::Kind::Resume;
-        } else if (verb == "screenshot") {
-            action.kind = ScriptAction::Kind::Screenshot;
-            action.name = a.value("name", "screenshot-" + std::to_string(index));
-            if (action.name.find('/') != std::string::npos ||
-                action.name.find("..") != std::string::npos)
-                return fail("a screenshot name is a plain file name");
-        } else if (verb == "type") {
-            action.kind = ScriptAction::Kind::Type;
-            if (!a.contains("text") || !a["text"].is_string()) return fail("type needs \"text\"");
-            action.text = a["text"].get<std::string>();
-        } else if (verb == "quit") {
-            action.kind = ScriptAction::Kind::Quit;
-        } else {
-            return fail("unknown action \"" + verb + "\"");
-        }
-        script.actions.push_back(std::move(action));
         ++index;
     }
     result.script = std::move(script);

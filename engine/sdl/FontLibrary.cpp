@@ -1,8 +1,6 @@
 #include "engine/sdl/FontLibrary.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
 #include <nlohmann/json.hpp>
 
@@ -80,20 +78,17 @@ FontLibrary::~FontLibrary() {
 
 bool FontLibrary::LoadFace(FontFace face, const std::vector<fs::path>& candidates) {
     for (const fs::path& path : candidates) {
-        std::ifstream in(path, std::ios::binary);
-        if (!in) continue;
-        std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
-                                         std::istreambuf_iterator<char>());
-        if (bytes.empty()) continue;
-        data_[static_cast<int>(face)] = std::move(bytes);
+        auto file = MappedFile::Open(path);
+        if (!file) continue;
+        data_[static_cast<int>(face)] = std::move(file);
         return true;
     }
     return false;
 }
 
 TTF_Font* FontLibrary::Get(FontFace face, int pixelSize, int outline) {
-    auto& bytes = data_[static_cast<int>(face)];
-    if (bytes.empty()) return nullptr;
+    const auto& file = data_[static_cast<int>(face)];
+    if (!file) return nullptr;
     if (face == FontFace::Emoji) {
         pixelSize = kEmojiPixelSize;
         outline = 0;
@@ -104,7 +99,7 @@ TTF_Font* FontLibrary::Get(FontFace face, int pixelSize, int outline) {
                               (static_cast<std::uint64_t>(outline) << 16) |
                               static_cast<std::uint64_t>(pixelSize);
     if (auto it = open_.find(key); it != open_.end()) return it->second;
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_RWops* rw = SDL_RWFromConstMem(file->Data(), static_cast<int>(file->Size()));
     TTF_Font* font = rw ? TTF_OpenFontRW(rw, 1, pixelSize) : nullptr;
     if (!font) {
         Log::Error(std::string("cannot open ") + FaceName(face) + " font: " + TTF_GetError());

@@ -9,11 +9,14 @@
 
 #include <SDL2/SDL_ttf.h>
 
+#include "engine/sdl/MappedFile.h"
+
 namespace engine {
 
 enum class FontFace : std::uint8_t { Regular, Bold, Emoji };
 
-// The text and emoji fonts, read once into memory and opened per pixel size on demand. Which
+// The text and emoji fonts, mapped into memory (only the pages of the glyphs drawn are read; see
+// MappedFile) and opened per pixel size on demand. Which
 // files to use comes from assets/fonts.json:
 // {"fonts": {"regular": ["fonts/MyFont.ttf", "/usr/share/fonts/.../DejaVuSans.ttf"], ...}}
 // (candidates in order, relative paths under assets/); without the file the system's DejaVu and
@@ -32,12 +35,12 @@ class FontLibrary {
     // The face at a pixel size (clamped to 1..kMaxPixelSize) with an outline of that many pixels;
     // the emoji face ignores size and outline. Null when the face could not be loaded.
     TTF_Font* Get(FontFace face, int pixelSize, int outline = 0);
-    bool Has(FontFace face) const { return !data_[static_cast<int>(face)].empty(); }
+    bool Has(FontFace face) const { return data_[static_cast<int>(face)] != nullptr; }
 
   private:
     bool LoadFace(FontFace face, const std::vector<std::filesystem::path>& candidates);
 
-    std::vector<unsigned char> data_[3];
+    std::shared_ptr<const MappedFile> data_[3];
     std::unordered_map<std::uint64_t, TTF_Font*> open_;
 };
 

@@ -1,5 +1,11 @@
 #include "engine/sdl/SdlBackend.h"
 
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
@@ -173,6 +179,25 @@ void SdlBackend::ResetDeviceTextures() {
     canvas_ = nullptr;
 }
 
+namespace {
+
+// For the first-frame benchmark (scripts/bench-first-frame): with WAGTIDE_LAUNCH_NS set to the
+// launch moment in Unix nanoseconds, the first frame says how long after launch it was shown.
+void ReportFirstFrame() {
+    const char* launch = std::getenv("WAGTIDE_LAUNCH_NS");
+    if (launch == nullptr || *launch == '\0') return;
+    const auto now = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                         std::chrono::system_clock::now().time_since_epoch())
+                         .count();
+    const double ms = static_cast<double>(now - std::strtoll(launch, nullptr, 10)) / 1e6;
+    struct rusage usage {};
+    ::getrusage(RUSAGE_SELF, &usage);
+    std::fprintf(stderr, "first frame: %.1f ms after launch, peak memory %.1f MB\n", ms,
+                 static_cast<double>(usage.ru_maxrss) / 1024.0);
+}
+
+}  // namespace
+
 void SdlBackend::Present(const DrawList& frame) {
     const bool canvas = EnsureCanvas();
     auto byte = [](float v) {
@@ -189,6 +214,7 @@ void SdlBackend::Present(const DrawList& frame) {
     }
     SDL_RenderPresent(renderer_);
     ++frames_;
+    if (frames_ == 1) ReportFirstFrame();
     if (frames_ % kSweepEvery == 0) {
         texts_->ReleaseUnused(frames_, kUnusedFrames);
         pictures_->ReleaseUnused(frames_, kUnusedFrames);

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonShape.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 
@@ -45,7 +46,9 @@ DesktopNotifications::DesktopNotifications(std::filesystem::path persistentFolde
 void DesktopNotifications::Load() {
     const auto text = Files::ReadText(file_);
     if (!text) return;
-    const nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
+    const nlohmann::json doc = CheckJsonShape(*text)
+                                   ? nlohmann::json(nlohmann::json::value_t::discarded)
+                                   : nlohmann::json::parse(*text, nullptr, false);
     try {
         if (doc.is_discarded() || !doc.contains("scheduled")) throw std::runtime_error("no list");
         nextId_ = std::max(1, doc.value("nextId", 1));

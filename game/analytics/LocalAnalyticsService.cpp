@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonShape.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
@@ -63,6 +64,7 @@ void LocalAnalyticsService::Read() {
     const auto text = engine::Files::ReadText(file_);
     if (!text) return;
     try {
+        if (auto problem = engine::CheckJsonShape(*text)) throw std::runtime_error(*problem);
         const auto json = nlohmann::json::parse(*text);
         for (const auto& event : json.at("events")) {
             if (event.is_object()) events_.push_back(event.dump());

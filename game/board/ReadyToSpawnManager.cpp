@@ -1,5 +1,6 @@
 #include "game/board/ReadyToSpawnManager.h"
 
+#include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "game/board/MergeGridManager.h"
 #include "game/board/ReadyToSpawnViewManager.h"
@@ -17,7 +18,24 @@ void ReadyToSpawnManager::LoadReadyToSpawnQueue(GameData* gameDataToSet,
     mergeGridManager = mergeGridManagerToSet;
     jsonPlayerData = jsonPlayerDataToSet;
     jsonPlayerDataManager = jsonPlayerDataManagerToSet;
+    DropUnknownItems();
     LoadNextItem();
+}
+
+void ReadyToSpawnManager::DropUnknownItems() {
+    if (jsonPlayerData == nullptr || jsonPlayerDataManager == nullptr || gameData == nullptr ||
+        !jsonPlayerData->PlayerReadyToSpawnMergeItemList) {
+        return;
+    }
+    const auto known = static_cast<int>(gameData->mergeItems.MergeItemsData.size());
+    const auto& queue = *jsonPlayerData->PlayerReadyToSpawnMergeItemList;
+    for (int i = static_cast<int>(queue.size()) - 1; i >= 0; --i) {
+        const int itemId = queue[static_cast<std::size_t>(i)].ItemId;
+        if (itemId >= 0 && itemId < known) continue;
+        engine::Log::Error("ready-to-spawn entry " + std::to_string(i) +
+                           " holds unknown merge item " + std::to_string(itemId) + ", dropped");
+        jsonPlayerDataManager->RemoveReadyToSpawnItemAt(i);
+    }
 }
 
 engine::Vec2 ReadyToSpawnManager::GetReadyToSpawnPosition() const {

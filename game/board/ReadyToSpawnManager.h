@@ -38,6 +38,9 @@ class ReadyToSpawnManager : public engine::Component {
 
   private:
     void LoadNextItem();
+    // Unknown item ids (content that lost an item since the save was written) leave the queue
+    // with a log line, as unknown board items leave the board.
+    void DropUnknownItems();
 
     GameData* gameData = nullptr;
     MergeGridManager* mergeGridManager = nullptr;

@@ -36,12 +36,22 @@ class Reporter {
     Reporter(std::vector<ContentProblem>& problems, std::string_view file)
         : problems_(problems), file_(file) {}
 
+    Reporter(std::vector<ContentProblem>& problems, std::vector<ContentProblem>& warnings,
+             std::string_view file)
+        : problems_(problems), warnings_(&warnings), file_(file) {}
+
+    // Content the game cannot play: refused.
     void Add(std::string place, std::string message) {
         problems_.push_back({file_, std::move(place), std::move(message)});
+    }
+    // Content the game plays, though a designer likely did not mean it: reported, not refused.
+    void Warn(std::string place, std::string message) {
+        if (warnings_) warnings_->push_back({file_, std::move(place), std::move(message)});
     }
 
   private:
     std::vector<ContentProblem>& problems_;
+    std::vector<ContentProblem>* warnings_ = nullptr;
     std::string file_;
 };
 
@@ -49,7 +59,7 @@ class ContentChecker {
   public:
     explicit ContentChecker(const ContentSet& content) : c_(content) {}
 
-    std::vector<ContentProblem> Run() {
+    ContentCheckResult Run() {
         CheckItems();
         CheckTree();
         CheckSettings();
@@ -57,7 +67,7 @@ class ContentChecker {
         CheckMap();
         CheckStore();
         CheckFixedItems();
-        return std::move(problems_);
+        return {std::move(problems_), std::move(warnings_)};
     }
 
   private:
@@ -122,7 +132,7 @@ class ContentChecker {
     }
 
     void CheckItems() {
-        Reporter report(problems_, ContentFileNames::mergeItems);
+        Reporter report(problems_, warnings_, ContentFileNames::mergeItems);
         if (Items().empty()) report.Add("mergeItems", "the catalogue has no items");
         for (std::size_t n = 0; n < Items().size(); ++n) {
             const MergeItem& item = Items()[n];
@@ -160,7 +170,8 @@ class ContentChecker {
                 }
             }
             if (item.Consumable && item.ItemSpawn) {
-                report.Add(at, "an item is either a consumable or a generator, not both");
+                report.Warn(at, "an item is both a consumable and a generator (a tap spends it; "
+                                "it never spawns)");
             }
             if (item.Consumable && item.ConsumableValue < 0) {
                 report.Add(MemberPath(at, "consumable_value"), "a payout cannot be negative");
@@ -202,14 +213,15 @@ class ContentChecker {
     }
 
     void CheckTree() {
-        Reporter report(problems_, ContentFileNames::mergeTree);
+        Reporter report(problems_, warnings_, ContentFileNames::mergeTree);
         std::vector<int> seen(Items().size(), 0);
         for (std::size_t b = 0; b < Branches().size(); ++b) {
             const auto& branch = Branches()[b];
             const std::string at = Path("mergeTree", b);
             if (branch.BranchItems.empty()) report.Add(at, "a branch needs at least one item");
             if (branch.BranchName.empty()) {
-                report.Add(MemberPath(at, "branch_name"), "a branch needs a name (its title term)");
+                report.Warn(MemberPath(at, "branch_name"),
+                            "a branch has no name (its title term)");
             }
             for (std::size_t level = 0; level < branch.BranchItems.size(); ++level) {
                 const std::int32_t id = branch.BranchItems[level];
@@ -240,7 +252,7 @@ class ContentChecker {
     }
 
     void CheckSettings() {
-        Reporter report(problems_, ContentFileNames::mergeSettings);
+        Reporter report(problems_, warnings_, ContentFileNames::mergeSettings);
         const MergeSettings& s = c_.mergeSettings;
         if (s.EnergyReplenishTimeInSeconds <= 0) {
             report.Add("energy_replenish_time_in_seconds", "must be above 0 seconds");
@@ -307,7 +319,7 @@ class ContentChecker {
     }
 
     void CheckPuppies() {
-        Reporter report(problems_, ContentFileNames::puppies);
+        Reporter report(problems_, warnings_, ContentFileNames::puppies);
         const Puppies& p = c_.puppies;
         if (p.PuppyAssetSetup.empty()) report.Add("puppyAssetSetup", "needs at least one puppy");
         for (std::size_t n = 0; n < p.PuppyAssetSetup.size(); ++n) {
@@ -431,7 +443,7 @@ class ContentChecker {
     }
 
     void CheckMap() {
-        Reporter report(problems_, ContentFileNames::map);
+        Reporter report(problems_, warnings_, ContentFileNames::map);
         const Map& m = c_.map;
         RequirePerLevel(report, "map_experience_reward_per_branch_id_level",
                         m.MapExperienceRewardPerBranchIdLevel.size());
@@ -530,7 +542,7 @@ class ContentChecker {
     }
 
     void CheckStore() {
-        Reporter report(problems_, ContentFileNames::store);
+        Reporter report(problems_, warnings_, ContentFileNames::store);
         const StoreSettings& s = c_.storeSettings;
         if (s.DailyEnergyAdsMaxCount < 0) {
             report.Add("daily_energy_ads_max_count", "cannot be negative");
@@ -568,8 +580,8 @@ class ContentChecker {
                 }
             }
         }
-        if (!hasGems) report.Add("store_iap_purchase_options", "has no Gems group");
-        if (!hasCoins) report.Add("store_iap_purchase_options", "has no Coins group");
+        if (!hasGems) report.Warn("store_iap_purchase_options", "has no Gems group");
+        if (!hasCoins) report.Warn("store_iap_purchase_options", "has no Coins group");
         for (std::size_t d = 0; d < s.DailyShopOffers.size(); ++d) {
             const auto& offer = s.DailyShopOffers[d];
             const std::string at = Path("daily_shop_offers", d);
@@ -613,7 +625,7 @@ class ContentChecker {
 
     // The items the game names by number.
     void CheckFixedItems() {
-        Reporter items(problems_, ContentFileNames::mergeItems);
+        Reporter items(problems_, warnings_, ContentFileNames::mergeItems);
         const struct {
             int id;
             const char* use;
@@ -633,7 +645,7 @@ class ContentChecker {
                 allThere = false;
             }
         }
-        Reporter tree(problems_, ContentFileNames::mergeTree);
+        Reporter tree(problems_, warnings_, ContentFileNames::mergeTree);
         if (!BranchExists(14))
             tree.Add("mergeTree", "branch 14 (the one without merge rewards) is missing");
         if (!allThere) return;
@@ -660,7 +672,7 @@ class ContentChecker {
                                   [](const Item& i) { return i.ItemId == 10; })
                     : fixedSpawns[0] == 10;
             if (!firstIsTen) {
-                Reporter settings(problems_, ContentFileNames::mergeSettings);
+                Reporter settings(problems_, warnings_, ContentFileNames::mergeSettings);
                 settings.Add("fixed_item_spawn_id_per_total_spawned",
                              "the first spawn must be item 10 (the tutorial's first quest item)");
             }
@@ -678,7 +690,7 @@ class ContentChecker {
         if (heart != quests.end() &&
             (heart->PuppyInitialQuestItemsRequired.empty() ||
              heart->PuppyInitialQuestItemsRequired[0] != std::vector<std::int32_t>{10})) {
-            Reporter puppies(problems_, ContentFileNames::puppies);
+            Reporter puppies(problems_, warnings_, ContentFileNames::puppies);
             puppies.Add(
                 Path("puppyInitialQuests", static_cast<std::size_t>(heart - quests.begin()),
                      "puppy_initial_quest_items_required"),
@@ -688,7 +700,7 @@ class ContentChecker {
     }
 
     void CheckTutorialBoard() {
-        Reporter report(problems_, ContentFileNames::mergeSettings);
+        Reporter report(problems_, warnings_, ContentFileNames::mergeSettings);
         int unlockedOnes = 0;
         int cobwebTwos = 0;
         for (const auto& row : c_.mergeSettings.StartingField) {
@@ -719,6 +731,7 @@ class ContentChecker {
 
     const ContentSet& c_;
     std::vector<ContentProblem> problems_;
+    std::vector<ContentProblem> warnings_;
 };
 
 std::string TwoDigits(std::int64_t value) {
@@ -746,8 +759,12 @@ std::optional<std::map<std::string, std::string>> ReadTermFile(
 
 }  // namespace
 
-std::vector<ContentProblem> CheckContent(const ContentSet& content) {
+ContentCheckResult CheckContentWithWarnings(const ContentSet& content) {
     return ContentChecker(content).Run();
+}
+
+std::vector<ContentProblem> CheckContent(const ContentSet& content) {
+    return ContentChecker(content).Run().problems;
 }
 
 std::vector<ContentProblem> CheckContentFolder(const std::filesystem::path& folder) {

@@ -27,6 +27,15 @@ inline constexpr int kBoardRows = 9;
 // content is sound.
 std::vector<ContentProblem> CheckContent(const ContentSet& content);
 
+// The check's refusals and, apart, its warnings: content the game plays although a designer
+// likely did not mean it (a branch without a name, a store without a Coins or a Gems group, an
+// item that is both a consumable and a generator). Warnings are printed, never refused.
+struct ContentCheckResult {
+    std::vector<ContentProblem> problems;
+    std::vector<ContentProblem> warnings;
+};
+ContentCheckResult CheckContentWithWarnings(const ContentSet& content);
+
 // Reads a folder and checks it: parse failures first, then (when every file parsed) the rules.
 std::vector<ContentProblem> CheckContentFolder(const std::filesystem::path& folder);
 

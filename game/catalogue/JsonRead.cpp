@@ -181,7 +181,20 @@ std::string SyntaxProblem(const nlohmann::json::parse_error& error) {
 
 }  // namespace
 
-ParseResult<nlohmann::json> ParseJsonText(std::string_view text, std::string_view fileName) {
+engine::JsonLimits ContentJsonLimits() {
+    engine::JsonLimits limits;
+    limits.maxBytes = 4u << 20;
+    limits.maxDepth = 64;
+    limits.maxMembers = 20000;
+    limits.maxValues = 250000;
+    return limits;
+}
+
+ParseResult<nlohmann::json> ParseJsonText(std::string_view text, std::string_view fileName,
+                                          const engine::JsonLimits& limits) {
+    if (auto problem = engine::CheckJsonShape(text, limits)) {
+        return ParseResult<nlohmann::json>::Failure({std::string(fileName), "top level", *problem});
+    }
     if (std::all_of(text.begin(), text.end(),
                     [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; })) {
         return ParseResult<nlohmann::json>::Failure(

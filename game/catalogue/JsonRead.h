@@ -21,6 +21,8 @@
 #include "game/catalogue/JsonConverter.h"
 #include "game/catalogue/ParseResult.h"
 
+#include "engine/core/JsonShape.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cmath>
@@ -263,14 +265,21 @@ void ReadValue(const nlohmann::json& value, const std::string& path, T& out,
     }
 }
 
-// Parses JSON text; a syntax error fails with its line and column.
-ParseResult<nlohmann::json> ParseJsonText(std::string_view text, std::string_view fileName);
+// Bounds of a content file or manifest: generous multiples of the built-in set (its largest file
+// has 172 KB, 5,400 values, 141 members in one list and 8 levels of nesting).
+engine::JsonLimits ContentJsonLimits();
+
+// Parses JSON text; a text outside the limits fails before it is parsed, a syntax error fails
+// with its line and column.
+ParseResult<nlohmann::json> ParseJsonText(std::string_view text, std::string_view fileName,
+                                          const engine::JsonLimits& limits = ContentJsonLimits());
 
 // Parses a whole text into a record; never throws.
 template <class T>
 ParseResult<T> ParseJsonRecord(std::string_view text, std::string_view fileName,
-                               const JsonReadContext& context = {}) {
-    auto document = ParseJsonText(text, fileName);
+                               const JsonReadContext& context = {},
+                               const engine::JsonLimits& limits = ContentJsonLimits()) {
+    auto document = ParseJsonText(text, fileName, limits);
     if (!document.Ok()) return ParseResult<T>::Failure(document.Error());
     try {
         if (!document.Value().is_object()) {

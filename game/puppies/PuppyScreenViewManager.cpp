@@ -1,5 +1,7 @@
 #include "game/puppies/PuppyScreenViewManager.h"
 
+#include "engine/localization/Localization.h"
+
 #include <stdexcept>
 
 #include "engine/scene/SceneObject.h"
@@ -20,7 +22,11 @@ void PuppyScreenViewManager::LoadPuppy(const PlayerPuppy& puppy, const std::stri
         puppyScreenPuppyAnimationManager->LoadPuppy(idleHead, happyHead, tail, body, eyes, setup,
                                                     false, 0, 0);
     }
-    if (puppyName) puppyName->SetText(puppy.puppyName.value_or(""));
+    // A puppy named with nothing (allowed at onboarding) is shown as "your puppy".
+    const std::string name = puppy.puppyName.value_or("");
+    if (puppyName) {
+        puppyName->SetText(name.empty() ? engine::Localizer().Translate("PUPPIES/unnamed") : name);
+    }
     if (heartText) heartText->SetText(std::to_string(puppy.puppyCurrentHeartPoints));
     if (mindText) mindText->SetText(std::to_string(puppy.puppyCurrentMindPoints));
     if (bodyText) bodyText->SetText(std::to_string(puppy.puppyCurrentBodyPoints));

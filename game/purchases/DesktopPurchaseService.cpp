@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonShape.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "game/purchases/PurchaseConfirmView.h"
@@ -172,6 +173,7 @@ void DesktopPurchaseService::ReadUnconsumed() {
     const auto text = engine::Files::ReadText(settings_.pendingFile);
     if (!text) return;
     try {
+        if (auto problem = engine::CheckJsonShape(*text)) throw std::runtime_error(*problem);
         const auto json = nlohmann::json::parse(*text);
         for (const auto& id : json.at("unconsumed")) {
             if (id.is_string()) unconsumed_.push_back(id.get<std::string>());

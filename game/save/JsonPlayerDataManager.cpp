@@ -34,8 +34,9 @@ void JsonPlayerDataManager::LoadJsonFiles() {
 
 void JsonPlayerDataManager::LoadJsonPlayerData() {
     const std::int64_t now = GetCurrentTime();
+    onFile_.clear();
     std::optional<JsonPlayerData> loaded =
-        ReadSavedPlayerData(jsonStringFromFile, jsonStringToFile, baseUrls, now);
+        ReadSavedPlayerData(jsonStringFromFile, jsonStringToFile, baseUrls, now, &onFile_);
     if (loaded) {
         RepairOldPlayerData(*loaded);
     } else {
@@ -65,7 +66,7 @@ bool JsonPlayerDataManager::SaveJsonPlayerData() {
                            " not written");
         return false;
     }
-    return jsonStringToFile.WriteToLocalJsonFile(
+    return jsonStringToFile.WriteOwnJsonText(
         PlayerDataToJson(*record_), baseUrls.jsonFolderFileName, baseUrls.playerDataJsonFileName);
 }
 

@@ -58,7 +58,8 @@ class JsonPlayerDataManager {
     // copy "playerData.bak" is loaded instead when it can be read.
     void LoadJsonFiles();
     // LoadJsonFiles(), then the six content files into gameData, then gameData.jsonPlayerData
-    // is the live record, then the record is written.
+    // is the live record, then the record is written unless the file already holds exactly it
+    // (a returning player's start writes the save once, in the loading scene).
     void LoadJsonFiles(GameData& gameData);
     // The live record, loaded first when absent. Its address stays the same for the manager's
     // whole life, also across reloads.
@@ -143,6 +144,8 @@ class JsonPlayerDataManager {
     // --- Ready-to-spawn queue (first out at position 0) ---
     void AddReadyToSpawnItem(const PlayerDataMergeItem& playerDataMergeItem);
     void RemoveItemFromReadyToSpawn();
+    // Removes the entry at a position (a caller error outside the queue).
+    void RemoveReadyToSpawnItemAt(int index);
 
     // --- Puppies (puppyIndex and puppyId are positions in PlayerPuppies) ---
     void AddPlayerPuppy(int newPuppyId, const std::string& newPuppyName,
@@ -194,7 +197,16 @@ class JsonPlayerDataManager {
     // stored, false returned.
     bool AddEvent(CustomAnalyticsEventTypes customAnalyticsEventTypes,
                   const CustomAnalyticsEventType& customAnalyticsEventType);
-    void AddDailySession(std::int64_t currentDay, std::int64_t sessionLength);
+    //
+    // Play time: one entry per app run and day. A run's first entry on a day is appended; a later
+    // one of the same run and day passes the length recorded before (alreadyRecorded >= 0) and
+    // replaces it, since each measures the run from its start. The list keeps the last kMaxSessionDays days and at most kMaxSessionsPerDay
+    // entries a day: a run past that adds its length to the day's last entry, so the day's total
+    // play time stays exact.
+    static constexpr std::size_t kMaxSessionDays = 60;
+    static constexpr std::size_t kMaxSessionsPerDay = 50;
+    void AddDailySession(std::int64_t currentDay, std::int64_t sessionLength,
+                         std::int64_t alreadyRecorded = -1);
 
   private:
     JsonPlayerData& Live();
@@ -204,6 +216,9 @@ class JsonPlayerDataManager {
     const engine::WallClock& clock_;
     engine::Random& random_;
     std::unique_ptr<JsonPlayerData> record_;
+    // The device save's text as the last load read it (empty when the record came from
+    // elsewhere): a record that still writes to exactly these bytes need not be written.
+    std::string onFile_;
 };
 
 }  // namespace wagtide

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "game/catalogue/GameData.h"
 #include "game/save/JsonPlayerDataManager.h"
+#include "game/save/PlayerDataJson.h"
 
 namespace wagtide {
 
@@ -54,7 +55,7 @@ void JsonPlayerDataManager::LoadJsonFiles(GameData& gameData) {
     LoadContentFile(jsonStringFromFile, baseUrls.mapJsonListFileName, folder, ParseMap,
                     gameData.map);
     gameData.jsonPlayerData = record_.get();
-    SaveJsonPlayerData();
+    if (onFile_.empty() || PlayerDataToJson(*record_) != onFile_) SaveJsonPlayerData();
 }
 
 }  // namespace wagtide

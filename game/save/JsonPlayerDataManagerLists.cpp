@@ -196,6 +196,12 @@ void JsonPlayerDataManager::RemoveItemFromReadyToSpawn() {
     queue->erase(queue->begin());
 }
 
+void JsonPlayerDataManager::RemoveReadyToSpawnItemAt(int index) {
+    auto& queue = Live().PlayerReadyToSpawnMergeItemList;
+    if (!EntryAt(queue, index, "RemoveReadyToSpawnItemAt")) return;
+    queue->erase(queue->begin() + index);
+}
+
 // --- Puppies ---
 
 void JsonPlayerDataManager::AddPlayerPuppy(int newPuppyId, const std::string& newPuppyName,
@@ -505,18 +511,29 @@ bool JsonPlayerDataManager::AddEvent(CustomAnalyticsEventTypes customAnalyticsEv
     return true;
 }
 
-void JsonPlayerDataManager::AddDailySession(std::int64_t currentDay, std::int64_t sessionLength) {
+void JsonPlayerDataManager::AddDailySession(std::int64_t currentDay, std::int64_t sessionLength,
+                                            std::int64_t alreadyRecorded) {
     auto& sessions = Ensure(Live().DailySessions);
     for (auto& day : sessions) {
-        if (day.DayInUnix == currentDay) {
-            Ensure(day.SessionLength).push_back(sessionLength);
-            return;
+        if (day.DayInUnix != currentDay) continue;
+        auto& lengths = Ensure(day.SessionLength);
+        if (alreadyRecorded >= 0 && !lengths.empty()) {
+            lengths.back() += sessionLength - alreadyRecorded;
+        } else if (lengths.size() >= kMaxSessionsPerDay) {
+            lengths.back() += sessionLength;
+        } else {
+            lengths.push_back(sessionLength);
         }
+        return;
     }
     PlayerSessionData day;
     day.DayInUnix = currentDay;
     day.SessionLength = std::vector<std::int64_t>{sessionLength};
     sessions.push_back(std::move(day));
+    // Days come in time order: the oldest are at the front.
+    if (sessions.size() > kMaxSessionDays)
+        sessions.erase(sessions.begin(),
+                       sessions.begin() + static_cast<std::ptrdiff_t>(sessions.size() - kMaxSessionDays));
 }
 
 }  // namespace wagtide

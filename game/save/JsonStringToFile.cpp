@@ -1,9 +1,10 @@
 #include "game/save/JsonStringToFile.h"
 
-#include <nlohmann/json.hpp>
-
+#include "engine/core/JsonShape.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "game/save/CompactJsonText.h"
+#include "game/save/PlayerDataJson.h"
 
 namespace wagtide {
 
@@ -25,21 +26,25 @@ bool JsonStringToFile::WriteToLocalJsonFile(std::string_view jsonString,
                                             std::string_view folderName,
                                             std::string_view fileName) const {
     const auto target = DeviceFilePath(folderName, fileName);
-    nlohmann::ordered_json object;
-    try {
-        object = nlohmann::ordered_json::parse(jsonString.begin(), jsonString.end());
-    } catch (const nlohmann::json::exception& e) {
-        engine::Log::Error("not written, the text is not JSON: " + target.string() + " (" +
-                           e.what() + ")");
+    if (auto problem = engine::CheckJsonShape(jsonString, SaveJsonLimits())) {
+        engine::Log::Error("not written, " + *problem + ": " + target.string());
         return false;
     }
-    if (!object.is_object()) {
-        engine::Log::Error("not written, the text is not a JSON object: " + target.string());
+    std::string problem;
+    const std::optional<std::string> text = CompactJsonObject(jsonString, &problem);
+    if (!text) {
+        engine::Log::Error("not written, the text is not a JSON object: " + target.string() +
+                           " (" + problem + ")");
         return false;
     }
-    const std::string text =
-        object.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
-    return engine::Files::WriteTextAtomically(target, text, BackupPath(target));
+    return engine::Files::WriteTextAtomically(target, *text, BackupPath(target));
+}
+
+bool JsonStringToFile::WriteOwnJsonText(std::string_view compactJsonText,
+                                        std::string_view folderName,
+                                        std::string_view fileName) const {
+    const auto target = DeviceFilePath(folderName, fileName);
+    return engine::Files::WriteTextAtomically(target, compactJsonText, BackupPath(target));
 }
 
 }  // namespace wagtide

@@ -22,6 +22,10 @@ class JsonStringToFile {
     // write (full disk), is logged and leaves the file as it was; the result is then false.
     bool WriteToLocalJsonFile(std::string_view jsonString, std::string_view folderName,
                               std::string_view fileName) const;
+    // The same crash-safe write for a text this program serialised itself as one compact JSON
+    // object (the save): written as it stands, without reading it again.
+    bool WriteOwnJsonText(std::string_view compactJsonText, std::string_view folderName,
+                          std::string_view fileName) const;
 
     std::filesystem::path DeviceFilePath(std::string_view folderName,
                                          std::string_view fileName) const;

@@ -311,8 +311,17 @@ std::string PlayerDataToJson(const JsonPlayerData& record) {
     return WriteRecord(record).dump(-1, ' ', false, OrderedJson::error_handler_t::replace);
 }
 
+engine::JsonLimits SaveJsonLimits() {
+    engine::JsonLimits limits;
+    limits.maxBytes = 64u << 20;
+    limits.maxDepth = 64;
+    limits.maxMembers = 2000000;
+    limits.maxValues = 8000000;
+    return limits;
+}
+
 ParseResult<JsonPlayerData> ParsePlayerData(std::string_view text, std::string_view fileName) {
-    return ParseJsonRecord<JsonPlayerData>(text, fileName);
+    return ParseJsonRecord<JsonPlayerData>(text, fileName, {}, SaveJsonLimits());
 }
 
 }  // namespace wagtide

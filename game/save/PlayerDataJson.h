@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/JsonShape.h"
 #include "game/catalogue/ParseResult.h"
 #include "game/save/JsonPlayerData.h"
 
@@ -12,7 +13,11 @@ namespace wagtide {
 // numbers, absent texts and lists as null.
 std::string PlayerDataToJson(const JsonPlayerData& record);
 
-// Reads a save text. Members may come in any order; a missing member keeps the construction
+// Bounds of a save text: far above any save play makes (a board, an inventory and lists that
+// stay bounded), nesting as shallow as the content's.
+engine::JsonLimits SaveJsonLimits();
+
+// Reads a save text. A text outside SaveJsonLimits() gives no record. Members may come in any order; a missing member keeps the construction
 // default and unknown members are ignored; enums are read from their number or their name.
 // JSON null reads as absent for texts, lists and records. A text that is not JSON or does not
 // fit the record gives no record and an error naming the place. Never throws.

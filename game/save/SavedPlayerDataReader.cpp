@@ -55,7 +55,8 @@ std::optional<JsonPlayerData> FromLastGoodCopy(const fs::path& device, std::stri
 
 std::optional<JsonPlayerData> ReadSavedPlayerData(const JsonStringFromFile& reader,
                                                   const JsonStringToFile& writer,
-                                                  const BaseUrls& urls, std::int64_t now) {
+                                                  const BaseUrls& urls, std::int64_t now,
+                                                  std::string* deviceText) {
     const std::string& name = urls.playerDataJsonFileName;
     const std::string& folder = urls.resourcesFolderSubString;
     const JsonText read = reader.ReadJsonFile(name, folder, folder);
@@ -70,7 +71,10 @@ std::optional<JsonPlayerData> ReadSavedPlayerData(const JsonStringFromFile& read
         return FromLastGoodCopy(device, "save " + name + " is empty", now);
     }
     auto parsed = ParsePlayerData(read.text, name);
-    if (parsed) return std::move(parsed).Value();
+    if (parsed) {
+        if (deviceText && read.source == JsonTextSource::DeviceCopy) *deviceText = read.text;
+        return std::move(parsed).Value();
+    }
     const std::string error = parsed.Error().ToString();
     if (read.source == JsonTextSource::BuiltInCopy) {
         engine::Log::Error("built-in save cannot be read (" + error + "); starting a new record");

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "game/save/JsonPlayerData.h"
 
@@ -16,8 +17,10 @@ class JsonStringToFile;
 // "playerData.corrupt-<time>" and the last good copy "playerData.bak" is read instead. A text
 // of only white space counts as empty. Nothing (a new record is due) when there is no save or
 // nothing can be read; every fallback is logged as one error line saying what happened.
+// When the record came straight from the device save, deviceText receives that file's text.
 std::optional<JsonPlayerData> ReadSavedPlayerData(const JsonStringFromFile& reader,
                                                   const JsonStringToFile& writer,
-                                                  const BaseUrls& urls, std::int64_t now);
+                                                  const BaseUrls& urls, std::int64_t now,
+                                                  std::string* deviceText = nullptr);
 
 }  // namespace wagtide

@@ -25,6 +25,8 @@ struct GameSettings {
     // The connectivity probe's page; empty: the content server's own probe page.
     std::string probeUrl;
     int probeTimeoutMilliseconds = 1500;
+    // Real seconds the content refresh of the loading screen may take in all.
+    double contentRefreshBudgetSeconds = 5.0;
 };
 
 // The platform's services for this run: advertisements, in-app purchases, analytics and local

@@ -166,6 +166,7 @@ void BuildLoadingScene(engine::Scene&, GameContext& context) {
     manager->mergeItemsDownloader = mergeItems;
     manager->contentServerBaseAddress = context.settings.contentServerBaseAddress;
     manager->probeUrl = context.settings.probeUrl;
+    manager->contentRefreshBudgetSeconds = context.settings.contentRefreshBudgetSeconds;
     manager->web = &context.web;
     manager->files = &context.files;
     manager->loadingPanel = MakeLoadingPanel(area, *manager);

@@ -51,7 +51,10 @@ std::vector<std::string> ContentDownloadBatch::CommitContent() {
         if (auto builtIn = engine::Files::ReadText(reader_.BuiltInPath(name, folder_)))
             ReadContentFile(set, name, *builtIn);
     }
-    std::vector<ContentProblem> problems = CheckContent(set);
+    ContentCheckResult check = CheckContentWithWarnings(set);
+    for (const auto& warning : check.warnings)
+        engine::Log::Info("content warning: " + warning.ToString());
+    std::vector<ContentProblem>& problems = check.problems;
     std::vector<std::string> written;
     if (!problems.empty()) {
         for (const auto& problem : problems) engine::Log::Error(problem.ToString());

@@ -1,10 +1,14 @@
 #include "game/startup/ContentRefresh.h"
 
+#include "engine/core/Log.h"
+#include "engine/routine/RoutineRunner.h"
 #include "engine/routine/Wait.h"
 #include "game/save/BaseUrls.h"
 #include "game/save/JsonStringToFile.h"
 #include "game/startup/StoredManifest.h"
 #include "game/startup/WebJsonFilesDownloader.h"
+
+#include <chrono>
 
 namespace wagtide {
 
@@ -25,16 +29,40 @@ ContentRefresh::ContentRefresh(const BaseUrls& baseUrls, InternetCheck& internet
 
 engine::Routine ContentRefresh::Step(WebJsonFilesDownloader& downloader, std::string fileName,
                                      std::string fileUrl) {
+    if (OutOfTime()) co_return;
     downloader.batch = &batch_;
     downloader.LoadLocalJsonData(download_, std::move(fileName), std::move(fileUrl),
                                  baseUrls_.resourcesFolderSubString, internetCheck_, reader_,
                                  writer_);
-    while (!downloader.finishedDownload) co_await engine::WaitSeconds(0.3);
+    while (!downloader.finishedDownload) {
+        if (OutOfTime()) {
+            downloader.AbandonStep();
+            break;
+        }
+        co_await engine::WaitSeconds(0.3);
+    }
     downloader.batch = nullptr;
+}
+
+double ContentRefresh::Now() const {
+    if (steadySeconds) return steadySeconds();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+bool ContentRefresh::OutOfTime() {
+    if (outOfTime) return true;
+    if (Now() < deadline_) return false;
+    outOfTime = true;
+    engine::Log::Error("content refresh out of time after " + std::to_string(timeBudgetSeconds) +
+                       " s; going on with what has arrived");
+    return true;
 }
 
 engine::Routine ContentRefresh::Run(std::function<void()> barStep) {
     finished = false;
+    outOfTime = false;
+    deadline_ = Now() + timeBudgetSeconds;
     writtenFiles.clear();
     batch_.Clear();
     const std::string& manifestName = baseUrls_.wagtideLastUpdateJsonFileName;
@@ -50,6 +78,7 @@ engine::Routine ContentRefresh::Run(std::function<void()> barStep) {
     }
 
     for (const ManifestRow& row : ManifestRows()) {
+        if (OutOfTime()) break;
         if (row.version(oldWagtideLastUpdates) >= row.version(newWagtideLastUpdates)) continue;
         const bool mergeItems = row.fileName == baseUrls_.mergeItemsJsonListFileName;
         co_await Step(mergeItems ? mergeItemsDownloader_ : noImageDownloader_,

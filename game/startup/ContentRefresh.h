@@ -38,6 +38,15 @@ class ContentRefresh {
     // finishedDownload every 0.3 seconds.
     engine::Routine Run(std::function<void()> barStep);
 
+    // The whole refresh's time budget in real seconds: once spent, the step under way is let go,
+    // no further file is fetched, and the game goes on with what has arrived (the manifest
+    // keeps the stored version of every file that was not written).
+    double timeBudgetSeconds = 5.0;
+    // Real seconds from a steady clock; replaceable for tests.
+    std::function<double()> steadySeconds;
+    // True when the budget ran out before the refresh was done.
+    bool outOfTime = false;
+
     // The manifest stored before this refresh, and the one fetched (the stored one when the
     // manifest could not be fetched).
     WagtideLastUpdates oldWagtideLastUpdates;
@@ -49,6 +58,11 @@ class ContentRefresh {
   private:
     engine::Routine Step(WebJsonFilesDownloader& downloader, std::string fileName,
                          std::string fileUrl);
+    double Now() const;
+    // True (and logged once) when the budget is spent.
+    bool OutOfTime();
+
+    double deadline_ = 0.0;
 
     const BaseUrls& baseUrls_;
     InternetCheck& internetCheck_;

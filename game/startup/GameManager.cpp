@@ -43,10 +43,17 @@ void GameManager::RunStartRoutine() {
     gameData->jsonPlayerDataManager = jsonPlayerDataManager;
     jsonPlayerData = &jsonPlayerDataManager->GetJsonPlayerData();
 
-    // The emptiness of the board list marks a first launch (also on an old record).
+    // An empty board list gets the starting field (also on an old record); the starting
+    // currencies and inventory slots go only to a new record, so an emptied board never grants
+    // them again nor overwrites what the inventory holds.
     if (!jsonPlayerData->PlayerMergeItems || jsonPlayerData->PlayerMergeItems->empty()) {
         LoadInitialPlayerMergeItems();
-        FirstLaunch();
+        if (jsonPlayerData->FirstLaunch) {
+            FirstLaunch();
+        } else {
+            engine::Log::Info("the board list was empty: the starting field is placed again, "
+                              "currencies and inventory are kept");
+        }
     }
     if (!jsonPlayerData->NotificationRequestAccepted)
         jsonPlayerDataManager->SetNotificationAcceptState(true);
@@ -83,7 +90,12 @@ void GameManager::AddInitialInventorySlots() {
     for (int i = 0; i < gameData->mergeSettings.PlayerStartingInventorySlots; ++i)
         jsonPlayerDataManager->AddMergeItemInventorySlot();
     const int startingItems[] = {132, 115};
+    const auto& slots = jsonPlayerData->PlayerInventorySlots;
     for (int slot = 0; slot < 2; ++slot) {
+        if (slots && slot < static_cast<int>(slots->size()) &&
+            (*slots)[static_cast<std::size_t>(slot)].ContainsItem) {
+            continue;  // never overwrite an item the slot holds
+        }
         PlayerDataMergeItem item;
         item.PanelId = 0;
         item.ItemId = startingItems[slot];

@@ -1,6 +1,8 @@
 #include "game/startup/StoredManifest.h"
 
 #include "engine/core/Files.h"
+#include "engine/core/JsonShape.h"
+#include "game/catalogue/JsonRead.h"
 #include "engine/core/Log.h"
 #include "game/save/BaseUrls.h"
 #include "game/save/JsonStringFromFile.h"
@@ -60,7 +62,10 @@ const std::vector<ManifestRow>& ManifestRows() {
 std::string ManifestToStore(const std::string& freshText, const WagtideLastUpdates& stored,
                             const WagtideLastUpdates& fresh,
                             const std::vector<std::string>& writtenFiles) {
-    nlohmann::ordered_json manifest = nlohmann::ordered_json::parse(freshText, nullptr, false);
+    // Read with the sorted object (linear in the members, unlike the ordered one, which seeks
+    // every new member among the earlier ones); the stored copy then lists them by name.
+    if (engine::CheckJsonShape(freshText, ContentJsonLimits())) return freshText;
+    nlohmann::json manifest = nlohmann::json::parse(freshText, nullptr, false);
     if (!manifest.is_object()) return freshText;
     for (const ManifestRow& row : ManifestRows()) {
         const bool needed = row.version(stored) < row.version(fresh);

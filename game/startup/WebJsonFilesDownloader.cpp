@@ -19,7 +19,7 @@ void WebJsonFilesDownloader::LoadLocalJsonData(DownloadJsonStringFromWeb& downlo
                                                const JsonStringToFile& jsonStringToFile) {
     downloadInterrupted = false;
     finishedDownload = false;
-    engine::Routines().Start(
+    step_ = engine::Routines().Start(
         Life(), GetJsonData(downloadJsonStringFromWeb, std::move(fileName), std::move(fileUrl),
                             std::move(resourceFolderSubString), internetCheck, jsonStringFromFile,
                             jsonStringToFile));
@@ -35,7 +35,8 @@ engine::Routine WebJsonFilesDownloader::GetJsonData(
         finishedDownload = true;
         co_return;
     }
-    engine::Routines().Start(Life(), downloadJsonStringFromWeb.DownloadJsonStringFromUrl(fileUrl));
+    fetch_ = engine::Routines().Start(Life(),
+                                      downloadJsonStringFromWeb.DownloadJsonStringFromUrl(fileUrl));
     // The fetcher always ends with a text (the failure marker included), so this wait ends.
     while (downloadJsonStringFromWeb.jsonString.empty()) co_await engine::WaitSeconds(0.5);
 
@@ -47,6 +48,12 @@ engine::Routine WebJsonFilesDownloader::GetJsonData(
         jsonString = fetched;
         downloadSucceeded = true;
     }
+    finishedDownload = true;
+}
+
+void WebJsonFilesDownloader::AbandonStep() {
+    engine::Routines().Stop(fetch_);
+    engine::Routines().Stop(step_);
     finishedDownload = true;
 }
 

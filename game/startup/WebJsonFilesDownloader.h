@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/routine/Routine.h"
+#include "engine/routine/RoutineRunner.h"
 #include "engine/scene/Component.h"
 
 #include <string>
@@ -46,6 +47,10 @@ class WebJsonFilesDownloader : public engine::Component {
                                         const JsonStringFromFile& jsonStringFromFile,
                                         const JsonStringToFile& jsonStringToFile);
 
+    // Lets the step under way go: its routines stop, so a late answer is never taken, and the
+    // step counts as finished.
+    void AbandonStep();
+
   protected:
     // Called when the fetch ended with the failure marker.
     virtual void OnFetchFailed() {}
@@ -55,6 +60,9 @@ class WebJsonFilesDownloader : public engine::Component {
               const std::string& resourceFolderSubString,
               const JsonStringFromFile& jsonStringFromFile,
               const JsonStringToFile& jsonStringToFile);
+
+    engine::RoutineHandle step_;
+    engine::RoutineHandle fetch_;
 };
 
 }  // namespace wagtide

@@ -87,6 +87,7 @@ engine::Routine WebLoadingManager::DownloadRoutine() {
     refresh_ = std::make_unique<ContentRefresh>(
         *baseUrls, *internetCheck_, *downloadJsonStringFromWeb_, *jsonStringFromFile,
         *jsonStringToFile_, *noImageDownloader, *mergeItemsDownloader);
+    refresh_->timeBudgetSeconds = contentRefreshBudgetSeconds;
     co_await refresh_->Run([this] { MoveLoadingBar(0.1f, 1.0f); });
     oldWagtideLastUpdates = refresh_->oldWagtideLastUpdates;
     newWagtideLastUpdates = refresh_->newWagtideLastUpdates;

@@ -55,6 +55,8 @@ class WebLoadingManager : public engine::Component {
     // The content server's base address and the connectivity probe (settings).
     std::string contentServerBaseAddress = BaseUrls::kDefaultContentServerBaseAddress;
     std::string probeUrl;
+    // Real seconds the whole content refresh may take before the game goes on (a setting).
+    double contentRefreshBudgetSeconds = 5.0;
     engine::Web* web = nullptr;
     const engine::Files* files = nullptr;
     // Opens the main scene (scene index 1); replaceable for tests.

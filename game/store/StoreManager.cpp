@@ -9,8 +9,8 @@
 #include "engine/ui/Button.h"
 #include "game/ads/AdsManager.h"
 #include "game/board/MergeItemAnimationManager.h"
-#include "game/branchview/BranchViewManager.h"
 #include "game/board/ReadyToSpawnManager.h"
+#include "game/branchview/BranchViewManager.h"
 #include "game/catalogue/GameData.h"
 #include "game/progression/CurrencyManager.h"
 #include "game/purchases/InAppManager.h"
@@ -376,8 +376,12 @@ void StoreManager::DailyOfferPurchaseAttempt(int index) {
 
 void StoreManager::DailyShopOfferAdCompleted() {
     const auto& offers = jsonPlayerData_->DailyShopOffers;
+    // The first advertisement offer that still has a purchase left today: a used-up one earlier in
+    // the list would take the watched ad for nothing.
     for (std::size_t k = 0; k < CountOf(offers); ++k) {
-        if ((*offers)[k].ShopOfferType == DailyShopOfferTypes::Ad) {
+        const PlayerDailyShopOffer& offer = (*offers)[k];
+        if (offer.ShopOfferType == DailyShopOfferTypes::Ad &&
+            offer.TotalPurchased < offer.MaxItemCount) {
             DailyOfferPurchaseAttempt(static_cast<int>(k));
             return;
         }

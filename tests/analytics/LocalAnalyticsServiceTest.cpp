@@ -61,12 +61,19 @@ TEST_F(LocalAnalyticsServiceTest, SentEventsAreNotSentAgainAndTheFileStaysBounde
 }
 
 TEST_F(LocalAnalyticsServiceTest, ABrokenFileIsLoggedAndANewOneStarted) {
-    std::ofstream(dir / LocalAnalyticsService::kFileName) << "{\"events\": [";
-    engine::LogCapture log;
-    LocalAnalyticsService analytics(dir.Path(), clock);
-    EXPECT_TRUE(log.ContainsError("analytics: unreadable"));
-    analytics.RecordEvent("after");
-    EXPECT_EQ(LocalAnalyticsService(dir.Path(), clock).UnsentCount(), 1u);
+    const std::string broken[] = {
+        "{\"events\": [",
+        // An event nested far too deep: refused before it is parsed, never written back.
+        "{\"events\": [{\"x\": " + std::string(100000, '[') + std::string(100000, ']') + "}]}",
+    };
+    for (const std::string& text : broken) {
+        std::ofstream(dir / LocalAnalyticsService::kFileName) << text;
+        engine::LogCapture log;
+        LocalAnalyticsService analytics(dir.Path(), clock);
+        EXPECT_TRUE(log.ContainsError("analytics: unreadable"));
+        analytics.RecordEvent("after");
+        EXPECT_EQ(LocalAnalyticsService(dir.Path(), clock).UnsentCount(), 1u);
+    }
 }
 
 }  // namespace

@@ -210,7 +210,7 @@ TEST_F(BoardIntegrityTest, RandomActionsKeepObjectsSlotsPanelsAndIndexInStep) {
     grid->random = &random;
     ExpectBoardConsistent();
     ASSERT_FALSE(HasFatalFailure());
-    for (int step = 0; step < 4000; ++step) {
+    for (int step = 0; step < 10000; ++step) {
         const std::string action = Act();
         SCOPED_TRACE("step " + std::to_string(step) + ": " + action);
         ExpectBoardConsistent();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "board/BoardFixture.h"
+#include "engine/core/Log.h"
 #include "game/board/MergeGridManager.h"
 #include "game/board/MergeItemManager.h"
 #include "game/board/MergeItemPanelManager.h"
@@ -56,6 +57,28 @@ TEST_F(ReadyToSpawnTest, QueuedItemsSurviveARestartInOrder) {
     EXPECT_EQ(queue[0].ItemId, kBone2);
     EXPECT_EQ(queue[1].ItemId, kCoins1);
     EXPECT_EQ(queue[2].ItemId, kShell0);
+}
+
+TEST_F(ReadyToSpawnTest, UnknownQueuedItemsAreDroppedWhenTheQueueLoadsAndTheButtonWorks) {
+    // Saved with content that had more items than the catalogue has now.
+    const int unknown = static_cast<int>(gameData.mergeItems.MergeItemsData.size());
+    for (int id : {unknown + 5, kBone2, -1, unknown}) saveManager->AddReadyToSpawnItem(Slot(0, id));
+    engine::LogCapture log;
+    LoadBoard({Slot(0, kBone0), Slot(1, kBone1, Lock::Unlocked, true)});
+    ASSERT_EQ(Queue().size(), 1u);
+    EXPECT_EQ(Queue()[0].ItemId, kBone2);
+    EXPECT_EQ(log.Count("ready-to-spawn entry 3 holds unknown merge item " +
+                        std::to_string(unknown) + ", dropped"),
+              1);
+    EXPECT_EQ(log.Count("ready-to-spawn entry 2 holds unknown merge item -1, dropped"), 1);
+    EXPECT_EQ(log.Count("ready-to-spawn entry 0 holds unknown merge item " +
+                        std::to_string(unknown + 5) + ", dropped"),
+              1);
+    EXPECT_EQ(readyToSpawnView->shownItemImage, "item_" + std::to_string(kBone2));
+    readyToSpawn->AddReadyToSpawnItemToGrid();
+    EXPECT_EQ(ActiveCount(), 2);
+    EXPECT_TRUE(Queue().empty());
+    ExpectBoardConsistent();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "game/catalogue/ContentFiles.h"
 
 #include "engine/core/Files.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -76,6 +77,37 @@ MergeItem& ItemOf(ContentSet& c, int id) {
     return c.mergeItems.MergeItemsData.at(id);
 }
 
+// Content the game plays although a designer likely did not mean it: a warning, never refused.
+class ContentWarning : public testing::TestWithParam<RuleCase> {};
+
+TEST_P(ContentWarning, IsReportedButNotRefused) {
+    ContentSet content = LoadBuiltInContent();
+    GetParam().breakIt(content);
+    EXPECT_EQ(Lines(CheckContent(content)), std::vector<std::string>{});
+    EXPECT_EQ(Lines(CheckContentWithWarnings(content).warnings), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BuiltInSetChangedOnce, ContentWarning,
+    testing::Values(
+        RuleCase{"ConsumableGenerator", [](ContentSet& c) { ItemOf(c, 9).Consumable = true; },
+                 "list_merge_items: mergeItems[9]: an item is both a consumable and a generator "
+                 "(a tap spends it; it never spawns)"},
+        RuleCase{"NoCoinPacks",
+                 [](ContentSet& c) { c.storeSettings.StoreIapPurchaseOptions.pop_back(); },
+                 "list_store: store_iap_purchase_options: has no Coins group"},
+        RuleCase{"NoGemPacks",
+                 [](ContentSet& c) {
+                     auto& groups = c.storeSettings.StoreIapPurchaseOptions;
+                     groups.erase(groups.begin());
+                 },
+                 "list_store: store_iap_purchase_options: has no Gems group"},
+        RuleCase{"BranchWithoutName",
+                 [](ContentSet& c) { c.mergeTree.MergeTreeData[2].BranchName.clear(); },
+                 "list_merge_tree: mergeTree[2].branch_name: a branch has no name (its title "
+                 "term)"}),
+    [](const testing::TestParamInfo<RuleCase>& info) { return std::string(info.param.name); });
+
 INSTANTIATE_TEST_SUITE_P(
     BuiltInSetBrokenOnce, ContentRule,
     testing::Values(
@@ -102,9 +134,6 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  "list_merge_items: mergeItems[140].item_spawn_cycle_count: a recharging "
                  "generator needs at least 2 cycles (with 1 it never recharges)"},
-        RuleCase{"ConsumableGenerator", [](ContentSet& c) { ItemOf(c, 9).Consumable = true; },
-                 "list_merge_items: mergeItems[9]: an item is either a consumable or a "
-                 "generator, not both"},
         RuleCase{"OriginBuildingUnknown",
                  [](ContentSet& c) { ItemOf(c, 96).ComesFrom[1].OriginId = 1; },
                  "list_merge_items: mergeItems[96].comes_from[1].origin_id: building 1 is not in "
@@ -236,9 +265,6 @@ INSTANTIATE_TEST_SUITE_P(
                  [](ContentSet& c) { c.storeSettings.SpinningWheel[7].Options[0].ItemId = 999; },
                  "list_store: spinning_wheel[7].options[0].item_id: item 999 is not in "
                  "list_merge_items (141 items)"},
-        RuleCase{"NoCoinPacks",
-                 [](ContentSet& c) { c.storeSettings.StoreIapPurchaseOptions.pop_back(); },
-                 "list_store: store_iap_purchase_options: has no Coins group"},
         RuleCase{"PiggyBankMissing",
                  [](ContentSet& c) {
                      c.mergeItems.MergeItemsData.pop_back();
@@ -296,7 +322,26 @@ TEST(ContentTool, BrokenFixtureExitsNonZeroWithTheProblemLines) {
     const auto folder = CatalogueFixture("broken_rules");
     const ToolRun run = RunContentTool("check " + folder.string());
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.output, engine::Files::ReadText(folder / "expected_problems.txt").value_or("?"));
+    EXPECT_EQ(run.output,
+              "warning: list_store: store_iap_purchase_options: has no Coins group\n" +
+                  engine::Files::ReadText(folder / "expected_problems.txt").value_or("?"));
+}
+
+TEST(ContentTool, WarningsArePrintedAndTheSetPasses) {
+    const testsupport::TempDir temp("content-warnings");
+    const auto folder = temp.Path();
+    std::filesystem::copy(BuiltInContentFolder(), folder,
+                          std::filesystem::copy_options::recursive);
+    auto store = nlohmann::json::parse(*engine::Files::ReadText(folder / "list_store.json"));
+    store["store_iap_purchase_options"].erase(1);
+    engine::Files::WriteTextAtomically(folder / "list_store.json", store.dump());
+    const ToolRun run = RunContentTool("check " + folder.string());
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output.rfind("warning: list_store: store_iap_purchase_options: has no Coins "
+                               "group\ncontent ok: ",
+                               0),
+              0u)
+        << run.output;
 }
 
 TEST(ContentTerms, MissingOrEmptyTermsAreNamed) {

@@ -154,11 +154,34 @@ TEST(JsonFileReading, ErrorTextNamesFilePlaceAndProblem) {
               "downloaded: mergeItems[0].item_id: 4294967296 does not fit a 32-bit integer");
 }
 
-TEST(JsonFileReading, DeeplyNestedValueFailsWithoutCrashing) {
-    const std::string deep = std::string(200000, '[') + std::string(200000, ']');
-    const auto result = ParseMergeItems(ItemFile("\"item_id\": " + deep));
-    ASSERT_FALSE(result.Ok());
-    EXPECT_EQ(result.Error().place, "mergeItems[0].item_id");
+// Hostile shapes are refused before the text is parsed, wherever in the file they are (also in
+// a member the records ignore), and linear time: none reaches the parser or the readers.
+TEST(JsonFileReading, HostileShapesFailBeforeParsing) {
+    const auto deep = [](std::size_t n) { return std::string(n, '[') + std::string(n, ']'); };
+    std::string manyMembers = "{";
+    for (int i = 0; i < 100000; ++i) manyMembers += (i ? ",\"m" : "\"m") + std::to_string(i) + "\":0";
+    manyMembers += "}";
+    struct Case {
+        std::string text;
+        std::string problem;
+    };
+    const Case cases[] = {
+        {ItemFile("\"item_id\": " + deep(200000)), "nested deeper than 64 levels"},
+        {ItemFile("\"ignored\": " + deep(65)), "nested deeper than 64 levels"},
+        {"{\"mergeItems\": [], \"extra\": " + manyMembers + "}", "more than 20000 members"},
+        {"{\"x\": \"" + std::string(5u << 20, 'a') + "\"}", "more than 4194304"},
+    };
+    for (const Case& c : cases) {
+        const auto result = ParseMergeItems(c.text);
+        ASSERT_FALSE(result.Ok());
+        EXPECT_EQ(result.Error().place, "top level");
+        EXPECT_NE(result.Error().message.find(c.problem), std::string::npos)
+            << result.Error().ToString();
+    }
+    // Brackets inside texts are not nesting; 64 levels are fine.
+    EXPECT_TRUE(ParseMergeItems("{\"note\": \"" + std::string(1000, '[') + "\", \"x\": " + deep(63) +
+                                "}")
+                    .Ok());
 }
 
 // The map's file version and three manifest versions are 64-bit; every other version is not.

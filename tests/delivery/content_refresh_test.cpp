@@ -74,7 +74,10 @@ class GameSide {
           internetCheck_(web_, wagtide::InternetCheck::DefaultProbeAddress(baseUrls_)),
           download_(web_),
           refresh_(baseUrls_, internetCheck_, download_, device.Reader(), device.Writer(), noImage_,
-                   mergeItems_) {}
+                   mergeItems_) {
+        // Only the test of the budget runs into it, however slow a loaded machine runs these.
+        refresh_.timeBudgetSeconds = 120.0;
+    }
 
     RefreshRun Run(const std::function<void()>& afterBarStep = {}) {
         RefreshRun run;
@@ -284,6 +287,29 @@ class HostileServer {
     bool released_ = false;
 };
 
+std::string Repeat(const std::string& part, std::size_t times) {
+    std::string text;
+    text.reserve(part.size() * times);
+    for (std::size_t i = 0; i < times; ++i) text += part;
+    return text;
+}
+
+std::string DeepNesting(std::size_t levels) {
+    return std::string(levels, '[') + std::string(levels, ']');
+}
+
+std::string ManyMembers(std::size_t count) {
+    std::string text = "{";
+    for (std::size_t i = 0; i < count; ++i)
+        text += (i == 0 ? "\"e" : ",\"e") + std::to_string(i) + "\":0";
+    return text + "}";
+}
+
+// The JSON object text with one more member "ignored" holding value.
+std::string WithMember(const std::string& objectText, const std::string& value) {
+    return objectText.substr(0, objectText.rfind('}')) + ",\"ignored\":" + value + "}";
+}
+
 // The bad answers a file can get; "hang" stands for a server that never answers.
 std::vector<std::pair<std::string, Answer>> BadAnswers(const std::string& goodText) {
     return {
@@ -298,12 +324,20 @@ std::vector<std::pair<std::string, Answer>> BadAnswers(const std::string& goodTe
         {"status 500", [](httplib::Response& res) { res.status = 500; }},
         {"huge body", Json("{\"pad\":\"" + std::string(3 * 1024 * 1024, 'x') + "\"}")},
         {"hang", nullptr},
+        // Shapes that parse but would crash or stall every later start once stored.
+        {"deep nesting in an ignored member", Json(WithMember(goodText, DeepNesting(30000)))},
+        {"30,000 extra members", Json(WithMember(goodText, ManyMembers(30000)))},
+        {"25,000 extra members at the top",
+         Json(goodText.substr(0, goodText.rfind('}')) + "," + ManyMembers(25000).substr(1))},
+        {"300,000 list elements", Json(WithMember(goodText, "[0" + Repeat(",0", 300000) + "]"))},
     };
 }
 
 engine::CurlWebSettings ImpatientSettings() {
     engine::CurlWebSettings settings;
-    settings.transferTimeoutMs = 500;
+    // Short for the answer that never comes, long enough for the good files on a loaded
+    // machine under the sanitizers.
+    settings.transferTimeoutMs = 3000;
     settings.maxBodyBytes = 1024 * 1024;
     return settings;
 }
@@ -371,6 +405,51 @@ TEST(HostileServerRefreshTest, ASetBrokenAcrossFilesIsRefusedWholeAndFetchedAgai
     EXPECT_EQ(stored["wagtideMergeTreeLastUpdate"], 3);
     EXPECT_EQ(stored["wagtideMergeItemsLastUpdate"], 3);
     EXPECT_TRUE(device.DeviceContentProblems().empty());
+}
+
+// A newer manifest whose files never answer: the whole refresh ends at its time budget, long
+// before the transfers' own time-outs, keeps what arrived before, and the stored manifest
+// records only the files that were stored. The next start fetches the rest.
+TEST(HostileServerRefreshTest, FilesThatNeverAnswerEndTheRefreshAtItsTimeBudget) {
+    DeviceFixture device;
+    device.CopyBuiltInToDevice();
+    device.WriteDevice("list_last_updates", Manifest(3, {}, "device").dump());
+    const std::string manifest = Manifest(4).dump();
+    engine::CurlWebSettings patient;
+    patient.transferTimeoutMs = 30000;
+    {
+        HostileServer server(R"(/wagtidejsons/1\.1\.1/list_(store|map|merge_items)\.json)",
+                             nullptr, manifest);
+        GameSide game(device, server.BaseUrl(), patient);
+        game.Refresh().timeBudgetSeconds = 1.0;
+        engine::LogCapture log;
+        const auto started = std::chrono::steady_clock::now();
+        auto run = game.Run();
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        ASSERT_TRUE(run.finished);
+        EXPECT_TRUE(game.Refresh().outOfTime);
+        EXPECT_LT(seconds, 10.0) << "the budget, not the 30 s transfer time-outs, ends the wait";
+        EXPECT_TRUE(log.ContainsError("content refresh out of time"));
+        EXPECT_TRUE(FromServer(device, "list_merge_settings"));
+        EXPECT_TRUE(FromServer(device, "list_puppies"));
+        for (const char* name : {"list_store", "list_merge_tree", "list_map", "list_merge_items"})
+            EXPECT_FALSE(FromServer(device, name)) << name;
+        auto stored = device.DeviceJson("list_last_updates");
+        EXPECT_EQ(stored["wagtideMergeSettingsLastUpdate"], 4);
+        EXPECT_EQ(stored["wagtidePuppiesLastUpdate"], 4);
+        for (const char* version : {"wagtideStoreLastUpdate", "wagtideMergeTreeLastUpdate",
+                                    "wagtideMapLastUpdate", "wagtideMergeItemsLastUpdate"})
+            EXPECT_EQ(stored[version], 3) << version;
+        EXPECT_TRUE(device.DeviceContentProblems().empty());
+    }
+    // The next start, with a server that answers, fetches what is still missing.
+    HostileServer server("/nothing-bad", Json("{}"), manifest);
+    GameSide game(device, server.BaseUrl(), patient);
+    ASSERT_TRUE(game.Run().finished);
+    EXPECT_FALSE(game.Refresh().outOfTime);
+    for (const char* name : kContentFiles) EXPECT_TRUE(FromServer(device, name)) << name;
+    EXPECT_EQ(device.DeviceJson("list_last_updates")["wagtideMapLastUpdate"], 4);
 }
 
 }  // namespace

@@ -225,6 +225,25 @@ TEST(StoredManifestTest, AnUnreadableDeviceCopyFallsBackToTheBuiltInCopy) {
     EXPECT_TRUE(log.ContainsError("using the built-in copy"));
 }
 
+TEST(StoredManifestTest, AHostileDeviceCopyFallsBackToTheBuiltInCopy) {
+    std::string manyMembers;
+    for (int i = 0; i < 100000; ++i) manyMembers += ",\"e" + std::to_string(i) + "\":0";
+    const std::string copies[] = {
+        "{\"wagtideMapLastUpdate\": 9, \"x\": " + std::string(40000, '[') +
+            std::string(40000, ']') + "}",
+        "{\"wagtideMapLastUpdate\": 9" + manyMembers + "}",
+    };
+    for (const std::string& copy : copies) {
+        DeviceFixture device;
+        wagtide::BaseUrls baseUrls(kBase);
+        device.WriteDevice("list_last_updates", copy);
+        engine::LogCapture log;
+        auto manifest = wagtide::ReadStoredManifest(device.Reader(), baseUrls);
+        EXPECT_EQ(manifest.WagtideMapLastUpdate, 1);
+        EXPECT_TRUE(log.ContainsError("using the built-in copy"));
+    }
+}
+
 TEST(StoredManifestTest, KeepsTheStoredVersionOfEveryFileThatHadToComeButDidNot) {
     wagtide::WagtideLastUpdates stored;
     stored.WagtideMapLastUpdate = 3;

@@ -29,7 +29,7 @@ struct GameRun {
 };
 
 inline std::string GameBinary() {
-    return std::string(WAGTIDE_BINARY_DIR) + "/app/wagtide";
+    return std::string(WAGTIDE_BINARY_DIR) + "/app/wagtide-headless";
 }
 
 // Writes the actions as a script file in folder and plays it with the game.
@@ -42,7 +42,9 @@ inline GameRun RunGame(const std::filesystem::path& folder, const nlohmann::json
     const auto logFile = folder / "game.log";
     std::vector<std::string> argv = {
         GameBinary(),    "--headless", "--data-dir", (folder / "data").string(), "--script",
-        script.string(), "--seed",     "7",          "--probe-timeout-ms",       "300"};
+        script.string(), "--seed",     "7",          "--probe-timeout-ms",       "300",
+        // A loaded test machine must not run into the refresh's time budget.
+        "--content-refresh-seconds", "120"};
     argv.insert(argv.end(), extraArguments.begin(), extraArguments.end());
     std::vector<char*> raw;
     for (auto& a : argv) raw.push_back(a.data());

@@ -187,4 +187,25 @@ TEST_F(GameRunTest, AScriptThatNamesAMissingObjectFails) {
     EXPECT_TRUE(run.Logged("no active object \"NoSuchButton\""));
 }
 
+TEST_F(GameRunTest, AWrongScriptEndsWithExitTwoAndALineNamingTheActionAndMember) {
+    const std::pair<json, std::string> scripts[] = {
+        {json::array({{{"do", "tap"}, {"object", 12}}}),
+         "action 0 (\"tap\"): member \"object\" must be a text"},
+        {json::array({{{"do", "screenshot"}, {"name", 3}}}),
+         "action 0 (\"screenshot\"): member \"name\" must be a text"},
+        {json::array({Tap("AcceptTermsButton"), {{"do", "frames"}, {"count", "many"}}}),
+         "action 1 (\"frames\"): member \"count\" must be a number"},
+    };
+    for (const auto& [actions, line] : scripts) {
+        auto run = e2e::RunGame(dir_.Path(), actions, {"--server", "http://127.0.0.1:9/"}, 60);
+        EXPECT_EQ(run.exitCode, 2) << run.log;
+        EXPECT_TRUE(run.Logged(line)) << run.log;
+    }
+    // A findSeconds past its bound is refused the same way.
+    auto run = e2e::RunGame(dir_.Path(), json::array({Tap("AcceptTermsButton")}),
+                            {"--server", "http://127.0.0.1:9/"}, 60, 1e300);
+    EXPECT_EQ(run.exitCode, 2) << run.log;
+    EXPECT_TRUE(run.Logged("member \"findSeconds\" must be between 0 and 3600")) << run.log;
+}
+
 }  // namespace

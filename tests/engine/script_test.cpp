@@ -59,19 +59,55 @@ TEST(ScriptTest, BrokenScriptsSayWhichActionIsWrong) {
     const Case cases[] = {
         {"not json", "not JSON"},
         {R"({"steps": []})", "no \"actions\""},
-        {R"({"actions": [{"do": "fly"}]})", "action 0: unknown action \"fly\""},
-        {R"({"actions": [{"do": "frames", "count": 1}, {"do": "tap"}]})", "action 1: no target"},
-        {R"({"actions": [{"do": "wait", "seconds": -1}]})", "action 0: wait needs"},
-        {R"({"actions": [{"do": "drag", "from": {"panel": 1}}]})", "drag needs"},
+        {R"({"actions": [{"do": "fly"}]})", "action 0 (\"fly\"): member \"do\": unknown action"},
+        {R"({"actions": [{"do": "frames", "count": 1}, {"do": "tap"}]})",
+         "action 1 (\"tap\"): no target"},
+        {R"({"actions": [{"do": "wait", "seconds": -1}]})",
+         "action 0 (\"wait\"): member \"seconds\" must be between 0 and"},
+        {R"({"actions": [{"do": "drag", "from": {"panel": 1}}]})", "member \"to\" is missing"},
         {R"({"actions": [{"do": "screenshot", "name": "../escape"}]})", "plain file name"},
         {R"({"actions": [{"do": "wheel", "x": 1, "y": 2}]})", "wheel needs \"steps\""},
         {R"({"actions": [{"do": "tap", "panel": 3}]})", "no target"},  // no resolver given
+        // Wrong types and numbers past their bounds: refused with the action and the member.
+        {R"({"actions": [{"do": 5}]})", "action 0: member \"do\" must be a text"},
+        {R"({"actions": [{"do": "tap", "object": 12}]})",
+         "action 0 (\"tap\"): member \"object\" must be a text"},
+        {R"({"actions": [{"do": "tap", "button": []}]})", "member \"button\" must be a text"},
+        {R"({"actions": [{"do": "screenshot", "name": 3}]})",
+         "action 0 (\"screenshot\"): member \"name\" must be a text"},
+        {R"({"actions": [{"do": "tap", "x": "1", "y": 2}]})", "member \"x\" must be a number"},
+        {R"({"actions": [{"do": "tap", "x": 1e300, "y": 2}]})", "member \"x\" must be between"},
+        {R"({"actions": [{"do": "frames", "count": 1e12}]})", "member \"count\" must be between"},
+        {R"({"actions": [{"do": "frames", "count": 2.5}]})", "member \"count\" must be a whole"},
+        {R"({"actions": [{"do": "wait", "seconds": "soon"}]})", "member \"seconds\" must be a number"},
+        {R"({"actions": [{"do": "drag", "from": 1, "to": {"x": 1, "y": 1}}]})",
+         "member \"from\": a target must be an object"},
+        {R"({"findSeconds": 1e300, "actions": []})", "member \"findSeconds\" must be between"},
+        {R"({"findSeconds": "20", "actions": []})", "member \"findSeconds\" must be a number"},
+        {R"([{"do": "quit"}, 7])", "action 1: an action must be an object"},
     };
     for (const Case& c : cases) {
         auto parsed = engine::ParseScript(c.text);
         EXPECT_FALSE(parsed.script) << c.text;
         EXPECT_NE(parsed.error.find(c.error), std::string::npos) << c.text << " -> " << parsed.error;
     }
+}
+
+std::string PanelResolver(std::string_view key, long long value) {
+    return key == "panel" ? "Panel_" + std::to_string(value) : std::string();
+}
+
+TEST(ScriptTest, AGameTargetMustBeAWholeNumberOfModestSize) {
+    for (const char* text : {R"([{"do": "tap", "panel": "3"}])", R"([{"do": "tap", "panel": 1.5}])",
+                             R"([{"do": "tap", "panel": 18446744073709551615}])"}) {
+        auto parsed = engine::ParseScript(text, &PanelResolver);
+        EXPECT_FALSE(parsed.script) << text;
+        EXPECT_NE(parsed.error.find("member \"panel\" must be a whole number"), std::string::npos)
+            << text << " -> " << parsed.error;
+    }
+    auto parsed = engine::ParseScript(R"([{"do": "tap", "panel": 62}])", &PanelResolver);
+    ASSERT_TRUE(parsed.script) << parsed.error;
+    EXPECT_EQ(parsed.script->actions[0].target, "Panel_62");
 }
 
 }  // namespace

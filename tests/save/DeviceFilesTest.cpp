@@ -2,9 +2,12 @@
 
 #include <filesystem>
 
+#include <nlohmann/json.hpp>
+
 #include "SaveTestSupport.h"
 #include "engine/core/Log.h"
 #include "game/save/BaseUrls.h"
+#include "game/save/CompactJsonText.h"
 #include "game/save/JsonStringFromFile.h"
 #include "game/save/JsonStringToFile.h"
 
@@ -12,6 +15,29 @@ namespace {
 
 using namespace wagtide;
 namespace fs = std::filesystem;
+
+// The device writer's one-pass compact copy is the text the ordered document would write: the
+// members in their order, numbers and texts written the same way.
+TEST(CompactJsonTextTest, WritesWhatTheOrderedDocumentWrites) {
+    std::vector<std::string> texts = {
+        R"({ "b" : 1, "a" : [ 1.5, -2, 1e3, 18446744073709551615, true, null, {} , [] ],
+             "t" : "caf\u00e9 \"q\" \\ \n", "e" : { "z" : { } } })",
+        "{}",
+    };
+    const fs::path content = fs::path(WAGTIDE_SOURCE_DIR) / "content" / "JsonFiles";
+    for (const auto& entry : fs::directory_iterator(content))
+        texts.push_back(engine::Files::ReadText(entry.path()).value());
+    for (const std::string& text : texts) {
+        const auto compact = wagtide::CompactJsonObject(text);
+        ASSERT_TRUE(compact) << text.substr(0, 60);
+        EXPECT_EQ(*compact, nlohmann::ordered_json::parse(text).dump()) << text.substr(0, 60);
+    }
+    for (const char* notAnObject : {"[1]", "3", "\"x\"", "", "{\"a\":", "{} {}"}) {
+        std::string problem;
+        EXPECT_FALSE(wagtide::CompactJsonObject(notAnObject, &problem)) << notAnObject;
+        EXPECT_FALSE(problem.empty()) << notAnObject;
+    }
+}
 
 TEST(BaseUrlsTest, AddressesJoinTheBaseAddressAndTheContentPath) {
     const BaseUrls urls("https://content.example.org/");

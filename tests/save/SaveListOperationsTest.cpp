@@ -493,3 +493,34 @@ TEST_F(SaveListOperationsTest, AppendingToAListAnOldSaveLacksMakesTheList) {
 }
 
 }  // namespace
+
+namespace {
+
+// The play-time list stays bounded and keeps its meaning: one entry per run and day, a day's
+// total exact past the per-day cap, the oldest days let go.
+TEST(DailySessionBounds, EntriesPerDayAndDaysAreBoundedWithoutLosingADaysTotal) {
+    savetest::SaveFixture world;
+    auto& save = *world.manager;
+    using Manager = wagtide::JsonPlayerDataManager;
+    const std::int64_t day = 1767225600;
+    std::int64_t total = 0;
+    for (std::size_t run = 0; run < Manager::kMaxSessionsPerDay + 10; ++run) {
+        save.AddDailySession(day, 60);
+        save.AddDailySession(day, 100, 60);  // the same run's later pause
+        total += 100;
+    }
+    const auto& lengths = *save.GetJsonPlayerData().DailySessions->front().SessionLength;
+    EXPECT_EQ(lengths.size(), Manager::kMaxSessionsPerDay);
+    std::int64_t sum = 0;
+    for (auto length : lengths) sum += length;
+    EXPECT_EQ(sum, total);
+
+    for (std::size_t d = 1; d <= Manager::kMaxSessionDays + 5; ++d)
+        save.AddDailySession(day + 86400 * static_cast<std::int64_t>(d), 30);
+    const auto& days = *save.GetJsonPlayerData().DailySessions;
+    EXPECT_EQ(days.size(), Manager::kMaxSessionDays);
+    EXPECT_EQ(days.back().DayInUnix,
+              day + 86400 * static_cast<std::int64_t>(Manager::kMaxSessionDays + 5));
+}
+
+}  // namespace

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <signal.h>
 #include <sys/resource.h>
 
@@ -143,6 +144,12 @@ TEST_F(SaveManagerLoadingTest, UnreadableSaveIsKeptAsideAndTheLastGoodCopyLoaded
          {"playerData.bak"},
          "is empty; loaded the last good copy"},
         {"white space, no copy", "   ", std::nullopt, -1, {}, "is empty; starting a new record"},
+        {"deeply nested, good copy",
+         "{\"ignored\": " + std::string(100000, '[') + std::string(100000, ']') + "}",
+         GoodSave(6),
+         6,
+         {"playerData.bak", aside},
+         "nested deeper than 64 levels"},
         {"garbage, broken copy",
          "nope",
          std::string("{\"cut"),
@@ -283,6 +290,57 @@ TEST_F(SaveManagerContentTest, BrokenDeviceCopyFallsBackToTheBuiltInCopyAndStays
     EXPECT_TRUE(log.ContainsError("content file list_map cannot be read"));
     EXPECT_TRUE(log.ContainsError("using the built-in copy"));
     EXPECT_EQ(f.folders.ReadFile(f.folders.JsonFiles() / "list_map"), R"({"jsonID": 5})");
+}
+
+// Each crash-safe write renames a new file over the save, so the file's inode tells whether it
+// was written.
+ino_t InodeOf(const fs::path& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 ? info.st_ino : 0;
+}
+
+TEST_F(SaveManagerContentTest, ASaveOnFileThatNeedsNoChangeIsNotWrittenAgain) {
+    GameData first;
+    M().LoadJsonFiles(first);  // a new record: written
+    const ino_t written = InodeOf(f.folders.SaveFile());
+    ASSERT_NE(written, 0u);
+    f.Restart();
+    GameData second;
+    M().LoadJsonFiles(second);
+    EXPECT_EQ(InodeOf(f.folders.SaveFile()), written) << "the file already holds the record";
+    M().IncreasePlayerCurrentCoins(5);
+    ASSERT_TRUE(M().SaveJsonPlayerData());
+    f.Restart();
+    const ino_t changed = InodeOf(f.folders.SaveFile());
+    EXPECT_NE(changed, written);
+    GameData third;
+    M().LoadJsonFiles(third);
+    EXPECT_EQ(InodeOf(f.folders.SaveFile()), changed);
+    EXPECT_EQ(M().GetJsonPlayerData().PlayerCurrentCoins, 5);
+}
+
+TEST_F(SaveManagerContentTest, HostileDeviceCopiesFallBackToTheBuiltInCopyOnEveryStart) {
+    std::string manyMembers = "{";
+    for (int i = 0; i < 100000; ++i) manyMembers += (i ? ",\"e" : "\"e") + std::to_string(i) + "\":0";
+    manyMembers += "}";
+    const std::pair<std::string, std::string> copies[] = {
+        {"deep nesting",
+         "{\"jsonID\": \"x\", \"ignored\": " + std::string(50000, '[') +
+             std::string(50000, ']') + "}"},
+        {"many members", "{\"jsonID\": \"x\", \"ignored\": " + manyMembers + "}"},
+    };
+    for (const auto& [what, text] : copies) {
+        SCOPED_TRACE(what);
+        f.folders.WriteFile(f.folders.JsonFiles() / "list_merge_items", text);
+        for (int start = 0; start < 2; ++start) {
+            engine::LogCapture lines;
+            GameData data;
+            M().LoadJsonFiles(data);
+            EXPECT_EQ(data.mergeItems.JsonId, "built-in list_merge_items");
+            EXPECT_TRUE(lines.ContainsError("content file list_merge_items cannot be read"));
+            EXPECT_TRUE(lines.ContainsError("using the built-in copy"));
+        }
+    }
 }
 
 TEST_F(SaveManagerContentTest, MissingContentFileLeavesItsFieldEmptyAndIsLogged) {

@@ -32,7 +32,10 @@ class ServerFixture {
         settings.port = 0;
         if (settings.certFile.empty()) settings.plainHttp = true;
         settings.contentDir = ContentDir();
-        settings.database = Database();
+        // Its own SQLite file unless the test names a database.
+        if (settings.database.kind == wagtide::server::DatabaseLocation::Kind::Sqlite &&
+            settings.database.file == wagtide::server::DefaultDatabasePath())
+            settings.database = wagtide::server::DatabaseLocation::SqliteFile(Database());
         server_ = std::make_unique<wagtide::server::ContentServer>(settings, std::move(validator));
     }
 

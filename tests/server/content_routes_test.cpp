@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <chrono>
 #include <string>
 #include <thread>
 
 #include "ServerFixture.h"
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "server/ContentValidation.h"
 #include "server/ProbePage.h"
@@ -170,6 +173,9 @@ TEST(GameContentCheckTest, ServesTheBuiltInContentAndRefusesAWrongShapedChange) 
         {"wrong types", "{\"mergeItems\": 5}"},
         {"an array", "[]"},
         {"truncated", before->body.substr(0, before->body.size() / 2)},
+        {"deep nesting in an ignored member",
+         before->body.substr(0, before->body.rfind('}')) + ",\"x\":" +
+             std::string(30000, '[') + std::string(30000, ']') + "}"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -180,6 +186,20 @@ TEST(GameContentCheckTest, ServesTheBuiltInContentAndRefusesAWrongShapedChange) 
         EXPECT_EQ(after->status, 200);
         EXPECT_EQ(after->body, before->body);
     }
+
+    // A change the check only warns about (no Coins group in the store) is a designer's valid
+    // change: it is served.
+    Rewrite(fixture.ContentDir() / "list_merge_items.json", before->body);
+    auto store = nlohmann::json::parse(
+        engine::Files::ReadText(fixture.ContentDir() / "list_store.json").value());
+    store["store_iap_purchase_options"].erase(1);
+    engine::LogCapture log;
+    Rewrite(fixture.ContentDir() / "list_store.json", store.dump());
+    auto served = client.Get(ContentPath("list_store").c_str());
+    ASSERT_TRUE(served);
+    EXPECT_EQ(served->status, 200);
+    EXPECT_EQ(nlohmann::json::parse(served->body)["store_iap_purchase_options"].size(),
+              store["store_iap_purchase_options"].size());
 }
 
 TEST_F(ContentRoutesTest, NothingOutsideTheSevenFilesIsReachable) {

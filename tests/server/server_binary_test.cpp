@@ -10,9 +10,14 @@
 #include <cstdio>
 #include <fstream>
 #include <memory>
+#include <mutex>
+#include <set>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/web/CurlWeb.h"
 #include "engine/web/WebForm.h"
@@ -125,6 +130,9 @@ TEST(ServerBinaryTest, UploadsCommandListsAndExportsWithoutWriting) {
 
     EXPECT_EQ(Output(binary + " --format count --since 2999-01-01"), "0\n");
     EXPECT_EQ(Output(binary + " --format count --since 0"), "3\n");
+    EXPECT_EQ(Output(binary + " --format count --device '1 _Android_'"), "1\n");
+    EXPECT_EQ(Output(binary + " --format count --device 'feedback: '"), "0\n");
+    EXPECT_EQ(Output(binary + " --format count --limit 2"), "2\n");
     EXPECT_NE(std::system((binary + " --since soon >/dev/null 2>&1").c_str()), 0);
     EXPECT_NE(std::system((ServerProcess::BinaryPath() + " uploads --db '" +
                            (dir / "none.db").string() + "' >/dev/null 2>&1")
@@ -192,6 +200,91 @@ TEST(ServerBinaryTest, RefusesToStartWithoutWhatItNeeds) {
         EXPECT_TRUE(WIFEXITED(status));
         EXPECT_NE(WEXITSTATUS(status), 0);
     }
+}
+
+// A --db value that cannot be used as it was meant stops the server at start with one clear
+// line, and leaves no file or folder behind.
+TEST(ServerBinaryTest, RefusesADatabaseItCannotUseAsMeant) {
+    TempDir dir("wagtide-server-db");
+    WriteContent(dir / "content");
+    std::filesystem::create_directories(dir / "afolder");
+    struct Case {
+        std::string db;
+        std::string line;
+    };
+    const Case cases[] = {
+        {"postgresql:uploads", "a PostgreSQL URL starts with postgresql://"},
+        {"mysql://root@127.0.0.1/uploads", "\"mysql:\" is no kind of database"},
+        {"file:uploads.db", "\"file:\" is no kind of database"},
+        {"", "--db is empty"},
+        {(dir / "afolder").string(), "is a folder"},
+        {"postgresql://wagtide:secret@127.0.0.1:1/uploads?connect_timeout=2",
+         "cannot connect to PostgreSQL at postgresql://wagtide:***@127.0.0.1:1/uploads"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.db);
+        std::string command = "cd '" + dir.Path().string() + "' && " +
+                              ServerProcess::BinaryPath() +
+                              " serve --http --host 127.0.0.1 --port 0 --content content --db '" +
+                              c.db + "' 2>&1; echo \"exit $?\"";
+        std::string output = Output(command);
+        EXPECT_NE(output.find(c.line), std::string::npos) << output;
+        EXPECT_EQ(output.find("secret"), std::string::npos) << output;
+        EXPECT_NE(output.find("exit 1"), std::string::npos) << output;
+        EXPECT_EQ(output.find("serving content on"), std::string::npos) << output;
+        std::string listing = Output("ls -A '" + dir.Path().string() + "'");
+        EXPECT_EQ(listing, "afolder\ncontent\n");
+    }
+    // The uploads command refuses the same values.
+    EXPECT_NE(Output(ServerProcess::BinaryPath() + " uploads --db mysql://x/y 2>&1")
+                  .find("is no kind of database"),
+              std::string::npos);
+}
+
+// Killed outright while clients post: everything acknowledged before the kill is on file.
+TEST(ServerBinaryTest, SigkillUnderLoadLosesNoAcknowledgedUpload) {
+    TempDir dir("wagtide-server-kill");
+    WriteContent(dir / "content");
+    const std::string db = (dir / "uploads.sqlite3").string();
+    std::set<std::string> acknowledged;
+    std::mutex mutex;
+    {
+        ServerProcess server(dir.Path(),
+                             {"--http", "--content", (dir / "content").string(), "--db", db});
+        std::atomic<int> count{0};
+        std::vector<std::thread> clients;
+        for (int c = 0; c < 32; ++c) {
+            clients.emplace_back([&, c] {
+                httplib::Client client("127.0.0.1", server.Port());
+                client.set_connection_timeout(2, 0);
+                client.set_read_timeout(5, 0);
+                for (int u = 0; u < 2000; ++u) {
+                    engine::WebForm form;
+                    form.AddField("event", "{\"n\":" + std::to_string(u) + "}");
+                    form.AddField("deviceId", std::to_string(c) + "-" + std::to_string(u));
+                    auto res = client.Post("/wagtidejsons/phptest/test.php", form.Encode(),
+                                           "application/x-www-form-urlencoded");
+                    if (!res) break;
+                    if (res->status == 200) {
+                        std::lock_guard lock(mutex);
+                        acknowledged.insert(std::to_string(c) + "-" + std::to_string(u));
+                        ++count;
+                    }
+                }
+            });
+        }
+        while (count < 1500) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        server.Kill();
+        for (auto& t : clients) t.join();
+    }
+    const std::string exported =
+        Output(ServerProcess::BinaryPath() + " uploads --db '" + db + "' --format jsonl");
+    std::set<std::string> stored;
+    std::istringstream lines(exported);
+    for (std::string line; std::getline(lines, line);)
+        stored.insert(nlohmann::json::parse(line)["deviceId"].get<std::string>());
+    EXPECT_GE(acknowledged.size(), 1500u);
+    for (const auto& device : acknowledged) EXPECT_TRUE(stored.count(device)) << device;
 }
 
 }  // namespace

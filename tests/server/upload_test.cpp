@@ -28,10 +28,11 @@ std::string Form(const std::string& event, const std::string& deviceId) {
 
 std::vector<wagtide::server::Upload> StoredUploads(const std::filesystem::path& database) {
     std::string error;
-    auto archive = wagtide::server::UploadArchive::Open(database, error);
+    auto archive = wagtide::server::UploadArchive::Open(
+        wagtide::server::DatabaseLocation::SqliteFile(database), error);
     EXPECT_TRUE(archive) << error;
     std::vector<wagtide::server::Upload> uploads;
-    if (archive) archive->ForEachSince(0, 0, [&](const auto& u) { uploads.push_back(u); });
+    if (archive) archive->ForEach({}, [&](const auto& u) { uploads.push_back(u); });
     return uploads;
 }
 

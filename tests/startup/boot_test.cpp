@@ -170,17 +170,23 @@ TEST_F(StartRoutineTest, TheManagersAreWiredInTheirOrder) {
     EXPECT_EQ(Game().WiringOrder(), expected);
 }
 
-TEST_F(StartRoutineTest, AnOldSaveWithAnEmptyBoardGetsTheWholeFirstLaunchAgain) {
+TEST_F(StartRoutineTest, AnOldSaveWithAnEmptyBoardGetsTheStartingFieldButNoSecondGrant) {
     WriteSave(R"({"termsAccepted":true,"firstLaunch":false,"playerCurrentCoins":500,
-        "playerCurrentGems":3,"playerMergeItems":[],"PlayerInventorySlots":[],
+        "playerCurrentGems":3,"playerMergeItems":[],
+        "PlayerInventorySlots":[{"containsItem":true,"inventorySlotMergeItemContained":
+            {"PanelId":0,"ItemId":7,"ItemLockStatus":2,"TimeUnlocked":true}},
+            {"containsItem":false}],
         "playerPuppies":[{"puppyId":0,"puppyType":1,"puppyName":"Rex"}]})");
     OpenMainScene();
     const auto& save = MainSave();
-    const auto& settings = Game().gameData->mergeSettings;
     EXPECT_EQ(save.PlayerMergeItems->size(), 63u);
-    EXPECT_EQ(save.PlayerCurrentCoins, 500 + settings.PlayerStartingCoins);
-    EXPECT_EQ(save.PlayerCurrentGems, 3 + settings.PlayerStartingGems);
-    EXPECT_EQ((*save.PlayerInventorySlots)[0].InventorySlotMergeItemContained->ItemId, 132);
+    EXPECT_EQ(save.PlayerCurrentCoins, 500);
+    EXPECT_EQ(save.PlayerCurrentGems, 3);
+    ASSERT_TRUE(save.PlayerInventorySlots);
+    ASSERT_EQ(save.PlayerInventorySlots->size(), 2u);
+    ASSERT_TRUE((*save.PlayerInventorySlots)[0].InventorySlotMergeItemContained);
+    EXPECT_EQ((*save.PlayerInventorySlots)[0].InventorySlotMergeItemContained->ItemId, 7);
+    EXPECT_FALSE((*save.PlayerInventorySlots)[1].ContainsItem);
 }
 
 TEST_F(StartRoutineTest, LevelsKeptOnTheFirstPuppyMoveToThePlayer) {

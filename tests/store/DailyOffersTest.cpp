@@ -230,3 +230,22 @@ TEST(DailyOfferListTest, TheSavedListFollowsTheCatalogueCount) {
 }
 
 }  // namespace
+
+TEST(DailyOfferAdTest, AWatchedDealAdBuysTheFirstAdOfferWithAPurchaseLeft) {
+    StoreWorld world;
+    world.Load();
+    // Two advertisement offers today; the first is used up.
+    auto& offers = *world.record->DailyShopOffers;
+    for (auto& offer : offers) {
+        offer.ShopOfferType = DailyShopOfferTypes::Ad;
+        offer.MaxItemCount = 1;
+        offer.TotalPurchased = 0;
+    }
+    offers[0].TotalPurchased = 1;
+    const std::size_t queued = world.QueueLength();
+    world.storeManager.DailyShopOfferAdCompleted();
+    EXPECT_EQ(offers[0].TotalPurchased, 1);
+    EXPECT_EQ(offers[1].TotalPurchased, 1) << "the next offer with a purchase left is bought";
+    EXPECT_EQ(world.QueueLength(), queued + 1);
+    EXPECT_EQ(world.SavedRecord().DailyShopOffers->at(1).TotalPurchased, 1);
+}

@@ -72,6 +72,7 @@ class ServerProcess {
     ServerProcess& operator=(const ServerProcess&) = delete;
 
     int Port() const { return port_; }
+    pid_t Pid() const { return pid_; }
     std::string BaseUrl(const std::string& scheme = "http") const {
         return scheme + "://127.0.0.1:" + std::to_string(port_) + "/";
     }
@@ -94,6 +95,16 @@ class ServerProcess {
         }
         pid_ = -1;
         return exitCode_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    // Kills the process at once (no chance to finish anything) and reaps it.
+    void Kill() {
+        if (pid_ <= 0) return;
+        ::kill(pid_, SIGKILL);
+        int status = 0;
+        ::waitpid(pid_, &status, 0);
+        pid_ = -1;
+        exitCode_ = -1;
     }
 
     std::string Log() const {

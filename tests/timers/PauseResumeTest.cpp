@@ -45,7 +45,7 @@ TEST_F(PauseResumeTest, PausingAndResumingWriteTheBoardAndCurrencyChangesToTheSa
     EXPECT_EQ(SavedRecord().PlayerCurrentGems, 3);
 }
 
-TEST_F(PauseResumeTest, EveryPauseRecordsThePlayTimeSinceTheAppStartedUnderTheDayOfThePause) {
+TEST_F(PauseResumeTest, ARunKeepsOneEntryADayThatItsLastPauseWritesToTheFile) {
     engine::LogCapture log;
     WireOfflineUploader();
     world.save.SetSessionStartTime();
@@ -53,6 +53,8 @@ TEST_F(PauseResumeTest, EveryPauseRecordsThePlayTimeSinceTheAppStartedUnderTheDa
     world.Load();
     world.RunSeconds(90);
     engine::Scenes().BroadcastPause(true);
+    EXPECT_EQ(SavedRecord().DailySessions->front().SessionLength, (std::vector<std::int64_t>{90}))
+        << "the pause's own entry is in the file it writes (a quit is a last pause)";
     engine::Scenes().BroadcastPause(false);
     world.RunSeconds(30);
     engine::Scenes().BroadcastPause(true);
@@ -61,10 +63,23 @@ TEST_F(PauseResumeTest, EveryPauseRecordsThePlayTimeSinceTheAppStartedUnderTheDa
     ASSERT_EQ(world.record->DailySessions->size(), 1u);
     const wagtide::PlayerSessionData& today = world.record->DailySessions->front();
     EXPECT_EQ(today.DayInUnix, world.time.GetDayTime());
-    EXPECT_EQ(today.SessionLength, (std::vector<std::int64_t>{90, 120}));
+    EXPECT_EQ(today.SessionLength, (std::vector<std::int64_t>{120}))
+        << "each pause measures the run from its start: the later one replaces the earlier";
+    EXPECT_EQ(SavedRecord().DailySessions->front().SessionLength, today.SessionLength);
     EXPECT_EQ(world.Now() - started, 120);
     EXPECT_EQ(log.Count("upload stats 1"), 2) << "only pauses upload";
     EXPECT_EQ(log.Count("error uploading, no connection"), 2);
+}
+
+TEST_F(PauseResumeTest, HundredsOfPausesInOneRunKeepOneEntry) {
+    world.save.SetSessionStartTime();
+    world.Load();
+    for (int i = 0; i < 300; ++i) {
+        engine::Scenes().BroadcastPause(true);
+        engine::Scenes().BroadcastPause(false);
+    }
+    EXPECT_EQ(world.record->DailySessions->size(), 1u);
+    EXPECT_EQ(world.record->DailySessions->front().SessionLength->size(), 1u);
 }
 
 TEST_F(PauseResumeTest, APauseBeforeTheClockIsStartedDoesNothing) {

@@ -242,10 +242,19 @@ void TimeManager::OnApplicationPause(bool paused) {
         currentTime = GetCurrentTime();
         CalculateEnergyReplenish();
     }
+    const bool recordSession =
+        paused && jsonPlayerData_ != nullptr && jsonPlayerDataManager_ != nullptr;
+    if (recordSession) {
+        const std::int64_t day = GetDayTime();
+        const std::int64_t length = GetCurrentTime() - jsonPlayerData_->SessionStartTime;
+        const bool sameDay = sessionRecordedLength_ >= 0 && sessionRecordedDay_ == day;
+        jsonPlayerDataManager_->AddDailySession(day, length,
+                                                sameDay ? sessionRecordedLength_ : -1);
+        sessionRecordedDay_ = day;
+        sessionRecordedLength_ = length;
+    }
     if (jsonPlayerDataManager_ != nullptr) jsonPlayerDataManager_->SaveJsonPlayerData();
-    if (!paused || jsonPlayerData_ == nullptr) return;
-    jsonPlayerDataManager_->AddDailySession(GetDayTime(),
-                                            GetCurrentTime() - jsonPlayerData_->SessionStartTime);
+    if (!recordSession) return;
     UploadStats();
 }
 

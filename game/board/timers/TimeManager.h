@@ -52,7 +52,9 @@ class TimeManager : public engine::Component {
     // Price of the speed-up in gems; 0 when there is nothing to speed up. Never negative.
     int GetGemPrice(MergeItemManager* item) const;
 
-    // Pause (true) and resume (false) of the app.
+    // Pause (true) and resume (false) of the app. A pause records this run's play time first and
+    // then writes the save, so the last pause before the app ends (a quit) is on file; later
+    // pauses of the same run and day update that entry instead of adding one.
     void OnApplicationPause(bool paused);
     void UploadStats();
 
@@ -92,6 +94,9 @@ class TimeManager : public engine::Component {
     MergeGridHighlightManager* mergeGridHighlightManager_ = nullptr;
     engine::RoutineHandle tickRoutine_;
     bool replenishTimeErrorLogged_ = false;
+    // The play-time entry this run has recorded: its day and length (-1 while none).
+    std::int64_t sessionRecordedDay_ = 0;
+    std::int64_t sessionRecordedLength_ = -1;
 };
 
 }  // namespace wagtide
