@@ -2,6 +2,7 @@
 
 #include "server/Compression.h"
 #include "server/FormDecoder.h"
+#include "server/LegalPages.h"
 #include "server/ProbePage.h"
 #include "server/TimeText.h"
 #include "server/UploadStore.h"
@@ -152,6 +153,13 @@ Response ContentServer::ProbePage() {
     return response;
 }
 
+Response ContentServer::HtmlPage(std::string_view page) {
+    Response response;
+    response.headers = "Content-Type: text/html; charset=utf-8\r\n";
+    response.body = std::string(page);
+    return response;
+}
+
 http::HttpHandler::Screening ContentServer::Screen(const HttpRequest& request,
                                                    const http::RequestContext& context) {
     Screening screening;
@@ -186,6 +194,13 @@ http::HttpHandler::Screening ContentServer::Screen(const HttpRequest& request,
         screening.answer = IsGetOrHead(request) ? ProbePage() : MethodNotAllowed("GET, HEAD");
         return screening;
     }
+    if (path == kTermsOfUsePath || path == kPrivacyPolicyPath) {
+        screening.answer =
+            IsGetOrHead(request)
+                ? HtmlPage(path == kTermsOfUsePath ? kTermsOfUsePage : kPrivacyPolicyPage)
+                : MethodNotAllowed("GET, HEAD");
+        return screening;
+    }
     const std::string_view prefix = kContentPrefix;
     std::string_view name = path;
     if (name.substr(0, prefix.size()) == prefix && name.size() > prefix.size() + 5 &&
@@ -206,8 +221,8 @@ Response ContentServer::ServeContent(const HttpRequest& request, std::string_vie
     if (!version) return Response::Text(503, "content file unavailable");
 
     const std::string* acceptEncoding = request.Header("accept-encoding");
-    bool gzip = !version->gzipBody.empty() && acceptEncoding != nullptr &&
-                AcceptsGzip(*acceptEncoding);
+    bool gzip =
+        !version->gzipBody.empty() && acceptEncoding != nullptr && AcceptsGzip(*acceptEncoding);
     const std::string& etag = gzip ? version->gzipEtag : version->etag;
     Response response;
     response.headers = gzip ? version->gzipHeaders : version->plainHeaders;
@@ -235,7 +250,8 @@ void ContentServer::Handle(const HttpRequest&, std::string body,
     if (!form.Ok()) return sink.Send(Response::Text(400, form.error));
     const std::string* event = form.Find("event");
     const std::string* deviceId = form.Find("deviceId");
-    if (event == nullptr || event->empty()) return sink.Send(Response::Text(400, "missing field event"));
+    if (event == nullptr || event->empty())
+        return sink.Send(Response::Text(400, "missing field event"));
     if (deviceId == nullptr || deviceId->empty())
         return sink.Send(Response::Text(400, "missing field deviceId"));
 

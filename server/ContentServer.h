@@ -47,6 +47,7 @@ class ContentServer : private http::HttpHandler {
                 const http::RequestContext& context, http::ResponseSink sink) override;
     http::Response ServeContent(const http::HttpRequest& request, std::string_view name);
     static http::Response ProbePage();
+    static http::Response HtmlPage(std::string_view page);
 
     ServerSettings settings_;
     ContentLibrary library_;

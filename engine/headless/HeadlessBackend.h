@@ -26,7 +26,9 @@ class HeadlessBackend final : public Backend {
     void PreparePicture(std::string_view name) override { preparedPictures_.emplace_back(name); }
     const std::vector<std::string>& PreparedPictures() const { return preparedPictures_; }
     void Present(const DrawList& frame) override;
-    TextMeasurer& Text() override { return text_; }
+    TextMeasurer& Text() override { return measurer_ != nullptr ? *measurer_ : text_; }
+    // Measures with another measurer (the real fonts, for layout checks); null: fixed advance.
+    void UseTextMeasurer(TextMeasurer* measurer) { measurer_ = measurer; }
     Audio& Sound() override { return audio_; }
     Device& Platform() override { return device_; }
     bool SaveScreenshot(const std::filesystem::path&) override { return false; }
@@ -47,6 +49,7 @@ class HeadlessBackend final : public Backend {
     Vec2 screen_;
     std::vector<InputEvent> queued_;
     FixedAdvanceTextMeasurer text_;
+    TextMeasurer* measurer_ = nullptr;
     RecordingAudio audio_;
     RecordingDevice device_;
     RecordedFrame lastFrame_;

@@ -49,6 +49,8 @@ struct TextRun {
     Color color;
     bool bold = false;
     float sizeScale = 1.0f;
+    // Drawn in the display face (titles and big numbers) instead of the text face.
+    bool display = false;
 };
 
 struct DrawText {

@@ -20,6 +20,12 @@ const char* FaceName(FontFace face) {
             return "bold";
         case FontFace::Emoji:
             return "emoji";
+        case FontFace::Display:
+            return "display";
+        case FontFace::Fallback:
+            return "fallback";
+        case FontFace::FallbackBold:
+            return "fallback_bold";
     }
     return "regular";
 }
@@ -32,6 +38,12 @@ std::vector<fs::path> DefaultCandidates(FontFace face) {
             return {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"};
         case FontFace::Emoji:
             return {"/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf"};
+        case FontFace::Display:
+            return {};
+        case FontFace::Fallback:
+            return {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"};
+        case FontFace::FallbackBold:
+            return {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"};
     }
     return {};
 }
@@ -49,7 +61,8 @@ FontLibrary::FontLibrary(const fs::path& assetsDir) {
             manifest = nlohmann::json::object();
         }
     }
-    for (FontFace face : {FontFace::Regular, FontFace::Bold, FontFace::Emoji}) {
+    for (FontFace face : {FontFace::Regular, FontFace::Bold, FontFace::Emoji, FontFace::Display,
+                          FontFace::Fallback, FontFace::FallbackBold}) {
         std::vector<fs::path> candidates;
         const auto& fonts = manifest.value("fonts", nlohmann::json::object());
         if (fonts.is_object() && fonts.contains(FaceName(face))) {
@@ -65,10 +78,14 @@ FontLibrary::FontLibrary(const fs::path& assetsDir) {
                 add(listed);
         }
         for (auto& fallback : DefaultCandidates(face)) candidates.push_back(fallback);
-        if (!LoadFace(face, candidates))
+        if (!LoadFace(face, candidates) && face != FontFace::Display)
             Log::Error(std::string("no ") + FaceName(face) + " font could be loaded");
     }
-    if (!Has(FontFace::Bold) && Has(FontFace::Regular)) data_[1] = data_[0];
+    auto at = [this](FontFace face) -> std::shared_ptr<const MappedFile>& {
+        return data_[static_cast<int>(face)];
+    };
+    if (!Has(FontFace::Bold) && Has(FontFace::Regular)) at(FontFace::Bold) = at(FontFace::Regular);
+    if (!Has(FontFace::Display)) at(FontFace::Display) = at(FontFace::Bold);
 }
 
 FontLibrary::~FontLibrary() {

@@ -13,14 +13,18 @@
 
 namespace engine {
 
-enum class FontFace : std::uint8_t { Regular, Bold, Emoji };
+// Display: titles and big numbers. Fallback and FallbackBold: characters the text and display
+// faces lack (symbols, other scripts).
+enum class FontFace : std::uint8_t { Regular, Bold, Emoji, Display, Fallback, FallbackBold };
+inline constexpr int kFontFaceCount = 6;
 
 // The text and emoji fonts, mapped into memory (only the pages of the glyphs drawn are read; see
 // MappedFile) and opened per pixel size on demand. Which
 // files to use comes from assets/fonts.json:
 // {"fonts": {"regular": ["fonts/MyFont.ttf", "/usr/share/fonts/.../DejaVuSans.ttf"], ...}}
-// (candidates in order, relative paths under assets/); without the file the system's DejaVu and
-// Noto Color Emoji fonts are used.
+// (candidates in order, relative paths under assets/; faces "regular", "bold", "emoji",
+// "display", "fallback", "fallback_bold"); without the file the system's DejaVu and Noto Color
+// Emoji fonts are used. A missing display face uses the bold one.
 class FontLibrary {
   public:
     // Noto Color Emoji is a bitmap font with a single strike; it opens at this size only.
@@ -40,7 +44,7 @@ class FontLibrary {
   private:
     bool LoadFace(FontFace face, const std::vector<std::filesystem::path>& candidates);
 
-    std::shared_ptr<const MappedFile> data_[3];
+    std::shared_ptr<const MappedFile> data_[kFontFaceCount];
     std::unordered_map<std::uint64_t, TTF_Font*> open_;
 };
 

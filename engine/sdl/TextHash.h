@@ -27,6 +27,7 @@ class TextHash {
         for (std::uint32_t i = 0; i < count; ++i) {
             Add(runs[i].text);
             Add(runs[i].bold);
+            Add(runs[i].display);
             Add(runs[i].sizeScale);
             if (withColors) {
                 Add(runs[i].color.r);

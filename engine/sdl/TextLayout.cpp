@@ -38,7 +38,18 @@ bool JoinsEmoji(std::uint32_t cp) {
 TTF_Font* TextLayout::FontFor(FontLibrary& fonts, const TextRun& run, int pixelSize, int outline) {
     const float scale = run.sizeScale > 0 ? run.sizeScale : 1.0f;
     const int size = std::max(1, static_cast<int>(std::lround(pixelSize * scale)));
-    return fonts.Get(run.bold ? FontFace::Bold : FontFace::Regular, size, outline);
+    const FontFace face = run.display ? FontFace::Display
+                          : run.bold  ? FontFace::Bold
+                                      : FontFace::Regular;
+    return fonts.Get(face, size, outline);
+}
+
+TTF_Font* TextLayout::FallbackFor(FontLibrary& fonts, const TextRun& run, int pixelSize,
+                                  int outline) {
+    const float scale = run.sizeScale > 0 ? run.sizeScale : 1.0f;
+    const int size = std::max(1, static_cast<int>(std::lround(pixelSize * scale)));
+    return fonts.Get(run.display || run.bold ? FontFace::FallbackBold : FontFace::Fallback, size,
+                     outline);
 }
 
 float TextLayout::Width(TTF_Font* font, std::string_view text) {
@@ -62,15 +73,15 @@ float TextLayout::EmojiWidth(TTF_Font* textFont, std::string_view text) {
            EmojiScale(textFont);
 }
 
-void TextLayout::SplitEmoji(TTF_Font* font, std::string_view text, std::size_t begin,
-                            std::size_t end) {
+void TextLayout::SplitEmoji(TTF_Font* font, TTF_Font* fallback, std::string_view text,
+                            std::size_t begin, std::size_t end) {
     segments_.clear();
     TTF_Font* emoji = fonts_.Get(FontFace::Emoji, FontLibrary::kEmojiPixelSize);
     bool ascii = true;
     for (std::size_t i = begin; i < end && ascii; ++i)
         ascii = static_cast<unsigned char>(text[i]) < 0x80;
-    if (ascii || !emoji) {
-        segments_.push_back({begin, end, false});
+    if (ascii || (!emoji && !fallback)) {
+        segments_.push_back({begin, end, SegmentFont::Text});
         return;
     }
     const std::string_view word = text.substr(0, end);
@@ -80,14 +91,21 @@ void TextLayout::SplitEmoji(TTF_Font* font, std::string_view text, std::size_t b
         const std::uint32_t cp = NextCodePoint(word, pos);
         std::size_t peek = pos;
         const bool selected = peek < end && NextCodePoint(word, peek) == 0xFE0F;
-        const bool fromEmoji = cp >= 0x80 && TTF_GlyphIsProvided32(emoji, cp) &&
-                               (selected || !TTF_GlyphIsProvided32(font, cp));
-        const bool lastIsEmoji = !segments_.empty() && segments_.back().emoji;
+        const bool inText = cp < 0x80 || TTF_GlyphIsProvided32(font, cp);
+        const bool fromEmoji = cp >= 0x80 && emoji && TTF_GlyphIsProvided32(emoji, cp) &&
+                               (selected || !inText);
+        const bool lastIsEmoji =
+            !segments_.empty() && segments_.back().kind == SegmentFont::Emoji;
         const bool isEmoji = fromEmoji || (JoinsEmoji(cp) && lastIsEmoji);
-        if (!segments_.empty() && lastIsEmoji == isEmoji)
+        const bool fromFallback =
+            !isEmoji && !inText && fallback && TTF_GlyphIsProvided32(fallback, cp);
+        const SegmentFont kind = isEmoji        ? SegmentFont::Emoji
+                                 : fromFallback ? SegmentFont::Fallback
+                                                : SegmentFont::Text;
+        if (!segments_.empty() && segments_.back().kind == kind)
             segments_.back().end = pos;
         else
-            segments_.push_back({start, pos, isEmoji});
+            segments_.push_back({start, pos, kind});
     }
 }
 
@@ -122,6 +140,8 @@ void TextLayout::Run(const TextRun* runs, std::uint32_t runCount, int pixelSize,
         const std::string_view text = runs[r].text;
         TTF_Font* font = FontFor(fonts_, runs[r], pixelSize, 0);
         if (!font) continue;
+        TTF_Font* fallback = FallbackFor(fonts_, runs[r], pixelSize, 0);
+        if (fallback == font) fallback = nullptr;
         lastFont = font;
         std::size_t pos = 0;
         while (pos < text.size()) {
@@ -143,13 +163,18 @@ void TextLayout::Run(const TextRun* runs, std::uint32_t runCount, int pixelSize,
                 pos = end;
                 continue;
             }
-            if (!space) SplitEmoji(font, text, pos, end);
-            if (!space && (segments_.size() > 1 || segments_.front().emoji)) {
-                // A word mixing text and emoji: wrapped as a whole, each part its own piece.
+            if (!space) SplitEmoji(font, fallback, text, pos, end);
+            if (!space && (segments_.size() > 1 || segments_.front().kind != SegmentFont::Text)) {
+                // A word mixing text, symbols and emoji: wrapped as a whole, each part its own
+                // piece.
+                auto partWidth = [&](const Segment& seg, std::string_view part) {
+                    return seg.kind == SegmentFont::Emoji      ? EmojiWidth(font, part)
+                           : seg.kind == SegmentFont::Fallback ? Width(fallback, part)
+                                                               : Width(font, part);
+                };
                 float wordWidth = 0;
                 for (const Segment& seg : segments_) {
-                    const std::string_view part = text.substr(seg.begin, seg.end - seg.begin);
-                    wordWidth += seg.emoji ? EmojiWidth(font, part) : Width(font, part);
+                    wordWidth += partWidth(seg, text.substr(seg.begin, seg.end - seg.begin));
                 }
                 if (wrapWidth > 0 && !lineEmpty && x_ + wordWidth > wrapWidth + 0.5f) {
                     FinishLine(font);
@@ -157,16 +182,19 @@ void TextLayout::Run(const TextRun* runs, std::uint32_t runCount, int pixelSize,
                 }
                 for (const Segment& seg : segments_) {
                     const std::string_view part = text.substr(seg.begin, seg.end - seg.begin);
+                    const bool isFallback = seg.kind == SegmentFont::Fallback;
+                    const bool isEmoji = seg.kind == SegmentFont::Emoji;
                     TextPiece piece{r,
                                     static_cast<std::uint32_t>(seg.begin),
                                     static_cast<std::uint32_t>(part.size()),
                                     x_,
                                     0,
-                                    font};
-                    piece.emoji = seg.emoji;
-                    piece.emojiScale = seg.emoji ? EmojiScale(font) : 1.0f;
+                                    isFallback ? fallback : font};
+                    piece.emoji = isEmoji;
+                    piece.fallback = isFallback;
+                    piece.emojiScale = isEmoji ? EmojiScale(font) : 1.0f;
                     pieces_.push_back(piece);
-                    x_ += seg.emoji ? EmojiWidth(font, part) : Width(font, part);
+                    x_ += partWidth(seg, part);
                 }
                 contentWidth_ = x_;
                 pos = end;
@@ -175,8 +203,8 @@ void TextLayout::Run(const TextRun* runs, std::uint32_t runCount, int pixelSize,
             // A token continuing the line's last piece of this run is measured together with it,
             // so kerning and hinting agree with the piece as it is drawn.
             TextPiece* last = lineEmpty ? nullptr : &pieces_.back();
-            bool joins =
-                last && !last->emoji && last->run == r && last->begin + last->length == pos;
+            bool joins = last && !last->emoji && !last->fallback && last->run == r &&
+                         last->begin + last->length == pos;
             float tokenEnd =
                 joins ? last->x + Width(font, text.substr(last->begin, end - last->begin))
                       : x_ + Width(font, token);

@@ -24,6 +24,8 @@ struct TextPiece {
     // Emoji the text font lacks come from the colour emoji font, scaled to the text's height.
     bool emoji = false;
     float emojiScale = 1.0f;
+    // Characters the text font lacks but the fallback face has: font is that face then.
+    bool fallback = false;
 };
 
 // Places rich-text runs into lines: explicit line breaks, greedy word wrap at a width, each line
@@ -47,6 +49,9 @@ class TextLayout {
     float EmojiScale(TTF_Font* textFont);
     float EmojiWidth(TTF_Font* textFont, std::string_view text);
     static TTF_Font* FontFor(FontLibrary& fonts, const TextRun& run, int pixelSize, int outline);
+    // The face for characters FontFor's face lacks.
+    static TTF_Font* FallbackFor(FontLibrary& fonts, const TextRun& run, int pixelSize,
+                                 int outline);
 
   private:
     struct Line {
@@ -56,13 +61,15 @@ class TextLayout {
         std::uint32_t firstPiece = 0;
     };
     void FinishLine(TTF_Font* fallbackFont);
+    enum class SegmentFont : std::uint8_t { Text, Fallback, Emoji };
     struct Segment {
         std::size_t begin;
         std::size_t end;
-        bool emoji;
+        SegmentFont kind;
     };
-    // Splits text[begin, end) into runs for the text font and runs for the emoji font.
-    void SplitEmoji(TTF_Font* font, std::string_view text, std::size_t begin, std::size_t end);
+    // Splits text[begin, end) into runs for the text font, the fallback face and the emoji font.
+    void SplitEmoji(TTF_Font* font, TTF_Font* fallback, std::string_view text, std::size_t begin,
+                    std::size_t end);
 
     FontLibrary& fonts_;
     std::vector<TextPiece> pieces_;

@@ -58,8 +58,9 @@ bool TextTextures::Render(const DrawText& text, Entry& entry) {
                 if (!outlinePass) DrawEmoji(image, p, piece, outline);
                 continue;
             }
-            TTF_Font* font =
-                outlinePass ? TextLayout::FontFor(fonts_, run, pixelSize, outline) : p.font;
+            TTF_Font* font = !outlinePass ? p.font
+                             : p.fallback ? TextLayout::FallbackFor(fonts_, run, pixelSize, outline)
+                                          : TextLayout::FontFor(fonts_, run, pixelSize, outline);
             if (!font) continue;
             const Color color = outlinePass ? text.outlineColor : run.color;
             SdlSurfacePtr surface(TTF_RenderUTF8_Blended(font, piece.c_str(), ToSdl(color)));

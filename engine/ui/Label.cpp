@@ -17,6 +17,7 @@ Label::Label(const Label& other)
       text_(other.text_),
       fontSize_(other.fontSize_),
       bold_(other.bold_),
+      display_(other.display_),
       richText_(other.richText_) {}
 
 void Label::SetText(std::string_view text) {
@@ -37,6 +38,12 @@ void Label::SetBold(bool bold) {
     Touch();
 }
 
+void Label::SetDisplay(bool display) {
+    if (display == display_) return;
+    display_ = display;
+    Touch();
+}
+
 void Label::SetRichText(bool on) {
     if (on == richText_) return;
     richText_ = on;
@@ -53,6 +60,7 @@ const std::vector<TextRun>& Label::Runs() const {
             runs_.clear();
             if (!text_.empty()) runs_.push_back(TextRun{text_, c, bold_, 1.0f});
         }
+        for (TextRun& run : runs_) run.display = display_;
     }
     return runs_;
 }

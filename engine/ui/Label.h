@@ -26,6 +26,9 @@ class Label : public Graphic {
     void SetFontSize(float size);
     bool Bold() const { return bold_; }
     void SetBold(bool bold);
+    // The display face: a bubbly face for titles and big numbers (bold is then ignored).
+    bool Display() const { return display_; }
+    void SetDisplay(bool display);
     bool RichText() const { return richText_; }
     void SetRichText(bool on);
 
@@ -46,6 +49,7 @@ class Label : public Graphic {
     std::string text_;
     float fontSize_ = 40.0f;
     bool bold_ = false;
+    bool display_ = false;
     bool richText_ = true;
     mutable std::vector<TextRun> runs_;
     mutable std::uint64_t runsRevision_ = 0;

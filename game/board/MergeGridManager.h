@@ -31,6 +31,7 @@ class MergeGridNavigationManager;
 class MergeItemAnimationManager;
 class MergeItemManager;
 class MergeItemPanelManager;
+class PopUpManager;
 class ReadyToSpawnManager;
 class SelectionManager;
 class TimeManager;
@@ -109,6 +110,8 @@ class MergeGridManager : public engine::Component {
     BoardQuestHandIn* puppyQuestManager = nullptr;
     MergeItemAnimationManager* mergeItemAnimationManager = nullptr;
     BoardSounds* audioManager = nullptr;
+    // Tells the player why a tap is refused (a full board).
+    PopUpManager* popUpManager = nullptr;
     engine::Random* random = nullptr;
     // Removed item objects are moved under it (the item layer of the board).
     engine::SceneObject* mergeItemsCanvas = nullptr;
@@ -138,6 +141,7 @@ class MergeGridManager : public engine::Component {
     void SpawnFromGenerator(MergeItemManager* generator);
     int GenerateRarity(const std::vector<int>& chanceIsRare);
     void CheckMergeItemSpawnHighlight(MergeItemManager* mergeItem);
+    bool HasEmptyPanel() const;
 
     const MergeItem& CatalogueItem(int itemId) const;
     bool IsKnownItem(int itemId) const;

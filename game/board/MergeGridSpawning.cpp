@@ -17,6 +17,7 @@
 #include "game/progression/CurrencyManager.h"
 #include "game/save/JsonPlayerData.h"
 #include "game/save/JsonPlayerDataManager.h"
+#include "game/ui/popups/PopUpManager.h"
 
 namespace wagtide {
 namespace {
@@ -77,7 +78,11 @@ void MergeGridManager::SpawnFromGenerator(MergeItemManager* generator) {
         currencyManager->NoEnergy();
         return;
     }
-    if (inactiveMergeItems.empty()) return;
+    if (inactiveMergeItems.empty() || !HasEmptyPanel()) {
+        // Nothing is spent or counted; the player is told why nothing came out.
+        if (popUpManager) popUpManager->LoadPopUpInventoryFull();
+        return;
+    }
     const int fullCharge = item.ItemSpawnCycleCount * item.ItemSpawnCycleReplenishAmount;
     if (SlotRecord(generator).TotalSpawnCount >= fullCharge) return;
     if (item.ItemSpawnItems.empty()) {
@@ -135,6 +140,13 @@ void MergeGridManager::SpawnFromGenerator(MergeItemManager* generator) {
         if (selectionManager) selectionManager->CheckSpeedupPanel();
     }
     currencyManager->DecreaseEnergyValue(item.ItemSpawnEnergyCost);
+}
+
+bool MergeGridManager::HasEmptyPanel() const {
+    for (const MergeItemPanelManager* panel : mergeItemPanels) {
+        if (panel != nullptr && !panel->ContainsMergeItem()) return true;
+    }
+    return false;
 }
 
 int MergeGridManager::GenerateRarity(const std::vector<int>& chanceIsRare) {

@@ -64,15 +64,20 @@ MergeItemManager* BuildMergeItem(engine::SceneObject* parent, engine::Random* ra
     auto* lockedTile = lockedOverlay->AddComponent<engine::Image>();
     lockedTile->raycastTarget = false;
     lockedTile->drawPanel = true;
-    lockedTile->panel.radius = 22.0f;
-    lockedTile->SetColor(engine::Color::Hex(0xB8A898));
+    lockedTile->panel.radius = 24.0f;
+    lockedTile->panel.outlineWidth = 4.0f;
+    lockedTile->panel.outlineColor = Palette::kLockedTileRim;
+    lockedTile->SetColor(Palette::kLockedTile);
     engine::Image* lockedImage =
-        Picture(Child(lockedOverlay, "Lock", {side * 0.55f, side * 0.55f}), kLockedPicture);
+        Picture(Child(lockedOverlay, "Lock", {side * 0.5f, side * 0.5f}), kLockedPicture);
     lockedOverlay->SetActive(false);
 
     // The web lies over the picture without hiding it.
-    engine::Image* cobweb = Picture(Child(item, "Cobweb", {side, side}), kCobwebPicture);
-    cobweb->SetColor(engine::Color::Hex(0xFFFFFF, 0.55f));
+    engine::Image* cobweb = Picture(Child(item, "Cobweb", {side - 10.0f, side - 10.0f}),
+                                    kCobwebPicture);
+    cobweb->drawPanel = true;  // the veil under the web
+    cobweb->panel.radius = 24.0f;
+    cobweb->SetColor(Palette::kCobwebVeil);
     cobweb->Object().SetActive(false);
 
     engine::SceneObject* energy =
@@ -116,6 +121,7 @@ MergeItemManager* BuildMergeItem(engine::SceneObject* parent, engine::Random* ra
     view->lightCobwebImages = {kCobwebPicture};
     view->darkerCobwebImages = {kCobwebPicture};
     view->random = random;
+    view->mergeItemImageCobwebColor = Palette::kCobwebItem;
 
     auto* manager = item->AddComponent<MergeItemManager>();
     manager->mergeItemViewManager = view;

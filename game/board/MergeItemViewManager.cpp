@@ -9,6 +9,9 @@
 namespace wagtide {
 namespace {
 
+constexpr float kSpawnFlightHeight = 130.0f;
+constexpr float kSpawnFlightSeconds = 0.55f;
+
 void Show(engine::SceneObject* object, bool show) {
     if (object) object->SetActive(show);
 }
@@ -190,11 +193,16 @@ void MergeItemViewManager::MoveToPosition(engine::Vec2 position) {
 }
 
 void MergeItemViewManager::MoveToPositionAndScale(engine::Vec2 position, float endScale) {
+    // A new item pops out of where it comes from and arcs over the board to its panel, drawn
+    // above its neighbours on the way, so the player sees where it landed.
+    Object().SetAsLastSibling();
     engine::Sequence sequence = engine::Tweens().NewSequence();
-    sequence.Append(ItemScaleTo(endScale, 0.2f)).SetTarget(Object().Life());
+    sequence.Append(ItemScaleTo(endScale, kSpawnFlightSeconds * 0.6f).SetEase(engine::Ease::OutBack))
+        .SetTarget(Object().Life());
     ScaleItem(sequence);
     moveTween.Kill();
-    moveTween = JumpTo(&Object(), position, 20.0f, 0.5f);
+    moveTween = JumpTo(&Object(), position, kSpawnFlightHeight, kSpawnFlightSeconds)
+                    .SetEase(engine::Ease::OutQuad);
 }
 
 void MergeItemViewManager::PlayMergeableAnimation() {

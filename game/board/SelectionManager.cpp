@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/localization/Localization.h"
+#include "engine/routine/Wait.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -46,6 +47,18 @@ void SelectionManager::SetNoItemSelected(GameData* gameDataToSet,
     currencyManager = currencyManagerToSet;
     timeManager = timeManagerToSet;
     SetBaseTexts();
+    speedupPriceRoutine_.Stop();
+    if (timeManager != nullptr) {
+        speedupPriceRoutine_ = engine::Routines().Start(Life(), SpeedupPriceRoutine());
+    }
+}
+
+engine::Routine SelectionManager::SpeedupPriceRoutine() {
+    for (;;) {
+        const std::int64_t seen = timeManager->currentTime;
+        co_await engine::WaitUntil([this, seen] { return timeManager->currentTime != seen; });
+        if (speedupPanelShown) CheckSpeedupPanel();
+    }
 }
 
 std::string SelectionManager::Translate(const std::string& term) const {

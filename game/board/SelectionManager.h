@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/routine/Routine.h"
+#include "engine/routine/RoutineRunner.h"
 #include "engine/scene/Component.h"
 
 #include <functional>
@@ -124,6 +126,11 @@ class SelectionManager : public engine::Component {
     void Present();
     std::string Translate(const std::string& term) const;
     std::string Displayed(const LocalizedLabel& label) const;
+    // While the speed-up is offered, its price follows the clock: refreshed on every tick of
+    // the game clock, so the price shown is the one the next press takes.
+    engine::Routine SpeedupPriceRoutine();
+
+    engine::RoutineHandle speedupPriceRoutine_;
 
     GameData* gameData = nullptr;
     JsonPlayerData* jsonPlayerData = nullptr;

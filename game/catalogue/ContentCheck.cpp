@@ -170,8 +170,9 @@ class ContentChecker {
                 }
             }
             if (item.Consumable && item.ItemSpawn) {
-                report.Warn(at, "an item is both a consumable and a generator (a tap spends it; "
-                                "it never spawns)");
+                report.Warn(at,
+                            "an item is both a consumable and a generator (a tap spends it; "
+                            "it never spawns)");
             }
             if (item.Consumable && item.ConsumableValue < 0) {
                 report.Add(MemberPath(at, "consumable_value"), "a payout cannot be negative");
@@ -220,8 +221,7 @@ class ContentChecker {
             const std::string at = Path("mergeTree", b);
             if (branch.BranchItems.empty()) report.Add(at, "a branch needs at least one item");
             if (branch.BranchName.empty()) {
-                report.Warn(MemberPath(at, "branch_name"),
-                            "a branch has no name (its title term)");
+                report.Warn(MemberPath(at, "branch_name"), "a branch has no name (its title term)");
             }
             for (std::size_t level = 0; level < branch.BranchItems.size(); ++level) {
                 const std::int32_t id = branch.BranchItems[level];
@@ -760,11 +760,31 @@ std::optional<std::map<std::string, std::string>> ReadTermFile(
 }  // namespace
 
 ContentCheckResult CheckContentWithWarnings(const ContentSet& content) {
-    return ContentChecker(content).Run();
+    ContentCheckResult result = ContentChecker(content).Run();
+    auto unusable = ContentWarnings(content);
+    result.warnings.insert(result.warnings.end(), unusable.begin(), unusable.end());
+    return result;
 }
 
 std::vector<ContentProblem> CheckContent(const ContentSet& content) {
     return ContentChecker(content).Run().problems;
+}
+
+std::vector<ContentProblem> ContentWarnings(const ContentSet& content) {
+    std::vector<ContentProblem> warnings;
+    Reporter report(warnings, ContentFileNames::mergeItems);
+    const auto& items = content.mergeItems.MergeItemsData;
+    for (std::size_t n = 0; n < items.size(); ++n) {
+        const MergeItem& item = items[n];
+        if (!item.Consumable) continue;
+        const std::string at = MemberPath(Path("mergeItems", n), "consumable_type");
+        if (item.ConsumableType == ConsumableType::None) {
+            report.Add(at, "a consumable of type None is used up for nothing on a double tap");
+        } else if (item.ConsumableType == ConsumableType::TimeSpeedup) {
+            report.Add(at, "a consumable of type TimeSpeedup is refused on a double tap");
+        }
+    }
+    return warnings;
 }
 
 std::vector<ContentProblem> CheckContentFolder(const std::filesystem::path& folder) {
@@ -929,8 +949,8 @@ std::vector<ContentProblem> CheckPicturesFolder(const ContentSet& content,
             continue;
         }
         for (const auto& [name, picture] : manifest.Value().pictures) {
-            const int kinds = int(!picture.glyph.empty()) + int(!picture.png.empty()) +
-                              int(!picture.svg.empty());
+            const int kinds =
+                int(!picture.glyph.empty()) + int(!picture.png.empty()) + int(!picture.svg.empty());
             if (kinds != 1) {
                 problems.push_back(
                     {file, "pictures." + name, "a picture is a glyph, a png or an svg"});

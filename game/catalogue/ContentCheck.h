@@ -35,6 +35,10 @@ struct ContentCheckResult {
     std::vector<ContentProblem> warnings;
 };
 ContentCheckResult CheckContentWithWarnings(const ContentSet& content);
+// Content the game plays but that a player cannot use: consumables whose double tap gives nothing
+// (type None: the item vanishes) or is refused (type TimeSpeedup). Warnings, not problems: the
+// set still loads.
+std::vector<ContentProblem> ContentWarnings(const ContentSet& content);
 
 // Reads a folder and checks it: parse failures first, then (when every file parsed) the rules.
 std::vector<ContentProblem> CheckContentFolder(const std::filesystem::path& folder);

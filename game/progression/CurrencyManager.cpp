@@ -118,7 +118,7 @@ bool CurrencyManager::DecreaseGemsValue(int valueToDecreaseWith) {
         return true;
     }
     if (currencyViewManager != nullptr) currencyViewManager->ShakeGemsPanel();
-    OpenCurrencyTopUp();
+    OpenCurrencyTopUp(PopUpMessage::NotEnoughGems);
     return false;
 }
 
@@ -130,7 +130,7 @@ bool CurrencyManager::DecreaseCoinsValue(int valueToDecreaseWith) {
         return true;
     }
     if (currencyViewManager != nullptr) currencyViewManager->ShakeCoinsPanel();
-    OpenCurrencyTopUp();
+    OpenCurrencyTopUp(PopUpMessage::NotEnoughCoins);
     return false;
 }
 
@@ -186,6 +186,7 @@ bool CurrencyManager::DecreasePuppyCurrencyValue(int valueToDecreaseWith, QuestT
 }
 
 void CurrencyManager::NoEnergy() {
+    if (currencyViewManager != nullptr) currencyViewManager->ShakeEnergyPanel();
     OpenEnergyTopUp();
 }
 
@@ -210,15 +211,26 @@ engine::Vec2 CurrencyManager::GetCurrencyPosition(ConsumableType consumableType)
     }
 }
 
-// The store's top-up pop-ups: energy only, or energy, gems and coins.
-void CurrencyManager::OpenCurrencyTopUp() {
-    if (storeManager_ != nullptr) storeManager_->LoadCurrencyOnlyPopUp();
-    else engine::Log::Info("store currency pop-up not available yet");
+// The store's top-up pop-ups: energy only, or energy, gems and coins. Without a store the general
+// pop-up tells the player what is missing (and without that the request is only logged).
+void CurrencyManager::OpenCurrencyTopUp(PopUpMessage message) {
+    if (storeManager_ != nullptr) {
+        storeManager_->LoadCurrencyOnlyPopUp();
+    } else if (popUpManager_ != nullptr) {
+        popUpManager_->Show(message);
+    } else {
+        engine::Log::Info("store currency pop-up not available yet");
+    }
 }
 
 void CurrencyManager::OpenEnergyTopUp() {
-    if (storeManager_ != nullptr) storeManager_->LoadEnergyOnlyPopUp();
-    else engine::Log::Info("store energy pop-up not available yet");
+    if (storeManager_ != nullptr) {
+        storeManager_->LoadEnergyOnlyPopUp();
+    } else if (popUpManager_ != nullptr) {
+        popUpManager_->Show(PopUpMessage::NotEnoughEnergy);
+    } else {
+        engine::Log::Info("store energy pop-up not available yet");
+    }
 }
 
 // The puppy points pop-up opens here once the pop-ups exist; until then it is only logged.

@@ -26,6 +26,7 @@ class CurrencyViewManager;
 class CurrencySounds;
 enum class ConsumableType;
 enum class QuestType;
+enum class PopUpMessage;
 
 // The one place through which coins, gems, energy, experience and puppy points are spent and
 // earned. Every spend checks the saved balance first; a spend that cannot be paid changes
@@ -62,7 +63,8 @@ class CurrencyManager : public engine::Component {
     bool DecreaseEnergyValue(int valueToDecreaseWith);
     bool DecreasePuppyCurrencyValue(int valueToDecreaseWith, QuestType questType);
 
-    // The not-enough-energy reaction of a generator tap.
+    // The not-enough-energy reaction of a generator tap: the energy counter shakes and the
+    // energy top-up (until the store has one: the not-enough-energy pop-up) opens.
     void NoEnergy();
 
     // Where a reward of that kind flies to. Throws std::out_of_range for TimeSpeedup or a value
@@ -76,7 +78,7 @@ class CurrencyManager : public engine::Component {
 
   private:
     bool RefuseNegative(int value, const char* what) const;
-    void OpenCurrencyTopUp();
+    void OpenCurrencyTopUp(PopUpMessage message);
     void OpenEnergyTopUp();
     void OpenPuppyPointsPopUp(QuestType questType);
     void ShowSelectionBaseTexts();

@@ -1,5 +1,7 @@
 #include "game/progression/ExperienceManager.h"
 
+#include <algorithm>
+
 #include <string>
 
 #include "engine/core/Log.h"
@@ -58,6 +60,11 @@ void ExperienceManager::UpdateExperiencePanels() {
     if (experienceViewManager == nullptr) return;
     experienceViewManager->SetBadgeLevel(jsonPlayerData_->PlayerCurrentLevel);
     experienceViewManager->AnimateBadgeFill(Progress());
+    if (const auto required = Requirement()) {
+        experienceViewManager->SetBadgeValueText(
+            std::to_string(std::min(jsonPlayerData_->PlayerCurrentExperience, *required)) + "/" +
+            std::to_string(*required));
+    }
 }
 
 void ExperienceManager::ShowExperiencePanel() {

@@ -4,6 +4,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/ui/UiBurst.h"
 
 namespace wagtide {
 
@@ -53,9 +54,27 @@ void ExperienceViewManager::SetValueText(const std::string& text) {
                                                 kValueTextPadding);
 }
 
+void ExperienceViewManager::SetBadgeValueText(const std::string& text) {
+    if (nonPopUpBadgeValueText != nullptr) nonPopUpBadgeValueText->SetText(text);
+}
+
 void ExperienceViewManager::SetPanelLevel(int level) {
     if (experiencePanelBadgeLevel != nullptr) {
         experiencePanelBadgeLevel->SetText(std::to_string(level));
+    }
+    // A level that rises while the game runs is a moment: the first level shown is not.
+    if (shownLevel_ >= 0 && level > shownLevel_) Celebrate();
+    shownLevel_ = level;
+}
+
+void ExperienceViewManager::Celebrate() {
+    ++celebrations_;
+    if (experiencePanelBadge != nullptr) PopBadge(*experiencePanelBadge);
+    if (nonPopUpBadge != nullptr) PopBadge(*nonPopUpBadge);
+    if (celebrationLayer != nullptr && experiencePanelBadge != nullptr) {
+        const engine::Vec2 at = experiencePanelBadge->WorldCenter();
+        PlayBurst(*celebrationLayer, at, "star", 14, 360.0f, 96.0f);
+        PlayBurst(*celebrationLayer, at, "sparkle", 10, 230.0f, 70.0f, 1.2f);
     }
 }
 

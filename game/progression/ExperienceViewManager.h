@@ -28,6 +28,8 @@ class ExperienceViewManager : public engine::Component {
     void SetBadgeLevel(int level);
     void AnimateBadgeFill(float fraction);
     void SetBadgeVisible(bool visible);
+    // The numbers on the badge's bar ("215/330"); nothing without a label for them.
+    void SetBadgeValueText(const std::string& text);
     engine::Vec2 BadgePosition() const;
 
     void SetValueText(const std::string& text);
@@ -43,6 +45,7 @@ class ExperienceViewManager : public engine::Component {
     engine::SceneObject* nonPopUpBadge = nullptr;
     engine::Image* nonPopUpBadgeExperienceBar = nullptr;
     engine::Label* nonPopUpBadgeLevel = nullptr;
+    engine::Label* nonPopUpBadgeValueText = nullptr;
     // The pop-up.
     engine::SceneObject* experiencePanelPopUp = nullptr;
     engine::SceneObject* experiencePanelBadge = nullptr;
@@ -54,9 +57,18 @@ class ExperienceViewManager : public engine::Component {
     // Bars of the kit, used when set (root not null) instead of the fillable images.
     ProgressBarView nonPopUpBadgeProgressBar;
     ProgressBarView experiencePanelProgressBar;
+    // The layer the level-up burst plays on, above the pop-up's window; null: no burst.
+    engine::SceneObject* celebrationLayer = nullptr;
+
+    // How many level rises were celebrated (a burst and the badges' pop).
+    int Celebrations() const { return celebrations_; }
 
   private:
+    void Celebrate();
     static void AnimateFill(engine::Image* image, ProgressBarView& bar, float fraction);
+
+    int shownLevel_ = -1;
+    int celebrations_ = 0;
 };
 
 }  // namespace wagtide

@@ -29,6 +29,7 @@ using engine::SceneObject;
 using engine::Vec2;
 
 constexpr Vec2 kWindowSize{860, 1000};
+constexpr const char* kKeepPlayingTerm = "GENERAL/experience_keep_playing";
 
 engine::Label* LocalizedLabel(SceneObject* parent, const char* name, const char* term,
                               const TextStyle& style) {
@@ -93,7 +94,7 @@ engine::Image* BuildReward(SceneObject* content) {
     SceneObject* cardObject = &card->Object();
     engine::Label* caption =
         LocalizedLabel(cardObject, "Caption", MainSceneTerms::kLevelUpReward,
-                       TextStyle::Heading().Sized(40).Aligned(engine::HorizontalAlign::Left));
+                       TextStyle::Heading().Sized(36).Aligned(engine::HorizontalAlign::Left));
     caption->Object().StretchToParent(190, 0, 20, 0);
     MakePicture(cardObject, "Sparkle", "sparkle", {0, 0}, {-22, -22}, {64, 64});
     engine::Image* reward =
@@ -102,6 +103,12 @@ engine::Image* BuildReward(SceneObject* content) {
 }
 
 }  // namespace
+
+void ClaimOrContinue::Update(float) {
+    if (claim == nullptr || keepPlaying == nullptr) return;
+    const bool offered = claim->ActiveSelf();
+    if (keepPlaying->ActiveSelf() == offered) keepPlaying->SetActive(!offered);
+}
 
 void ExperiencePopUpOpener::OnEnable() {
     if (rewardPicture && gameData) {
@@ -138,6 +145,27 @@ void BuildExperiencePanel(SceneObject* layer, ExperienceViewManager& view,
         experience->ClaimLevelUpReward();
     });
     claim.root->SetActive(false);
+    // The call to action: the claim breathes while it waits.
+    auto* breathe = claim.root->AddComponent<IdleMotion>();
+    breathe->kind = IdleMotion::Kind::Pulse;
+    breathe->amount = 0.06f;
+    breathe->seconds = 0.9f;
+
+    ButtonView keepPlaying = MakeButton(content, "KeepPlayingButton", kKeepPlayingTerm, {440, 150},
+                                        ButtonKind::Secondary);
+    Place(*keepPlaying.root, {0.5f, 1}, {0, -10}, {440, 150});
+    keepPlaying.label->Object().AddComponent<engine::LocalizedText>()->SetTerm(kKeepPlayingTerm);
+    PopUpFrame* frame = popUp.frame;
+    keepPlaying.button->onClick.AddPersistentListener([frame, life = frame->Life()] {
+        if (life.Alive()) frame->Hide();
+    });
+    auto* swap = popUp.root->AddComponent<ClaimOrContinue>();
+    swap->claim = claim.root;
+    swap->keepPlaying = keepPlaying.root;
+
+    // The level-up burst plays above the window.
+    SceneObject* burst = MakeFill(popUp.root, "Celebration");
+    view.celebrationLayer = burst;
 
     auto* opener = popUp.root->AddComponent<ExperiencePopUpOpener>();
     opener->frame = popUp.frame;

@@ -26,6 +26,17 @@ class ExperiencePopUpOpener : public engine::Component {
     void OnEnable() override;
 };
 
+// While the claim is not offered its place holds a button that closes the pop-up, so the window
+// has no empty band.
+class ClaimOrContinue : public engine::Component {
+  public:
+    engine::SceneObject* claim = nullptr;
+    engine::SceneObject* keepPlaying = nullptr;
+
+  protected:
+    void Update(float) override;
+};
+
 // The experience pop-up: the level on a big star, the experience bar with its value, what is
 // still needed or that a level-up is ready, the reward, and the claim button. Built hidden on
 // the pop-up layer; assigns its parts to the experience view and binds the claim.

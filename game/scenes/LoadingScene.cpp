@@ -21,6 +21,8 @@
 #include "game/startup/WebLoadingManager.h"
 #include "game/ui/Palette.h"
 #include "game/ui/ScreenFit.h"
+#include "game/ui/UiBackdrop.h"
+#include "engine/scene/Camera.h"
 #include "game/ui/UiButton.h"
 #include "game/ui/UiLayoutHelpers.h"
 #include "game/ui/UiPanel.h"
@@ -38,25 +40,6 @@ engine::Label* MakeTermLabel(engine::SceneObject* parent, std::string name, std:
     text->label = label;
     text->SetTerm(std::move(term));
     return label;
-}
-
-void MakeBackdrop(engine::SceneObject* area) {
-    MakeFillPanel(area, "Background", PanelLook::Flat(Palette::kBackground, 0));
-    // Soft pastel blobs behind the title.
-    struct Blob {
-        Vec2 offset;
-        float size;
-        engine::Color colour;
-    };
-    const Blob blobs[] = {{{-300, 260}, 520, Palette::kBackgroundBlobA},
-                          {{330, 520}, 440, Palette::kBackgroundBlobB},
-                          {{-260, 1260}, 480, Palette::kBackgroundBlobC},
-                          {{320, 1500}, 380, Palette::kBackgroundBlobA}};
-    int i = 0;
-    for (const Blob& b : blobs) {
-        MakePanel(area, "Blob" + std::to_string(i++), {0.5f, 0.0f}, b.offset, {b.size, b.size},
-                  PanelLook::Flat(b.colour, b.size / 2));
-    }
 }
 
 void MakeTitleArt(engine::SceneObject* area) {
@@ -84,25 +67,31 @@ void MakeTitleArt(engine::SceneObject* area) {
 
 engine::SceneObject* MakeLoadingPanel(engine::SceneObject* area, WebLoadingManager& manager) {
     engine::Image* card =
-        MakePanel(area, "LoadingPanel", {0.5f, 1.0f}, {0, -220}, {860, 300}, PanelLook::Card());
+        MakePanel(area, "LoadingPanel", {0.5f, 1.0f}, {0, -220}, {860, 250}, PanelLook::Card());
     engine::SceneObject* caption =
         MakeChild(&card->Object(), "Caption", {0.5f, 0.0f}, {0, 36}, {760, 60});
     MakeTermLabel(caption, "CaptionText", "LOADING/loading", TextStyle::Heading());
 
     // The bar: a pill track with a filled pill on it whose fill amount is the progress.
-    engine::Image* track = MakePanel(&card->Object(), "LoadingBarTrack", {0.5f, 0.0f}, {-40, 130},
-                                     {660, 72}, PanelLook::Pill(Palette::kTrack));
-    engine::Image* fill = MakePanel(&track->Object(), "LoadingBar", {0.5f, 0.5f}, {0, 0}, {648, 60},
+    engine::Image* track = MakePanel(&card->Object(), "LoadingBarTrack", {0.5f, 0.0f}, {0, 126},
+                                     {700, 72}, PanelLook::Pill(Palette::kTrack));
+    engine::Image* fill = MakePanel(&track->Object(), "LoadingBar", {0.5f, 0.5f}, {0, 0}, {688, 60},
                                     PanelLook::Pill(Palette::kPrimary));
     fill->fillMethod = engine::FillMethod::Horizontal;
     fill->SetFillAmount(0.0f);
+    // The number ends at the bar's middle and a percent sign follows it.
     engine::SceneObject* percent =
-        MakeChild(&track->Object(), "LoadingBarTextArea", {0.5f, 0.5f}, {0, 0}, {300, 60});
-    engine::Label* percentText =
-        MakeLabel(percent, "LoadingBarText", "0", TextStyle::Number().Sized(40));
+        MakeChild(&track->Object(), "LoadingBarTextArea", {0.5f, 0.5f}, {-80, 0}, {160, 60});
+    TextStyle numberStyle = TextStyle::Number().Sized(40).Aligned(engine::HorizontalAlign::Right);
+    numberStyle.outlineWidth = 4;
+    numberStyle.outlineColor = Palette::kCard;
+    engine::Label* percentText = MakeLabel(percent, "LoadingBarText", "0", numberStyle);
+    engine::SceneObject* sign =
+        MakeChild(&track->Object(), "PercentSign", {0.5f, 0.5f}, {26, 0}, {52, 60});
+    MakeLabel(sign, "Text", "%", numberStyle.Aligned(engine::HorizontalAlign::Left).Sized(34));
 
     engine::Image* spinner =
-        MakePicture(&card->Object(), "Spinner", "paw", {0.5f, 0.0f}, {350, 128}, {72, 72});
+        MakePicture(&card->Object(), "Spinner", "paw", {0.5f, 0.0f}, {-250, 34}, {64, 64});
     engine::DoRotate(spinner->Object(), -360.0f, 1.2f)
         .SetEase(engine::Ease::Linear)
         .SetRelative()
@@ -142,9 +131,13 @@ engine::SceneObject* MakeTermsPanel(engine::SceneObject* area, WebLoadingManager
 }  // namespace
 
 void BuildLoadingScene(engine::Scene&, GameContext& context) {
+    // One rule for every screen: the background fills the window, the content keeps to the
+    // reference area.
+    engine::SceneObject* camera = engine::SceneObject::Create("LoadingCamera");
+    camera->AddComponent<engine::Camera>()->background = Palette::kBackground;
     engine::SceneObject* canvas = MakeScreenCanvas("LoadingCanvas", 0);
+    MakeScreenBackdrop(canvas);
     engine::SceneObject* area = MakeReferenceArea(canvas, "LoadingArea");
-    MakeBackdrop(area);
     MakeTitleArt(area);
 
     engine::SceneObject* managers = engine::SceneObject::Create("LoadingManagers");

@@ -72,6 +72,7 @@
 #include "game/store/WheelViewBuilder.h"
 #include "game/ui/Palette.h"
 #include "game/ui/ScreenFit.h"
+#include "game/ui/UiBackdrop.h"
 #include "game/ui/UiLayoutHelpers.h"
 #include "game/ui/UiPanel.h"
 #include "game/ui/popups/PopUpManager.h"
@@ -189,23 +190,7 @@ MainSceneServices* CreateServices(GameContext& context) {
 }
 
 SceneObject* AddBackground(SceneObject* canvas) {
-    SceneObject* background = MakeFill(canvas, "Background");
-    struct Blob {
-        engine::Vec2 anchor, offset;
-        float size;
-        engine::Color colour;
-    };
-    const Blob blobs[] = {{{0, 0}, {-240, -180}, 760, Palette::kBackgroundBlobA},
-                          {{1, 0.3f}, {280, 0}, 640, Palette::kBackgroundBlobB},
-                          {{0, 0.75f}, {-300, 0}, 620, Palette::kBackgroundBlobC},
-                          {{1, 1}, {260, 280}, 560, Palette::kBackgroundBlobA}};
-    int index = 0;
-    for (const Blob& blob : blobs) {
-        MakePanel(background, "Blob" + std::to_string(index++), blob.anchor, blob.offset,
-                  {blob.size, blob.size}, PanelLook::Pill(blob.colour))
-            ->raycastTarget = false;
-    }
-    return background;
+    return MakeScreenBackdrop(canvas);
 }
 
 Layers CreateLayers() {
@@ -572,6 +557,7 @@ void BuildMainScene(engine::Scene& /*scene*/, GameContext& context) {
     AssignGameManager(managers, board, *selection, *readyToSpawn, *services);
     AssignServices(managers, *services, context);
     AssignSettings(*managers.game, settings, audio);
+    board.mergeGridManager->popUpManager = managers.popUp;
     AssignPuppies(managers, board, puppyPanel, layers.popUps, abovePuppyScreens, *services, context,
                   audio);
     ConnectMapTasks(managers);

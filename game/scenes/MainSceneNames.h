@@ -25,7 +25,10 @@ inline constexpr const char* kLevelBadge = "LevelBadge";
 inline constexpr const char* kPuppyPanel = "PuppyPanel";
 inline constexpr const char* kPuppyNameTag = "PuppyNameTag";
 inline constexpr const char* kInventoryButton = "InventoryButton";
+// The ready-to-spawn slot is always drawn and always a valid target: a tap with an empty queue
+// does nothing. The item in it is shown while an item waits.
 inline constexpr const char* kReadyToSpawnButton = "ReadyToSpawnButton";
+inline constexpr const char* kReadyToSpawnItem = "ReadyToSpawnItem";
 inline constexpr const char* kBoardArea = "BoardArea";
 
 // Selection panel.

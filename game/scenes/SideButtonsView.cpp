@@ -43,7 +43,7 @@ ReadyToSpawnManager* BuildReadyToSpawnSlot(engine::SceneObject* band, GameData& 
     PanelLook slotLook = PanelLook::Pill(Palette::kCardInset);
     slotLook.outlineWidth = 5;
     slotLook.outlineColor = Palette::kOutline;
-    engine::Image* slot = MakePanel(band, "ReadyToSpawnSlot", {0, 0.5f}, kReadyToSpawnButtonAt,
+    engine::Image* slot = MakePanel(band, MainSceneNames::kReadyToSpawnButton, {0, 0.5f}, kReadyToSpawnButtonAt,
                                     kButtonSize, slotLook);
     slot->raycastTarget = false;
     MakePicture(&slot->Object(), "EmptyBox", "ready_box", {0.5f, 0.5f}, {0, 0}, {84, 84})
@@ -53,7 +53,7 @@ ReadyToSpawnManager* BuildReadyToSpawnSlot(engine::SceneObject* band, GameData& 
     ReadyToSpawnManager* manager =
         BuildReadyToSpawnButton(&slot->Object(), kRoundButtonDiameter, &view);
     engine::SceneObject* button = view->readyToSpawnButton;
-    button->SetName(MainSceneNames::kReadyToSpawnButton);
+    button->SetName(MainSceneNames::kReadyToSpawnItem);
     if (auto* picture = view->readyToSpawnButtonImage) {
         picture->Object().SetSizeDelta({112, 112});
     }

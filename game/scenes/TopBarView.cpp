@@ -1,5 +1,7 @@
 #include "game/scenes/TopBarView.h"
 
+#include <string>
+
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -25,11 +27,12 @@ using engine::Vec2;
 constexpr float kBarTop = 30.0f;
 constexpr float kCounterHeight = 88.0f;
 constexpr float kCounterTop = kBarTop + 12.0f;
+constexpr float kCounterTextSize = 40.0f;
 
 void BuildLevelBadge(SceneObject* screen, ExperienceViewManager& view,
                      ExperienceManager& experienceManager) {
     SceneObject* badge =
-        MakeChild(screen, MainSceneNames::kLevelBadge, {0, 0}, {24, kBarTop}, {250, 112});
+        MakeChild(screen, MainSceneNames::kLevelBadge, {0, 0}, {24, kBarTop}, {196, 112});
     // A clear hit area over the whole badge: a tap anywhere on it opens the experience panel.
     auto* hitArea = badge->AddComponent<engine::Image>();
     hitArea->SetColor(engine::Color{1, 1, 1, 0});
@@ -41,7 +44,7 @@ void BuildLevelBadge(SceneObject* screen, ExperienceViewManager& view,
     });
 
     engine::Image* fill =
-        MakeFillBar(badge, "ExperienceBar", {0, 0.5f}, {70, 4}, {176, 54}, Palette::kExperience);
+        MakeFillBar(badge, "ExperienceBar", {0, 0.5f}, {70, 4}, {124, 54}, Palette::kExperience);
 
     SceneObject* star = MakeChild(badge, "LevelStar", {0, 0.5f}, {0, 0}, {112, 112});
     auto* starImage = star->AddComponent<engine::Image>();
@@ -56,12 +59,21 @@ void BuildLevelBadge(SceneObject* screen, ExperienceViewManager& view,
     view.nonPopUpBadge = star;
     view.nonPopUpBadgeExperienceBar = fill;
     view.nonPopUpBadgeLevel = level;
+    // The numbers on the bar, right of the star (after the star, so the badge's first label
+    // stays its level).
+    TextStyle valueStyle = TextStyle::Number().Sized(20).With(Palette::kInkOnColour);
+    valueStyle.outlineWidth = 3;
+    valueStyle.outlineColor = Palette::kExperience;
+    SceneObject* valueArea = MakeChild(badge, "ExperienceValue", {0, 0.5f}, {98, 4}, {96, 54});
+    engine::Label* value = MakeLabel(valueArea, "Value", "", valueStyle, 0, 0);
+    view.nonPopUpBadgeValueText = value;
 }
 
 CounterView BuildCounter(SceneObject* screen, const char* name, const char* picture, float left,
                          float width) {
     // The "+" at the counter's end opens the store.
     CounterView counter = MakeCounter(screen, name, picture, 0, {width, kCounterHeight}, true);
+    if (counter.value) counter.value->SetFontSize(kCounterTextSize);
     Place(*counter.root, {0, 0}, {left, kCounterTop}, {width, kCounterHeight});
     return counter;
 }
@@ -95,13 +107,14 @@ void BuildTopBar(SceneObject* band, CurrencyViewManager& currencyView,
                  ExperienceViewManager& experienceView, ExperienceManager& experienceManager) {
     BuildLevelBadge(band, experienceView, experienceManager);
 
-    constexpr float kEnergyLeft = 318, kEnergyWidth = 216;
+    // Badge, energy, coins and gems share the width with room for each counter's icon and "+".
+    constexpr float kEnergyLeft = 240, kEnergyWidth = 250;
     // Built before the counter so that the counter is drawn over the tag's top edge.
     BuildEnergyCountdown(band, currencyView, kEnergyLeft, kEnergyWidth);
     const CounterView energy =
         BuildCounter(band, MainSceneNames::kEnergyCounter, "energy", kEnergyLeft, kEnergyWidth);
-    const CounterView coins = BuildCounter(band, MainSceneNames::kCoinsCounter, "coin", 578, 236);
-    const CounterView gems = BuildCounter(band, MainSceneNames::kGemsCounter, "gem", 858, 196);
+    const CounterView coins = BuildCounter(band, MainSceneNames::kCoinsCounter, "coin", 528, 256);
+    const CounterView gems = BuildCounter(band, MainSceneNames::kGemsCounter, "gem", 822, 234);
 
     currencyView.energyPanel = energy.root;
     currencyView.energyText = energy.value;

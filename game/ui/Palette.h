@@ -49,6 +49,13 @@ inline constexpr Color kBoardFrame = Color::Hex(0xF1D7C0);
 inline constexpr Color kCellLight = Color::Hex(0xFFFAF3);
 inline constexpr Color kCellDark = Color::Hex(0xF8E9DA);
 inline constexpr Color kCellSelected = Color::Hex(0xFFE27A);
+inline constexpr Color kCellOutline = Color::Hex(0xF3DECB);
+// A locked tile: a soft lilac tile with a white rim under a golden padlock.
+inline constexpr Color kLockedTile = Color::Hex(0xEADFF4);
+inline constexpr Color kLockedTileRim = Color::Hex(0xFFFFFF, 0.85f);
+// A cobweb: a pale veil and a white web over the item, which shows through slightly paled.
+inline constexpr Color kCobwebVeil = Color::Hex(0xFFFFFF, 0.38f);
+inline constexpr Color kCobwebItem = Color::Hex(0xF2EEF6);
 inline constexpr Color kDim = Color::Hex(0x3B2A46, 0.45f);
 
 // Tile colours for pictures drawn on an item tile (branch colours).

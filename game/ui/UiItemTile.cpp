@@ -1,19 +1,21 @@
 #include "game/ui/UiItemTile.h"
 
+#include <algorithm>
+
 #include "game/ui/Palette.h"
 #include "game/ui/UiLayoutHelpers.h"
 #include "game/ui/UiPanel.h"
 
 namespace wagtide {
 
-engine::Image* MakeBoardCell(engine::SceneObject* parent, std::string name, int panelId,
+engine::Image* MakeBoardCell(engine::SceneObject* parent, std::string name, int /*panelId*/,
                              float size) {
-    const int column = panelId % 7;
-    const int row = panelId / 7;
-    const bool light = (column + row) % 2 == 0;
-    return MakePanel(
-        parent, std::move(name), {0.5f, 0.5f}, {0, 0}, {size, size},
-        PanelLook::Flat(light ? Palette::kCellLight : Palette::kCellDark, size * 0.16f));
+    // Every cell alike: light slots with a soft rim on the board's warm tray, so empty cells
+    // read as places on one board.
+    PanelLook look = PanelLook::Flat(Palette::kCellLight, size * 0.2f);
+    look.outlineWidth = std::max(2.0f, size * 0.025f);
+    look.outlineColor = Palette::kCellOutline;
+    return MakePanel(parent, std::move(name), {0.5f, 0.5f}, {0, 0}, {size, size}, look);
 }
 
 void ItemTileView::SetPicture(std::string name) {

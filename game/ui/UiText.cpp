@@ -8,6 +8,7 @@ TextStyle TextStyle::Title() {
     TextStyle s;
     s.size = 64;
     s.bold = true;
+    s.display = true;
     return s;
 }
 
@@ -36,6 +37,7 @@ TextStyle TextStyle::Number() {
     TextStyle s;
     s.size = 46;
     s.bold = true;
+    s.display = true;
     return s;
 }
 
@@ -43,6 +45,7 @@ TextStyle TextStyle::OnButton() {
     TextStyle s;
     s.size = 50;
     s.bold = true;
+    s.display = true;
     s.color = Palette::kInkOnColour;
     s.outlineWidth = 3;
     s.outlineColor = Palette::kPrimaryLip;
@@ -53,6 +56,7 @@ void ApplyTextStyle(engine::Label& label, const TextStyle& style) {
     label.SetFontSize(style.size);
     label.SetColor(style.color);
     label.SetBold(style.bold);
+    label.SetDisplay(style.display);
     label.hAlign = style.align;
     label.vAlign = style.verticalAlign;
     label.wrap = style.wrap;

@@ -15,6 +15,8 @@ struct TextStyle {
     float size = 44.0f;
     engine::Color color = Palette::kInk;
     bool bold = false;
+    // The bubbly display face of titles, buttons and big numbers.
+    bool display = false;
     engine::HorizontalAlign align = engine::HorizontalAlign::Center;
     engine::VerticalAlign verticalAlign = engine::VerticalAlign::Middle;
     bool wrap = false;

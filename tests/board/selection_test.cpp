@@ -172,6 +172,30 @@ TEST_F(SelectionTest, SpeedupIsOfferedOnlyForAnEmptyGeneratorWithAPrice) {
     EXPECT_EQ(Save().PlayerCurrentGems, 100 - price) << "no price, no gems taken";
 }
 
+TEST_F(SelectionTest, SpeedupPriceFollowsTheClockWhileTheSelectionStays) {
+    PlayerDataMergeItem empty = Slot(0, kBasket0, Lock::Unlocked, false, 6);
+    empty.CooldownTime = clock->UnixSeconds();
+    LoadBoard({empty});
+    Save().PlayerCurrentGems = 1000;
+    selection->SetItemSelected(ItemOn(0));
+    ASSERT_TRUE(selection->speedupPanelShown);
+    const int first = selection->speedupCost;
+
+    // Each second the price shown is the price a press would take then.
+    bool dropped = false;
+    for (int second = 0; second < 900 && selection->speedupPanelShown; ++second) {
+        host->RunFor(1.0, 0.25);
+        const std::string shown = selection->shownSpeedupValue;
+        const int showing = std::stoi(shown);
+        selection->CheckSpeedupPanel();
+        if (!selection->speedupPanelShown) break;
+        ASSERT_EQ(shown, std::to_string(selection->speedupCost)) << "after " << second + 1 << " s";
+        EXPECT_LE(showing, first);
+        dropped = dropped || showing < first;
+    }
+    EXPECT_TRUE(dropped) << "the price falls as the recharge goes on";
+}
+
 TEST_F(SelectionTest, UnsellableGeneratorStillRefreshesItsSpeedup) {
     PlayerDataMergeItem empty = Slot(0, kBasket0, Lock::Unlocked, false, 6);
     empty.CooldownTime = clock->UnixSeconds();

@@ -52,6 +52,31 @@ TEST(BuiltInContent, EveryTermExistsInEveryLanguageAndEveryItemHasAPicture) {
               std::vector<std::string>{});
 }
 
+TEST(BuiltInContent, EveryConsumableGivesSomethingOnATap) {
+    EXPECT_EQ(Lines(ContentWarnings(LoadBuiltInContent())), std::vector<std::string>{});
+}
+
+TEST(ContentWarnings, ConsumablesThatGiveNothingOrAreRefusedAreWarnedAbout) {
+    ContentSet content = LoadBuiltInContent();
+    auto makeConsumable = [&](int id, ConsumableType type) {
+        MergeItem& item = content.mergeItems.MergeItemsData.at(id);
+        item.Consumable = true;
+        item.ConsumableType = type;
+        item.ConsumableValue = 0;
+    };
+    makeConsumable(126, ConsumableType::None);
+    makeConsumable(123, ConsumableType::TimeSpeedup);
+    // Not a consumable: a type of None on a plain item is the normal case.
+    content.mergeItems.MergeItemsData.at(10).ConsumableType = ConsumableType::None;
+    EXPECT_EQ(Lines(ContentWarnings(content)),
+              (std::vector<std::string>{
+                  "list_merge_items: mergeItems[123].consumable_type: a consumable of type "
+                  "TimeSpeedup is refused on a double tap",
+                  "list_merge_items: mergeItems[126].consumable_type: a consumable of type None "
+                  "is used up for nothing on a double tap"}));
+    EXPECT_EQ(Lines(CheckContent(content)), std::vector<std::string>{}) << "the set still loads";
+}
+
 // One broken rule each, applied to the built-in set: exactly its line comes out.
 struct RuleCase {
     RuleCase(const char* caseName, std::function<void(ContentSet&)> breaker, std::string line)
@@ -90,7 +115,11 @@ TEST_P(ContentWarning, IsReportedButNotRefused) {
 INSTANTIATE_TEST_SUITE_P(
     BuiltInSetChangedOnce, ContentWarning,
     testing::Values(
-        RuleCase{"ConsumableGenerator", [](ContentSet& c) { ItemOf(c, 9).Consumable = true; },
+        RuleCase{"ConsumableGenerator",
+                 [](ContentSet& c) {
+                     ItemOf(c, 9).Consumable = true;
+                     ItemOf(c, 9).ConsumableType = ConsumableType::Coins;
+                 },
                  "list_merge_items: mergeItems[9]: an item is both a consumable and a generator "
                  "(a tap spends it; it never spawns)"},
         RuleCase{"NoCoinPacks",
@@ -330,8 +359,7 @@ TEST(ContentTool, BrokenFixtureExitsNonZeroWithTheProblemLines) {
 TEST(ContentTool, WarningsArePrintedAndTheSetPasses) {
     const testsupport::TempDir temp("content-warnings");
     const auto folder = temp.Path();
-    std::filesystem::copy(BuiltInContentFolder(), folder,
-                          std::filesystem::copy_options::recursive);
+    std::filesystem::copy(BuiltInContentFolder(), folder, std::filesystem::copy_options::recursive);
     auto store = nlohmann::json::parse(*engine::Files::ReadText(folder / "list_store.json"));
     store["store_iap_purchase_options"].erase(1);
     engine::Files::WriteTextAtomically(folder / "list_store.json", store.dump());

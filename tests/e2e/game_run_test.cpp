@@ -51,7 +51,10 @@ TEST_F(GameRunTest, FirstLaunchMergesUnlocksAndSpawnsFromTheFirstGenerator) {
         json::array({Frames(10), Tap("AcceptTermsButton"), Tap("OnboardingStartButton"),
                      Tap("OnboardingConfirmButton"), Tap("OnboardingDoneButton"), Wait(4),
                      Drag(kFirstNeedle, kSecondNeedle), Drag(kSecondNeedle, kCobwebYarn),
-                     TapPanel(kCobwebYarn), TapPanel(kCobwebYarn), Wait(2), Quit()});
+                     TapPanel(kCobwebYarn), TapPanel(kCobwebYarn), Wait(2),
+                     // The ready-to-spawn slot is drawn with nothing in it: a tap there is a
+                     // valid action that changes nothing.
+                     Tap("ReadyToSpawnButton"), Quit()});
     e2e::GameRun run = e2e::RunGame(dir_.Path(), actions, {"--server", server.BaseUrl()});
     ASSERT_EQ(run.exitCode, 0) << run.log;
 

@@ -212,6 +212,23 @@ TEST(PuppyPointsPopUpTest, TooFewPointsShowThePointsPopUpOfThatType) {
     EXPECT_EQ(world.record->PlayerPuppies->front().puppyCurrentBodyPoints, 3);
 }
 
+TEST(NoEnergyPopUpTest, WithoutAStoreTheShortfallShakesTheCounterAndSaysWhatIsMissing) {
+    ProgressionWorld world;
+    world.record->PlayerCurrentEnergy = 0;
+    PopUpManager popUps;
+    popUps.popUpCanvas = engine::SceneObject::Create("pop-up");
+    popUps.popUpCanvas->SetActive(false);
+    popUps.popUpText = popUps.popUpCanvas->CreateChild("text")->AddComponent<engine::Label>();
+    popUps.popUpImage = popUps.popUpCanvas->CreateChild("image")->AddComponent<engine::Image>();
+    world.popUps = &popUps;
+    world.Load();
+
+    world.currency.NoEnergy();
+    EXPECT_TRUE(popUps.IsShown());
+    EXPECT_EQ(popUps.Picture(), "energy");
+    ExpectShakeBackToRest(*world.topBar.currency.energyPanel);
+}
+
 TEST_F(PuppyPointsTest, AQuestTypeOutsideTheEnumerationIsAnArgumentError) {
     EXPECT_THROW(world.currency.DecreasePuppyCurrencyValue(1, static_cast<QuestType>(9)),
                  std::out_of_range);

@@ -44,7 +44,7 @@ TEST_P(MainSceneLayoutTest, ThePartsFitTheScreenInOrderWithoutOverlapping) {
     // Top to bottom: the top bar, the row around the puppy, the board, the selection panel.
     const std::vector<std::vector<std::string>> rows = {
         {Names::kLevelBadge, Names::kEnergyCounter, Names::kCoinsCounter, Names::kGemsCounter},
-        {Names::kInventoryButton, Names::kPuppyPanel, "ReadyToSpawnSlot"},
+        {Names::kInventoryButton, Names::kPuppyPanel, Names::kReadyToSpawnButton},
         {Names::kBoardArea},
         {Names::kSelectionArea, "MapButtonColumn"}};
     std::vector<engine::Rect> all;

@@ -103,7 +103,7 @@ TEST_F(MainSceneTest, FirstLaunchShowsTheStartingBoardAndBalances) {
     EXPECT_FALSE(Shown(Names::kEnergyCountdown));
     EXPECT_EQ(TextOf(Names::kLevelBadge), "0");
     // The board is full, nothing waits, no pop-up is open.
-    EXPECT_FALSE(Shown(Names::kReadyToSpawnButton));
+    EXPECT_FALSE(Shown(Names::kReadyToSpawnItem));
     EXPECT_FALSE(Shown(Names::kExperiencePanel));
     EXPECT_EQ(SelectionTitle(), Translated("GENERAL/item_select_header"));
 }
@@ -294,7 +294,7 @@ TEST_F(MainSceneTest, LevelBadgeOpensTheExperiencePanelAndAClaimQueuesTheReward)
     Settle(2.0);
     EXPECT_EQ(Save().PlayerCurrentLevel, 1);
     EXPECT_EQ(TextOf(Names::kLevelBadge), "1");
-    ASSERT_TRUE(Shown(Names::kReadyToSpawnButton));
+    ASSERT_TRUE(Shown(Names::kReadyToSpawnItem));
     host->Tap(Find(Names::kExperiencePanelCloseButton));
     Settle();
 
@@ -304,7 +304,7 @@ TEST_F(MainSceneTest, LevelBadgeOpensTheExperiencePanelAndAClaimQueuesTheReward)
     host->Tap(Find(Names::kReadyToSpawnButton));
     Settle();
     EXPECT_EQ(ItemIdOn(kFirstItemOne), rewardId);
-    EXPECT_FALSE(Shown(Names::kReadyToSpawnButton));
+    EXPECT_FALSE(Shown(Names::kReadyToSpawnItem));
 }
 
 TEST_F(MainSceneTest, ANewLaunchShowsTheBoardAsSavedOnPause) {
@@ -332,14 +332,26 @@ TEST_F(MainSceneTest, AnEmptyGeneratorOffersTheSpeedUpForGemsAndEnergyCountsDown
     ASSERT_TRUE(Catalogue(ItemIdOn(kGeneratorPanel)).ItemSpawn);
     host->Tap(Panel(kGeneratorPanel));
 
-    // Spawn, selling every spawned item to keep a panel free, until the generator is empty.
+    // Spawn, selling every spawned item to keep panels free (a full board refuses the tap),
+    // until the generator is empty.
     for (int spawn = 0; spawn < 60 && !Shown(Names::kSpeedUpButton); ++spawn) {
+        std::vector<int> emptyBefore;
+        for (int panel = 0; panel < 63; ++panel) {
+            if (ItemOn(panel) == nullptr) emptyBefore.push_back(panel);
+        }
         host->Tap(Panel(kGeneratorPanel));
         host->StepFrames(5);
-        host->Tap(Panel(kFirstItemOne));
-        host->StepFrames(5);
-        if (ItemOn(kFirstItemOne) != nullptr && Shown(Names::kSellButton)) {
+        // Sell as many items as landed; a spawn that cannot be sold (a fixed starting
+        // generator) makes room by the sale of another item.
+        int landed = 0;
+        for (int panel : emptyBefore) landed += ItemOn(panel) != nullptr ? 1 : 0;
+        for (int panel = 0; panel < 63 && landed > 0; ++panel) {
+            if (panel == kGeneratorPanel || ItemOn(panel) == nullptr) continue;
+            host->Tap(Panel(panel));
+            host->StepFrames(5);
+            if (!Shown(Names::kSellButton)) continue;
             host->Tap(Find(Names::kSellButton));
+            --landed;
         }
         host->Tap(Panel(kGeneratorPanel));
         host->StepFrames(5);

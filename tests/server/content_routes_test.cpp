@@ -173,9 +173,9 @@ TEST(GameContentCheckTest, ServesTheBuiltInContentAndRefusesAWrongShapedChange) 
         {"wrong types", "{\"mergeItems\": 5}"},
         {"an array", "[]"},
         {"truncated", before->body.substr(0, before->body.size() / 2)},
-        {"deep nesting in an ignored member",
-         before->body.substr(0, before->body.rfind('}')) + ",\"x\":" +
-             std::string(30000, '[') + std::string(30000, ']') + "}"},
+        {"deep nesting in an ignored member", before->body.substr(0, before->body.rfind('}')) +
+                                                  ",\"x\":" + std::string(30000, '[') +
+                                                  std::string(30000, ']') + "}"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -248,6 +248,21 @@ TEST_F(ContentRoutesTest, ProbePageCarriesTheMarkerInItsFirst80Characters) {
         EXPECT_EQ(res->status, 200);
         EXPECT_NE(res->body.substr(0, 80).find("schema.org/WebPage"), std::string::npos);
     }
+}
+
+TEST_F(ContentRoutesTest, TheSettingsScreensLegalLinksLeadToPages) {
+    auto client = fixture.Client();
+    for (const char* path : {"/legal/terms-of-use", "/legal/privacy-policy"}) {
+        SCOPED_TRACE(path);
+        auto res = client.Get(path);
+        ASSERT_TRUE(res);
+        EXPECT_EQ(res->status, 200);
+        EXPECT_NE(res->get_header_value("Content-Type").find("text/html"), std::string::npos);
+        EXPECT_NE(res->body.find("<h1>"), std::string::npos);
+    }
+    auto post = client.Post("/legal/terms-of-use", "x=1", "application/x-www-form-urlencoded");
+    ASSERT_TRUE(post);
+    EXPECT_EQ(post->status, 405);
 }
 
 }  // namespace

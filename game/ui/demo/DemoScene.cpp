@@ -6,6 +6,7 @@
 #include "engine/render/PictureManifest.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/tween/ObjectTweens.h"
 #include "engine/ui/Image.h"
 #include "game/ui/Palette.h"
 #include "game/ui/ScreenFit.h"
@@ -100,9 +101,6 @@ void AddTopBar(SceneObject* area, DemoDirector& director) {
     director.experience =
         MakeProgressBar(area, "ExperienceBar", {600, 66}, Palette::kExperience, 0.6f);
     Place(*director.experience.root, {0.5f, 0.0f}, {-60, 190}, {600, 66});
-    ButtonView settings =
-        MakeRoundButton(area, "SettingsButton", "settings", 112, ButtonKind::Secondary);
-    Place(*settings.root, {0.5f, 0.0f}, {420, 168}, {112, 112});
 }
 
 void AddPuppyCard(SceneObject* area, DemoDirector& director) {
@@ -222,7 +220,13 @@ void AddBottomBar(SceneObject* area, DemoDirector& director) {
     });
     ButtonView map = MakeButton(area, "MapButton", "Map", {300, 140}, ButtonKind::Warm, "lock");
     Place(*map.root, {0.5f, 1.0f}, {350, -36}, {300, 140});
-    map.SetEnabled(false);
+    // Still locked: a tap wobbles the lock instead of doing nothing.
+    SceneObject* mapRoot = map.root;
+    map.button->onClick.AddPersistentListener([mapRoot, life = mapRoot->Life()] {
+        if (!life.Alive()) return;
+        engine::KillTweens(*mapRoot, true);
+        engine::DoShakePosition(*mapRoot, 0.4f, engine::Vec2{14, 0}, 14, 0, true);
+    });
 }
 
 void AddShop(SceneObject* canvas, DemoDirector& director) {

@@ -1,0 +1,107 @@
+// A tap the game refuses says so: the pop-up names the reason, a shortfall also shakes its
+// counter, and nothing is spent.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/localization/Localization.h"
+#include "engine/scene/SceneObject.h"
+#include "game/board/MergeGridManager.h"
+#include "game/catalogue/GameData.h"
+#include "game/save/JsonPlayerData.h"
+#include "game/scenes/MainSceneNames.h"
+#include "game/startup/GameManager.h"
+#include "game/store/StoreNames.h"
+#include "game/ui/popups/PopUpManager.h"
+#include "game/ui/popups/PopUpTerms.h"
+#include "scenes/MainSceneFixture.h"
+
+namespace wagtide::testing {
+namespace {
+
+namespace Names = MainSceneNames;
+
+// On the starting field two needles lie on panels 44 and 45 and a cobwebbed yarn ball on 46;
+// two merges make the first generator on 46 and leave one panel (44) empty.
+constexpr int kFirstNeedle = 44;
+constexpr int kSecondNeedle = 45;
+constexpr int kGeneratorPanel = 46;
+
+class RefusedTapTest : public MainSceneFixture {
+  protected:
+    void SetUp() override {
+        MainSceneFixture::SetUp();
+        LaunchMainScene();
+        host->Drag(Panel(kFirstNeedle), Panel(kSecondNeedle));
+        Settle();
+        host->Drag(Panel(kSecondNeedle), Panel(kGeneratorPanel));
+        Settle();
+        ASSERT_TRUE(Game().gameData->mergeItems.MergeItemsData.at(ItemIdOn(kGeneratorPanel))
+                        .ItemSpawn);
+        host->Tap(Panel(kGeneratorPanel));  // selects it; the next tap spawns
+        Settle();
+    }
+    PopUpManager& PopUps() const { return *Game().popUpManager; }
+    static std::string Text(const char* term) { return engine::Localizer().Translate(term); }
+    int EmptyPanels() const {
+        int empty = 0;
+        for (int panel = 0; panel < 63; ++panel) empty += ItemOn(panel) == nullptr ? 1 : 0;
+        return empty;
+    }
+};
+
+TEST_F(RefusedTapTest, TooLittleEnergySaysSoAndShakesTheEnergyCounter) {
+    Save().PlayerCurrentEnergy = 0;
+    engine::SceneObject& counter = Find(Names::kEnergyCounter);
+    const engine::Vec2 rest = counter.LocalPosition();
+    const int empty = EmptyPanels();
+
+    host->Tap(Panel(kGeneratorPanel));
+    host->StepFrames(4);
+    EXPECT_NE(counter.LocalPosition(), rest) << "the energy counter shakes";
+    Settle();
+    EXPECT_EQ(counter.LocalPosition(), rest);
+    // The store's energy top-up says what is missing and offers more.
+    EXPECT_TRUE(Shown(StoreNames::kEnergyTopUp));
+    EXPECT_EQ(EmptyPanels(), empty) << "nothing spawned";
+    EXPECT_EQ(Save().PlayerCurrentEnergy, 0);
+}
+
+TEST_F(RefusedTapTest, AFullBoardShowsTheBoardFullMessageAndSpendsNothing) {
+    // Spawn until the board is full.
+    for (int tap = 0; tap < 10 && EmptyPanels() > 0; ++tap) {
+        host->Tap(Panel(kGeneratorPanel));
+        Settle();
+    }
+    ASSERT_EQ(EmptyPanels(), 0);
+    ASSERT_FALSE(PopUps().IsShown());
+    const int energy = Save().PlayerCurrentEnergy;
+    const int spawned = Save().TotalSpawned;
+
+    host->Tap(Panel(kGeneratorPanel));
+    Settle();
+    ASSERT_TRUE(PopUps().IsShown());
+    EXPECT_EQ(PopUps().Text(), Text(PopUpTerms::kBoardFull));
+    EXPECT_EQ(PopUps().Picture(), PopUps().inventoryFullImage);
+    EXPECT_EQ(Save().PlayerCurrentEnergy, energy);
+    EXPECT_EQ(Save().TotalSpawned, spawned);
+
+    // Its button closes it and the board takes taps again.
+    host->Tap(Find("PopUpOkButton"));
+    Settle();
+    EXPECT_FALSE(PopUps().IsShown());
+}
+
+TEST_F(RefusedTapTest, AnEmptyReadyToSpawnSlotIsDrawnAndATapThereChangesNothing) {
+    ASSERT_TRUE(Shown(Names::kReadyToSpawnButton));
+    EXPECT_FALSE(Shown(Names::kReadyToSpawnItem));
+    const int empty = EmptyPanels();
+    host->Tap(Find(Names::kReadyToSpawnButton));
+    Settle();
+    EXPECT_EQ(EmptyPanels(), empty);
+    EXPECT_FALSE(PopUps().IsShown());
+}
+
+}  // namespace
+}  // namespace wagtide::testing

@@ -1,0 +1,172 @@
+// Every label of the main screen fits its box with the real fonts, in every language and at
+// every window size the game is played in: no text is cut off or runs past its box.
+
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL_ttf.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/headless/HeadlessHost.h"
+#include "engine/localization/Localization.h"
+#include "engine/render/PictureManifest.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/sdl/FontLibrary.h"
+#include "engine/sdl/SdlTextMeasurer.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/Label.h"
+#include "engine/web/FakeWeb.h"
+#include "game/board/SelectionManager.h"
+#include "game/progression/CurrencyManager.h"
+#include "game/save/JsonPlayerData.h"
+#include "game/scenes/GameContext.h"
+#include "game/scenes/MainScene.h"
+#include "game/scenes/MainSceneNames.h"
+#include "game/startup/GameManager.h"
+#include "game/ui/popups/PopUpManager.h"
+
+namespace {
+
+using namespace wagtide;
+namespace Names = MainSceneNames;
+
+const std::filesystem::path kSource = WAGTIDE_SOURCE_DIR;
+
+struct Window {
+    const char* name;
+    engine::Vec2 pixels;
+};
+constexpr Window kWindows[] = {{"540x960", {540, 960}},
+                               {"720x1280", {720, 1280}},
+                               {"1080x1920", {1080, 1920}},
+                               {"1280x720", {1280, 720}}};
+
+std::string PathOf(const engine::SceneObject& object) {
+    std::string path = object.Name();
+    for (const engine::SceneObject* p = object.Parent(); p != nullptr; p = p->Parent()) {
+        path = p->Name() + "/" + path;
+    }
+    return path;
+}
+
+// Labels whose text needs more room than their box: wider on one line, or taller when wrapped.
+void CollectOverflows(const engine::SceneObject& object, std::vector<std::string>& out) {
+    if (!object.ActiveInHierarchy()) return;
+    if (const auto* label = object.GetComponent<engine::Label>()) {
+        if (!label->Text().empty()) {
+            const engine::Vec2 box = object.Size();
+            const engine::Vec2 need = label->PreferredSize();
+            const bool over = label->wrap ? need.y > box.y + 1.0f : need.x > box.x + 1.0f;
+            if (over) {
+                std::ostringstream line;
+                line << PathOf(object) << " \"" << label->Text() << "\" needs " << need.x << "x"
+                     << need.y << ", has " << box.x << "x" << box.y;
+                out.push_back(line.str());
+            }
+        }
+    }
+    for (const auto& child : object.Children()) CollectOverflows(*child, out);
+}
+
+class LabelFitTest : public ::testing::TestWithParam<Window> {
+  protected:
+    static void SetUpTestSuite() { ASSERT_EQ(TTF_Init(), 0); }
+    static void TearDownTestSuite() { TTF_Quit(); }
+
+    void SetUp() override {
+        engine::Log::SetEcho(false);
+        fonts_ = std::make_unique<engine::FontLibrary>(kSource / "assets");
+        if (!fonts_->Has(engine::FontFace::Regular)) GTEST_SKIP() << "no text font installed";
+        measurer_ = std::make_unique<engine::SdlTextMeasurer>(*fonts_);
+        engine::Scenes().Reset();
+        ASSERT_TRUE(engine::Localizer().Load(kSource / "content" / "localization"));
+        pictures_ = engine::PictureManifest::LoadFromAssets(kSource / "assets");
+        host_ = std::make_unique<engine::HeadlessHost>(GetParam().pixels, 7, kSource / "content");
+        host_->Backend().UseTextMeasurer(measurer_.get());
+        context_.emplace(
+            GameContext{host_->GetFiles(), host_->Clock(), host_->Rng(), web_, pictures_, {}, {}});
+        engine::Scenes().Register(1, "Main",
+                                  [this](engine::Scene& scene) { BuildMainScene(scene, *context_); });
+    }
+    void TearDown() override {
+        engine::Tweens().KillAll();
+        engine::Scenes().Reset();
+        host_.reset();
+    }
+
+    GameManager& Game() const {
+        return *engine::Scenes().FindByName(Names::kGameManager)->GetComponent<GameManager>();
+    }
+    std::vector<std::string> Overflows() const {
+        std::vector<std::string> out;
+        for (const auto& root : engine::Scenes().ActiveScene()->Roots()) {
+            CollectOverflows(*root, out);
+        }
+        return out;
+    }
+    // Checks the screen in a state; `what` names the state in failures.
+    void Check(const std::string& language, const char* what) {
+        host_->RunFor(1.0);
+        for (const std::string& line : Overflows()) {
+            ADD_FAILURE() << language << " " << GetParam().name << " " << what << ": " << line;
+        }
+    }
+
+    std::unique_ptr<engine::FontLibrary> fonts_;
+    std::unique_ptr<engine::SdlTextMeasurer> measurer_;
+    std::unique_ptr<engine::HeadlessHost> host_;
+    engine::PictureManifest pictures_;
+    engine::FakeWeb web_;
+    std::optional<GameContext> context_;
+};
+
+TEST_P(LabelFitTest, EveryLabelFitsItsBoxInEveryLanguage) {
+    for (const std::string& language : engine::Localizer().Languages()) {
+        ASSERT_TRUE(engine::Localizer().SetLanguage(language));
+        engine::Scenes().LoadScene(1);
+        host_->Step();
+        host_->Step();
+        ASSERT_TRUE(Game().Started());
+        Check(language, "first board");
+
+        // An item selected, then sold: the sale and the undo texts.
+        engine::SceneObject* needle = engine::Scenes().FindByName(Names::PanelName(44));
+        ASSERT_NE(needle, nullptr);
+        host_->Tap(*needle);
+        Check(language, "item selected");
+        Game().jsonPlayerData->PlayerCurrentLevel = 12;
+        host_->Tap(*engine::Scenes().FindByName(Names::kSellButton));
+        Check(language, "item sold");
+
+        // The experience panel with its claim.
+        Game().currencyManager->IncreaseExperienceValue(1000);
+        Check(language, "level-up ready");
+        Game().popUpManager->Close();
+
+        for (PopUpMessage message : {PopUpMessage::NotEnoughEnergy, PopUpMessage::BoardFull,
+                                     PopUpMessage::NotEnoughHeartPoints, PopUpMessage::ComingSoon,
+                                     PopUpMessage::NoAdLoaded, PopUpMessage::NotEnoughCoins}) {
+            Game().popUpManager->Show(message);
+            Check(language, ("pop-up " + std::string(ContentOf(message).textTerm)).c_str());
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, LabelFitTest, ::testing::ValuesIn(kWindows),
+                         [](const auto& info) {
+                             std::string name = info.param.name;
+                             for (char& c : name) {
+                                 if (c == 'x') c = '_';
+                             }
+                             return name;
+                         });
+
+}  // namespace
