@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include <vector>
 
 #include "engine/headless/FixedAdvanceTextMeasurer.h"
@@ -18,6 +22,9 @@ class HeadlessBackend final : public Backend {
 
     void PollEvents(std::vector<InputEvent>& out) override;
     Vec2 ScreenSize() const override { return screen_; }
+    // Recorded: the pictures asked to be prepared, in order.
+    void PreparePicture(std::string_view name) override { preparedPictures_.emplace_back(name); }
+    const std::vector<std::string>& PreparedPictures() const { return preparedPictures_; }
     void Present(const DrawList& frame) override;
     TextMeasurer& Text() override { return measurer_ != nullptr ? *measurer_ : text_; }
     // Measures with another measurer (the real fonts, for layout checks); null: fixed advance.
@@ -48,6 +55,7 @@ class HeadlessBackend final : public Backend {
     RecordedFrame lastFrame_;
     bool recordFrames_ = true;
     int presents_ = 0;
+    std::vector<std::string> preparedPictures_;
 };
 
 }  // namespace engine

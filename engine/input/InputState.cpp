@@ -94,6 +94,8 @@ void InputState::Apply(const InputEvent& e) {
         }
         case InputType::Wheel:
             wheel_ = wheel_ + e.wheel;
+            // The wheel turns where the mouse is.
+            if (e.pointerId == 0) mousePosition_ = e.position;
             break;
         case InputType::TextInput:
             typed_ += e.text;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string_view>
 #include <vector>
 
 #include "engine/audio/Audio.h"
@@ -28,6 +29,9 @@ public:
     virtual Device& Platform() = 0;
     // Writes the last presented frame as PNG; false when this backend cannot.
     virtual bool SaveScreenshot(const std::filesystem::path& path) = 0;
+    // Loads a manifest picture's source ahead of its first drawing, so a screen that opens later
+    // shows without a pause. Nothing where pictures are not drawn.
+    virtual void PreparePicture(std::string_view /*name*/) {}
 };
 
 }  // namespace engine

@@ -157,13 +157,16 @@ void SceneRenderer::DrawSprites(const SceneObject& object, const WorldFrame& fra
 }
 
 void SceneRenderer::WalkWorld(SceneObject& object, const WorldFrame& frame, float alpha,
-                              bool inCanvas) {
+                              bool inCanvas, bool isWorldCanvasRoot) {
     if (!object.ActiveInHierarchy()) return;
     if (auto* canvas = FindEnabledWithRole<Canvas>(object, kRoleCanvas)) {
-        if (canvas->IsDrawnSeparately() && canvas->renderMode == CanvasRenderMode::ScreenSpace)
-            return;  // drawn with the screen canvases
+        // Separately drawn canvases come in their sort order: the screen ones above the world,
+        // the world ones after the world's sprites.
+        if (canvas->IsDrawnSeparately() && !(isWorldCanvasRoot && &canvas->Object() == &object))
+            return;
         inCanvas = true;
     }
+    isWorldCanvasRoot = false;
     alpha = GroupAlpha(object, alpha);
     DrawSprites(object, frame);
     if (inCanvas) DrawGraphics(object, frame, alpha);
@@ -213,6 +216,14 @@ void SceneRenderer::Render(DrawList& out, Vec2 screenSize) {
         }
     }
     Canvas::CollectDrawn(screen_, world_);
+    if (camera) {
+        const Affine2 view = camera->WorldToScreenMatrix(screenSize);
+        for (Canvas* canvas : world_) {
+            SceneObject& root = canvas->Object();
+            const float alpha = root.Parent() ? InputGroup::AlphaOf(*root.Parent()) : 1.0f;
+            WalkWorld(root, WorldFrame::Of(root, view), alpha, true, true);
+        }
+    }
     for (Canvas* canvas : screen_) {
         SceneObject& root = canvas->Object();
         const float alpha = root.Parent() ? InputGroup::AlphaOf(*root.Parent()) : 1.0f;

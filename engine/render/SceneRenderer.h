@@ -21,7 +21,9 @@ class SceneRenderer {
     void Render(DrawList& out, Vec2 screenSize);
 
   private:
-    void WalkWorld(SceneObject& object, const WorldFrame& frame, float alpha, bool inCanvas);
+    // isWorldCanvasRoot: the object is a separately drawn world canvas drawn in its sort order.
+    void WalkWorld(SceneObject& object, const WorldFrame& frame, float alpha, bool inCanvas,
+                   bool isWorldCanvasRoot = false);
     void WalkCanvas(SceneObject& object, const WorldFrame& frame, float alpha, bool isRoot);
     void DrawGraphics(const SceneObject& object, const WorldFrame& frame, float alpha);
     void DrawSprites(const SceneObject& object, const WorldFrame& frame);

@@ -15,6 +15,7 @@ using nlohmann::json;
 // end, so the script is refused instead.
 constexpr double kMaxFindSeconds = 3600.0;
 constexpr double kMaxWaitSeconds = 366.0 * 24 * 3600;
+constexpr double kMaxWheelSteps = 100.0;
 constexpr long long kMaxFrames = 1000000;
 constexpr double kMaxCoordinate = 1000000.0;
 constexpr long long kMaxIndex = 1000000000;
@@ -111,6 +112,13 @@ ScriptAction ReadAction(const json& a, int index, ScriptTargetResolver resolver)
         Target t = ReadTarget(a, resolver, "");
         action.target = t.object;
         action.point = t.point;
+    } else if (verb == "wheel") {
+        action.kind = ScriptAction::Kind::Wheel;
+        Target t = ReadTarget(a, resolver, "");
+        action.target = t.object;
+        action.point = t.point;
+        if (!a.contains("steps")) Fail(Member("steps") + " is missing: wheel needs \"steps\"");
+        action.wheelSteps = static_cast<float>(ReadNumber(a, "steps", kMaxWheelSteps, true));
     } else if (verb == "drag") {
         action.kind = ScriptAction::Kind::Drag;
         if (!a.contains("from")) Fail(Member("from") + " is missing");

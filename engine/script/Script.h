@@ -12,7 +12,7 @@ namespace engine {
 // One step of a scripted run. Targets are scene objects by name (their centre on screen) or
 // screen points in pixels.
 struct ScriptAction {
-    enum class Kind { Tap, Drag, Wait, Frames, Pause, Resume, Screenshot, Quit, Type };
+    enum class Kind { Tap, Drag, Wheel, Wait, Frames, Pause, Resume, Screenshot, Quit, Type };
     Kind kind = Kind::Frames;
     std::string target;           // tap: the object; drag: the object dragged from
     std::string dropOn;           // drag: the object dropped on
@@ -21,6 +21,7 @@ struct ScriptAction {
     double seconds = 0.0;         // wait: game seconds
     int frames = 0;               // frames: how many
     std::string name;             // screenshot: file name without extension
+    float wheelSteps = 0.0f;      // wheel: steps turned, positive away from the user
     std::string text;             // type: the text typed into the focused field
 };
 

@@ -7,7 +7,9 @@
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/Camera.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
 
 namespace engine {
 
@@ -58,6 +60,11 @@ bool ScriptPlayer::Locate(const std::string& objectName, const std::optional<Vec
                 continue;
             }
             out = object->WorldCenter();
+            // An object of the world (a world canvas) is where the camera shows it.
+            const Canvas* canvas = Canvas::Of(*object);
+            if (canvas && canvas->renderMode == CanvasRenderMode::WorldSpace) {
+                if (const Camera* camera = Camera::Main()) out = camera->WorldToScreen(out);
+            }
             return true;
         }
         waited = true;
@@ -97,6 +104,17 @@ bool ScriptPlayer::PlayAction(const ScriptAction& action) {
             input_.Queue(pointer(InputType::PointerDown, at));
             StepFrame(settings_.frameSeconds);
             input_.Queue(pointer(InputType::PointerUp, at));
+            StepFrame(settings_.frameSeconds);
+            Settle();
+            return true;
+        }
+        case Kind::Wheel: {
+            Vec2 at;
+            if (!Locate(action.target, action.point, at)) return false;
+            Log::Info("script: wheel " + std::to_string(action.wheelSteps));
+            InputEvent e = pointer(InputType::Wheel, at);
+            e.wheel = {0, action.wheelSteps};
+            input_.Queue(e);
             StepFrame(settings_.frameSeconds);
             Settle();
             return true;

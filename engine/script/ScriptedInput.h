@@ -29,6 +29,7 @@ class ScriptedInput final : public Backend {
     TextMeasurer& Text() override { return inner_.Text(); }
     Audio& Sound() override { return inner_.Sound(); }
     Device& Platform() override { return inner_.Platform(); }
+    void PreparePicture(std::string_view name) override { inner_.PreparePicture(name); }
     bool SaveScreenshot(const std::filesystem::path& path) override {
         return inner_.SaveScreenshot(path);
     }

@@ -275,4 +275,8 @@ std::uint64_t SdlBackend::TextRenders() const {
     return texts_->RenderCount();
 }
 
+void SdlBackend::PreparePicture(std::string_view name) {
+    if (const PictureEntry* entry = manifest_.Find(name)) pictures_->SourceSize(*entry);
+}
+
 }  // namespace engine

@@ -44,6 +44,7 @@ class SdlBackend final : public Backend {
     // turns it on while an input field has the focus and off when none has.
     void SetTextInputActive(bool active);
     const PictureManifest& Pictures() const { return manifest_; }
+    void PreparePicture(std::string_view name) override;
     std::uint64_t FramesPresented() const { return frames_; }
     // Texture counts of the caches, for benchmarks and tests.
     std::size_t CachedTextures() const;

@@ -39,6 +39,9 @@
 #include "game/progression/CurrencyViewManager.h"
 #include "game/progression/ExperienceManager.h"
 #include "game/progression/ExperienceViewManager.h"
+#include "game/map/MapManager.h"
+#include "game/map/MapNavigationManager.h"
+#include "game/map/TasksManager.h"
 #include "game/puppies/PuppyManager.h"
 #include "game/puppies/PuppyQuestManager.h"
 #include "game/puppies/PuppyQuestRecheck.h"
@@ -46,6 +49,8 @@
 #include "game/puppies/PuppyScreenNavigation.h"
 #include "game/purchases/InAppManager.h"
 #include "game/scenes/ExperiencePanelView.h"
+#include "game/scenes/MapAreaScenes.h"
+#include "game/scenes/MapScreenView.h"
 #include "game/scenes/GameContext.h"
 #include "game/scenes/MainSceneLayout.h"
 #include "game/scenes/MainSceneNames.h"
@@ -85,12 +90,14 @@ constexpr int kDragCanvasOrder = 10;
 constexpr int kPopUpCanvasOrder = 20;
 constexpr int kFlyingImagesCanvasOrder = 30;
 
-// Two lines of the selection panel's hint fit under its title at this size.
+// The selection panel's hint fits under its title at this size beside the map button.
 constexpr float kSelectionBodyTextSize = 31;
 constexpr float kSelectionButtonSpacing = 24;
 
 struct Layers {
+    SceneObject* camera = nullptr;
     SceneObject* main = nullptr;
+    SceneObject* background = nullptr;
     // The bands of the main layer's screen (see MainSceneLayout).
     SceneObject* top = nullptr;
     SceneObject* middle = nullptr;
@@ -182,8 +189,8 @@ MainSceneServices* CreateServices(GameContext& context) {
     return services;
 }
 
-void AddBackground(SceneObject* canvas) {
-    MakeScreenBackdrop(canvas);
+SceneObject* AddBackground(SceneObject* canvas) {
+    return MakeScreenBackdrop(canvas);
 }
 
 Layers CreateLayers() {
@@ -192,8 +199,9 @@ Layers CreateLayers() {
     camera->AddComponent<engine::Camera>()->background = Palette::kBackground;
 
     Layers layers;
+    layers.camera = camera;
     layers.main = MakeScreenCanvas(MainSceneNames::kMainCanvas, kMainCanvasOrder);
-    AddBackground(layers.main);
+    layers.background = AddBackground(layers.main);
     // The screen is as wide as the reference screen and as tall as the canvas, at least the
     // reference height; the screen fit keeps it all visible.
     SceneObject* screen = layers.main->CreateChild("Screen");
@@ -473,6 +481,45 @@ void AssignSettings(GameManager& game, const SettingsScreen& settings, AudioMana
     game.sfxSlider = settings.sfxSlider;
 }
 
+// The map: its area scenes (one per area file), its world, screen and pop-ups, the board's map
+// button, and its managers' places in the wiring.
+void BuildMap(GameContext& context, const Layers& layers, const Managers& managers,
+              const MergeBoard& board, MainSceneServices& services) {
+    MapScreenParts parts;
+    parts.camera = layers.camera;
+    parts.popUps = layers.popUps;
+    parts.boardButtonRow = MakeChild(layers.bottom, "MapButtonColumn", {0, 0}, kMapButtonColumnAt,
+                                     kMapButtonColumnSize);
+    parts.badge = managers.experienceView->nonPopUpBadge;
+    parts.gameData = &services.gameData;
+    parts.mapAreaSceneCount = RegisterMapAreaScenes(context.files.ResourcePath() / "scenes");
+    for (int id = 0; id < parts.mapAreaSceneCount; ++id)
+        services.gameData.mapAreaImages.push_back("map_area_" + std::to_string(id));
+    const MapScreen map = BuildMapScreen(parts);
+    map.navigation->boardObjects = {layers.background, layers.middle, layers.bottom};
+    GameManager& game = *managers.game;
+    game.mapManager = map.mapManager;
+    game.mapQuestCompletionChecker = map.checker;
+    game.mapTasksManager = map.tasksManager;
+    map.mapManager->mapBuildingManager = managers.mapBuildings;
+    if (managers.puppies) managers.puppies->mapPuppy = map.mapPuppy;
+    (void)board;
+}
+
+// The board's re-checks go to the map's tasks, which re-check the puppy's quests as well.
+void ConnectMapTasks(const Managers& managers) {
+    GameManager& game = *managers.game;
+    TasksManager* tasks = game.mapTasksManager;
+    if (tasks == nullptr) return;
+    PuppyQuestManager* quests = managers.puppyQuests;
+    if (quests) {
+        tasks->checkPuppyQuests = [quests, life = quests->Life()] {
+            if (life.Alive()) quests->CheckQuestCompletion();
+        };
+    }
+    game.tasksManager = tasks;
+}
+
 }  // namespace
 
 void BuildMainScene(engine::Scene& /*scene*/, GameContext& context) {
@@ -491,6 +538,8 @@ void BuildMainScene(engine::Scene& /*scene*/, GameContext& context) {
     SelectionManager* selection = BuildSelection(layers);
     BuildExperiencePanel(layers.popUps, *managers.experienceView, *managers.experience,
                          services->gameData);
+    // The map's pop-ups come before the branch view, which opens over them.
+    BuildMap(context, layers, managers, board, *services);
     // The puppy screens open below the level-up pop-up and everything built after it.
     SceneObject* abovePuppyScreens = layers.popUps->FindChild(MainSceneNames::kExperiencePanel);
     BuildStore(managers, layers, board, context);
@@ -511,6 +560,7 @@ void BuildMainScene(engine::Scene& /*scene*/, GameContext& context) {
     board.mergeGridManager->popUpManager = managers.popUp;
     AssignPuppies(managers, board, puppyPanel, layers.popUps, abovePuppyScreens, *services, context,
                   audio);
+    ConnectMapTasks(managers);
 }
 
 }  // namespace wagtide

@@ -38,7 +38,10 @@ inline constexpr Vec2 kBoardAt{36, 0};
 inline constexpr Vec2 kBoardSize{kColumns * kPanelSize + 2 * kBoardFrame,
                                  kRows* kPanelSize + 2 * kBoardFrame};
 inline constexpr Vec2 kSelectionPanelAt{34, 1300};
-inline constexpr Vec2 kSelectionPanelSize{1012, 204};
+inline constexpr Vec2 kSelectionPanelSize{826, 204};
+// Right of the selection panel: the way to the map.
+inline constexpr Vec2 kMapButtonColumnAt{874, 1300};
+inline constexpr Vec2 kMapButtonColumnSize{172, 204};
 
 }  // namespace MainSceneLayout
 

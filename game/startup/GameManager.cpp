@@ -12,6 +12,8 @@
 #include "game/board/timers/TimeManager.h"
 #include "game/branchview/BranchViewManager.h"
 #include "game/catalogue/GameData.h"
+#include "game/map/MapManager.h"
+#include "game/map/TasksManager.h"
 #include "game/inventory/InventoryManager.h"
 #include "game/progression/CurrencyManager.h"
 #include "game/puppies/PuppyManager.h"
@@ -171,8 +173,7 @@ void GameManager::WireManagers() {
     row("MergeGridManager.LoadGrid", mergeGridManager != nullptr, [&] {
         mergeGridManager->LoadGrid(jsonPlayerData, jsonPlayerDataManager, gameData,
                                    inventoryManager, selectionManager, currencyManager, timeManager,
-                                   readyToSpawnManager,
-                                   /*mapQuestCompletionChecker*/ nullptr, tasksManager);
+                                   readyToSpawnManager, mapQuestCompletionChecker, tasksManager);
     });
     row("InventoryManager.LoadInventory", inventoryManager != nullptr, [&] {
         inventoryManager->LoadInventory(jsonPlayerData, jsonPlayerDataManager, gameData,
@@ -202,8 +203,13 @@ void GameManager::WireManagers() {
         [&] { languageManager->LoadLanguage(jsonPlayerData, jsonPlayerDataManager); });
     row("PuppyQuestManager.CheckQuestCompletion", puppyQuestManager != nullptr,
         [&] { puppyQuestManager->CheckQuestCompletion(); });
-    // (map)
-    // The buildings load with the map's areas; until the map loads its areas they load here.
+    row("MapManager.LoadMap", mapManager != nullptr, [&] {
+        mapManager->LoadMap(gameData, jsonPlayerData, jsonPlayerDataManager,
+                            mergeItemAnimationManager, mergeGridManager, currencyManager,
+                            readyToSpawnManager, branchViewManager, timeManager, popUpManager);
+    });
+    // The buildings load again with the map's areas (the map hands itself over then); until the
+    // map has loaded its areas they load here.
     row("MapBuildingManager.LoadMapBuildings", mapBuildingManager != nullptr, [&] {
         BuildingServices services;
         services.gameData = gameData;
@@ -214,9 +220,14 @@ void GameManager::WireManagers() {
         services.jsonPlayerDataManager = jsonPlayerDataManager;
         services.popUpManager = popUpManager;
         services.mergeItemAnimationManager = mergeItemAnimationManager;
-        mapBuildingManager->LoadMapBuildings(services, nullptr);
+        mapBuildingManager->LoadMapBuildings(services, mapManager);
     });
-    // (tasks, and the tutorial while it is not complete)
+    row("TasksManager.SetTasksPanel", mapTasksManager != nullptr, [&] {
+        mapTasksManager->SetTasksPanel(gameData, mapManager, jsonPlayerData, mergeGridManager,
+                                       branchViewManager, mapQuestCompletionChecker,
+                                       mapBuildingManager);
+    });
+    // (the tutorial while it is not complete)
 }
 
 }  // namespace wagtide

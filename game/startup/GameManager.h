@@ -23,6 +23,9 @@ class SelectionManager;
 class ExperienceManager;
 class EconomyManager;
 class MergeItemAnimationManager;
+class MapManager;
+class MapQuestCompletionChecker;
+class TasksManager;
 class BoardTasks;
 class PuppyManager;
 class PuppyQuestManager;
@@ -61,6 +64,10 @@ class GameManager : public engine::Component {
     PuppyQuestManager* puppyQuestManager = nullptr;
     StoreManager* storeManager = nullptr;
     WheelOfFortuneManager* wheelOfFortuneManager = nullptr;
+    MapManager* mapManager = nullptr;
+    MapQuestCompletionChecker* mapQuestCompletionChecker = nullptr;
+    // The map's tasks panel (also the board's tasks manager once the map is in the scene).
+    TasksManager* mapTasksManager = nullptr;
     InventoryManager* inventoryManager = nullptr;
     BranchViewManager* branchViewManager = nullptr;
     LanguageManager* languageManager = nullptr;

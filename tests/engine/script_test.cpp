@@ -41,6 +41,16 @@ TEST(ScriptTest, ReadsEveryActionWithItsTargets) {
     EXPECT_DOUBLE_EQ(*parsed.script->findSeconds, 2);
 }
 
+TEST(ScriptTest, ReadsAWheelTurnAtATarget) {
+    auto parsed = engine::ParseScript(
+        R"({"actions": [{"do": "wheel", "x": 300, "y": 400, "steps": -1.5}]})");
+    ASSERT_TRUE(parsed.script) << parsed.error;
+    const auto& wheel = parsed.script->actions.at(0);
+    EXPECT_EQ(wheel.kind, engine::ScriptAction::Kind::Wheel);
+    EXPECT_EQ(*wheel.point, (engine::Vec2{300, 400}));
+    EXPECT_FLOAT_EQ(wheel.wheelSteps, -1.5f);
+}
+
 TEST(ScriptTest, BrokenScriptsSayWhichActionIsWrong) {
     struct Case {
         const char* text;
@@ -56,6 +66,7 @@ TEST(ScriptTest, BrokenScriptsSayWhichActionIsWrong) {
          "action 0 (\"wait\"): member \"seconds\" must be between 0 and"},
         {R"({"actions": [{"do": "drag", "from": {"panel": 1}}]})", "member \"to\" is missing"},
         {R"({"actions": [{"do": "screenshot", "name": "../escape"}]})", "plain file name"},
+        {R"({"actions": [{"do": "wheel", "x": 1, "y": 2}]})", "wheel needs \"steps\""},
         {R"({"actions": [{"do": "tap", "panel": 3}]})", "no target"},  // no resolver given
         // Wrong types and numbers past their bounds: refused with the action and the member.
         {R"({"actions": [{"do": 5}]})", "action 0: member \"do\" must be a text"},

@@ -46,7 +46,7 @@ TEST_P(MainSceneLayoutTest, ThePartsFitTheScreenInOrderWithoutOverlapping) {
         {Names::kLevelBadge, Names::kEnergyCounter, Names::kCoinsCounter, Names::kGemsCounter},
         {Names::kInventoryButton, Names::kPuppyPanel, Names::kReadyToSpawnButton},
         {Names::kBoardArea},
-        {Names::kSelectionArea}};
+        {Names::kSelectionArea, "MapButtonColumn"}};
     std::vector<engine::Rect> all;
     float previousBottom = 0;
     for (const auto& row : rows) {

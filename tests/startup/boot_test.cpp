@@ -164,7 +164,9 @@ TEST_F(StartRoutineTest, TheManagersAreWiredInTheirOrder) {
                                                "AudioManager.LoadAudio",
                                                "LanguageManager.LoadLanguage",
                                                "PuppyQuestManager.CheckQuestCompletion",
-                                               "MapBuildingManager.LoadMapBuildings"};
+                                               "MapManager.LoadMap",
+                                               "MapBuildingManager.LoadMapBuildings",
+                                               "TasksManager.SetTasksPanel"};
     EXPECT_EQ(Game().WiringOrder(), expected);
 }
 

@@ -1,0 +1,494 @@
+#include "game/map/MapManager.h"
+
+#include <algorithm>
+
+#include "engine/app/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/localization/Localization.h"
+#include "engine/routine/Routine.h"
+#include "engine/routine/RoutineRunner.h"
+#include "engine/routine/Wait.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/tween/ObjectTweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "game/board/MergeGridManager.h"
+#include "game/buildings/MapBuilding.h"
+#include "game/buildings/MapBuildingManager.h"
+#include "game/board/MergeItemAnimationManager.h"
+#include "game/catalogue/GameData.h"
+#include "game/map/MapAreaManager.h"
+#include "game/map/MapAreaNodeManager.h"
+#include "game/map/MapAreaNodeMarkerManager.h"
+#include "game/map/MapAreaRewardClaimManager.h"
+#include "game/map/MapBuildingSite.h"
+#include "game/map/MapNodeDetailsPanelManager.h"
+#include "game/map/MapQuestCompletionChecker.h"
+#include "game/map/MapQuestItems.h"
+#include "game/progression/CurrencyManager.h"
+#include "game/puppies/PuppyAnimationManager.h"
+#include "game/save/JsonPlayerData.h"
+#include "game/save/JsonPlayerDataManager.h"
+#include "game/save/SaveEnums.h"
+#include "game/ui/PopUpFrame.h"
+
+namespace wagtide {
+namespace {
+
+PlayerMapArea* SavedArea(JsonPlayerData* save, int mapAreaId) {
+    if (!save || !save->PlayerMapAreas || mapAreaId < 0 ||
+        static_cast<std::size_t>(mapAreaId) >= save->PlayerMapAreas->size())
+        return nullptr;
+    return &(*save->PlayerMapAreas)[static_cast<std::size_t>(mapAreaId)];
+}
+
+PlayerMapAreaNode* SavedNode(JsonPlayerData* save, int mapAreaId, int mapAreaNodeId) {
+    PlayerMapArea* area = SavedArea(save, mapAreaId);
+    if (!area || !area->MapAreaNodes || mapAreaNodeId < 0 ||
+        static_cast<std::size_t>(mapAreaNodeId) >= area->MapAreaNodes->size())
+        return nullptr;
+    return &(*area->MapAreaNodes)[static_cast<std::size_t>(mapAreaNodeId)];
+}
+
+constexpr int kMaxExperienceImages = 10;
+
+}  // namespace
+
+void MapManager::Awake() {
+    Object().SetTag(kTag);
+}
+
+void MapManager::LoadMap(GameData* gameDataToSet, JsonPlayerData* save,
+                         JsonPlayerDataManager* saveApi, MergeItemAnimationManager* animations,
+                         MergeGridManager* grid, CurrencyManager* currencies,
+                         ReadyToSpawnManager* readyToSpawn, BranchViewManager* branchView,
+                         TimeManager* time, PopUpManager* popUps) {
+    gameData = gameDataToSet;
+    jsonPlayerData = save;
+    jsonPlayerDataManager = saveApi;
+    mergeItemAnimationManager = animations;
+    mergeGridManager = grid;
+    currencyManager = currencies;
+    readyToSpawnManager = readyToSpawn;
+    branchViewManager = branchView;
+    timeManager = time;
+    popUpManager = popUps;
+    if (mapQuestCompletionChecker)
+        mapQuestCompletionChecker->LoadMapQuestCompletionChecker(this, mergeGridManager,
+                                                                 jsonPlayerData, gameData);
+    if (mapAreaRewardClaimManager)
+        mapAreaRewardClaimManager->SetMapRewardData(this, gameData, readyToSpawnManager,
+                                                    mergeItemAnimationManager, timeManager,
+                                                    jsonPlayerDataManager, jsonPlayerData);
+    // The map stays with its main scene: a reload builds a new one from the save, so no
+    // manager outlives the scene whose objects it holds.
+    if (loadStarted_) return;
+    loadStarted_ = true;
+    LoadNextMapAreaScene(kFirstMapAreaSceneIndex);
+}
+
+void MapManager::LoadNextMapAreaScene(int firstSceneIndex) {
+    auto routine = [](MapManager* map, int first) -> engine::Routine {
+        for (int index = first; map->totalMapAreasLoaded < map->mapAreaSceneCount; ++index) {
+            auto load = engine::Scenes().LoadSceneAdditiveAsync(index);
+            while (!load->IsDone()) co_await engine::NextFrame();
+            if (!load->Succeeded()) engine::Log::Error("map area scene " + std::to_string(index) +
+                                                       " could not be loaded");
+            map->totalMapAreasLoaded += 1;
+        }
+        map->LoadMapAreas();
+    };
+    engine::Routines().Start(Life(), routine(this, firstSceneIndex));
+}
+
+void MapManager::LoadMapAreas() {
+    mapAreaManagers.clear();
+    std::vector<engine::SceneObject*> tagged;
+    engine::Scenes().FindAllWithTag(MapAreaManager::kTag, tagged);
+    for (engine::SceneObject* object : tagged) {
+        if (auto* area = object->GetComponent<MapAreaManager>()) mapAreaManagers.push_back(area);
+    }
+    std::stable_sort(mapAreaManagers.begin(), mapAreaManagers.end(),
+                     [](const MapAreaManager* a, const MapAreaManager* b) {
+                         return a->mapAreaId < b->mapAreaId;
+                     });
+    if (!jsonPlayerDataManager || !jsonPlayerData) {
+        engine::Log::Error("map loaded without a save");
+        return;
+    }
+    while (!jsonPlayerData->PlayerMapAreas ||
+           jsonPlayerData->PlayerMapAreas->size() < mapAreaManagers.size())
+        jsonPlayerDataManager->AddMapArea();
+    for (MapAreaManager* area : mapAreaManagers) area->LoadMapArea(jsonPlayerData, jsonPlayerDataManager, this);
+
+    if (!mapAreaManagers.empty() && !mapAreaManagers.front()->mapAreaNodes.empty()) {
+        const PlayerMapAreaNode* first = SavedNode(jsonPlayerData, 0, 0);
+        if (first && !first->MapAreaNodeActive && !first->MapAreaNodeCompleted)
+            UnlockMapAreaNode({0, 0});
+    }
+    ReunlockAfterCompletedNodes();
+
+    for (const PlayerMapArea& area : *jsonPlayerData->PlayerMapAreas) {
+        if (area.MapUnlocked && !area.MapIntroductionRead) {
+            LoadMapAreaIntroduction(area.MapAreaId);
+            break;
+        }
+    }
+    if (mapBuildingManager) {
+        BuildingServices services;
+        services.gameData = gameData;
+        services.mergeGridManager = mergeGridManager;
+        services.currencyManager = currencyManager;
+        services.timeManager = timeManager;
+        services.jsonPlayerData = jsonPlayerData;
+        services.jsonPlayerDataManager = jsonPlayerDataManager;
+        services.popUpManager = popUpManager;
+        services.mergeItemAnimationManager = mergeItemAnimationManager;
+        mapBuildingManager->LoadMapBuildings(services, this);
+    }
+    mapLoaded_ = true;
+    if (mapQuestCompletionChecker) mapQuestCompletionChecker->CheckMapQuestCompletion();
+    if (mapAreaRewardClaimManager) mapAreaRewardClaimManager->CheckMapAreaCompletion();
+    for (auto& listener : onMapLoaded) listener();
+    RaiseProgress();
+    PrepareMapPictures();
+}
+
+// The map's pictures are loaded one a frame while the board shows, so the first look at the map
+// does not wait for all of them at once.
+void MapManager::PrepareMapPictures() {
+    std::vector<std::string> names;
+    std::vector<const engine::SceneObject*> open;
+    for (MapAreaManager* area : mapAreaManagers) open.push_back(&area->Object());
+    for (engine::SceneObject* root : pictureRoots) {
+        if (root) open.push_back(root);
+    }
+    while (!open.empty()) {
+        const engine::SceneObject* object = open.back();
+        open.pop_back();
+        if (auto* image = object->GetComponent<engine::Image>()) {
+            const std::string& picture = image->Picture();
+            if (!picture.empty() && std::find(names.begin(), names.end(), picture) == names.end())
+                names.push_back(picture);
+        }
+        for (const auto& child : object->Children()) open.push_back(child.get());
+    }
+    auto prepare = [](std::vector<std::string> pictures) -> engine::Routine {
+        for (const std::string& name : pictures) {
+            co_await engine::NextFrame();
+            if (engine::Engine* engine = engine::Engine::Current())
+                engine->GetBackend().PreparePicture(name);
+        }
+    };
+    engine::Routines().Start(Life(), prepare(std::move(names)));
+}
+
+// A completion chain cut short (the app killed or the scene reloaded during the animation)
+// leaves a node complete in the save whose follow-ups were never unlocked. Unlocking is
+// idempotent, so every completed node unlocks its follow-ups again, and an area whose nodes are
+// all complete is marked complete.
+void MapManager::ReunlockAfterCompletedNodes() {
+    for (MapAreaManager* area : mapAreaManagers) {
+        for (MapAreaNodeManager* node : area->mapAreaNodes) {
+            const PlayerMapAreaNode* saved =
+                SavedNode(jsonPlayerData, area->mapAreaId, node->mapAreaNodeSettings.mapAreaNodeId);
+            if (!saved || !saved->MapAreaNodeCompleted) continue;
+            for (const MapAreaNodeSettings& next : node->nextNodesToUnlock) UnlockMapAreaNode(next);
+        }
+    }
+    for (MapAreaManager* area : mapAreaManagers) {
+        PlayerMapArea* saved = SavedArea(jsonPlayerData, area->mapAreaId);
+        if (!saved || saved->MapAreaCompleted || area->mapAreaNodes.empty()) continue;
+        if (area->MapAreaCompleted()) jsonPlayerDataManager->SetMapAreaCompleted(area->mapAreaId, true);
+    }
+}
+
+MapAreaManager* MapManager::GetMapArea(int mapAreaId) const {
+    for (MapAreaManager* area : mapAreaManagers) {
+        if (area->mapAreaId == mapAreaId) return area;
+    }
+    return nullptr;
+}
+
+engine::SceneObject* MapManager::GetBuildingSite(int buildingId) const {
+    std::vector<engine::SceneObject*> sites;
+    engine::Scenes().FindAllWithTag(MapBuildingSite::kTag, sites);
+    for (engine::SceneObject* object : sites) {
+        auto* site = object->GetComponent<MapBuildingSite>();
+        if (site && site->buildingId == buildingId) return object;
+    }
+    return nullptr;
+}
+
+void MapManager::SetMapAreaNodeActive(MapAreaNodeManager* node) {
+    if (!node) return;
+    if (std::find(activeMapAreaNodes.begin(), activeMapAreaNodes.end(), node) ==
+        activeMapAreaNodes.end())
+        activeMapAreaNodes.push_back(node);
+    for (MapAreaNodeMarkerManager* marker : mapAreaNodeMarkers) {
+        if (marker->markerAvailable) {
+            SetMapAreaNodeMarker(marker, node);
+            return;
+        }
+    }
+    if (!mapAreaNodeMarkerPrefab || !mapAreaNodeHolder) return;
+    MapAreaNodeMarkerManager* marker = mapAreaNodeMarkerPrefab(mapAreaNodeHolder);
+    if (!marker) return;
+    marker->mapAreaNodeMarkerClickedEvent.AddListener([this, life = Life()](MapAreaNodeManager* n) {
+        if (life.Alive()) LoadMapAreaNodeDetailsPanel(n);
+    });
+    mapAreaNodeMarkers.push_back(marker);
+    SetMapAreaNodeMarker(marker, node);
+}
+
+void MapManager::SetMapAreaNodeMarker(MapAreaNodeMarkerManager* marker, MapAreaNodeManager* node) {
+    marker->SetMarker(node, node->MapPosition());
+    node->SetMapAreaNodeMarker(marker);
+}
+
+void MapManager::UnlockMapArea(int mapAreaId) {
+    jsonPlayerDataManager->SetMapAreaActive(mapAreaId, true);
+    jsonPlayerDataManager->SetMapUnlocked(mapAreaId, true);
+    if (MapAreaManager* manager = GetMapArea(mapAreaId)) manager->SetLockedLook(false, true);
+    const PlayerMapArea* area = SavedArea(jsonPlayerData, mapAreaId);
+    if (area && !area->MapIntroductionRead) LoadMapAreaIntroduction(mapAreaId);
+}
+
+void MapManager::UnlockMapAreaNode(MapAreaNodeSettings settings) {
+    MapAreaManager* area = GetMapArea(settings.mapAreaId);
+    PlayerMapArea* savedArea = SavedArea(jsonPlayerData, settings.mapAreaId);
+    if (!area || !savedArea || !area->GetMapAreaNode(settings.mapAreaNodeId)) {
+        engine::Log::Error("unknown map node " + std::to_string(settings.mapAreaId) + "/" +
+                           std::to_string(settings.mapAreaNodeId) + " to unlock");
+        return;
+    }
+    if (!savedArea->MapUnlocked) UnlockMapArea(settings.mapAreaId);
+    const PlayerMapAreaNode* saved =
+        SavedNode(jsonPlayerData, settings.mapAreaId, settings.mapAreaNodeId);
+    if (!saved || saved->MapAreaNodeActive || saved->MapAreaNodeUnlocked ||
+        saved->MapAreaNodeCompleted)
+        return;
+    area->UnlockMapAreaNode(settings.mapAreaNodeId);
+    SetMapAreaNodeActive(area->GetMapAreaNode(settings.mapAreaNodeId));
+    if (mapQuestCompletionChecker) mapQuestCompletionChecker->CheckMapQuestCompletion();
+    if (mapBuildingManager)
+        mapBuildingManager->CheckWhetherToUnlockBuilding(settings.mapAreaId, settings.mapAreaNodeId);
+}
+
+bool MapManager::IsActiveNode(const MapAreaNodeManager* node) const {
+    if (!node) return false;
+    const bool listed = std::find(activeMapAreaNodes.begin(), activeMapAreaNodes.end(), node) !=
+                        activeMapAreaNodes.end();
+    const PlayerMapAreaNode* saved =
+        SavedNode(jsonPlayerData, node->mapAreaNodeSettings.mapAreaId,
+                  node->mapAreaNodeSettings.mapAreaNodeId);
+    return listed && saved && saved->MapAreaNodeActive && !saved->MapAreaNodeCompleted;
+}
+
+void MapManager::PlayMapAreaNodeAnimationAndCompleteIt(MapAreaNodeManager* node) {
+    if (!node) return;
+    const MapAreaNodeSettings ids = node->mapAreaNodeSettings;
+    auto it = std::find_if(activeMapAreaNodes.begin(), activeMapAreaNodes.end(),
+                           [&](const MapAreaNodeManager* n) { return n->mapAreaNodeSettings == ids; });
+    if (it != activeMapAreaNodes.end()) {
+        jsonPlayerDataManager->SetMapAreaNodeState(ids.mapAreaId, ids.mapAreaNodeId, true, true,
+                                                   false, true, true);
+        for (MapAreaNodeMarkerManager* marker : mapAreaNodeMarkers) {
+            MapAreaNodeManager* shown = marker->GetMarkerNodeItemManagerContained();
+            if (!marker->markerAvailable && shown && shown->mapAreaNodeSettings == ids)
+                marker->DisableMarker();
+        }
+        activeMapAreaNodes.erase(it);
+        // The claim is on disk before anything animates: a crash now keeps the items spent and
+        // the node complete, and the next start finishes the chain.
+        jsonPlayerDataManager->SaveJsonPlayerData();
+    }
+    node->PlayCompleteAnimation();
+}
+
+void MapManager::SetMapAreaNodeCompleted(MapAreaNodeManager* node) {
+    engine::Log::Info("play happy anim");
+    if (mapPuppy) mapPuppy->PlayHappyPuppyAnimation();
+    const MapAreaNodeSettings ids = node->mapAreaNodeSettings;
+    jsonPlayerDataManager->SetMapAreaNodeState(ids.mapAreaId, ids.mapAreaNodeId, true, true, false,
+                                               true, true);
+    const int experience = node->claimedExperience;
+    node->claimedExperience = 0;
+    if (experience > 0 && mergeItemAnimationManager && badge && mapNodeDetailsPanelManager) {
+        engine::SceneObject* icon = mapNodeDetailsPanelManager->GetXpIcon();
+        const engine::Vec2 from = icon ? icon->Position() : node->Object().Position();
+        mergeItemAnimationManager->PlayAnimation(mapNodeDetailsPanelManager->xpPicture,
+                                                 std::min(experience, kMaxExperienceImages), from,
+                                                 badge->Position(), 1.0f);
+    }
+    RaiseProgress();
+}
+
+void MapManager::SetMapAreaCompleted(int mapAreaIdSet) {
+    engine::Log::Info("play happy anim");
+    if (mapPuppy) mapPuppy->PlayHappyPuppyAnimation();
+    jsonPlayerDataManager->SetMapAreaCompleted(mapAreaIdSet, true);
+    if (mapAreaRewardClaimManager) mapAreaRewardClaimManager->CheckMapAreaCompletion();
+    RaiseProgress();
+}
+
+void MapManager::MoveCameraTo(engine::Vec2 worldPosition) {
+    if (!mapCamera) return;
+    engine::KillTweens(*mapCamera);
+    engine::DoMove(*mapCamera, worldPosition, 0.5f);
+}
+
+void MapManager::LoadMapAreaIntroduction(int mapAreaId) {
+    MapAreaManager* area = GetMapArea(mapAreaId);
+    if (area && !area->mapAreaNodes.empty()) MoveCameraTo(area->mapAreaNodes.front()->MapPosition());
+    const PlayerMapArea* saved = SavedArea(jsonPlayerData, mapAreaId);
+    if (!saved || saved->MapIntroductionRead) return;
+    mapAreaIntroductionIdSet = mapAreaId;
+    // The introduction is read on the map: while the board shows, it waits for the map.
+    if (mapScreenShown && !mapScreenShown()) {
+        pendingIntroduction_ = mapAreaId;
+        return;
+    }
+    ShowIntroduction(mapAreaId);
+}
+
+void MapManager::ShowIntroduction(int mapAreaId) {
+    pendingIntroduction_ = -1;
+    if (otherPopUpShown && otherPopUpShown()) {
+        // One pop-up at a time: the introduction follows the one open now.
+        if (introductionWaiting_) return;
+        introductionWaiting_ = true;
+        auto wait = [](MapManager* map, int area) -> engine::Routine {
+            co_await engine::WaitUntil([map] { return !map->otherPopUpShown(); });
+            co_await engine::WaitSeconds(0.3);
+            map->introductionWaiting_ = false;
+            map->ShowIntroduction(area);
+        };
+        engine::Routines().Start(Life(), wait(this, mapAreaId));
+        return;
+    }
+    if (!gameData || mapAreaId < 0 ||
+        static_cast<std::size_t>(mapAreaId) >= gameData->map.MapArea.size())
+        return;
+    const auto& content = gameData->map.MapArea[static_cast<std::size_t>(mapAreaId)];
+    if (mapAreaIntroductionText)
+        mapAreaIntroductionText->SetText(
+            engine::Localizer().Translate("MAP/" + content.MapAreaDescription));
+    if (mapAreaIntroductionTitle)
+        mapAreaIntroductionTitle->SetText(
+            engine::Localizer().Translate("MAP/" + content.MapAreaTitle));
+    if (mapAreaIntroductionPanel) mapAreaIntroductionPanel->Show();
+    else if (mapAreaIntroductionPanelCanvas) mapAreaIntroductionPanelCanvas->SetActive(true);
+}
+
+void MapManager::MapShown() {
+    if (pendingIntroduction_ >= 0) {
+        const int area = pendingIntroduction_;
+        LoadMapAreaIntroduction(area);
+    }
+}
+
+void MapManager::MapAreaIntroductionRead() {
+    if (mapAreaIntroductionPanel) mapAreaIntroductionPanel->Hide();
+    else if (mapAreaIntroductionPanelCanvas) mapAreaIntroductionPanelCanvas->SetActive(false);
+    if (jsonPlayerDataManager) jsonPlayerDataManager->SetMapAreaNodeRead(mapAreaIntroductionIdSet, true);
+    // A second area opened meanwhile introduces itself next.
+    if (!jsonPlayerData || !jsonPlayerData->PlayerMapAreas) return;
+    for (const PlayerMapArea& area : *jsonPlayerData->PlayerMapAreas) {
+        if (area.MapUnlocked && !area.MapIntroductionRead) {
+            LoadMapAreaIntroduction(area.MapAreaId);
+            break;
+        }
+    }
+}
+
+void MapManager::ShowBuilding(int buildingId) {
+    if (mapBuildingManager) mapBuildingManager->ShowBuildingAttempt(buildingId);
+}
+
+void MapManager::RaiseProgress() {
+    for (auto& listener : onMapProgress) listener();
+}
+
+// --- The quest side ---
+
+int MapManager::GetXpValueForMergeItem(int branchItemId) const {
+    return gameData ? MapExperienceForLevel(*gameData, branchItemId) : 0;
+}
+
+void MapManager::LoadMapAreaNodeDetailsPanel(MapAreaNodeManager* node) {
+    if (!node || !gameData) return;
+    if (toMapButton) toMapButton->Click();
+    MoveCameraTo(node->MapPosition());
+    const MapAreaNodeSettings ids = node->mapAreaNodeSettings;
+    const PlayerMapAreaNode* saved = SavedNode(jsonPlayerData, ids.mapAreaId, ids.mapAreaNodeId);
+    if (!saved || saved->MapAreaNodeCompleted) return;
+    totalXp = 0;
+    mapAreaNodeManagerOpenedForDetailsPanel = node;
+    static const std::vector<MergeItemInField> kEmptyBoard;
+    const auto& board = mergeGridManager ? mergeGridManager->mergeItemsInField : kEmptyBoard;
+    const auto list = RequiredItemList(node->mergeItemsRequired, *gameData, board);
+    const bool claimable = AllPossibleToHandIn(list);
+    totalXp = NodeExperience(node->mergeItemsRequired, *gameData);
+    MapAreaManager* area = node->mapAreaManager;
+    std::string title, rewardPicture;
+    if (ids.mapAreaId >= 0 && static_cast<std::size_t>(ids.mapAreaId) < gameData->map.MapArea.size()) {
+        const auto& content = gameData->map.MapArea[static_cast<std::size_t>(ids.mapAreaId)];
+        title = engine::Localizer().Translate("MAP/" + content.MapAreaTitle);
+        const int reward = content.ClearanceReward;
+        if (reward >= 0 && static_cast<std::size_t>(reward) < gameData->mergeItemImages.size())
+            rewardPicture = gameData->mergeItemImages[static_cast<std::size_t>(reward)];
+    }
+    const std::string description = engine::Localizer().Translate(
+        "MAP/map_" + std::to_string(ids.mapAreaId) + "_" + std::to_string(ids.mapAreaNodeId));
+    const int percentage = area ? area->GetPercentageCompleted() : 0;
+    if (mapNodeDetailsPanelManager)
+        mapNodeDetailsPanelManager->LoadDetailsPanel(branchViewManager, list, claimable, totalXp,
+                                                     title, description, percentage, rewardPicture);
+}
+
+bool MapManager::BoardHoldsRequiredItems(const MapAreaNodeManager* node) const {
+    if (!mergeGridManager) return node->mergeItemsRequired.empty();
+    for (const MergeItemSum& sum : node->mergeItemsRequired) {
+        // Copies of one id asked for twice count together.
+        int wanted = 0;
+        for (const MergeItemSum& other : node->mergeItemsRequired) {
+            if (other.mergeItemId == sum.mergeItemId) wanted += other.total;
+        }
+        if (UnlockedCountOnBoard(mergeGridManager->mergeItemsInField, sum.mergeItemId) < wanted)
+            return false;
+    }
+    return true;
+}
+
+void MapManager::CompleteMergeQuestAttempt() {
+    MapAreaNodeManager* node = mapAreaNodeManagerOpenedForDetailsPanel;
+    // A second tap, or a panel left open after its node was claimed, takes nothing.
+    if (!IsActiveNode(node)) {
+        engine::Log::Info("map node is no longer open for a claim");
+        if (mapNodeDetailsPanelManager) mapNodeDetailsPanelManager->DisableMapDetailsPanel();
+        return;
+    }
+    if (!BoardHoldsRequiredItems(node)) {
+        engine::Log::Info("the board no longer holds the map node's items");
+        LoadMapAreaNodeDetailsPanel(node);
+        return;
+    }
+    mapAreaNodeManagerOpenedForDetailsPanel = nullptr;
+    // The experience is this node's, fixed now; it is granted before the save is written so a
+    // crash during the animation loses nothing, and flies to the badge when the chain runs.
+    const int experience = gameData ? NodeExperience(node->mergeItemsRequired, *gameData) : 0;
+    node->claimedExperience = experience;
+    for (const MergeItemSum& sum : node->mergeItemsRequired) {
+        if (mergeGridManager)
+            mergeGridManager->DisableMergeItemById(sum.mergeItemId, sum.total,
+                                                   ItemLockStatus::Unlocked);
+    }
+    if (currencyManager && experience > 0) currencyManager->IncreaseExperienceValue(experience);
+    if (mapNodeDetailsPanelManager) mapNodeDetailsPanelManager->DisableMapDetailsPanel();
+    PlayMapAreaNodeAnimationAndCompleteIt(node);
+}
+
+}  // namespace wagtide

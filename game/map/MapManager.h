@@ -1,0 +1,163 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/scene/Component.h"
+#include "game/map/MapTypes.h"
+
+namespace engine {
+class Button;
+class Label;
+class SceneObject;
+}  // namespace engine
+
+namespace wagtide {
+
+class BranchViewManager;
+class CurrencyManager;
+class GameData;
+class JsonPlayerData;
+class JsonPlayerDataManager;
+class MapAreaManager;
+class MapAreaNodeManager;
+class MapAreaNodeMarkerManager;
+class MapAreaRewardClaimManager;
+class MapBuildingManager;
+class MapNodeDetailsPanelManager;
+class PuppyAnimationManager;
+class MapQuestCompletionChecker;
+class MergeGridManager;
+class MergeItemAnimationManager;
+class PopUpFrame;
+class PopUpManager;
+class ReadyToSpawnManager;
+class TimeManager;
+
+// The map: loads the area scenes across frames, reconciles every area with the save, runs the
+// node and area states (unlocking, markers, the completion chain), the area introduction, and
+// the details panel's claim. One per main scene, living and dying with it.
+class MapManager : public engine::Component {
+  public:
+    static constexpr const char* kTag = "MapManager";
+    static constexpr int kFirstMapAreaSceneIndex = 2;
+
+    void LoadMap(GameData* gameData, JsonPlayerData* jsonPlayerData,
+                 JsonPlayerDataManager* jsonPlayerDataManager,
+                 MergeItemAnimationManager* mergeItemAnimationManager,
+                 MergeGridManager* mergeGridManager, CurrencyManager* currencyManager,
+                 ReadyToSpawnManager* readyToSpawnManager, BranchViewManager* branchViewManager,
+                 TimeManager* timeManager, PopUpManager* popUpManager);
+    // True once the areas are loaded and reconciled with the save.
+    bool MapLoaded() const { return mapLoaded_; }
+
+    MapAreaManager* GetMapArea(int mapAreaId) const;
+    const std::vector<MapAreaManager*>& GetMapAreas() const { return mapAreaManagers; }
+    const std::vector<MapAreaNodeManager*>& GetActiveMapNodes() const { return activeMapAreaNodes; }
+    MapBuildingManager* GetMapBuildingManager() const { return mapBuildingManager; }
+    MapNodeDetailsPanelManager* GetMapAreaNodeDetailsPanel() const {
+        return mapNodeDetailsPanelManager;
+    }
+    // The spot on the map where a building stands (an area's building site), or null.
+    engine::SceneObject* GetBuildingSite(int buildingId) const;
+
+    void SetMapAreaNodeActive(MapAreaNodeManager* node);
+    void UnlockMapAreaNode(MapAreaNodeSettings settings);
+    void PlayMapAreaNodeAnimationAndCompleteIt(MapAreaNodeManager* node);
+    void SetMapAreaNodeCompleted(MapAreaNodeManager* node);
+    void SetMapAreaCompleted(int mapAreaIdSet);
+    void LoadMapAreaIntroduction(int mapAreaId);
+    // Bound to the introduction panel's button.
+    void MapAreaIntroductionRead();
+    // Bound to building objects on the map.
+    void ShowBuilding(int buildingId);
+
+    // The quest side: the details panel of a node, its claim, the experience table.
+    void LoadMapAreaNodeDetailsPanel(MapAreaNodeManager* node);
+    // Bound to the details panel's claim button.
+    void CompleteMergeQuestAttempt();
+    int GetXpValueForMergeItem(int branchItemId) const;
+
+    // Moves the map camera to a world point over half a second.
+    void MoveCameraTo(engine::Vec2 worldPosition);
+    // The navigation tells the map when the map screen opens (a pending introduction shows then).
+    void MapShown();
+
+    // Scene references.
+    MapBuildingManager* mapBuildingManager = nullptr;
+    MapQuestCompletionChecker* mapQuestCompletionChecker = nullptr;
+    MapNodeDetailsPanelManager* mapNodeDetailsPanelManager = nullptr;
+    MapAreaRewardClaimManager* mapAreaRewardClaimManager = nullptr;
+    // The puppy on the map, by its home.
+    PuppyAnimationManager* mapPuppy = nullptr;
+    std::function<MapAreaNodeMarkerManager*(engine::SceneObject* parent)> mapAreaNodeMarkerPrefab;
+    engine::SceneObject* mapAreaNodeHolder = nullptr;
+    engine::Button* toMapButton = nullptr;
+    engine::SceneObject* mapCamera = nullptr;
+    engine::SceneObject* mapAreaIntroductionPanelCanvas = nullptr;
+    PopUpFrame* mapAreaIntroductionPanel = nullptr;
+    engine::Label* mapAreaIntroductionTitle = nullptr;
+    engine::Label* mapAreaIntroductionText = nullptr;
+    engine::SceneObject* badge = nullptr;
+    // How many area scenes there are (indices from kFirstMapAreaSceneIndex on).
+    int mapAreaSceneCount = 0;
+    // Whether the map screen is showing (the introduction waits for it).
+    std::function<bool()> mapScreenShown;
+    // More of the map's objects whose pictures are prepared once the map has loaded (the
+    // backdrop, the markers' layer), beside the areas.
+    std::vector<engine::SceneObject*> pictureRoots;
+    // Whether another pop-up is open (the introduction waits until it closes).
+    std::function<bool()> otherPopUpShown;
+
+    // References handed over by LoadMap.
+    GameData* gameData = nullptr;
+    JsonPlayerData* jsonPlayerData = nullptr;
+    JsonPlayerDataManager* jsonPlayerDataManager = nullptr;
+    MergeItemAnimationManager* mergeItemAnimationManager = nullptr;
+    CurrencyManager* currencyManager = nullptr;
+    ReadyToSpawnManager* readyToSpawnManager = nullptr;
+    BranchViewManager* branchViewManager = nullptr;
+    MergeGridManager* mergeGridManager = nullptr;
+    TimeManager* timeManager = nullptr;
+    PopUpManager* popUpManager = nullptr;
+
+    // Run time.
+    std::vector<MapAreaNodeManager*> activeMapAreaNodes;
+    std::vector<MapAreaManager*> mapAreaManagers;
+    std::vector<MapAreaNodeMarkerManager*> mapAreaNodeMarkers;
+    int mapAreaIntroductionIdSet = -1;
+    int totalMapAreasLoaded = 0;
+    int totalXp = 0;
+    MapAreaNodeManager* mapAreaNodeManagerOpenedForDetailsPanel = nullptr;
+
+    // Called once the areas are loaded (the navigation and the tests listen).
+    std::vector<std::function<void()>> onMapLoaded;
+    // Raised when a node is completed or an area changes, for views that show progress.
+    std::vector<std::function<void()>> onMapProgress;
+
+    // Steps of the loading, public for tests that build areas without scenes.
+    void LoadMapAreas();
+
+  protected:
+    void Awake() override;
+
+  private:
+    void LoadNextMapAreaScene(int sceneIndex);
+    void UnlockMapArea(int mapAreaId);
+    void ReunlockAfterCompletedNodes();
+    void SetMapAreaNodeMarker(MapAreaNodeMarkerManager* marker, MapAreaNodeManager* node);
+    bool IsActiveNode(const MapAreaNodeManager* node) const;
+    bool BoardHoldsRequiredItems(const MapAreaNodeManager* node) const;
+    void ShowIntroduction(int mapAreaId);
+    void RaiseProgress();
+    void PrepareMapPictures();
+
+    bool mapLoaded_ = false;
+    bool introductionWaiting_ = false;
+    bool loadStarted_ = false;
+    int pendingIntroduction_ = -1;
+};
+
+}  // namespace wagtide

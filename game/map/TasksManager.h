@@ -1,0 +1,61 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "game/board/BoardTasks.h"
+
+namespace engine {
+class SceneObject;
+}
+
+namespace wagtide {
+
+class BranchViewManager;
+class GameData;
+class JsonPlayerData;
+class MapBuildingManager;
+class MapManager;
+class MapQuestCompletionChecker;
+class MergeGridManager;
+class PopUpFrame;
+class TaskSectionMapManager;
+
+// The tasks panel: a section per open, unfinished area listing its active nodes, and the
+// buildings; the board asks it to re-check the quests after every change.
+class TasksManager : public engine::Component, public BoardTasks {
+  public:
+    void SetTasksPanel(GameData* gameData, MapManager* mapManager, JsonPlayerData* jsonPlayerData,
+                       MergeGridManager* mergeGridManager, BranchViewManager* branchViewManager,
+                       MapQuestCompletionChecker* mapQuestCompletionChecker,
+                       MapBuildingManager* mapBuildingManager);
+    void CheckQuestUpdates() override;
+    // Bound to the tasks buttons.
+    void LoadTasksPanel();
+    void DisableTasksPanel();
+    bool PanelShown() const;
+
+    // Scene references.
+    engine::SceneObject* tasksPanel = nullptr;
+    PopUpFrame* frame = nullptr;
+    std::function<TaskSectionMapManager*(engine::SceneObject* parent)> taskMapSectionPrefab;
+    engine::SceneObject* tasksSectionHolder = nullptr;
+    engine::SceneObject* buildingSection = nullptr;
+    // Shown when no area has an open task.
+    engine::SceneObject* emptyNote = nullptr;
+    std::vector<TaskSectionMapManager*> taskSections;
+    // The puppy's quests re-check with the map's (set by the scene once the puppies exist).
+    std::function<void()> checkPuppyQuests;
+
+  private:
+    GameData* gameData = nullptr;
+    MapManager* mapManager = nullptr;
+    JsonPlayerData* jsonPlayerData = nullptr;
+    MergeGridManager* mergeGridManager = nullptr;
+    BranchViewManager* branchViewManager = nullptr;
+    MapQuestCompletionChecker* mapQuestCompletionChecker = nullptr;
+    MapBuildingManager* mapBuildingManager = nullptr;
+};
+
+}  // namespace wagtide

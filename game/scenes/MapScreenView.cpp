@@ -1,0 +1,482 @@
+#include "game/scenes/MapScreenView.h"
+
+#include <string>
+
+#include "engine/localization/Localization.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/LocalizedText.h"
+#include "game/branchview/BranchViewManager.h"
+#include "game/catalogue/GameData.h"
+#include "game/map/CameraMovement.h"
+#include "game/map/MapAreaNodeMarkerManager.h"
+#include "game/map/MapAreaRewardClaimManager.h"
+#include "game/map/MapAreaRewardClaimMarkerManager.h"
+#include "game/map/MapManager.h"
+#include "game/map/MapMarkerScale.h"
+#include "game/map/MapNavigationManager.h"
+#include "game/map/MapNodeDetailsPanelManager.h"
+#include "game/map/MapQuestCompletionChecker.h"
+#include "game/puppies/PuppyAnimationManager.h"
+#include "game/puppies/PuppyViewBuilder.h"
+#include "game/map/MapTapHandler.h"
+#include "game/map/TaskMapQuestManager.h"
+#include "game/map/TaskSectionMapManager.h"
+#include "game/map/TasksManager.h"
+#include "game/scenes/MapScreenNames.h"
+#include "game/ui/Palette.h"
+#include "game/ui/PopUpFrame.h"
+#include "game/ui/ScreenFit.h"
+#include "game/ui/UiBadge.h"
+#include "game/ui/UiButton.h"
+#include "game/ui/UiLayoutHelpers.h"
+#include "game/ui/UiPanel.h"
+#include "game/ui/UiProgressBar.h"
+#include "game/ui/UiSound.h"
+#include "game/ui/UiText.h"
+
+namespace wagtide {
+namespace {
+
+using engine::SceneObject;
+using engine::Vec2;
+using namespace MapScreenNames;
+
+// The map in map units: three areas stacked from the home at the bottom up to the lake.
+constexpr float kMapWidth = 1600;
+constexpr float kMapHeight = 3900;
+constexpr int kBackdropOrder = -10;
+constexpr int kMarkerOrder = 10;
+constexpr int kMapCanvasOrder = 5;
+constexpr int kDetailSlots = 6;
+constexpr int kRowSlots = 4;
+
+engine::Label* Term(engine::Label* label, const char* term) {
+    label->Object().AddComponent<engine::LocalizedText>()->SetTerm(term);
+    return label;
+}
+
+SceneObject* WorldCanvas(const char* name, int order) {
+    SceneObject* root = SceneObject::Create(name);
+    root->SetAnchor({0, 0});
+    root->SetPivot({0, 0});
+    root->SetSizeDelta({kMapWidth, kMapHeight});
+    auto* canvas = root->AddComponent<engine::Canvas>();
+    canvas->renderMode = engine::CanvasRenderMode::WorldSpace;
+    canvas->sortOrder = order;
+    return root;
+}
+
+SceneObject* WorldObject(SceneObject* parent, std::string name, Vec2 centre, Vec2 size) {
+    SceneObject* object = SceneObject::Create(std::move(name), parent);
+    object->SetAnchor({0, 0});
+    object->SetPivot({0.5f, 0.5f});
+    object->SetAnchoredPosition(centre);
+    object->SetSizeDelta(size);
+    return object;
+}
+
+MapAreaNodeMarkerManager* MakeNodeMarker(SceneObject* holder) {
+    SceneObject* root = WorldObject(holder, kNodeMarker, {0, 0}, {150, 186});
+    root->SetPivot({0.5f, 0.92f});
+    auto* marker = root->AddComponent<MapAreaNodeMarkerManager>();
+    root->AddComponent<MapMarkerScale>();
+    auto* pin = root->AddComponent<engine::Image>();
+    pin->SetPicture("map_marker");
+    marker->mapAreaNodeImage = pin;
+    marker->mapAreaNodeCanvas = root;
+    engine::Image* ready = MakePicture(root, kNodeMarkerReady, "map_marker_ready", {1, 0}, {26, -18}, {84, 84});
+    marker->notification = &ready->Object();
+    marker->notification->SetActive(false);
+    root->SetActive(false);
+    return marker;
+}
+
+MapAreaRewardClaimMarkerManager* MakeRewardMarker(SceneObject* holder) {
+    SceneObject* root = WorldObject(holder, kRewardMarker, {0, 0}, {190, 190});
+    root->SetPivot({0.5f, 0.9f});
+    auto* marker = root->AddComponent<MapAreaRewardClaimMarkerManager>();
+    root->AddComponent<MapMarkerScale>();
+    root->AddComponent<engine::Image>()->SetPicture("map_reward_marker");
+    marker->mapAreaRewardClaimMarker = root;
+    root->SetActive(false);
+    return marker;
+}
+
+struct World {
+    SceneObject* backdrop = nullptr;
+    SceneObject* markers = nullptr;
+    PuppyAnimationManager* puppy = nullptr;
+};
+
+World BuildWorld() {
+    World world;
+    world.backdrop = WorldCanvas(kMapBackdrop, kBackdropOrder);
+    auto* ground = world.backdrop->AddComponent<engine::Image>();
+    ground->SetPicture("map_backdrop");
+    ground->preserveAspect = false;
+    ground->raycastTarget = false;
+    // Meadow beyond the map's edges, so zooming out never shows the void.
+    SceneObject* beyond = WorldObject(world.backdrop, "Beyond", {kMapWidth / 2, kMapHeight / 2},
+                                      {kMapWidth * 3, kMapHeight * 2});
+    beyond->SetAsFirstSibling();
+    auto* beyondImage = beyond->AddComponent<engine::Image>();
+    beyondImage->SetColor(engine::Color::Hex(0x9ED67A));
+    beyondImage->raycastTarget = false;
+    world.markers = WorldCanvas(kMapMarkers, kMarkerOrder);
+    // The player's puppy waits by the home; the puppy manager loads its parts.
+    PuppyViewOptions puppyView;
+    puppyView.scale = 0.42f;
+    puppyView.withThoughtCloud = false;
+    puppyView.withBorder = false;
+    world.puppy = BuildPuppyView(world.markers, kMapPuppy, {0, 0}, {660, 3640}, puppyView);
+    world.backdrop->SetActive(false);
+    world.markers->SetActive(false);
+    return world;
+}
+
+ButtonView RoundButton(SceneObject* parent, const char* name, const char* picture, Vec2 anchor,
+                       Vec2 offset, float diameter, ButtonKind kind, const char* captionTerm) {
+    ButtonView view = MakeRoundButton(parent, name, picture, diameter, kind);
+    Place(*view.root, anchor, offset, {diameter, diameter});
+    if (captionTerm) {
+        TextStyle style = TextStyle::OnButton().Sized(34);
+        style.outlineWidth = 5;
+        style.outlineColor = Palette::kInk;
+        engine::Label* caption = MakeLabel(view.root, "Caption", "", style);
+        caption->Object().StretchToParent(-40, diameter - 10, -40, -40);
+        Term(caption, captionTerm);
+    }
+    return view;
+}
+
+// The details panel of a node.
+MapNodeDetailsPanelManager* BuildDetailsPanel(SceneObject* layer, MapManager& map) {
+    PopUpView popUp = MakePopUp(layer, kDetailsPanel, "", {940, 1180});
+    auto* panel = popUp.root->AddComponent<MapNodeDetailsPanelManager>();
+    panel->mapNodeDetailsPanelManager = popUp.root;
+    panel->frame = popUp.frame;
+    panel->mapAreaTitleText = popUp.title;
+    SceneObject* c = popUp.content;
+
+    engine::Label* description =
+        MakeLabel(c, kDetailsDescription, "", TextStyle::Heading().Sized(46), 30, 0);
+    description->Object().SetAnchors({0, 0}, {1, 0});
+    description->Object().SetPivot({0.5f, 0});
+    description->Object().SetAnchoredPosition({0, 30});
+    description->Object().SetSizeDelta({-60, 130});
+    description->wrap = true;
+    panel->mapAreaNodeQuestDescription = description;
+
+    engine::Label* needs = Term(MakeLabel(c, "NeedsCaption", "", TextStyle::Caption().Sized(36)), "MAP/needs");
+    Place(needs->Object(), {0.5f, 0}, {0, 170}, {600, 50});
+    engine::Image* slotsCard = MakePanel(c, "Slots", {0.5f, 0}, {0, 226}, {860, 190}, PanelLook::Inset());
+    slotsCard->raycastTarget = false;
+    auto* row = slotsCard->Object().AddComponent<engine::HorizontalLayout>();
+    row->spacing = 14;
+    row->childAlignH = engine::HorizontalAlign::Center;
+    row->childAlignV = engine::VerticalAlign::Middle;
+    for (int i = 0; i < kDetailSlots; ++i) {
+        panel->mergeItemsRequiredQuestItems.push_back(
+            MakeMapQuestItemSlot(&slotsCard->Object(), "Slot" + std::to_string(i), 124));
+        panel->mergeItemsRequiredQuestItems.back().root->SetActive(false);
+    }
+
+    engine::Label* rewards = Term(MakeLabel(c, "RewardsCaption", "", TextStyle::Caption().Sized(36)), "MAP/reward");
+    Place(rewards->Object(), {0.5f, 0}, {0, 440}, {600, 50});
+    PanelLook cardLook = PanelLook::Inset();
+    cardLook.color = Palette::kCard;
+    cardLook.outlineWidth = 4;
+    cardLook.outlineColor = Palette::kOutline;
+    engine::Image* xpCard = MakePanel(c, kDetailsExperience, {0.5f, 0}, {-200, 496}, {360, 150}, cardLook);
+    xpCard->raycastTarget = false;
+    engine::Image* xpIcon = MakePicture(&xpCard->Object(), "XpIcon", "xp", {0, 0.5f}, {24, 0}, {110, 110});
+    TextStyle xpStyle = TextStyle::Number().Sized(64).With(Palette::kExperience);
+    xpStyle.outlineWidth = 4;
+    xpStyle.outlineColor = Palette::kCard;
+    engine::Label* xpText = MakeLabel(&xpCard->Object(), kDetailsExperienceValue, "0", xpStyle);
+    xpText->Object().StretchToParent(140, 0, 20, 0);
+    panel->experienceRewardQuestItemViewManager = &xpCard->Object();
+    panel->xpIcon = &xpIcon->Object();
+    panel->xpRewardedText = xpText;
+    engine::Image* areaCard = MakePanel(c, "AreaRewardCard", {0.5f, 0}, {200, 496}, {360, 150}, cardLook);
+    areaCard->raycastTarget = false;
+    panel->clearanceRewardImage =
+        MakePicture(&areaCard->Object(), "ClearanceReward", "", {0, 0.5f}, {20, 0}, {116, 116});
+    engine::Label* areaCaption = Term(MakeLabel(&areaCard->Object(), "Caption", "",
+                                                TextStyle::Caption().Sized(32).Aligned(engine::HorizontalAlign::Left)),
+                                      "MAP/area_reward");
+    areaCaption->Object().StretchToParent(150, 10, 14, 10);
+    areaCaption->wrap = true;
+
+    engine::Label* progressCaption =
+        Term(MakeLabel(c, "ProgressCaption", "", TextStyle::Caption().Sized(36)), "MAP/area_progress");
+    Place(progressCaption->Object(), {0.5f, 0}, {0, 676}, {600, 50});
+    panel->progressbar = MakeProgressBar(c, kDetailsProgress, {720, 70}, Palette::kPrimary);
+    Place(*panel->progressbar.root, {0.5f, 0}, {0, 730}, {720, 70});
+
+    panel->claimButton = MakeButton(c, kDetailsClaimButton, "-", {520, 150}, ButtonKind::Primary, "sparkle");
+    Place(*panel->claimButton.root, {0.5f, 1}, {0, -10}, {520, 150});
+    Term(panel->claimButton.label, "MAP/restore");
+    MapManager* mapManager = &map;
+    panel->claimButton.button->onClick.AddPersistentListener([mapManager, life = map.Life()] {
+        if (!life.Alive()) return;
+        PlayUiSound("level_up");
+        mapManager->CompleteMergeQuestAttempt();
+    });
+    panel->playButton = MakeButton(c, kDetailsPlayButton, "-", {520, 150}, ButtonKind::Secondary, "paw");
+    Place(*panel->playButton.root, {0.5f, 1}, {0, -10}, {520, 150});
+    Term(panel->playButton.label, "MAP/go_to_board");
+    return panel;
+}
+
+void BuildIntroduction(SceneObject* layer, MapManager& map) {
+    PopUpView popUp = MakePopUp(layer, kIntroductionPanel, "", {880, 900});
+    map.mapAreaIntroductionPanelCanvas = popUp.root;
+    map.mapAreaIntroductionPanel = popUp.frame;
+    map.mapAreaIntroductionTitle = popUp.title;
+    MakePicture(popUp.content, "Picture", "map_intro", {0.5f, 0}, {0, 20}, {360, 300});
+    engine::Label* text = MakeLabel(popUp.content, kIntroductionText, "", TextStyle::Body().Sized(42), 40, 0);
+    text->Object().SetAnchors({0, 0}, {1, 0});
+    text->Object().SetPivot({0.5f, 0});
+    text->Object().SetAnchoredPosition({0, 340});
+    text->Object().SetSizeDelta({-80, 240});
+    map.mapAreaIntroductionText = text;
+    ButtonView go = MakeButton(popUp.content, kIntroductionButton, "-", {460, 150}, ButtonKind::Primary);
+    Place(*go.root, {0.5f, 1}, {0, -10}, {460, 150});
+    Term(go.label, "MAP/lets_go");
+    MapManager* mapManager = &map;
+    auto read = [mapManager, life = map.Life()] {
+        if (life.Alive()) mapManager->MapAreaIntroductionRead();
+    };
+    go.button->onClick.AddPersistentListener(read);
+    popUp.close.button->onClick.AddPersistentListener(read);
+}
+
+MapAreaRewardClaimManager* BuildRewardPanel(SceneObject* layer, SceneObject* markerHolder) {
+    PopUpView popUp = MakePopUp(layer, kRewardPanel, "", {860, 820});
+    auto* rewards = popUp.root->AddComponent<MapAreaRewardClaimManager>();
+    rewards->mapAreaRewardClaimPanel = popUp.root;
+    rewards->frame = popUp.frame;
+    rewards->mapAreaTitle = popUp.title;
+    engine::Label* restored =
+        Term(MakeLabel(popUp.content, "Restored", "", TextStyle::Heading().Sized(50)), "MAP/area_restored");
+    Place(restored->Object(), {0.5f, 0}, {0, 20}, {760, 70});
+    rewards->mapAreaImage = MakePicture(popUp.content, "AreaPicture", "", {0.5f, 0}, {-170, 120}, {300, 300});
+    engine::Image* tile = MakePanel(popUp.content, "RewardTile", {0.5f, 0}, {190, 150}, {240, 240}, PanelLook::Inset());
+    tile->raycastTarget = false;
+    rewards->mapAreaCompletionRewardImage =
+        MakePicture(&tile->Object(), kRewardItem, "", {0.5f, 0.5f}, {0, 0}, {200, 200});
+    MakePicture(&tile->Object(), "Sparkle", "sparkle", {1, 0}, {20, -20}, {80, 80});
+    engine::Label* caption = Term(MakeLabel(popUp.content, "RewardCaption", "", TextStyle::Caption().Sized(34)),
+                                  "MAP/area_reward");
+    Place(caption->Object(), {0.5f, 0}, {190, 400}, {300, 50});
+    ButtonView claim = MakeButton(popUp.content, kRewardClaimButton, "-", {460, 150}, ButtonKind::Primary, "gift");
+    Place(*claim.root, {0.5f, 1}, {0, -10}, {460, 150});
+    Term(claim.label, "MAP/claim_reward");
+    claim.button->onClick.AddPersistentListener([rewards, life = rewards->Life()] {
+        if (!life.Alive()) return;
+        PlayUiSound("level_up");
+        rewards->ClaimMapAreaReward();
+    });
+    rewards->mapAreaRewardClaimMarkerHolder = markerHolder;
+    rewards->mapAreaRewardClaimMarkerPrefab = MakeRewardMarker;
+    return rewards;
+}
+
+TaskMapQuestManager* MakeTaskRow(SceneObject* holder, TasksManager* tasks) {
+    PanelLook look = PanelLook::Inset();
+    look.color = Palette::kCard;
+    look.outlineWidth = 3;
+    look.outlineColor = Palette::kOutline;
+    engine::Image* card = MakePanel(holder, kTaskRow, {0, 0}, {0, 0}, {860, 200}, look);
+    card->raycastTarget = false;
+    SceneObject* r = &card->Object();
+    auto* row = r->AddComponent<TaskMapQuestManager>();
+    row->taskMapQuest = r;
+    engine::Label* text = MakeLabel(r, "Description", "",
+                                    TextStyle::Body().Sized(34).Aligned(engine::HorizontalAlign::Left), 0, 0);
+    text->Object().SetAnchors({0, 0}, {1, 0});
+    text->Object().SetPivot({0, 0});
+    text->Object().SetAnchoredPosition({24, 10});
+    text->Object().SetSizeDelta({-250, 70});
+    row->questDescription = text;
+    SceneObject* slots = MakeChild(r, "Slots", {0, 1}, {20, -12}, {440, 104});
+    auto* layout = slots->AddComponent<engine::HorizontalLayout>();
+    layout->spacing = 10;
+    layout->childAlignV = engine::VerticalAlign::Middle;
+    row->questItemHolder = slots;
+    for (int i = 0; i < kRowSlots; ++i) row->questItemViewManagers.push_back(MakeMapQuestItemSlot(slots, "Slot" + std::to_string(i), 100));
+    row->showButton = MakeButton(r, kTaskShowButton, "-", {200, 110}, ButtonKind::Secondary);
+    Place(*row->showButton.root, {1, 0.5f}, {-20, 0}, {200, 110});
+    Term(row->showButton.label, "MAP/show");
+    row->showButton.button->onClick.AddPersistentListener([row, life = row->Life()] {
+        if (life.Alive()) row->LoadMap();
+    });
+    BadgeView badge = MakeBadge(row->showButton.root, "Ready", 1, 56);
+    badge.label->SetText("!");
+    row->questHandInPossibleNotification = badge.root;
+    (void)tasks;
+    return row;
+}
+
+TaskSectionMapManager* MakeTaskSection(SceneObject* holder, TasksManager* tasks) {
+    SceneObject* s = MakeChild(holder, kTaskSection, {0, 0}, {0, 0}, {880, 200});
+    auto* section = s->AddComponent<TaskSectionMapManager>();
+    section->mapSection = s;
+    auto* layout = s->AddComponent<engine::VerticalLayout>();
+    layout->spacing = 12;
+    layout->fitContent = true;
+    layout->childAlignH = engine::HorizontalAlign::Center;
+    layout->padding.bottom = 16;
+    SceneObject* header = MakeChild(s, "Header", {0, 0}, {0, 0}, {880, 150});
+    section->mapSectionImage = MakePicture(header, "AreaPicture", "", {0, 0.5f}, {0, 0}, {150, 150});
+    engine::Label* title = MakeLabel(header, "Title", "", TextStyle::Heading().Sized(42).Aligned(engine::HorizontalAlign::Left));
+    title->Object().StretchToParent(170, 8, 170, 80);
+    section->mapSectionTitle = title;
+    section->mapSectionLoadingBar = MakeProgressBar(header, "Progress", {520, 56}, Palette::kPrimary);
+    Place(*section->mapSectionLoadingBar.root, {0, 1}, {170, -16}, {520, 56});
+    section->mapSectionCompletionRewardImage = MakePicture(header, "Reward", "", {1, 0.5f}, {-10, 0}, {130, 130});
+    MakePicture(header, "Gift", "gift", {1, 0}, {0, 0}, {56, 56});
+    section->questHolder = s;
+    section->taskMapSectionQuestPrefab = [tasks](SceneObject* parent) { return MakeTaskRow(parent, tasks); };
+    return section;
+}
+
+TasksManager* BuildTasksPanel(SceneObject* layer) {
+    PopUpView popUp = MakePopUp(layer, kTasksPanel, "", {960, 1560});
+    Term(popUp.title, "MAP/tasks_title");
+    auto* tasks = popUp.root->AddComponent<TasksManager>();
+    tasks->tasksPanel = popUp.root;
+    tasks->frame = popUp.frame;
+    SceneObject* list = MakeFill(popUp.content, "Sections", 0, 10, 0, 0);
+    auto* layout = list->AddComponent<engine::VerticalLayout>();
+    layout->spacing = 24;
+    layout->childAlignH = engine::HorizontalAlign::Center;
+    tasks->tasksSectionHolder = list;
+    tasks->taskMapSectionPrefab = [tasks](SceneObject* parent) { return MakeTaskSection(parent, tasks); };
+    SceneObject* buildings = MakeChild(list, "Buildings", {0, 0}, {0, 0}, {880, 160});
+    buildings->SetActive(false);
+    tasks->buildingSection = buildings;
+    engine::Label* empty = Term(MakeLabel(popUp.content, kTasksEmpty, "", TextStyle::Body().Sized(40)), "MAP/no_tasks");
+    Place(empty->Object(), {0.5f, 0.5f}, {0, 0}, {800, 200});
+    tasks->emptyNote = &empty->Object();
+    return tasks;
+}
+
+}  // namespace
+
+MapScreen BuildMapScreen(const MapScreenParts& parts) {
+    MapScreen screen;
+    SceneObject* managers = SceneObject::Create(kMapManagers);
+    MapManager* map = managers->AddComponent<MapManager>();
+    screen.mapManager = map;
+    screen.checker = managers->CreateChild("MapQuestCompletionChecker")->AddComponent<MapQuestCompletionChecker>();
+    map->mapQuestCompletionChecker = screen.checker;
+    map->mapAreaSceneCount = parts.mapAreaSceneCount;
+    map->badge = parts.badge;
+    map->mapCamera = parts.camera;
+
+    const World world = BuildWorld();
+    map->mapPuppy = world.puppy;
+    screen.mapPuppy = world.puppy;
+    map->mapAreaNodeHolder = world.markers;
+    map->pictureRoots = {world.backdrop, world.markers};
+    map->mapAreaNodeMarkerPrefab = MakeNodeMarker;
+
+    // The map's own screen layer: back to the board, and the tasks.
+    SceneObject* canvas = MakeScreenCanvas(kMapCanvas, kMapCanvasOrder);
+    SceneObject* area = MakeReferenceArea(canvas, "Screen");
+    area->SetAnchors({0.5f, 0}, {0.5f, 1});
+    area->SetSizeDelta({1080, 0});
+    ButtonView back = RoundButton(area, kBoardButton, "map_board", {0, 1}, {40, -80}, 180,
+                                  ButtonKind::Warm, "MAP/board");
+    ButtonView tasksButton = RoundButton(area, kMapTasksButton, "map_tasks", {1, 1}, {-40, -80}, 180,
+                                         ButtonKind::Secondary, "MAP/tasks");
+    BadgeView mapBadge = MakeBadge(tasksButton.root, "Ready", 1, 64);
+    mapBadge.label->SetText("!");
+    screen.checker->taskPanelCheckMarkMergeMap = mapBadge.root;
+    mapBadge.root->SetActive(false);
+    canvas->SetActive(false);
+
+    // The board's way to the map, with the board's tasks badge.
+    ButtonView toMap = RoundButton(parts.boardButtonRow, kMapButton, "map", {1, 0.5f}, {0, -10}, 170,
+                                   ButtonKind::Primary, "MAP/map");
+    BadgeView boardBadge = MakeBadge(toMap.root, "Ready", 1, 60);
+    boardBadge.label->SetText("!");
+    screen.checker->taskPanelCheckMarkMergeGrid = boardBadge.root;
+    boardBadge.root->SetActive(false);
+    screen.mapButton = toMap.root;
+    map->toMapButton = toMap.button;
+
+    map->mapNodeDetailsPanelManager = BuildDetailsPanel(parts.popUps, *map);
+    BuildIntroduction(parts.popUps, *map);
+    map->mapAreaRewardClaimManager = BuildRewardPanel(parts.popUps, world.markers);
+    screen.tasksManager = BuildTasksPanel(parts.popUps);
+
+    // The camera: drag, pinch and wheel inside the map, markers by the tap thresholds.
+    auto* movement = parts.camera->AddComponent<CameraMovement>();
+    parts.camera->AddComponent<CameraManager>();
+    movement->useBounds = true;
+    movement->boundMinX = 0;
+    movement->boundMaxX = kMapWidth;
+    movement->boundMinY = 0;
+    movement->boundMaxY = kMapHeight;
+    movement->minZoomSize = 520;
+    movement->maxZoomSize = 1500;
+    movement->SetEnabled(false);
+    movement->onTap.push_back([map, life = map->Life()](Vec2 at) {
+        if (life.Alive()) HandleMapTap(*map, at);
+    });
+
+    auto* navigation = managers->AddComponent<MapNavigationManager>();
+    navigation->mapManager = map;
+    navigation->cameraMovement = movement;
+    navigation->mapObjects = {world.backdrop, world.markers, canvas};
+    screen.navigation = navigation;
+    toMap.button->onClick.AddPersistentListener([navigation, life = navigation->Life()] {
+        if (life.Alive()) navigation->ShowMap();
+    });
+    back.button->onClick.AddPersistentListener([navigation, life = navigation->Life()] {
+        if (life.Alive()) navigation->ShowBoard();
+    });
+    TasksManager* tasks = screen.tasksManager;
+    tasksButton.button->onClick.AddPersistentListener([tasks, life = tasks->Life()] {
+        if (life.Alive()) tasks->LoadTasksPanel();
+    });
+    MapNodeDetailsPanelManager* details = map->mapNodeDetailsPanelManager;
+    details->openBranchView = [](BranchViewManager* branchView, int mergeItemId) {
+        if (branchView) branchView->LoadBranchView(mergeItemId);
+    };
+    details->playButton.button->onClick.AddPersistentListener([details, navigation, life = navigation->Life()] {
+        if (!life.Alive()) return;
+        details->DisableMapDetailsPanel();
+        navigation->ShowBoard();
+    });
+    MapAreaRewardClaimManager* rewards = map->mapAreaRewardClaimManager;
+    navigation->onLeaveMap.push_back([details, rewards, map] {
+        details->DisableMapDetailsPanel();
+        rewards->DisableMapAreaRewardClaimPanel();
+        if (map->mapAreaIntroductionPanel && map->mapAreaIntroductionPanel->Shown()) map->mapAreaIntroductionPanel->Hide();
+    });
+    SceneObject* popUpLayer = parts.popUps;
+    PopUpFrame* introduction = map->mapAreaIntroductionPanel;
+    map->otherPopUpShown = [popUpLayer, introduction] {
+        for (const auto& child : popUpLayer->Children()) {
+            auto* frame = child->GetComponent<PopUpFrame>();
+            if (frame && frame != introduction && frame->Shown()) return true;
+        }
+        return false;
+    };
+    // The camera starts over the home, at the bottom of the map.
+    parts.camera->SetPosition({kMapWidth / 2, kMapHeight - 960});
+    if (auto* camera = parts.camera->GetComponent<engine::Camera>()) camera->orthographicSize = 960;
+    return screen;
+}
+
+}  // namespace wagtide

@@ -1,0 +1,43 @@
+#pragma once
+
+namespace engine {
+class SceneObject;
+}
+
+namespace wagtide {
+
+class GameData;
+class MapManager;
+class MapNavigationManager;
+class TasksManager;
+class MapQuestCompletionChecker;
+class ExperienceViewManager;
+class PuppyAnimationManager;
+
+// The map's part of the main scene.
+struct MapScreen {
+    MapManager* mapManager = nullptr;
+    MapQuestCompletionChecker* checker = nullptr;
+    TasksManager* tasksManager = nullptr;
+    MapNavigationManager* navigation = nullptr;
+    // The puppy on the map (the puppy manager loads it).
+    PuppyAnimationManager* mapPuppy = nullptr;
+    // The board's map button (carries the board's tasks badge).
+    engine::SceneObject* mapButton = nullptr;
+};
+
+struct MapScreenParts {
+    engine::SceneObject* camera = nullptr;       // the main camera's object
+    engine::SceneObject* popUps = nullptr;       // the pop-up layer
+    engine::SceneObject* boardButtonRow = nullptr;  // where the board's map button goes
+    engine::SceneObject* badge = nullptr;        // the experience badge (fly-in target)
+    GameData* gameData = nullptr;
+    int mapAreaSceneCount = 0;
+};
+
+// Builds the map world (backdrop, marker layer, the puppy's spot), the map's screen buttons
+// (back to the board, tasks), its pop-ups (area introduction, node details, area reward, tasks)
+// and its managers, and the board's map button.
+MapScreen BuildMapScreen(const MapScreenParts& parts);
+
+}  // namespace wagtide

@@ -1,0 +1,270 @@
+// Handing items in to a node of the built-in map: the details panel, the claim and its guards,
+// the experience, the save written before the animation, and a reload in the middle.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Label.h"
+#include "game/board/MergeGridManager.h"
+#include "game/catalogue/GameData.h"
+#include "game/map/MapAreaManager.h"
+#include "game/map/MapAreaNodeManager.h"
+#include "game/startup/GameManager.h"
+#include "game/map/MapManager.h"
+#include "game/map/MapNodeDetailsPanelManager.h"
+#include "game/map/MapQuestCompletionChecker.h"
+#include "game/map/MapQuestItems.h"
+#include "game/board/MergeItemManager.h"
+#include "game/board/MergeItemViewManager.h"
+#include "game/save/PlayerDataMergeItem.h"
+#include "game/save/JsonPlayerData.h"
+#include "game/scenes/MapScreenNames.h"
+#include "map/MapSceneFixture.h"
+
+namespace wagtide::testing {
+namespace {
+
+namespace Names = MapScreenNames;
+
+// What the built-in area 0 asks for.
+constexpr int kTennisBall = 11;                   // node 0: two
+constexpr int kRopeTug = 12, kBiscuit = 30;       // node 1: two and one
+constexpr int kFlyingDisc = 13, kCarrot = 31;     // node 2: one and two
+
+class MapQuestClaimTest : public MapSceneFixture {
+  protected:
+    void StartWithTennisBalls(int copies) {
+        StartWith([copies](JsonPlayerData& save) {
+            Clear(save, kTennisBall);
+            for (int i = 0; i < copies; ++i) Put(save, 44 + i, kTennisBall);
+        });
+    }
+    void OpenNode(int area, int node) {
+        engine::SceneObject* marker = MarkerOf(area, node);
+        ASSERT_NE(marker, nullptr);
+        host->Tap(*marker);
+        host->RunFor(0.6);
+    }
+    std::string Text(const char* name) const {
+        return Find(name).GetComponentInChildren<engine::Label>()->Text();
+    }
+    const PlayerMapAreaNode& Node(const JsonPlayerData& save, int area, int node) const {
+        return (*(*save.PlayerMapAreas)[area].MapAreaNodes)[node];
+    }
+};
+
+TEST_F(MapQuestClaimTest, AClaimTakesTheItemsWritesTheSaveFirstThenRestoresTheSpot) {
+    StartWithTennisBalls(3);
+    OpenMap();
+    OpenNode(0, 0);
+    ASSERT_TRUE(Shown(Names::kDetailsPanel));
+    EXPECT_TRUE(Shown(Names::kDetailsClaimButton));
+    EXPECT_FALSE(Shown(Names::kDetailsPlayButton));
+    EXPECT_EQ(Text(Names::kDetailsDescription), "Pull the weeds and plant a flower bed");
+    // Two tennis balls at level 1: twice the table's entry for level 1.
+    const int experience = 2 * Game().gameData->map.MapExperienceRewardPerBranchIdLevel[1];
+    EXPECT_EQ(Text(Names::kDetailsExperienceValue), std::to_string(experience));
+    const int experienceBefore = Save().PlayerCurrentExperience;
+    const int levelBefore = Save().PlayerCurrentLevel;
+
+    host->Tap(Find(Names::kDetailsClaimButton));
+    // On disk before the animation has run: the node complete, the two balls gone.
+    const JsonPlayerData disk = SaveOnDisk();
+    EXPECT_TRUE(Node(disk, 0, 0).MapAreaNodeCompleted);
+    EXPECT_EQ(OnBoard(kTennisBall), 1);
+    int ballsOnDisk = 0;
+    for (const auto& item : *disk.PlayerMergeItems)
+        ballsOnDisk += !item.Disabled && item.ItemId == kTennisBall ? 1 : 0;
+    EXPECT_EQ(ballsOnDisk, 1);
+    EXPECT_TRUE(Shown("Weeds"));
+
+    host->RunFor(2.0);
+    EXPECT_TRUE(Shown("FlowerBed"));
+    EXPECT_FALSE(Shown("Weeds"));
+    EXPECT_FALSE(Shown(Names::kDetailsPanel));
+    EXPECT_TRUE(Node(Save(), 0, 1).MapAreaNodeActive);
+    EXPECT_TRUE(Node(Save(), 0, 2).MapAreaNodeActive);
+    if (Save().PlayerCurrentLevel == levelBefore) {
+        EXPECT_EQ(Save().PlayerCurrentExperience, experienceBefore + experience);
+    }
+}
+
+TEST_F(MapQuestClaimTest, WithoutTheItemsThePanelOffersPlayAndAClaimTakesNothing) {
+    StartWithTennisBalls(1);
+    OpenMap();
+    OpenNode(0, 0);
+    EXPECT_FALSE(Shown(Names::kDetailsClaimButton));
+    EXPECT_TRUE(Shown(Names::kDetailsPlayButton));
+    Map().CompleteMergeQuestAttempt();
+    host->RunFor(1.5);
+    EXPECT_EQ(OnBoard(kTennisBall), 1);
+    EXPECT_TRUE(Node(Save(), 0, 0).MapAreaNodeActive);
+    EXPECT_FALSE(Node(Save(), 0, 0).MapAreaNodeCompleted);
+    // The play button leads back to the board.
+    host->Tap(Find(Names::kDetailsPlayButton));
+    host->RunFor(0.5);
+    EXPECT_TRUE(Shown("BoardArea"));
+}
+
+// As written a second tap on claim (or a panel left open) removed another set of items.
+TEST_F(MapQuestClaimTest, ASecondClaimOrAStalePanelTakesNothing) {
+    StartWithTennisBalls(4);
+    OpenMap();
+    OpenNode(0, 0);
+    Map().CompleteMergeQuestAttempt();
+    Map().CompleteMergeQuestAttempt();
+    host->RunFor(2.0);
+    EXPECT_EQ(OnBoard(kTennisBall), 2);
+    // The panel's node is stale now, whatever the board holds.
+    Map().mapAreaNodeManagerOpenedForDetailsPanel = Map().GetMapArea(0)->GetMapAreaNode(0);
+    Map().CompleteMergeQuestAttempt();
+    EXPECT_EQ(OnBoard(kTennisBall), 2);
+    EXPECT_FALSE(Node(Save(), 0, 1).MapAreaNodeCompleted);
+}
+
+TEST_F(MapQuestClaimTest, TheClaimChecksTheBoardAgain) {
+    StartWithTennisBalls(2);
+    OpenMap();
+    OpenNode(0, 0);
+    ASSERT_TRUE(Shown(Names::kDetailsClaimButton));
+    // A ball leaves the board while the panel is open.
+    Grid().DisableMergeItemById(kTennisBall, 1, ItemLockStatus::Unlocked);
+    Map().CompleteMergeQuestAttempt();
+    host->RunFor(0.5);
+    EXPECT_EQ(OnBoard(kTennisBall), 1);
+    EXPECT_FALSE(Node(Save(), 0, 0).MapAreaNodeCompleted);
+    EXPECT_TRUE(Shown(Names::kDetailsPlayButton));
+}
+
+// As written the experience granted at the end of the animation was read from whichever
+// details panel had been opened last.
+TEST_F(MapQuestClaimTest, TheExperienceIsTheClaimedNodesEvenWhenAnotherPanelOpensMeanwhile) {
+    StartWith([](JsonPlayerData& save) {
+        CompleteNodes(save, 0, 1);
+        Activate(save, 0, 1);
+        Activate(save, 0, 2);
+        for (int id : {kRopeTug, kBiscuit, kFlyingDisc, kCarrot}) Clear(save, id);
+        Put(save, 44, kRopeTug);
+        Put(save, 45, kRopeTug);
+        Put(save, 46, kBiscuit);
+    });
+    const GameData& data = *Game().gameData;
+    const int first = NodeExperience(Map().GetMapArea(0)->GetMapAreaNode(1)->mergeItemsRequired, data);
+    const int second = NodeExperience(Map().GetMapArea(0)->GetMapAreaNode(2)->mergeItemsRequired, data);
+    ASSERT_NE(first, second);
+    const int before = Save().PlayerCurrentExperience;
+    const int level = Save().PlayerCurrentLevel;
+    OpenMap();
+    OpenNode(0, 1);
+    host->Tap(Find(Names::kDetailsClaimButton));
+    Map().LoadMapAreaNodeDetailsPanel(Map().GetMapArea(0)->GetMapAreaNode(2));
+    EXPECT_EQ(Map().totalXp, second);
+    host->RunFor(2.0);
+    ASSERT_EQ(Save().PlayerCurrentLevel, level);
+    EXPECT_EQ(Save().PlayerCurrentExperience, before + first);
+}
+
+TEST_F(MapQuestClaimTest, AReloadDuringTheAnimationFinishesTheNodeAtTheNextStart) {
+    StartWithTennisBalls(2);
+    OpenMap();
+    OpenNode(0, 0);
+    host->Tap(Find(Names::kDetailsClaimButton));
+    Relaunch();
+    EXPECT_TRUE(Node(Save(), 0, 0).MapAreaNodeCompleted);
+    EXPECT_TRUE(Node(Save(), 0, 1).MapAreaNodeActive);
+    EXPECT_TRUE(Node(Save(), 0, 2).MapAreaNodeActive);
+    EXPECT_EQ(OnBoard(kTennisBall), 0);
+    OpenMap();
+    EXPECT_TRUE(Shown("FlowerBed"));
+    EXPECT_NE(MarkerOf(0, 1), nullptr);
+}
+
+// A map manager that survived a reload would hold references into the destroyed scene.
+TEST_F(MapQuestClaimTest, EachStartHasExactlyOneMapWithItsAreas) {
+    StartWithTennisBalls(0);
+    Relaunch();
+    Relaunch();
+    EXPECT_EQ(CountTagged(MapManager::kTag), 1);
+    EXPECT_EQ(CountTagged("MapAreaManager"), 3);
+    EXPECT_EQ(Map().GetMapAreas().size(), 3u);
+}
+
+bool GreenCheck(MergeGridManager& grid, int panelId) {
+    MergeItemManager* item = grid.ItemOnPanel(panelId);
+    return item && item->mergeItemViewManager && item->mergeItemViewManager->questItemGreenCheckMark &&
+           item->mergeItemViewManager->questItemGreenCheckMark->ActiveSelf();
+}
+
+TEST_F(MapQuestClaimTest, TheBoardMarksWhatNodesWantAndTheBadgesShowWhenANodeIsReady) {
+    StartWithTennisBalls(1);
+    MapQuestCompletionChecker& checker = *Map().mapQuestCompletionChecker;
+    // One of two: the copy is marked, nothing is ready.
+    EXPECT_TRUE(GreenCheck(Grid(), 44));
+    EXPECT_FALSE(checker.taskPanelCheckMarkMergeGrid->ActiveSelf());
+    EXPECT_FALSE(checker.taskPanelCheckMarkMergeMap->ActiveSelf());
+    EXPECT_FALSE(Find(Names::kNodeMarkerReady).ActiveSelf());
+    // A second copy arrives in a freed panel: both badges and the marker's badge.
+    Grid().DisableMergeItem(Grid().ItemOnPanel(45));
+    PlayerDataMergeItem ball;
+    ball.ItemId = kTennisBall;
+    ball.ItemLockStatus = ItemLockStatus::Unlocked;
+    ball.TimeUnlocked = true;
+    ASSERT_TRUE(Grid().AddMergeItemToGridRandomPositionLinear(ball, false, {0, 0}));
+    EXPECT_TRUE(checker.taskPanelCheckMarkMergeGrid->ActiveSelf());
+    EXPECT_TRUE(checker.taskPanelCheckMarkMergeMap->ActiveSelf());
+    EXPECT_TRUE(Find(Names::kNodeMarkerReady).ActiveSelf());
+    // Below the map's level nothing is marked.
+    Save().PlayerCurrentLevel = 0;
+    checker.checkMarkActiveMergeItemManagers.clear();
+    Grid().ItemOnPanel(44)->SetQuestItemGreenCheckMark(false);
+    checker.CheckMapQuestCompletion();
+    EXPECT_FALSE(GreenCheck(Grid(), 44));
+}
+
+TEST_F(MapQuestClaimTest, TheMapButtonAndTheBoardButtonSwitchScreens) {
+    StartWithTennisBalls(0);
+    EXPECT_TRUE(Shown("BoardArea"));
+    EXPECT_FALSE(Shown(Names::kMapCanvas));
+    OpenMap();
+    EXPECT_FALSE(Shown("BoardArea"));
+    EXPECT_TRUE(Shown(Names::kMapCanvas));
+    EXPECT_TRUE(Shown("MapArea_0"));
+    // The experience badge shows on both screens.
+    EXPECT_TRUE(Shown("LevelBadge"));
+    host->Tap(Find(Names::kBoardButton));
+    host->RunFor(0.3);
+    EXPECT_TRUE(Shown("BoardArea"));
+    EXPECT_FALSE(Shown("MapArea_0"));
+}
+
+TEST_F(MapQuestClaimTest, ADragFromAMarkerPansTheMapAndATapOnItOpensTheNode) {
+    StartWithTennisBalls(2);
+    OpenMap();
+    engine::SceneObject* marker = MarkerOf(0, 0);
+    ASSERT_NE(marker, nullptr);
+    const engine::Vec2 from = host->ScreenPointOf(*marker);
+    const engine::Vec2 cameraBefore = Find("MainCamera").Position();
+    host->Drag(from, {from.x + 240, from.y - 160}, 10);
+    host->RunFor(0.3);
+    EXPECT_FALSE(Shown(Names::kDetailsPanel));
+    EXPECT_NE(Find("MainCamera").Position(), cameraBefore);
+    host->Tap(*marker);
+    host->RunFor(0.6);
+    EXPECT_TRUE(Shown(Names::kDetailsPanel));
+}
+
+TEST_F(MapQuestClaimTest, TheMapsPicturesArePreparedWhileTheBoardShows) {
+    StartWithTennisBalls(0);
+    host->RunFor(2.0);
+    const auto& prepared = host->Backend().PreparedPictures();
+    for (const char* picture : {"map_backdrop", "map_area_0_ground", "map_weeds", "map_flower_bed",
+                                "map_fog", "map_marker"}) {
+        EXPECT_NE(std::find(prepared.begin(), prepared.end(), picture), prepared.end()) << picture;
+    }
+    EXPECT_TRUE(Shown("BoardArea"));
+}
+
+}  // namespace
+}  // namespace wagtide::testing
