@@ -27,6 +27,7 @@ class MapInventoryItemViewManager : public engine::Component {
     engine::SceneObject* loadingBarPanel = nullptr;
     engine::Image* itemImage = nullptr;
     engine::SceneObject* energyIcon = nullptr;
+    engine::Label* energyCostText = nullptr;  // the energy a collect costs
     engine::Label* lockedText = nullptr;
     ProgressBarView loadingBar;
 

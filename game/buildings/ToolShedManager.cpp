@@ -161,6 +161,9 @@ void ToolShedManager::ShowSlot(int slot) {
     if (record.ContainsItem && record.InventorySlotMergeItemContained) {
         const int itemId = record.InventorySlotMergeItemContained->ItemId;
         const auto& images = services_.gameData->mergeItemImages;
+        if (view->energyCostText != nullptr) {
+            view->energyCostText->SetText(std::to_string(building.SpawnEnergyCost));
+        }
         view->SetMapInventoryUnlockedItem(itemId >= 0 && itemId < static_cast<int>(images.size())
                                               ? images[static_cast<std::size_t>(itemId)]
                                               : std::string());

@@ -8,6 +8,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "game/buildings/MapInventoryItemViewManager.h"
 #include "game/buildings/ToolShedManager.h"
+#include "game/scenes/MainSceneNames.h"
 #include "game/ui/Palette.h"
 #include "game/ui/PopUpFrame.h"
 #include "game/ui/UiButton.h"
@@ -24,7 +25,7 @@ using engine::Vec2;
 
 constexpr Vec2 kWindow{1000, 1560};
 constexpr float kSlot = 250;
-constexpr float kProduct = 150;
+constexpr float kProduct = 118;
 
 std::string Text(const char* term) {
     return engine::Localizer().Translate(term);
@@ -33,7 +34,8 @@ std::string Text(const char* term) {
 // One output slot: a card with the waiting item and its energy price, a padlock with the level
 // that opens it, or a countdown bar.
 MapInventoryItemViewManager* MakeSlot(SceneObject* holder) {
-    SceneObject* root = holder->CreateChild("ShedSlot");
+    SceneObject* root =
+        holder->CreateChild(MainSceneNames::ShedSlotName(static_cast<int>(holder->ChildCount())));
     root->SetSizeDelta({kSlot, kSlot});
     auto* view = root->AddComponent<MapInventoryItemViewManager>();
     auto* button = root->AddComponent<engine::Button>();
@@ -47,9 +49,12 @@ MapInventoryItemViewManager* MakeSlot(SceneObject* holder) {
     ItemTileView tile = MakeItemTile(view->unlockedPanel, "Item", "", kSlot * 0.7f);
     Place(*tile.root, {0.5f, 0.45f}, {0, 0}, {kSlot * 0.7f, kSlot * 0.7f});
     view->itemImage = tile.picture;
-    SceneObject* price = MakeChild(view->unlockedPanel, "EnergyPrice", {1, 1}, {-8, -8}, {96, 60});
+    SceneObject* price = MakeChild(view->unlockedPanel, "EnergyPrice", {1, 1}, {-8, -8}, {110, 60});
     MakeFillPanel(price, "Pill", PanelLook::Pill(Palette::kEnergy))->raycastTarget = false;
     MakePicture(price, "Bolt", "energy", {0, 0.5f}, {4, 0}, {44, 44});
+    SceneObject* cost = MakeChild(price, "CostArea", {1, 0.5f}, {-8, 0}, {56, 56});
+    view->energyCostText =
+        MakeLabel(cost, "Cost", "", TextStyle::Number().Sized(40).With(Palette::kInkOnColour));
     view->energyIcon = price;
 
     engine::Image* locked = MakeFillPanel(root, "Locked", PanelLook::Flat(Palette::kDisabled, 36));
@@ -128,25 +133,25 @@ void BuildToolShedScreen(SceneObject* popUpLayer, ToolShedManager& shed) {
 
     // The upgrade: puppy points or gems.
     engine::Image* upgrade =
-        MakePanel(content, "ShedUpgrade", {0.5f, 1}, {0, -20}, {860, 330}, PanelLook::Card());
+        MakePanel(content, "ShedUpgrade", {0.5f, 1}, {0, -20}, {860, 360}, PanelLook::Card());
     shed.toolShedUpgradePanel = &upgrade->Object();
     SceneObject* upgradeTitle =
         MakeChild(shed.toolShedUpgradePanel, "UpgradeTitleArea", {0.5f, 0}, {0, 20}, {800, 70});
     MakeLabel(upgradeTitle, "UpgradeTitle", Text("BUILDINGS/upgrade_title"), TextStyle::Heading());
     ButtonView points = MakeButton(shed.toolShedUpgradePanel, "UpgradeWithPointsButton", "0",
                                    {360, 140}, ButtonKind::Accent, "heart");
-    Place(*points.root, {0, 1}, {30, -80}, {360, 140});
+    Place(*points.root, {0, 1}, {30, -104}, {360, 140});
     shed.nonGemImage = points.icon;
     shed.nonGemPrice = points.label;
     points.button->onClick.AddPersistentListener(
         [&shed] { shed.UpgradeToolShedViaNonGemsAttempt(); });
     ButtonView gems = MakeButton(shed.toolShedUpgradePanel, "UpgradeWithGemsButton", "0",
                                  {360, 140}, ButtonKind::Secondary, "gem");
-    Place(*gems.root, {1, 1}, {-30, -80}, {360, 140});
+    Place(*gems.root, {1, 1}, {-30, -104}, {360, 140});
     shed.upgradeGemPrice = gems.label;
     gems.button->onClick.AddPersistentListener([&shed] { shed.UpgradeToolShedViaGemsAttempt(); });
     SceneObject* orArea =
-        MakeChild(shed.toolShedUpgradePanel, "OrArea", {0.5f, 1}, {0, -115}, {80, 60});
+        MakeChild(shed.toolShedUpgradePanel, "OrArea", {0.5f, 1}, {0, -145}, {80, 60});
     MakeLabel(orArea, "Or", Text("BUILDINGS/or"), TextStyle::Caption());
     SceneObject* previewButtonArea =
         MakeChild(shed.toolShedUpgradePanel, "PreviewArea", {0.5f, 1}, {0, -14}, {500, 56});
@@ -156,11 +161,11 @@ void BuildToolShedScreen(SceneObject* popUpLayer, ToolShedManager& shed) {
 
     // The products of the next level, shown above the upgrade panel when asked for.
     engine::Image* products =
-        MakePanel(content, "ShedProducts", {0.5f, 1}, {0, -360}, {860, 250}, PanelLook::Inset());
+        MakePanel(content, "ShedProducts", {0.5f, 1}, {0, -392}, {860, 230}, PanelLook::Inset());
     SceneObject* productsObject = &products->Object();
     SceneObject* row = MakeFill(productsObject, "ProductRow", 20, 20, 20, 10);
     auto* rowLayout = row->AddComponent<engine::HorizontalLayout>();
-    rowLayout->spacing = 12;
+    rowLayout->spacing = 10;
     rowLayout->childAlignH = engine::HorizontalAlign::Center;
     shed.inventoryGenerationItemsHolder = row;
     shed.mapInventoryGenerationItemPrefab = MakeProduct;

@@ -44,12 +44,15 @@ inline constexpr const char* kExperiencePanelCloseButton = "ExperiencePanelClose
 inline constexpr const char* kLevelUpReward = "LevelUpReward";
 inline constexpr const char* kExperienceValue = "ExperienceValue";
 
-// The tool shed: its manager and its screen's controls (slot n is "ShedSlot" number n of
-// "ShedSlots").
+// The tool shed: its manager and its screen's controls (slot n is "ShedSlot_<n>").
 inline constexpr const char* kToolShed = "ToolShedManager";
 inline constexpr const char* kToolShedScreen = "ToolShedScreen";
 inline constexpr const char* kUpgradeWithPointsButton = "UpgradeWithPointsButton";
 inline constexpr const char* kUpgradeWithGemsButton = "UpgradeWithGemsButton";
+
+inline std::string ShedSlotName(int slot) {
+    return "ShedSlot_" + std::to_string(slot);
+}
 
 // Board panel n is "Panel_<n>".
 inline std::string PanelName(int panelId) {
