@@ -21,7 +21,7 @@ TEST(BalanceSheet, FiguresOfTheBuiltInSet) {
                         "generator 3 Toy Basket: 24 spawns a charge for 24 energy, a "
                         "cycle of 8 back every 5m00s"));
     EXPECT_TRUE(HasLine(lines, "generator 140 Piggy Bank: 5 spawns, then gone; 0 energy a spawn"));
-    EXPECT_TRUE(HasLine(lines, "experience to level 10: 777"));
+    EXPECT_TRUE(HasLine(lines, "experience to level 10: 845"));
     EXPECT_TRUE(HasLine(lines, "wheel: 8 segments, chances add up to 100"));
 }
 
