@@ -2,10 +2,11 @@
 
 #include "engine/scene/SceneObject.h"
 #include "game/board/MergeGridManager.h"
+#include "game/buildings/BuildingFullState.h"
+#include "game/buildings/BuildingOptionManager.h"
+#include "game/buildings/MapBuildingManager.h"
 #include "game/catalogue/GameData.h"
 #include "game/map/MapAreaNodeManager.h"
-#include "game/buildings/BuildingFullState.h"
-#include "game/buildings/MapBuildingManager.h"
 #include "game/map/MapManager.h"
 #include "game/map/MapQuestCompletionChecker.h"
 #include "game/map/TaskSectionMapManager.h"
@@ -16,7 +17,8 @@ namespace wagtide {
 
 void TasksManager::SetTasksPanel(GameData* data, MapManager* map, JsonPlayerData* save,
                                  MergeGridManager* grid, BranchViewManager* branchView,
-                                 MapQuestCompletionChecker* checker, MapBuildingManager* buildings) {
+                                 MapQuestCompletionChecker* checker,
+                                 MapBuildingManager* buildings) {
     gameData = data;
     mapManager = map;
     jsonPlayerData = save;
@@ -79,11 +81,35 @@ void TasksManager::LoadTasksPanel() {
     const auto buildings = mapBuildingManager ? mapBuildingManager->GetBuildingFullStates()
                                               : std::vector<BuildingFullState>{};
     if (buildingSection) buildingSection->SetActive(!buildings.empty());
+    std::size_t row = 0;
+    for (const BuildingFullState& state : buildings) {
+        if (row >= buildingOptions.size()) {
+            if (!buildingOptionPrefab || buildingSection == nullptr) break;
+            BuildingOptionManager* option = buildingOptionPrefab(buildingSection);
+            if (option == nullptr) break;
+            option->buildingButtonClicked.AddListener([this](int id) {
+                DisableTasksPanel();
+                if (mapBuildingManager != nullptr) mapBuildingManager->ShowBuildingAttempt(id);
+            });
+            buildingOptions.push_back(option);
+        }
+        const auto& images =
+            gameData != nullptr ? gameData->mapBuildingImages : std::vector<std::string>{};
+        const std::string picture =
+            state.BuildingId >= 0 && state.BuildingId < static_cast<int>(images.size())
+                ? images[static_cast<std::size_t>(state.BuildingId)]
+                : std::string();
+        buildingOptions[row++]->SetBuilding(state.BuildingId, picture, state.Full);
+    }
+    for (std::size_t i = row; i < buildingOptions.size(); ++i)
+        buildingOptions[i]->DisableBuilding();
 }
 
 void TasksManager::DisableTasksPanel() {
-    if (frame) frame->Hide();
-    else if (tasksPanel) tasksPanel->SetActive(false);
+    if (frame)
+        frame->Hide();
+    else if (tasksPanel)
+        tasksPanel->SetActive(false);
 }
 
 bool TasksManager::PanelShown() const {

@@ -15,6 +15,7 @@ namespace wagtide {
 class BranchViewManager;
 class GameData;
 class JsonPlayerData;
+class BuildingOptionManager;
 class MapBuildingManager;
 class MapManager;
 class MapQuestCompletionChecker;
@@ -42,6 +43,9 @@ class TasksManager : public engine::Component, public BoardTasks {
     std::function<TaskSectionMapManager*(engine::SceneObject* parent)> taskMapSectionPrefab;
     engine::SceneObject* tasksSectionHolder = nullptr;
     engine::SceneObject* buildingSection = nullptr;
+    // Makes one building row under the building section.
+    std::function<BuildingOptionManager*(engine::SceneObject* parent)> buildingOptionPrefab;
+    std::vector<BuildingOptionManager*> buildingOptions;
     // Shown when no area has an open task.
     engine::SceneObject* emptyNote = nullptr;
     std::vector<TaskSectionMapManager*> taskSections;

@@ -35,13 +35,13 @@
 #include "game/buildings/ToolShedScreenBuilder.h"
 #include "game/inventory/InventoryManager.h"
 #include "game/inventory/InventoryScreenBuilder.h"
+#include "game/map/MapManager.h"
+#include "game/map/MapNavigationManager.h"
+#include "game/map/TasksManager.h"
 #include "game/progression/CurrencyManager.h"
 #include "game/progression/CurrencyViewManager.h"
 #include "game/progression/ExperienceManager.h"
 #include "game/progression/ExperienceViewManager.h"
-#include "game/map/MapManager.h"
-#include "game/map/MapNavigationManager.h"
-#include "game/map/TasksManager.h"
 #include "game/puppies/PuppyManager.h"
 #include "game/puppies/PuppyQuestManager.h"
 #include "game/puppies/PuppyQuestRecheck.h"
@@ -49,12 +49,12 @@
 #include "game/puppies/PuppyScreenNavigation.h"
 #include "game/purchases/InAppManager.h"
 #include "game/scenes/ExperiencePanelView.h"
-#include "game/scenes/MapAreaScenes.h"
-#include "game/scenes/MapScreenView.h"
 #include "game/scenes/GameContext.h"
 #include "game/scenes/MainSceneLayout.h"
 #include "game/scenes/MainSceneNames.h"
 #include "game/scenes/MainSceneServices.h"
+#include "game/scenes/MapAreaScenes.h"
+#include "game/scenes/MapScreenView.h"
 #include "game/scenes/PuppyPanelView.h"
 #include "game/scenes/SideButtonsView.h"
 #include "game/scenes/ThemeMusic.h"
@@ -471,7 +471,7 @@ void AddBagHintsAndBranchView(const Layers& layers, const MergeBoard& board,
     game.branchViewManager = branchView;
     // Building 0 is the tool shed.
     if (services.gameData.mapBuildingImages.empty())
-        services.gameData.mapBuildingImages.push_back("toolshed");
+        services.gameData.mapBuildingImages.push_back("tool_shed_0");
 }
 
 void AssignSettings(GameManager& game, const SettingsScreen& settings, AudioManager* audio) {

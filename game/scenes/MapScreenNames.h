@@ -39,6 +39,7 @@ inline constexpr const char* kTasksEmpty = "TasksEmpty";
 inline constexpr const char* kTaskSection = "TaskSection";
 inline constexpr const char* kTaskRow = "TaskRow";
 inline constexpr const char* kTaskShowButton = "TaskShowButton";
+inline constexpr const char* kBuildingRow = "BuildingRow";
 
 }  // namespace MapScreenNames
 

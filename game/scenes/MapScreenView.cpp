@@ -1,5 +1,7 @@
 #include "game/scenes/MapScreenView.h"
 
+#include "game/buildings/BuildingOptionManager.h"
+
 #include <string>
 
 #include "engine/localization/Localization.h"
@@ -22,12 +24,12 @@
 #include "game/map/MapNavigationManager.h"
 #include "game/map/MapNodeDetailsPanelManager.h"
 #include "game/map/MapQuestCompletionChecker.h"
-#include "game/puppies/PuppyAnimationManager.h"
-#include "game/puppies/PuppyViewBuilder.h"
 #include "game/map/MapTapHandler.h"
 #include "game/map/TaskMapQuestManager.h"
 #include "game/map/TaskSectionMapManager.h"
 #include "game/map/TasksManager.h"
+#include "game/puppies/PuppyAnimationManager.h"
+#include "game/puppies/PuppyViewBuilder.h"
 #include "game/scenes/MapScreenNames.h"
 #include "game/ui/Palette.h"
 #include "game/ui/PopUpFrame.h"
@@ -90,7 +92,8 @@ MapAreaNodeMarkerManager* MakeNodeMarker(SceneObject* holder) {
     pin->SetPicture("map_marker");
     marker->mapAreaNodeImage = pin;
     marker->mapAreaNodeCanvas = root;
-    engine::Image* ready = MakePicture(root, kNodeMarkerReady, "map_marker_ready", {1, 0}, {26, -18}, {84, 84});
+    engine::Image* ready =
+        MakePicture(root, kNodeMarkerReady, "map_marker_ready", {1, 0}, {26, -18}, {84, 84});
     marker->notification = &ready->Object();
     marker->notification->SetActive(false);
     root->SetActive(false);
@@ -173,9 +176,11 @@ MapNodeDetailsPanelManager* BuildDetailsPanel(SceneObject* layer, MapManager& ma
     description->wrap = true;
     panel->mapAreaNodeQuestDescription = description;
 
-    engine::Label* needs = Term(MakeLabel(c, "NeedsCaption", "", TextStyle::Caption().Sized(36)), "MAP/needs");
+    engine::Label* needs =
+        Term(MakeLabel(c, "NeedsCaption", "", TextStyle::Caption().Sized(36)), "MAP/needs");
     Place(needs->Object(), {0.5f, 0}, {0, 170}, {600, 50});
-    engine::Image* slotsCard = MakePanel(c, "Slots", {0.5f, 0}, {0, 226}, {860, 190}, PanelLook::Inset());
+    engine::Image* slotsCard =
+        MakePanel(c, "Slots", {0.5f, 0}, {0, 226}, {860, 190}, PanelLook::Inset());
     slotsCard->raycastTarget = false;
     auto* row = slotsCard->Object().AddComponent<engine::HorizontalLayout>();
     row->spacing = 14;
@@ -187,15 +192,18 @@ MapNodeDetailsPanelManager* BuildDetailsPanel(SceneObject* layer, MapManager& ma
         panel->mergeItemsRequiredQuestItems.back().root->SetActive(false);
     }
 
-    engine::Label* rewards = Term(MakeLabel(c, "RewardsCaption", "", TextStyle::Caption().Sized(36)), "MAP/reward");
+    engine::Label* rewards =
+        Term(MakeLabel(c, "RewardsCaption", "", TextStyle::Caption().Sized(36)), "MAP/reward");
     Place(rewards->Object(), {0.5f, 0}, {0, 440}, {600, 50});
     PanelLook cardLook = PanelLook::Inset();
     cardLook.color = Palette::kCard;
     cardLook.outlineWidth = 4;
     cardLook.outlineColor = Palette::kOutline;
-    engine::Image* xpCard = MakePanel(c, kDetailsExperience, {0.5f, 0}, {-200, 496}, {360, 150}, cardLook);
+    engine::Image* xpCard =
+        MakePanel(c, kDetailsExperience, {0.5f, 0}, {-200, 496}, {360, 150}, cardLook);
     xpCard->raycastTarget = false;
-    engine::Image* xpIcon = MakePicture(&xpCard->Object(), "XpIcon", "xp", {0, 0.5f}, {24, 0}, {110, 110});
+    engine::Image* xpIcon =
+        MakePicture(&xpCard->Object(), "XpIcon", "xp", {0, 0.5f}, {24, 0}, {110, 110});
     TextStyle xpStyle = TextStyle::Number().Sized(64).With(Palette::kExperience);
     xpStyle.outlineWidth = 4;
     xpStyle.outlineColor = Palette::kCard;
@@ -204,23 +212,26 @@ MapNodeDetailsPanelManager* BuildDetailsPanel(SceneObject* layer, MapManager& ma
     panel->experienceRewardQuestItemViewManager = &xpCard->Object();
     panel->xpIcon = &xpIcon->Object();
     panel->xpRewardedText = xpText;
-    engine::Image* areaCard = MakePanel(c, "AreaRewardCard", {0.5f, 0}, {200, 496}, {360, 150}, cardLook);
+    engine::Image* areaCard =
+        MakePanel(c, "AreaRewardCard", {0.5f, 0}, {200, 496}, {360, 150}, cardLook);
     areaCard->raycastTarget = false;
     panel->clearanceRewardImage =
         MakePicture(&areaCard->Object(), "ClearanceReward", "", {0, 0.5f}, {20, 0}, {116, 116});
-    engine::Label* areaCaption = Term(MakeLabel(&areaCard->Object(), "Caption", "",
-                                                TextStyle::Caption().Sized(32).Aligned(engine::HorizontalAlign::Left)),
-                                      "MAP/area_reward");
+    engine::Label* areaCaption =
+        Term(MakeLabel(&areaCard->Object(), "Caption", "",
+                       TextStyle::Caption().Sized(32).Aligned(engine::HorizontalAlign::Left)),
+             "MAP/area_reward");
     areaCaption->Object().StretchToParent(150, 10, 14, 10);
     areaCaption->wrap = true;
 
-    engine::Label* progressCaption =
-        Term(MakeLabel(c, "ProgressCaption", "", TextStyle::Caption().Sized(36)), "MAP/area_progress");
+    engine::Label* progressCaption = Term(
+        MakeLabel(c, "ProgressCaption", "", TextStyle::Caption().Sized(36)), "MAP/area_progress");
     Place(progressCaption->Object(), {0.5f, 0}, {0, 676}, {600, 50});
     panel->progressbar = MakeProgressBar(c, kDetailsProgress, {720, 70}, Palette::kPrimary);
     Place(*panel->progressbar.root, {0.5f, 0}, {0, 730}, {720, 70});
 
-    panel->claimButton = MakeButton(c, kDetailsClaimButton, "-", {520, 150}, ButtonKind::Primary, "sparkle");
+    panel->claimButton =
+        MakeButton(c, kDetailsClaimButton, "-", {520, 150}, ButtonKind::Primary, "sparkle");
     Place(*panel->claimButton.root, {0.5f, 1}, {0, -10}, {520, 150});
     Term(panel->claimButton.label, "MAP/restore");
     MapManager* mapManager = &map;
@@ -229,7 +240,8 @@ MapNodeDetailsPanelManager* BuildDetailsPanel(SceneObject* layer, MapManager& ma
         PlayUiSound("level_up");
         mapManager->CompleteMergeQuestAttempt();
     });
-    panel->playButton = MakeButton(c, kDetailsPlayButton, "-", {520, 150}, ButtonKind::Secondary, "paw");
+    panel->playButton =
+        MakeButton(c, kDetailsPlayButton, "-", {520, 150}, ButtonKind::Secondary, "paw");
     Place(*panel->playButton.root, {0.5f, 1}, {0, -10}, {520, 150});
     Term(panel->playButton.label, "MAP/go_to_board");
     return panel;
@@ -241,13 +253,15 @@ void BuildIntroduction(SceneObject* layer, MapManager& map) {
     map.mapAreaIntroductionPanel = popUp.frame;
     map.mapAreaIntroductionTitle = popUp.title;
     MakePicture(popUp.content, "Picture", "map_intro", {0.5f, 0}, {0, 20}, {360, 300});
-    engine::Label* text = MakeLabel(popUp.content, kIntroductionText, "", TextStyle::Body().Sized(42), 40, 0);
+    engine::Label* text =
+        MakeLabel(popUp.content, kIntroductionText, "", TextStyle::Body().Sized(42), 40, 0);
     text->Object().SetAnchors({0, 0}, {1, 0});
     text->Object().SetPivot({0.5f, 0});
     text->Object().SetAnchoredPosition({0, 340});
     text->Object().SetSizeDelta({-80, 240});
     map.mapAreaIntroductionText = text;
-    ButtonView go = MakeButton(popUp.content, kIntroductionButton, "-", {460, 150}, ButtonKind::Primary);
+    ButtonView go =
+        MakeButton(popUp.content, kIntroductionButton, "-", {460, 150}, ButtonKind::Primary);
     Place(*go.root, {0.5f, 1}, {0, -10}, {460, 150});
     Term(go.label, "MAP/lets_go");
     MapManager* mapManager = &map;
@@ -265,18 +279,23 @@ MapAreaRewardClaimManager* BuildRewardPanel(SceneObject* layer, SceneObject* mar
     rewards->frame = popUp.frame;
     rewards->mapAreaTitle = popUp.title;
     engine::Label* restored =
-        Term(MakeLabel(popUp.content, "Restored", "", TextStyle::Heading().Sized(50)), "MAP/area_restored");
+        Term(MakeLabel(popUp.content, "Restored", "", TextStyle::Heading().Sized(50)),
+             "MAP/area_restored");
     Place(restored->Object(), {0.5f, 0}, {0, 20}, {760, 70});
-    rewards->mapAreaImage = MakePicture(popUp.content, "AreaPicture", "", {0.5f, 0}, {-170, 120}, {300, 300});
-    engine::Image* tile = MakePanel(popUp.content, "RewardTile", {0.5f, 0}, {190, 150}, {240, 240}, PanelLook::Inset());
+    rewards->mapAreaImage =
+        MakePicture(popUp.content, "AreaPicture", "", {0.5f, 0}, {-170, 120}, {300, 300});
+    engine::Image* tile = MakePanel(popUp.content, "RewardTile", {0.5f, 0}, {190, 150}, {240, 240},
+                                    PanelLook::Inset());
     tile->raycastTarget = false;
     rewards->mapAreaCompletionRewardImage =
         MakePicture(&tile->Object(), kRewardItem, "", {0.5f, 0.5f}, {0, 0}, {200, 200});
     MakePicture(&tile->Object(), "Sparkle", "sparkle", {1, 0}, {20, -20}, {80, 80});
-    engine::Label* caption = Term(MakeLabel(popUp.content, "RewardCaption", "", TextStyle::Caption().Sized(34)),
-                                  "MAP/area_reward");
+    engine::Label* caption =
+        Term(MakeLabel(popUp.content, "RewardCaption", "", TextStyle::Caption().Sized(34)),
+             "MAP/area_reward");
     Place(caption->Object(), {0.5f, 0}, {190, 400}, {300, 50});
-    ButtonView claim = MakeButton(popUp.content, kRewardClaimButton, "-", {460, 150}, ButtonKind::Primary, "gift");
+    ButtonView claim =
+        MakeButton(popUp.content, kRewardClaimButton, "-", {460, 150}, ButtonKind::Primary, "gift");
     Place(*claim.root, {0.5f, 1}, {0, -10}, {460, 150});
     Term(claim.label, "MAP/claim_reward");
     claim.button->onClick.AddPersistentListener([rewards, life = rewards->Life()] {
@@ -299,8 +318,9 @@ TaskMapQuestManager* MakeTaskRow(SceneObject* holder, TasksManager* tasks) {
     SceneObject* r = &card->Object();
     auto* row = r->AddComponent<TaskMapQuestManager>();
     row->taskMapQuest = r;
-    engine::Label* text = MakeLabel(r, "Description", "",
-                                    TextStyle::Body().Sized(34).Aligned(engine::HorizontalAlign::Left), 0, 0);
+    engine::Label* text =
+        MakeLabel(r, "Description", "",
+                  TextStyle::Body().Sized(34).Aligned(engine::HorizontalAlign::Left), 0, 0);
     text->Object().SetAnchors({0, 0}, {1, 0});
     text->Object().SetPivot({0, 0});
     text->Object().SetAnchoredPosition({24, 10});
@@ -311,7 +331,9 @@ TaskMapQuestManager* MakeTaskRow(SceneObject* holder, TasksManager* tasks) {
     layout->spacing = 10;
     layout->childAlignV = engine::VerticalAlign::Middle;
     row->questItemHolder = slots;
-    for (int i = 0; i < kRowSlots; ++i) row->questItemViewManagers.push_back(MakeMapQuestItemSlot(slots, "Slot" + std::to_string(i), 100));
+    for (int i = 0; i < kRowSlots; ++i)
+        row->questItemViewManagers.push_back(
+            MakeMapQuestItemSlot(slots, "Slot" + std::to_string(i), 100));
     row->showButton = MakeButton(r, kTaskShowButton, "-", {200, 110}, ButtonKind::Secondary);
     Place(*row->showButton.root, {1, 0.5f}, {-20, 0}, {200, 110});
     Term(row->showButton.label, "MAP/show");
@@ -335,17 +357,49 @@ TaskSectionMapManager* MakeTaskSection(SceneObject* holder, TasksManager* tasks)
     layout->childAlignH = engine::HorizontalAlign::Center;
     layout->padding.bottom = 16;
     SceneObject* header = MakeChild(s, "Header", {0, 0}, {0, 0}, {880, 150});
-    section->mapSectionImage = MakePicture(header, "AreaPicture", "", {0, 0.5f}, {0, 0}, {150, 150});
-    engine::Label* title = MakeLabel(header, "Title", "", TextStyle::Heading().Sized(42).Aligned(engine::HorizontalAlign::Left));
+    section->mapSectionImage =
+        MakePicture(header, "AreaPicture", "", {0, 0.5f}, {0, 0}, {150, 150});
+    engine::Label* title = MakeLabel(
+        header, "Title", "", TextStyle::Heading().Sized(42).Aligned(engine::HorizontalAlign::Left));
     title->Object().StretchToParent(170, 8, 170, 80);
     section->mapSectionTitle = title;
-    section->mapSectionLoadingBar = MakeProgressBar(header, "Progress", {520, 56}, Palette::kPrimary);
+    section->mapSectionLoadingBar =
+        MakeProgressBar(header, "Progress", {520, 56}, Palette::kPrimary);
     Place(*section->mapSectionLoadingBar.root, {0, 1}, {170, -16}, {520, 56});
-    section->mapSectionCompletionRewardImage = MakePicture(header, "Reward", "", {1, 0.5f}, {-10, 0}, {130, 130});
+    section->mapSectionCompletionRewardImage =
+        MakePicture(header, "Reward", "", {1, 0.5f}, {-10, 0}, {130, 130});
     MakePicture(header, "Gift", "gift", {1, 0}, {0, 0}, {56, 56});
     section->questHolder = s;
-    section->taskMapSectionQuestPrefab = [tasks](SceneObject* parent) { return MakeTaskRow(parent, tasks); };
+    section->taskMapSectionQuestPrefab = [tasks](SceneObject* parent) {
+        return MakeTaskRow(parent, tasks);
+    };
     return section;
+}
+
+// A building's row in the tasks panel: its picture, a line, a badge while output waits; a tap
+// opens the building.
+BuildingOptionManager* MakeBuildingRow(SceneObject* section) {
+    engine::Image* card = MakeFillPanel(section, kBuildingRow, PanelLook::Card());
+    SceneObject* row = &card->Object();
+    auto* option = row->AddComponent<BuildingOptionManager>();
+    option->buildingOption = row;
+    option->buildingImage = MakePicture(row, "BuildingPicture", "", {0, 0.5f}, {20, 0}, {140, 140});
+    SceneObject* title = MakeChild(row, "BuildingTitleArea", {0, 0}, {190, 26}, {560, 60});
+    Term(MakeLabel(title, "BuildingTitle", "",
+                   TextStyle::Heading().Aligned(engine::HorizontalAlign::Left)),
+         "MAP/tool_shed");
+    SceneObject* hint = MakeChild(row, "BuildingHintArea", {0, 0}, {190, 90}, {560, 54});
+    Term(MakeLabel(hint, "BuildingHint", "",
+                   TextStyle::Caption().Aligned(engine::HorizontalAlign::Left)),
+         "BUILDINGS/row_hint");
+    engine::Image* badge = MakePanel(row, "BuildingBadge", {1, 0.5f}, {-40, 0}, {64, 64},
+                                     PanelLook::Pill(Palette::kBadge));
+    MakeLabel(&badge->Object(), "Mark", "!",
+              TextStyle::Number().Sized(44).With(Palette::kInkOnColour));
+    option->buildingNotification = &badge->Object();
+    auto* button = row->AddComponent<engine::Button>();
+    button->onClick.AddPersistentListener([option] { option->BuildingButtonClicked(); });
+    return option;
 }
 
 TasksManager* BuildTasksPanel(SceneObject* layer) {
@@ -359,11 +413,15 @@ TasksManager* BuildTasksPanel(SceneObject* layer) {
     layout->spacing = 24;
     layout->childAlignH = engine::HorizontalAlign::Center;
     tasks->tasksSectionHolder = list;
-    tasks->taskMapSectionPrefab = [tasks](SceneObject* parent) { return MakeTaskSection(parent, tasks); };
-    SceneObject* buildings = MakeChild(list, "Buildings", {0, 0}, {0, 0}, {880, 160});
+    tasks->taskMapSectionPrefab = [tasks](SceneObject* parent) {
+        return MakeTaskSection(parent, tasks);
+    };
+    SceneObject* buildings = MakeChild(list, "Buildings", {0, 0}, {0, 0}, {880, 170});
     buildings->SetActive(false);
     tasks->buildingSection = buildings;
-    engine::Label* empty = Term(MakeLabel(popUp.content, kTasksEmpty, "", TextStyle::Body().Sized(40)), "MAP/no_tasks");
+    tasks->buildingOptionPrefab = MakeBuildingRow;
+    engine::Label* empty = Term(
+        MakeLabel(popUp.content, kTasksEmpty, "", TextStyle::Body().Sized(40)), "MAP/no_tasks");
     Place(empty->Object(), {0.5f, 0.5f}, {0, 0}, {800, 200});
     tasks->emptyNote = &empty->Object();
     return tasks;
@@ -376,7 +434,8 @@ MapScreen BuildMapScreen(const MapScreenParts& parts) {
     SceneObject* managers = SceneObject::Create(kMapManagers);
     MapManager* map = managers->AddComponent<MapManager>();
     screen.mapManager = map;
-    screen.checker = managers->CreateChild("MapQuestCompletionChecker")->AddComponent<MapQuestCompletionChecker>();
+    screen.checker = managers->CreateChild("MapQuestCompletionChecker")
+                         ->AddComponent<MapQuestCompletionChecker>();
     map->mapQuestCompletionChecker = screen.checker;
     map->mapAreaSceneCount = parts.mapAreaSceneCount;
     map->badge = parts.badge;
@@ -396,8 +455,8 @@ MapScreen BuildMapScreen(const MapScreenParts& parts) {
     area->SetSizeDelta({1080, 0});
     ButtonView back = RoundButton(area, kBoardButton, "map_board", {0, 1}, {40, -80}, 180,
                                   ButtonKind::Warm, "MAP/board");
-    ButtonView tasksButton = RoundButton(area, kMapTasksButton, "map_tasks", {1, 1}, {-40, -80}, 180,
-                                         ButtonKind::Secondary, "MAP/tasks");
+    ButtonView tasksButton = RoundButton(area, kMapTasksButton, "map_tasks", {1, 1}, {-40, -80},
+                                         180, ButtonKind::Secondary, "MAP/tasks");
     BadgeView mapBadge = MakeBadge(tasksButton.root, "Ready", 1, 64);
     mapBadge.label->SetText("!");
     screen.checker->taskPanelCheckMarkMergeMap = mapBadge.root;
@@ -405,8 +464,8 @@ MapScreen BuildMapScreen(const MapScreenParts& parts) {
     canvas->SetActive(false);
 
     // The board's way to the map, with the board's tasks badge.
-    ButtonView toMap = RoundButton(parts.boardButtonRow, kMapButton, "map", {1, 0.5f}, {0, -10}, 170,
-                                   ButtonKind::Primary, "MAP/map");
+    ButtonView toMap = RoundButton(parts.boardButtonRow, kMapButton, "map", {1, 0.5f}, {0, -10},
+                                   170, ButtonKind::Primary, "MAP/map");
     BadgeView boardBadge = MakeBadge(toMap.root, "Ready", 1, 60);
     boardBadge.label->SetText("!");
     screen.checker->taskPanelCheckMarkMergeGrid = boardBadge.root;
@@ -453,16 +512,18 @@ MapScreen BuildMapScreen(const MapScreenParts& parts) {
     details->openBranchView = [](BranchViewManager* branchView, int mergeItemId) {
         if (branchView) branchView->LoadBranchView(mergeItemId);
     };
-    details->playButton.button->onClick.AddPersistentListener([details, navigation, life = navigation->Life()] {
-        if (!life.Alive()) return;
-        details->DisableMapDetailsPanel();
-        navigation->ShowBoard();
-    });
+    details->playButton.button->onClick.AddPersistentListener(
+        [details, navigation, life = navigation->Life()] {
+            if (!life.Alive()) return;
+            details->DisableMapDetailsPanel();
+            navigation->ShowBoard();
+        });
     MapAreaRewardClaimManager* rewards = map->mapAreaRewardClaimManager;
     navigation->onLeaveMap.push_back([details, rewards, map] {
         details->DisableMapDetailsPanel();
         rewards->DisableMapAreaRewardClaimPanel();
-        if (map->mapAreaIntroductionPanel && map->mapAreaIntroductionPanel->Shown()) map->mapAreaIntroductionPanel->Hide();
+        if (map->mapAreaIntroductionPanel && map->mapAreaIntroductionPanel->Shown())
+            map->mapAreaIntroductionPanel->Hide();
     });
     SceneObject* popUpLayer = parts.popUps;
     PopUpFrame* introduction = map->mapAreaIntroductionPanel;
