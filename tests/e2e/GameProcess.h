@@ -41,8 +41,8 @@ inline GameRun RunGame(const std::filesystem::path& folder, const nlohmann::json
         << nlohmann::json{{"actions", actions}, {"findSeconds", findSeconds}}.dump();
     const auto logFile = folder / "game.log";
     std::vector<std::string> argv = {
-        GameBinary(),    "--headless", "--data-dir", (folder / "data").string(), "--script",
-        script.string(), "--seed",     "7",          "--probe-timeout-ms",       "300",
+        GameBinary(), "--headless", "--data-dir", (folder / "data").string(), "--script",
+        script.string(), "--seed", "7", "--probe-timeout-ms", "300",
         // A loaded test machine must not run into the refresh's time budget.
         "--content-refresh-seconds", "120"};
     argv.insert(argv.end(), extraArguments.begin(), extraArguments.end());

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "e2e/GameProcess.h"
+#include "e2e/ScriptActions.h"
 #include "support/ServerProcess.h"
 #include "support/TempDir.h"
 #include "support/TestCertificates.h"
@@ -13,31 +14,13 @@
 namespace {
 
 using nlohmann::json;
+using namespace e2e::actions;
 
 // On the starting board the two unlocked needles lie on panels 44 and 45 and the cobwebbed yarn
 // ball on panel 46; a merge of two yarn balls makes the toy basket, the first generator.
 constexpr int kFirstNeedle = 44;
 constexpr int kSecondNeedle = 45;
 constexpr int kCobwebYarn = 46;
-
-json Frames(int n) {
-    return {{"do", "frames"}, {"count", n}};
-}
-json Tap(const std::string& object) {
-    return {{"do", "tap"}, {"object", object}};
-}
-json TapPanel(int panel) {
-    return {{"do", "tap"}, {"panel", panel}};
-}
-json Drag(int from, int to) {
-    return {{"do", "drag"}, {"from", {{"panel", from}}}, {"to", {{"panel", to}}}};
-}
-json Wait(double seconds) {
-    return {{"do", "wait"}, {"seconds", seconds}};
-}
-json Quit() {
-    return {{"do", "quit"}};
-}
 
 class GameRunTest : public ::testing::Test {
   protected:

@@ -5,26 +5,26 @@
 #include <fstream>
 
 #include "e2e/GameProcess.h"
+#include "e2e/ScriptActions.h"
 #include "support/TempDir.h"
 
 namespace {
 
 using nlohmann::json;
-
-json Tap(const std::string& object) {
-    return {{"do", "tap"}, {"object", object}};
-}
+using namespace e2e::actions;
 
 TEST(MapRunTest, AStartFromAPreparedSaveCompletesTheFirstNodeAndRestoresItsSpot) {
     testsupport::TempDir dir{"wagtide-e2e-map"};
     // A first start makes the save; the test then hands the player two tennis balls, the level
     // the map needs and the first area's introduction read.
-    e2e::GameRun first = e2e::RunGame(
-        dir.Path(),
-        json::array({Tap("AcceptTermsButton"), Tap("OnboardingStartButton"),
-                     Tap("OnboardingConfirmButton"), Tap("OnboardingDoneButton"),
-                     {{"do", "wait"}, {"seconds", 2}}, {{"do", "quit"}}}),
-        {"--server", "http://127.0.0.1:9/"});
+    e2e::GameRun first = e2e::RunGame(dir.Path(),
+                                      json::array({Tap("AcceptTermsButton"),
+                                                   Tap("OnboardingStartButton"),
+                                                   Tap("OnboardingConfirmButton"),
+                                                   Tap("OnboardingDoneButton"),
+                                                   {{"do", "wait"}, {"seconds", 2}},
+                                                   {{"do", "quit"}}}),
+                                      {"--server", "http://127.0.0.1:9/"});
     ASSERT_EQ(first.exitCode, 0) << first.log;
     json save = e2e::ReadSave(dir.Path());
     ASSERT_FALSE(save.is_discarded());
@@ -39,12 +39,15 @@ TEST(MapRunTest, AStartFromAPreparedSaveCompletesTheFirstNodeAndRestoresItsSpot)
     save["playerMapAreas"][0]["mapIntroductionRead"] = true;
     std::ofstream(dir.Path() / "data" / "JsonFiles" / "playerData") << save.dump();
 
-    e2e::GameRun run = e2e::RunGame(
-        dir.Path(),
-        json::array({Tap("MapButton"), {{"do", "frames"}, {"count", 30}}, Tap("MapNodeMarker"),
-                     {{"do", "frames"}, {"count", 30}}, Tap("MapNodeClaimButton"),
-                     {{"do", "wait"}, {"seconds", 3}}, {{"do", "quit"}}}),
-        {"--server", "http://127.0.0.1:9/"});
+    e2e::GameRun run = e2e::RunGame(dir.Path(),
+                                    json::array({Tap("MapButton"),
+                                                 {{"do", "frames"}, {"count", 30}},
+                                                 Tap("MapNodeMarker"),
+                                                 {{"do", "frames"}, {"count", 30}},
+                                                 Tap("MapNodeClaimButton"),
+                                                 {{"do", "wait"}, {"seconds", 3}},
+                                                 {{"do", "quit"}}}),
+                                    {"--server", "http://127.0.0.1:9/"});
     ASSERT_EQ(run.exitCode, 0) << run.log;
     EXPECT_TRUE(run.Logged("map node 0/0 restored")) << run.log;
 
@@ -58,7 +61,8 @@ TEST(MapRunTest, AStartFromAPreparedSaveCompletesTheFirstNodeAndRestoresItsSpot)
         const json item = e2e::ItemOnPanel(save, panel);
         EXPECT_TRUE(item.is_null() || item["ItemId"] != 11) << "panel " << panel;
     }
-    EXPECT_GT(save["playerCurrentExperience"].get<int>() + save["playerCurrentLevel"].get<int>(), 2);
+    EXPECT_GT(save["playerCurrentExperience"].get<int>() + save["playerCurrentLevel"].get<int>(),
+              2);
 }
 
 }  // namespace

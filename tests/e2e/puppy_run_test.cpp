@@ -5,40 +5,20 @@
 #include <gtest/gtest.h>
 
 #include "e2e/GameProcess.h"
+#include "e2e/ScriptActions.h"
 #include "support/ServerProcess.h"
 #include "support/TempDir.h"
 
 namespace {
 
 using nlohmann::json;
+using namespace e2e::actions;
 
 // As in the first-launch run: two needles make a yarn ball, two yarn balls the toy basket on
 // panel 46, whose scripted first spawn is a bone on panel 44.
 constexpr int kFirstNeedle = 44;
 constexpr int kSecondNeedle = 45;
 constexpr int kCobwebYarn = 46;
-
-json Frames(int n) {
-    return {{"do", "frames"}, {"count", n}};
-}
-json Tap(const std::string& object) {
-    return {{"do", "tap"}, {"object", object}};
-}
-json TapPanel(int panel) {
-    return {{"do", "tap"}, {"panel", panel}};
-}
-json Drag(json from, json to) {
-    return {{"do", "drag"}, {"from", std::move(from)}, {"to", std::move(to)}};
-}
-json Panel(int panel) {
-    return {{"panel", panel}};
-}
-json Object(const std::string& name) {
-    return {{"object", name}};
-}
-json Wait(double seconds) {
-    return {{"do", "wait"}, {"seconds", seconds}};
-}
 
 TEST(PuppyRunTest, ANewGameHandsABoneToThePuppyAndCompletesItsFirstHeartQuest) {
     testsupport::TempDir dir{"wagtide-e2e-puppy"};

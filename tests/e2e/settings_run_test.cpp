@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "e2e/GameProcess.h"
+#include "e2e/ScriptActions.h"
 #include "server/UploadArchive.h"
 #include "support/ServerProcess.h"
 #include "support/TempDir.h"
@@ -14,13 +15,7 @@
 namespace {
 
 using nlohmann::json;
-
-json Tap(const std::string& object) {
-    return {{"do", "tap"}, {"object", object}};
-}
-json Wait(double seconds) {
-    return {{"do", "wait"}, {"seconds", seconds}};
-}
+using namespace e2e::actions;
 
 TEST(SettingsRunTest, APlayerChangesTheMusicSwitchesToGermanAndSendsFeedback) {
     testsupport::TempDir dir("wagtide-e2e-settings");

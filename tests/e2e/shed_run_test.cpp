@@ -6,15 +6,13 @@
 #include <fstream>
 
 #include "e2e/GameProcess.h"
+#include "e2e/ScriptActions.h"
 #include "support/TempDir.h"
 
 namespace {
 
 using nlohmann::json;
-
-json Tap(const std::string& object) {
-    return {{"do", "tap"}, {"object", object}};
-}
+using namespace e2e::actions;
 
 TEST(ShedRunTest, TheRestoredMapOpensTheShedWhichIsCollectedFromAndUpgradedWithGems) {
     testsupport::TempDir dir{"wagtide-e2e-shed"};

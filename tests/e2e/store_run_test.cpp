@@ -7,27 +7,13 @@
 #include <fstream>
 
 #include "e2e/GameProcess.h"
+#include "e2e/ScriptActions.h"
 #include "support/TempDir.h"
 
 namespace {
 
 using nlohmann::json;
-
-json Frames(int n) {
-    return {{"do", "frames"}, {"count", n}};
-}
-json Tap(const std::string& object) {
-    return {{"do", "tap"}, {"object", object}};
-}
-json TapPanel(int panel) {
-    return {{"do", "tap"}, {"panel", panel}};
-}
-json Drag(int from, int to) {
-    return {{"do", "drag"}, {"from", {{"panel", from}}}, {"to", {{"panel", to}}}};
-}
-json Wait(double seconds) {
-    return {{"do", "wait"}, {"seconds", seconds}};
-}
+using namespace e2e::actions;
 
 const std::vector<std::string> kOffline = {"--server", "http://127.0.0.1:9/"};
 
