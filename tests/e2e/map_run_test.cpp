@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "e2e/GameProcess.h"
+#include "e2e/PreparedSaves.h"
 #include "e2e/ScriptActions.h"
 #include "support/TempDir.h"
 
@@ -17,27 +18,11 @@ TEST(MapRunTest, AStartFromAPreparedSaveCompletesTheFirstNodeAndRestoresItsSpot)
     testsupport::TempDir dir{"wagtide-e2e-map"};
     // A first start makes the save; the test then hands the player two tennis balls, the level
     // the map needs and the first area's introduction read.
-    e2e::GameRun first = e2e::RunGame(dir.Path(),
-                                      json::array({Tap("AcceptTermsButton"),
-                                                   Tap("OnboardingStartButton"),
-                                                   Tap("OnboardingConfirmButton"),
-                                                   Tap("OnboardingDoneButton"),
-                                                   {{"do", "wait"}, {"seconds", 2}},
-                                                   {{"do", "quit"}}}),
-                                      {"--server", "http://127.0.0.1:9/"});
-    ASSERT_EQ(first.exitCode, 0) << first.log;
-    json save = e2e::ReadSave(dir.Path());
-    ASSERT_FALSE(save.is_discarded());
-    save["playerCurrentLevel"] = 2;
-    for (auto& item : save["playerMergeItems"]) {
-        if (item["ItemId"] == 11) item["ItemId"] = 96;
-        if (item["PanelId"] == 44 || item["PanelId"] == 45) {
-            item["ItemId"] = 11;
-            item["ItemLockStatus"] = 2;
-        }
-    }
-    save["playerMapAreas"][0]["mapIntroductionRead"] = true;
-    std::ofstream(dir.Path() / "data" / "JsonFiles" / "playerData") << save.dump();
+    std::string log;
+    json save = e2e::NewGameSave(dir.Path(), log);
+    ASSERT_FALSE(save.is_discarded()) << log;
+    e2e::PrepareFirstMapNode(save);
+    e2e::WriteSave(dir.Path(), save);
 
     e2e::GameRun run = e2e::RunGame(dir.Path(),
                                     json::array({Tap("MapButton"),

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "e2e/GameProcess.h"
+#include "e2e/PreparedSaves.h"
 #include "e2e/ScriptActions.h"
 #include "support/TempDir.h"
 
@@ -16,31 +17,17 @@ using namespace e2e::actions;
 
 TEST(ShedRunTest, TheRestoredMapOpensTheShedWhichIsCollectedFromAndUpgradedWithGems) {
     testsupport::TempDir dir{"wagtide-e2e-shed"};
-    e2e::GameRun first = e2e::RunGame(dir.Path(),
-                                      json::array({Tap("AcceptTermsButton"),
-                                                   Tap("OnboardingStartButton"),
-                                                   Tap("OnboardingConfirmButton"),
-                                                   Tap("OnboardingDoneButton"),
-                                                   {{"do", "wait"}, {"seconds", 2}},
-                                                   {{"do", "quit"}}}),
-                                      {"--server", "http://127.0.0.1:9/"});
-    ASSERT_EQ(first.exitCode, 0) << first.log;
-    // The save hands the player what the map's first node wants, gems for the upgrade and room
-    // on the board for the collected item.
-    json save = e2e::ReadSave(dir.Path());
-    ASSERT_FALSE(save.is_discarded());
-    save["playerCurrentLevel"] = 2;
+    std::string log;
+    json save = e2e::NewGameSave(dir.Path(), log);
+    ASSERT_FALSE(save.is_discarded()) << log;
+    // What the map's first node wants, gems for the upgrade and room on the board for the
+    // collected item.
+    e2e::PrepareFirstMapNode(save);
     save["playerCurrentGems"] = 200;
     for (auto& item : save["playerMergeItems"]) {
-        if (item["ItemId"] == 11) item["ItemId"] = 96;
-        if (item["PanelId"] == 44 || item["PanelId"] == 45) {
-            item["ItemId"] = 11;
-            item["ItemLockStatus"] = 2;
-        }
         if (item["PanelId"] == 0) item["Disabled"] = true;
     }
-    save["playerMapAreas"][0]["mapIntroductionRead"] = true;
-    std::ofstream(dir.Path() / "data" / "JsonFiles" / "playerData") << save.dump();
+    e2e::WriteSave(dir.Path(), save);
     const int energyBefore = save["playerCurrentEnergy"].get<int>();
 
     e2e::GameRun run = e2e::RunGame(dir.Path(),
