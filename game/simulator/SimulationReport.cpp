@@ -1,4 +1,5 @@
 #include "game/simulator/SimulationReport.h"
+#include "game/simulator/XmlText.h"
 
 #include <sstream>
 
@@ -8,20 +9,6 @@
 namespace wagtide {
 
 namespace {
-
-std::string Escape(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            default: out += c;
-        }
-    }
-    return out;
-}
 
 std::vector<std::string> DayLabels(const SimulationSummary& s) {
     std::vector<std::string> labels;
@@ -62,7 +49,7 @@ img { display: block; width: 100%; height: auto; }
 </head>
 <body>
 <header><h1>Wagtide balance simulation</h1><p>)"
-        << Escape(s.content) << " &middot; " << s.players << " players &middot; " << s.days
+        << EscapeXml(s.content) << " &middot; " << s.players << " players &middot; " << s.days
         << " days &middot; seed " << s.seed << " &middot; <a style=\"color:white\" href=\""
         << ReportFiles::kSummaryJson << "\">figures as JSON</a></p></header>\n<main>\n";
     const std::pair<const char*, const char*> charts[] = {
@@ -74,13 +61,14 @@ img { display: block; width: 100%; height: auto; }
     for (const auto& [file, alt] : charts)
         out << "<section><img class=\"chart\" src=\"" << file << "\" alt=\"" << alt
             << "\"></section>\n";
-    out << "<section class=\"wide\"><h2>Summary</h2><pre>" << Escape(table) << "</pre>";
+    out << "<section class=\"wide\"><h2>Summary</h2><pre>" << EscapeXml(table) << "</pre>";
     if (!s.deadEnds.empty()) {
         out << "<h2 class=\"dead\">Dead ends</h2><ul>";
         for (const DeadEndEntry& d : s.deadEnds)
             out << "<li class=\"dead\">seed " << d.seed << ", day " << d.day << ": "
-                << Escape(d.reason) << (d.saveFolder.empty() ? "" : " &mdash; <code>wagtide --data-dir ")
-                << Escape(d.saveFolder) << (d.saveFolder.empty() ? "" : "</code>") << "</li>";
+                << EscapeXml(d.reason)
+                << (d.saveFolder.empty() ? "" : " &mdash; <code>wagtide --data-dir ")
+                << EscapeXml(d.saveFolder) << (d.saveFolder.empty() ? "" : "</code>") << "</li>";
         out << "</ul>";
     }
     out << R"(</section>
@@ -112,8 +100,8 @@ bool WriteSimulationReport(const std::filesystem::path& folder, const Simulation
         {ReportFiles::kLevelsChart,
          BandChartSvg({"Level over play time", "hours played", "level"}, s.levelBand)},
         {ReportFiles::kEnergyChart,
-         BandChartSvg({"Energy over a session", "minute of the session", "energy"},
-                      s.energyBand, {"#7FCFF0", "#2A8FC1"})},
+         BandChartSvg({"Energy over a session", "minute of the session", "energy"}, s.energyBand,
+                      {"#7FCFF0", "#2A8FC1"})},
         {ReportFiles::kCoinsChart,
          BarChartSvg({"Coins per day (mean)", "day", "coins"}, days,
                      {Series(s, "earned", "#F5B83D", &DayMeans::coinsEarned),

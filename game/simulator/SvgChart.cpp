@@ -1,4 +1,5 @@
 #include "game/simulator/SvgChart.h"
+#include "game/simulator/XmlText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,20 +13,6 @@ namespace {
 constexpr double kWidth = 720, kHeight = 420;
 constexpr double kLeft = 70, kRight = 24, kTop = 56, kBottom = 64;
 constexpr double kPlotW = kWidth - kLeft - kRight, kPlotH = kHeight - kTop - kBottom;
-
-std::string Escape(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            default: out += c;
-        }
-    }
-    return out;
-}
 
 // A round upper bound for an axis whose fifths are round too: 1, 1.5, 2, 2.5, 3, 4, 5, 6 or 8
 // times a power of ten.
@@ -66,7 +53,7 @@ std::string Frame(const ChartText& text, double maxX, double maxY, bool xTicks) 
         << "<rect width=\"" << kWidth << "\" height=\"" << kHeight
         << "\" rx=\"18\" fill=\"#FFF8EE\"/>\n"
         << "<text x=\"" << kLeft << "\" y=\"34\" font-size=\"20\" font-weight=\"bold\" "
-        << "fill=\"#5A3E2B\">" << Escape(text.title) << "</text>\n";
+        << "fill=\"#5A3E2B\">" << EscapeXml(text.title) << "</text>\n";
     for (int i = 0; i <= 5; ++i) {
         const double y = kTop + kPlotH - kPlotH * i / 5.0;
         out << "<line x1=\"" << kLeft << "\" y1=\"" << Px(y) << "\" x2=\"" << kLeft + kPlotW
@@ -82,11 +69,11 @@ std::string Frame(const ChartText& text, double maxX, double maxY, bool xTicks) 
         }
     }
     out << "<text x=\"" << kLeft + kPlotW / 2 << "\" y=\"" << kHeight - 16
-        << "\" font-size=\"14\" text-anchor=\"middle\" fill=\"#5A3E2B\">" << Escape(text.xLabel)
+        << "\" font-size=\"14\" text-anchor=\"middle\" fill=\"#5A3E2B\">" << EscapeXml(text.xLabel)
         << "</text>\n"
         << "<text transform=\"translate(20 " << kTop + kPlotH / 2
         << ") rotate(-90)\" font-size=\"14\" text-anchor=\"middle\" fill=\"#5A3E2B\">"
-        << Escape(text.yLabel) << "</text>\n";
+        << EscapeXml(text.yLabel) << "</text>\n";
     return out.str();
 }
 
@@ -126,11 +113,10 @@ std::string BandChartSvg(const ChartText& text, const std::vector<BandPoint>& po
         if (!s.empty() && s.back() == ' ') s.pop_back();
         return s;
     };
-    out << "<polygon class=\"band\" points=\"" << trimmed(band.str())
-        << "\" fill=\"" << colours.band << "\" fill-opacity=\"0.35\" stroke=\"none\"/>\n"
+    out << "<polygon class=\"band\" points=\"" << trimmed(band.str()) << "\" fill=\""
+        << colours.band << "\" fill-opacity=\"0.35\" stroke=\"none\"/>\n"
         << "<polyline class=\"median\" data-values=\"" << trimmed(values.str()) << "\" points=\""
-        << trimmed(median.str())
-        << "\" fill=\"none\" stroke=\"" << colours.line
+        << trimmed(median.str()) << "\" fill=\"none\" stroke=\"" << colours.line
         << "\" stroke-width=\"3\" stroke-linejoin=\"round\"/>\n"
         << "<rect x=\"" << kWidth - 250 << "\" y=\"20\" width=\"14\" height=\"14\" rx=\"3\" "
         << "fill=\"" << colours.band << "\" fill-opacity=\"0.5\"/>\n"
@@ -159,22 +145,21 @@ std::string BarChartSvg(const ChartText& text, const std::vector<std::string>& g
         for (std::size_t k = 0; k < series.size(); ++k) {
             const double v = g < series[k].values.size() ? series[k].values[g] : 0.0;
             const double h = kPlotH * v / maxY;
-            out << "<rect data-series=\"" << Escape(series[k].name) << "\" data-group=\"" << g
+            out << "<rect data-series=\"" << EscapeXml(series[k].name) << "\" data-group=\"" << g
                 << "\" data-value=\"" << ChartNumber(v) << "\" x=\"" << Px(x0 + barW * k)
                 << "\" y=\"" << Px(kTop + kPlotH - h) << "\" width=\"" << Px(barW * 0.92)
-                << "\" height=\"" << Px(h) << "\" rx=\"3\" fill=\"" << series[k].colour
-                << "\"/>\n";
+                << "\" height=\"" << Px(h) << "\" rx=\"3\" fill=\"" << series[k].colour << "\"/>\n";
         }
         out << "<text x=\"" << Px(x0 + groupW * 0.4) << "\" y=\"" << kTop + kPlotH + 18
             << "\" font-size=\"12\" text-anchor=\"middle\" fill=\"#7A6350\">"
-            << Escape(groupLabels[g]) << "</text>\n";
+            << EscapeXml(groupLabels[g]) << "</text>\n";
     }
     double legendX = kWidth - 120.0 * static_cast<double>(series.size()) - 10;
     for (const BarSeries& s : series) {
         out << "<rect x=\"" << Px(legendX) << "\" y=\"20\" width=\"14\" height=\"14\" rx=\"3\" "
             << "fill=\"" << s.colour << "\"/>\n"
             << "<text x=\"" << Px(legendX + 20) << "\" y=\"32\" font-size=\"12\" "
-            << "fill=\"#5A3E2B\">" << Escape(s.name) << "</text>\n";
+            << "fill=\"#5A3E2B\">" << EscapeXml(s.name) << "</text>\n";
         legendX += 120;
     }
     out << "</svg>\n";

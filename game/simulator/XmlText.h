@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+namespace wagtide {
+
+// Text made safe inside an XML or HTML element or a double-quoted attribute.
+inline std::string EscapeXml(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            default:
+                out += c;
+        }
+    }
+    return out;
+}
+
+}  // namespace wagtide
