@@ -10,28 +10,20 @@
 //                                                                 uploads command's count and of
 //                                                                 a raw indexed COUNT(*)
 
+#include "server/SqliteUploadStore.h"
 #include "server/UploadArchive.h"
 
 #include <libpq-fe.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <algorithm>
 #include <vector>
 
 namespace {
-
-constexpr const char* kSchema =
-    "CREATE TABLE IF NOT EXISTS uploads ("
-    " id INTEGER PRIMARY KEY AUTOINCREMENT,"
-    " received_at_ms INTEGER NOT NULL,"
-    " remote_address TEXT NOT NULL,"
-    " device_id TEXT NOT NULL,"
-    " event TEXT NOT NULL);"
-    "CREATE INDEX IF NOT EXISTS uploads_by_arrival ON uploads(received_at_ms);";
 
 std::string Event(std::size_t bytes) {
     std::string event = "{\"userRecovery\":\"12345\",\"pad\":\"";
@@ -49,13 +41,13 @@ sqlite3* OpenSqlite(const char* file, bool durable) {
     sqlite3_exec(db, "PRAGMA journal_mode=WAL;", nullptr, nullptr, nullptr);
     sqlite3_exec(db, durable ? "PRAGMA synchronous=FULL;" : "PRAGMA synchronous=OFF;", nullptr,
                  nullptr, nullptr);
-    sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr);
+    sqlite3_exec(db, wagtide::server::kSqliteUploadsSchema, nullptr, nullptr, nullptr);
     return db;
 }
 
 // Inserts rows in transactions of batch rows; returns rows inserted.
-long InsertSqlite(sqlite3* db, long batches, int batch, const std::string& event,
-                  long long firstMs, long long stepMs) {
+long InsertSqlite(sqlite3* db, long batches, int batch, const std::string& event, long long firstMs,
+                  long long stepMs) {
     sqlite3_stmt* insert = nullptr;
     sqlite3_prepare_v2(db,
                        "INSERT INTO uploads (received_at_ms, remote_address, device_id, event)"
@@ -119,8 +111,8 @@ int RawPostgres(const char* url, int batch, double seconds, std::size_t eventByt
     auto start = std::chrono::steady_clock::now();
     long rows = 0;
     while (Seconds(start) < seconds) {
-        PGresult* result = PQexecParams(connection, sql.c_str(), batch * 4, nullptr,
-                                        values.data(), nullptr, nullptr, 0);
+        PGresult* result = PQexecParams(connection, sql.c_str(), batch * 4, nullptr, values.data(),
+                                        nullptr, nullptr, 0);
         if (PQresultStatus(result) != PGRES_TUPLES_OK) {
             std::fprintf(stderr, "%s", PQerrorMessage(connection));
             return 1;
@@ -197,8 +189,7 @@ int main(int argc, char** argv) {
                            std::stoul(args[4]));
     if (args.size() == 4 && args[0] == "fill")
         return Fill(args[1].c_str(), std::stol(args[2]), std::stoul(args[3]));
-    if (args.size() == 3 && args[0] == "count")
-        return Count(args[1].c_str(), std::stoll(args[2]));
+    if (args.size() == 3 && args[0] == "count") return Count(args[1].c_str(), std::stoll(args[2]));
     std::fprintf(stderr,
                  "usage: bench_server_ingest sqlite FILE BATCH SECONDS EVENT_BYTES\n"
                  "       bench_server_ingest postgres URL BATCH SECONDS EVENT_BYTES\n"

@@ -8,15 +8,6 @@
 namespace wagtide::server {
 namespace {
 
-constexpr const char* kSchema =
-    "CREATE TABLE IF NOT EXISTS uploads ("
-    " id INTEGER PRIMARY KEY AUTOINCREMENT,"
-    " received_at_ms INTEGER NOT NULL,"
-    " remote_address TEXT NOT NULL,"
-    " device_id TEXT NOT NULL,"
-    " event TEXT NOT NULL);"
-    "CREATE INDEX IF NOT EXISTS uploads_by_arrival ON uploads(received_at_ms);";
-
 bool Exec(sqlite3* db, const char* sql) {
     char* message = nullptr;
     if (sqlite3_exec(db, sql, nullptr, nullptr, &message) == SQLITE_OK) return true;
@@ -43,7 +34,7 @@ std::unique_ptr<UploadStore> SqliteUploadStore::Open(const std::filesystem::path
     }
     sqlite3_busy_timeout(db, 5000);
     if (!Exec(db, "PRAGMA journal_mode=WAL;") || !Exec(db, "PRAGMA synchronous=FULL;") ||
-        !Exec(db, kSchema)) {
+        !Exec(db, kSqliteUploadsSchema)) {
         error = "cannot prepare " + path.string() + ": " + sqlite3_errmsg(db);
         sqlite3_close(db);
         return nullptr;
