@@ -14,7 +14,7 @@ class MergeItemAnimationManager;
 class PopUpManager;
 class TimeManager;
 
-// What a building works with, handed over when it is unlocked.
+// What a building works with, handed over when it is unlocked (in this order).
 struct BuildingServices {
     GameData* gameData = nullptr;
     MergeGridManager* mergeGridManager = nullptr;

@@ -15,9 +15,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/board/MergeGridManager.h"
+#include "game/board/MergeItemAnimationManager.h"
 #include "game/buildings/MapBuilding.h"
 #include "game/buildings/MapBuildingManager.h"
-#include "game/board/MergeItemAnimationManager.h"
 #include "game/catalogue/GameData.h"
 #include "game/map/MapAreaManager.h"
 #include "game/map/MapAreaNodeManager.h"
@@ -94,8 +94,9 @@ void MapManager::LoadNextMapAreaScene(int firstSceneIndex) {
         for (int index = first; map->totalMapAreasLoaded < map->mapAreaSceneCount; ++index) {
             auto load = engine::Scenes().LoadSceneAdditiveAsync(index);
             while (!load->IsDone()) co_await engine::NextFrame();
-            if (!load->Succeeded()) engine::Log::Error("map area scene " + std::to_string(index) +
-                                                       " could not be loaded");
+            if (!load->Succeeded())
+                engine::Log::Error("map area scene " + std::to_string(index) +
+                                   " could not be loaded");
             map->totalMapAreasLoaded += 1;
         }
         map->LoadMapAreas();
@@ -121,7 +122,8 @@ void MapManager::LoadMapAreas() {
     while (!jsonPlayerData->PlayerMapAreas ||
            jsonPlayerData->PlayerMapAreas->size() < mapAreaManagers.size())
         jsonPlayerDataManager->AddMapArea();
-    for (MapAreaManager* area : mapAreaManagers) area->LoadMapArea(jsonPlayerData, jsonPlayerDataManager, this);
+    for (MapAreaManager* area : mapAreaManagers)
+        area->LoadMapArea(jsonPlayerData, jsonPlayerDataManager, this);
 
     if (!mapAreaManagers.empty() && !mapAreaManagers.front()->mapAreaNodes.empty()) {
         const PlayerMapAreaNode* first = SavedNode(jsonPlayerData, 0, 0);
@@ -137,16 +139,10 @@ void MapManager::LoadMapAreas() {
         }
     }
     if (mapBuildingManager) {
-        BuildingServices services;
-        services.gameData = gameData;
-        services.mergeGridManager = mergeGridManager;
-        services.currencyManager = currencyManager;
-        services.timeManager = timeManager;
-        services.jsonPlayerData = jsonPlayerData;
-        services.jsonPlayerDataManager = jsonPlayerDataManager;
-        services.popUpManager = popUpManager;
-        services.mergeItemAnimationManager = mergeItemAnimationManager;
-        mapBuildingManager->LoadMapBuildings(services, this);
+        mapBuildingManager->LoadMapBuildings(
+            {gameData, mergeGridManager, currencyManager, timeManager, jsonPlayerData,
+             jsonPlayerDataManager, popUpManager, mergeItemAnimationManager},
+            this);
     }
     mapLoaded_ = true;
     if (mapQuestCompletionChecker) mapQuestCompletionChecker->CheckMapQuestCompletion();
@@ -201,7 +197,8 @@ void MapManager::ReunlockAfterCompletedNodes() {
     for (MapAreaManager* area : mapAreaManagers) {
         PlayerMapArea* saved = SavedArea(jsonPlayerData, area->mapAreaId);
         if (!saved || saved->MapAreaCompleted || area->mapAreaNodes.empty()) continue;
-        if (area->MapAreaCompleted()) jsonPlayerDataManager->SetMapAreaCompleted(area->mapAreaId, true);
+        if (area->MapAreaCompleted())
+            jsonPlayerDataManager->SetMapAreaCompleted(area->mapAreaId, true);
     }
 }
 
@@ -274,24 +271,25 @@ void MapManager::UnlockMapAreaNode(MapAreaNodeSettings settings) {
     SetMapAreaNodeActive(area->GetMapAreaNode(settings.mapAreaNodeId));
     if (mapQuestCompletionChecker) mapQuestCompletionChecker->CheckMapQuestCompletion();
     if (mapBuildingManager)
-        mapBuildingManager->CheckWhetherToUnlockBuilding(settings.mapAreaId, settings.mapAreaNodeId);
+        mapBuildingManager->CheckWhetherToUnlockBuilding(settings.mapAreaId,
+                                                         settings.mapAreaNodeId);
 }
 
 bool MapManager::IsActiveNode(const MapAreaNodeManager* node) const {
     if (!node) return false;
     const bool listed = std::find(activeMapAreaNodes.begin(), activeMapAreaNodes.end(), node) !=
                         activeMapAreaNodes.end();
-    const PlayerMapAreaNode* saved =
-        SavedNode(jsonPlayerData, node->mapAreaNodeSettings.mapAreaId,
-                  node->mapAreaNodeSettings.mapAreaNodeId);
+    const PlayerMapAreaNode* saved = SavedNode(jsonPlayerData, node->mapAreaNodeSettings.mapAreaId,
+                                               node->mapAreaNodeSettings.mapAreaNodeId);
     return listed && saved && saved->MapAreaNodeActive && !saved->MapAreaNodeCompleted;
 }
 
 void MapManager::PlayMapAreaNodeAnimationAndCompleteIt(MapAreaNodeManager* node) {
     if (!node) return;
     const MapAreaNodeSettings ids = node->mapAreaNodeSettings;
-    auto it = std::find_if(activeMapAreaNodes.begin(), activeMapAreaNodes.end(),
-                           [&](const MapAreaNodeManager* n) { return n->mapAreaNodeSettings == ids; });
+    auto it =
+        std::find_if(activeMapAreaNodes.begin(), activeMapAreaNodes.end(),
+                     [&](const MapAreaNodeManager* n) { return n->mapAreaNodeSettings == ids; });
     if (it != activeMapAreaNodes.end()) {
         jsonPlayerDataManager->SetMapAreaNodeState(ids.mapAreaId, ids.mapAreaNodeId, true, true,
                                                    false, true, true);
@@ -342,7 +340,8 @@ void MapManager::MoveCameraTo(engine::Vec2 worldPosition) {
 
 void MapManager::LoadMapAreaIntroduction(int mapAreaId) {
     MapAreaManager* area = GetMapArea(mapAreaId);
-    if (area && !area->mapAreaNodes.empty()) MoveCameraTo(area->mapAreaNodes.front()->MapPosition());
+    if (area && !area->mapAreaNodes.empty())
+        MoveCameraTo(area->mapAreaNodes.front()->MapPosition());
     const PlayerMapArea* saved = SavedArea(jsonPlayerData, mapAreaId);
     if (!saved || saved->MapIntroductionRead) return;
     mapAreaIntroductionIdSet = mapAreaId;
@@ -379,8 +378,10 @@ void MapManager::ShowIntroduction(int mapAreaId) {
     if (mapAreaIntroductionTitle)
         mapAreaIntroductionTitle->SetText(
             engine::Localizer().Translate("MAP/" + content.MapAreaTitle));
-    if (mapAreaIntroductionPanel) mapAreaIntroductionPanel->Show();
-    else if (mapAreaIntroductionPanelCanvas) mapAreaIntroductionPanelCanvas->SetActive(true);
+    if (mapAreaIntroductionPanel)
+        mapAreaIntroductionPanel->Show();
+    else if (mapAreaIntroductionPanelCanvas)
+        mapAreaIntroductionPanelCanvas->SetActive(true);
 }
 
 void MapManager::MapShown() {
@@ -391,9 +392,12 @@ void MapManager::MapShown() {
 }
 
 void MapManager::MapAreaIntroductionRead() {
-    if (mapAreaIntroductionPanel) mapAreaIntroductionPanel->Hide();
-    else if (mapAreaIntroductionPanelCanvas) mapAreaIntroductionPanelCanvas->SetActive(false);
-    if (jsonPlayerDataManager) jsonPlayerDataManager->SetMapAreaNodeRead(mapAreaIntroductionIdSet, true);
+    if (mapAreaIntroductionPanel)
+        mapAreaIntroductionPanel->Hide();
+    else if (mapAreaIntroductionPanelCanvas)
+        mapAreaIntroductionPanelCanvas->SetActive(false);
+    if (jsonPlayerDataManager)
+        jsonPlayerDataManager->SetMapAreaNodeRead(mapAreaIntroductionIdSet, true);
     // A second area opened meanwhile introduces itself next.
     if (!jsonPlayerData || !jsonPlayerData->PlayerMapAreas) return;
     for (const PlayerMapArea& area : *jsonPlayerData->PlayerMapAreas) {
@@ -434,7 +438,8 @@ void MapManager::LoadMapAreaNodeDetailsPanel(MapAreaNodeManager* node) {
     totalXp = NodeExperience(node->mergeItemsRequired, *gameData);
     MapAreaManager* area = node->mapAreaManager;
     std::string title, rewardPicture;
-    if (ids.mapAreaId >= 0 && static_cast<std::size_t>(ids.mapAreaId) < gameData->map.MapArea.size()) {
+    if (ids.mapAreaId >= 0 &&
+        static_cast<std::size_t>(ids.mapAreaId) < gameData->map.MapArea.size()) {
         const auto& content = gameData->map.MapArea[static_cast<std::size_t>(ids.mapAreaId)];
         title = engine::Localizer().Translate("MAP/" + content.MapAreaTitle);
         const int reward = content.ClearanceReward;

@@ -12,19 +12,19 @@
 #include "game/board/timers/TimeManager.h"
 #include "game/branchview/BranchViewManager.h"
 #include "game/catalogue/GameData.h"
+#include "game/inventory/InventoryManager.h"
 #include "game/map/MapManager.h"
 #include "game/map/TasksManager.h"
-#include "game/inventory/InventoryManager.h"
 #include "game/progression/CurrencyManager.h"
 #include "game/puppies/PuppyManager.h"
 #include "game/puppies/PuppyQuestManager.h"
 #include "game/save/JsonPlayerData.h"
 #include "game/save/JsonPlayerDataManager.h"
-#include "game/store/StoreManager.h"
-#include "game/store/WheelOfFortuneManager.h"
 #include "game/services/AudioManager.h"
 #include "game/services/LanguageManager.h"
 #include "game/services/notifications/PushNotificationManager.h"
+#include "game/store/StoreManager.h"
+#include "game/store/WheelOfFortuneManager.h"
 
 namespace wagtide {
 
@@ -51,8 +51,9 @@ void GameManager::RunStartRoutine() {
         if (jsonPlayerData->FirstLaunch) {
             FirstLaunch();
         } else {
-            engine::Log::Info("the board list was empty: the starting field is placed again, "
-                              "currencies and inventory are kept");
+            engine::Log::Info(
+                "the board list was empty: the starting field is placed again, "
+                "currencies and inventory are kept");
         }
     }
     if (!jsonPlayerData->NotificationRequestAccepted)
@@ -145,9 +146,8 @@ void GameManager::WireManagers() {
     });
     // The store, then the in-app store that puts its prices on the store's packs.
     row("StoreManager.LoadShop", storeManager != nullptr, [&] {
-        storeManager->LoadShop(gameData, jsonPlayerData, jsonPlayerDataManager,
-                               branchViewManager, readyToSpawnManager, currencyManager,
-                               adsManager);
+        storeManager->LoadShop(gameData, jsonPlayerData, jsonPlayerDataManager, branchViewManager,
+                               readyToSpawnManager, currencyManager, adsManager);
     });
     row("InAppManager.LoadIaps", inAppManager != nullptr, [&] {
         inAppManager->jsonPlayerDataManager = jsonPlayerDataManager;
@@ -192,9 +192,8 @@ void GameManager::WireManagers() {
                                               jsonPlayerDataManager);
     });
     row("PuppyManager.LoadPuppies", puppyManager != nullptr, [&] {
-        puppyManager->LoadPuppies(jsonPlayerData, jsonPlayerDataManager, gameData,
-                                  mergeGridManager, /*adsManager*/ nullptr, currencyManager,
-                                  economyManager);
+        puppyManager->LoadPuppies(jsonPlayerData, jsonPlayerDataManager, gameData, mergeGridManager,
+                                  /*adsManager*/ nullptr, currencyManager, economyManager);
     });
     row("AudioManager.LoadAudio", audioManager != nullptr, [&] {
         audioManager->LoadAudio(jsonPlayerData, jsonPlayerDataManager, musicSlider, sfxSlider);
@@ -211,16 +210,10 @@ void GameManager::WireManagers() {
     // The buildings load again with the map's areas (the map hands itself over then); until the
     // map has loaded its areas they load here.
     row("MapBuildingManager.LoadMapBuildings", mapBuildingManager != nullptr, [&] {
-        BuildingServices services;
-        services.gameData = gameData;
-        services.mergeGridManager = mergeGridManager;
-        services.currencyManager = currencyManager;
-        services.timeManager = timeManager;
-        services.jsonPlayerData = jsonPlayerData;
-        services.jsonPlayerDataManager = jsonPlayerDataManager;
-        services.popUpManager = popUpManager;
-        services.mergeItemAnimationManager = mergeItemAnimationManager;
-        mapBuildingManager->LoadMapBuildings(services, mapManager);
+        mapBuildingManager->LoadMapBuildings(
+            {gameData, mergeGridManager, currencyManager, timeManager, jsonPlayerData,
+             jsonPlayerDataManager, popUpManager, mergeItemAnimationManager},
+            mapManager);
     });
     row("TasksManager.SetTasksPanel", mapTasksManager != nullptr, [&] {
         mapTasksManager->SetTasksPanel(gameData, mapManager, jsonPlayerData, mergeGridManager,
