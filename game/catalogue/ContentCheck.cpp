@@ -174,6 +174,13 @@ class ContentChecker {
                             "an item is both a consumable and a generator (a tap spends it; "
                             "it never spawns)");
             }
+            if (item.Consumable && item.ConsumableType == ConsumableType::None) {
+                report.Warn(MemberPath(at, "consumable_type"),
+                            "a consumable of type None is used up for nothing on a double tap");
+            } else if (item.Consumable && item.ConsumableType == ConsumableType::TimeSpeedup) {
+                report.Warn(MemberPath(at, "consumable_type"),
+                            "a consumable of type TimeSpeedup is refused on a double tap");
+            }
             if (item.Consumable && item.ConsumableValue < 0) {
                 report.Add(MemberPath(at, "consumable_value"), "a payout cannot be negative");
             }
@@ -760,10 +767,7 @@ std::optional<std::map<std::string, std::string>> ReadTermFile(
 }  // namespace
 
 ContentCheckResult CheckContentWithWarnings(const ContentSet& content) {
-    ContentCheckResult result = ContentChecker(content).Run();
-    auto unusable = ContentWarnings(content);
-    result.warnings.insert(result.warnings.end(), unusable.begin(), unusable.end());
-    return result;
+    return ContentChecker(content).Run();
 }
 
 std::vector<ContentProblem> CheckContent(const ContentSet& content) {
@@ -771,20 +775,7 @@ std::vector<ContentProblem> CheckContent(const ContentSet& content) {
 }
 
 std::vector<ContentProblem> ContentWarnings(const ContentSet& content) {
-    std::vector<ContentProblem> warnings;
-    Reporter report(warnings, ContentFileNames::mergeItems);
-    const auto& items = content.mergeItems.MergeItemsData;
-    for (std::size_t n = 0; n < items.size(); ++n) {
-        const MergeItem& item = items[n];
-        if (!item.Consumable) continue;
-        const std::string at = MemberPath(Path("mergeItems", n), "consumable_type");
-        if (item.ConsumableType == ConsumableType::None) {
-            report.Add(at, "a consumable of type None is used up for nothing on a double tap");
-        } else if (item.ConsumableType == ConsumableType::TimeSpeedup) {
-            report.Add(at, "a consumable of type TimeSpeedup is refused on a double tap");
-        }
-    }
-    return warnings;
+    return ContentChecker(content).Run().warnings;
 }
 
 std::vector<ContentProblem> CheckContentFolder(const std::filesystem::path& folder) {

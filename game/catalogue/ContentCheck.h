@@ -35,9 +35,8 @@ struct ContentCheckResult {
     std::vector<ContentProblem> warnings;
 };
 ContentCheckResult CheckContentWithWarnings(const ContentSet& content);
-// Content the game plays but that a player cannot use: consumables whose double tap gives nothing
-// (type None: the item vanishes) or is refused (type TimeSpeedup). Warnings, not problems: the
-// set still loads.
+// The check's warnings alone (among them consumables a player cannot use: type None vanishes for
+// nothing on a double tap, TimeSpeedup is refused). The set still loads.
 std::vector<ContentProblem> ContentWarnings(const ContentSet& content);
 
 // Reads a folder and checks it: parse failures first, then (when every file parsed) the rules.
