@@ -14,6 +14,7 @@
 #include "game/onboarding/OnBoardingManager.h"
 #include "game/onboarding/OnBoardingViewManager.h"
 #include "game/puppies/PuppyAnimationManager.h"
+#include "game/puppies/PuppyPictureSets.h"
 #include "game/puppies/PuppyViewBuilder.h"
 #include "game/startup/WebLoadingManager.h"
 #include "game/ui/Palette.h"
@@ -97,12 +98,7 @@ OnBoardingManager* BuildOnBoarding(SceneObject* area, WebLoadingManager& loading
     manager->jsonPlayerDataManager = &save;
     manager->webLoadingManager = &loading;
     view->loadingScreen = loading.loadingPanel;
-    for (int n = 0;; ++n) {
-        const std::string prefix = "puppy_" + std::to_string(n) + "_";
-        if (!pictures.Find(prefix + "calm_head")) break;
-        manager->puppyAssetImages.push_back({prefix + "calm_head", prefix + "excited_head",
-                                             prefix + "body", prefix + "tail", prefix + "eyes"});
-    }
+    manager->puppyAssetImages = PuppyPictureSets(pictures);
 
     // 1. The welcome card under the title art.
     engine::Image* welcome =

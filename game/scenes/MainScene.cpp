@@ -43,6 +43,7 @@
 #include "game/progression/ExperienceManager.h"
 #include "game/progression/ExperienceViewManager.h"
 #include "game/puppies/PuppyManager.h"
+#include "game/puppies/PuppyPictureSets.h"
 #include "game/puppies/PuppyQuestManager.h"
 #include "game/puppies/PuppyQuestRecheck.h"
 #include "game/puppies/PuppyScreenBuilder.h"
@@ -177,15 +178,7 @@ MainSceneServices* CreateServices(GameContext& context) {
         if (!context.pictures.Find(name)) break;
         images.push_back(std::move(name));
     }
-    // Puppy picture set n is "puppy_<n>_calm_head", "puppy_<n>_excited_head", ... up to the
-    // first n without a calm head.
-    for (int n = 0;; ++n) {
-        const std::string prefix = "puppy_" + std::to_string(n) + "_";
-        if (!context.pictures.Find(prefix + "calm_head")) break;
-        services->gameData.puppyImages.push_back({prefix + "calm_head", prefix + "excited_head",
-                                                  prefix + "body", prefix + "tail",
-                                                  prefix + "eyes"});
-    }
+    services->gameData.puppyImages = PuppyPictureSets(context.pictures);
     return services;
 }
 
