@@ -75,6 +75,15 @@ class TutorialTest : public MainSceneFixture {
         const SceneObject* target = Tutorial().CursorTarget();
         return target != nullptr && target->IsChildOf(&object);
     }
+    // Whether the hand shows at some moment of one loop (it hides at the start of each).
+    bool CursorShowsWithinALoop() {
+        const SceneObject& cursor = Find(TutorialNames::kCursor);
+        for (int frame = 0; frame < 4 * 60; ++frame) {
+            if (cursor.ActiveInHierarchy()) return true;
+            host->Step();
+        }
+        return false;
+    }
     std::string InstructionText() const {
         return Find(TutorialNames::kInstructionText).GetComponent<engine::Label>()->Text();
     }
@@ -273,6 +282,7 @@ TEST_F(TutorialTest, ANewPlayerIsGuidedThroughEveryStepToTheEnd) {
         Settle(1.5);
         EXPECT_EQ(FlagsSet(), row.step);
         EXPECT_TRUE(PointsAt(row.pointsAt()));
+        EXPECT_TRUE(CursorShowsWithinALoop());
         if (row.typesText) {
             Settle(4);
             EXPECT_EQ(InstructionText(),
