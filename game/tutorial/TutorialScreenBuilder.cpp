@@ -23,7 +23,7 @@ constexpr int kCursorCanvasOrder = 40;
 // The hand picture is 240 × 300 with the tip of its finger at (78, 14).
 constexpr Vec2 kHandSize{150, 188};
 constexpr Vec2 kFingerTip{78.0f / 240.0f, 14.0f / 300.0f};
-constexpr float kInstructionTextSize = 40;
+constexpr float kInstructionTextSize = 36;
 constexpr engine::Color kVeil = engine::Color::Hex(0x5A4867, 0.35f);
 
 SceneObject* BuildCursor(SceneObject* canvas) {
