@@ -146,6 +146,12 @@ class TutorialTest : public MainSceneFixture {
 };
 
 namespace {
+// A player at `level` who has done the steps up to `lastDone`.
+void SetProgress(json& save, int level, int lastDone) {
+    save["playerCurrentLevel"] = level;
+    for (int step = 0; step <= lastDone; ++step) save["tutorialStepsCompleted"][step] = true;
+}
+
 // One row per step: what the step points at, which instruction it types, what is hidden or
 // blocked while it runs, and what the player does to end it.
 struct StepRow {
@@ -396,10 +402,8 @@ TEST_F(TutorialTest, WithThePiggyBankClaimedTheStoreStepsAreRecordedWithoutPoint
     LaunchNewGame();
     Relaunch([](json& save) {
         save["playerPuppies"][0]["puppyHeart"] = 1;
-        save["playerCurrentLevel"] = 2;
         save["DailyPiggyBankClaim"] = true;
-        auto& steps = save["tutorialStepsCompleted"];
-        for (int step = 0; step <= 10; ++step) steps[step] = true;
+        SetProgress(save, 2, 10);
     });
     Settle(1.5);
     EXPECT_TRUE(Flag(11));
@@ -412,9 +416,7 @@ TEST_F(TutorialTest, WithThePiggyBankClaimedTheStoreStepsAreRecordedWithoutPoint
 TEST_F(TutorialTest, AnEmptyFirstBagSlotCompletesTheTutorialAtOnce) {
     LaunchNewGame();
     Relaunch([](json& save) {
-        save["playerCurrentLevel"] = 3;
-        auto& steps = save["tutorialStepsCompleted"];
-        for (int step = 0; step <= 12; ++step) steps[step] = true;
+        SetProgress(save, 3, 12);
         save["PlayerInventorySlots"][0]["containsItem"] = false;
         save["PlayerInventorySlots"][0].erase("inventorySlotMergeItemContained");
     });
@@ -430,11 +432,7 @@ TEST_F(TutorialTest, AnEmptyFirstBagSlotCompletesTheTutorialAtOnce) {
 
 TEST_F(TutorialTest, TheStoreStepWaitsWhileThePuppyScreenIsOpen) {
     LaunchNewGame();
-    Relaunch([](json& save) {
-        save["playerCurrentLevel"] = 1;
-        auto& steps = save["tutorialStepsCompleted"];
-        for (int step = 0; step <= 10; ++step) steps[step] = true;
-    });
+    Relaunch([](json& save) { SetProgress(save, 1, 10); });
     host->Tap(Find(Names::kPuppyPanel));
     Settle();
     ClaimNextLevel();
