@@ -244,11 +244,13 @@ TEST_F(TutorialTest, ANewPlayerIsGuidedThroughEveryStepToTheEnd) {
          {MapScreenNames::kBoardButton},
          {},
          tap(named(MapScreenNames::kDetailsPlayButton))},
+        // The map section ended without the first spot restored: its locks are lifted all the
+        // same.
         {11,
          named(StoreNames::kCoinsPlusButton),
          false,
          {MapScreenNames::kMapButton},
-         {TutorialNames::kBlockScreen},
+         {TutorialNames::kBlockScreen, Names::kLevelBadge, SettingsNames::kSettingsButton},
          tap(named(StoreNames::kCoinsPlusButton))},
         {12,
          named(StoreNames::kClaimPiggyBankButton),
