@@ -216,7 +216,9 @@ void TutorialManager::StartStoreStep(int step) {
     } else if (!FlagSet(12)) {
         if (!PiggyBankClaimed()) {
             PointAt(piggyBankClaimButton);
-            Poll([this] { return PiggyBankClaimed(); },
+            // Closing the store ends the step too, as a start with the store closed does: the
+            // board stays veiled while the step runs, and nothing would point back at the store.
+            Poll([this] { return PiggyBankClaimed() || !Showing(storePanel); },
                  [this, toBag] {
                      SetFlag(12);
                      toBag();

@@ -415,6 +415,26 @@ TEST_F(TutorialTest, WithThePiggyBankClaimedTheStoreStepsAreRecordedWithoutPoint
     EXPECT_FALSE(Shown(TutorialNames::kBlockScreen));
 }
 
+TEST_F(TutorialTest, ClosingTheStoreWithoutTheDailyGiftEndsTheStoreStepsAndLiftsTheVeil) {
+    LaunchNewGame();
+    Relaunch([](json& save) {
+        save["playerPuppies"][0]["puppyHeart"] = 1;
+        SetProgress(save, 2, 10);
+    });
+    Settle(1.5);
+    ASSERT_TRUE(Shown(TutorialNames::kBlockScreen));
+    host->Tap(Find(StoreNames::kCoinsPlusButton));
+    Settle(2);
+    ASSERT_TRUE(PointsAt(Find(StoreNames::kClaimPiggyBankButton)));
+    host->Tap(Find(StoreNames::kStoreCloseButton));
+    Settle(2);
+    EXPECT_TRUE(Flag(11));
+    EXPECT_TRUE(Flag(12));
+    EXPECT_FALSE(Save().DailyPiggyBankClaim);
+    EXPECT_FALSE(Shown(TutorialNames::kBlockScreen));
+    EXPECT_TRUE(Shown(MapScreenNames::kMapButton));
+}
+
 TEST_F(TutorialTest, AnEmptyFirstBagSlotCompletesTheTutorialAtOnce) {
     LaunchNewGame();
     Relaunch([](json& save) {
