@@ -25,12 +25,17 @@
 #include "engine/ui/Label.h"
 #include "engine/web/FakeWeb.h"
 #include "game/board/SelectionManager.h"
+#include "game/inventory/InventoryScreenBuilder.h"
 #include "game/progression/CurrencyManager.h"
 #include "game/save/JsonPlayerData.h"
+#include "game/save/JsonPlayerDataManager.h"
 #include "game/scenes/GameContext.h"
 #include "game/scenes/MainScene.h"
 #include "game/scenes/MainSceneNames.h"
+#include "game/scenes/MapScreenNames.h"
+#include "game/settings/SettingsNames.h"
 #include "game/startup/GameManager.h"
+#include "game/store/StoreNames.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/ui/popups/PopUpManager.h"
 
@@ -178,6 +183,53 @@ TEST_P(LabelFitTest, EveryLabelFitsItsBoxInEveryLanguage) {
                                      PopUpMessage::NoAdLoaded, PopUpMessage::NotEnoughCoins}) {
             Game().popUpManager->Show(message);
             Check(language, ("pop-up " + std::string(ContentOf(message).textTerm)).c_str());
+        }
+    }
+}
+
+// The screens behind the board's buttons, each opened by taps from a fresh start of the game of a
+// player with a puppy: the store, the energy top-up, the bag, the settings, the puppy screen, and
+// on the map the area's introduction, a node's panel and the tasks.
+TEST_P(LabelFitTest, EveryScreenFitsItsTextsInEveryLanguage) {
+    struct Screen {
+        const char* what;
+        std::vector<const char*> taps;
+    };
+    const std::vector<Screen> screens = {
+        {"store", {StoreNames::kCoinsPlusButton}},
+        {"energy top-up", {StoreNames::kEnergyPlusButton}},
+        {"bag", {Names::kInventoryButton}},
+        {"settings", {SettingsNames::kSettingsButton}},
+        {"puppy screen", {Names::kPuppyPanel}},
+        {"map introduction", {MapScreenNames::kMapButton}},
+        {"map node",
+         {MapScreenNames::kMapButton, MapScreenNames::kIntroductionButton,
+          MapScreenNames::kNodeMarker}},
+        {"map tasks",
+         {MapScreenNames::kMapButton, MapScreenNames::kIntroductionButton,
+          MapScreenNames::kMapTasksButton}},
+    };
+    for (const std::string& language : engine::Localizer().Languages()) {
+        ASSERT_TRUE(engine::Localizer().SetLanguage(language));
+        std::filesystem::remove_all(host_->DataFolder() / "JsonFiles");
+        {
+            JsonPlayerDataManager save(host_->GetFiles(), host_->Clock(), host_->Rng());
+            save.LoadJsonFiles();
+            save.AddPlayerPuppy(2, "Biscuit", PuppyType::Player);
+        }
+        for (const Screen& screen : screens) {
+            engine::Scenes().LoadScene(1);
+            host_->Step();
+            host_->Step();
+            ASSERT_TRUE(Game().Started());
+            host_->RunFor(1.0);
+            for (const char* name : screen.taps) {
+                engine::SceneObject* target = engine::Scenes().FindByName(name);
+                ASSERT_NE(target, nullptr) << screen.what << ": no " << name;
+                host_->Tap(*target);
+                host_->RunFor(1.0);
+            }
+            Check(language, screen.what);
         }
     }
 }
