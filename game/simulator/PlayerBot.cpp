@@ -292,7 +292,9 @@ bool PlayerBot::SellCheapest(const std::vector<BoardItem>& items) {
         // Generators that recharge are never sold; one that is used up after some spawns only
         // when nothing else can go.
         if (item.lock != kUnlocked || (data.ItemSpawn && !data.LimitedSpawnCount)) continue;
+        // The top of a branch grows no more, however many the generators make.
         const bool canGrow =
+            !grid.IsHighestOfBranch(item.itemId) &&
             std::find(renewable.begin(), renewable.end(), data.BranchId) != renewable.end();
         const bool forTheMap = kept.count(item.itemId) > 0;
         const long value = grid.SellValue(data) + (canGrow ? 10000L : 0L) +
