@@ -27,6 +27,12 @@ constexpr int kUnlocked = static_cast<int>(ItemLockStatus::Unlocked);
 constexpr int kCobweb = static_cast<int>(ItemLockStatus::Cobweb);
 constexpr int kMostGemsForEnergy = 10;
 
+int FullCharge(const MergeItem& item) {
+    return item.ItemSpawnCycleCount * item.ItemSpawnCycleReplenishAmount;
+}
+
+}  // namespace
+
 bool PaysOut(const MergeItem& item) {
     if (!item.Consumable) return false;
     switch (item.ConsumableType) {
@@ -39,12 +45,6 @@ bool PaysOut(const MergeItem& item) {
             return false;
     }
 }
-
-int FullCharge(const MergeItem& item) {
-    return item.ItemSpawnCycleCount * item.ItemSpawnCycleReplenishAmount;
-}
-
-}  // namespace
 
 PlayerBot::PlayerBot(GameManager& game, ToolShedManager* toolShed, DesktopAdsService* ads)
     : game_(game), toolShed_(toolShed), ads_(ads) {}
@@ -88,7 +88,7 @@ BotAction PlayerBot::Act() {
     if (Spawn(items)) return BotAction::Spawned;
     if (WatchEnergyAd()) return BotAction::Watching;
     if (BuyEnergy()) return BotAction::BoughtEnergy;
-    if (ParkInBag(items)) return BotAction::Parked;
+    if (const BotAction bag = ParkInBag(items); bag != BotAction::None) return bag;
     if (SellCheapest(items)) return BotAction::Sold;
     return BotAction::None;
 }

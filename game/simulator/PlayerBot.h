@@ -12,7 +12,11 @@ class MapAreaNodeManager;
 class MergeItemManager;
 class ToolShedManager;
 class PlayerPuppy;
+struct MergeItem;
 struct SessionRecord;
+
+// Whether a tap on the item pays something out (coins, energy, gems or experience).
+bool PaysOut(const MergeItem& item);
 
 // What the bot did with one second of play.
 enum class BotAction {
@@ -33,6 +37,7 @@ enum class BotAction {
     SpunWheel,
     WatchedAd,
     Parked,
+    BoughtBagSlot,
     Unparked,
     // Watching something play out (an advertisement, a node's restoration, an area's
     // introduction): no move, but not idle either.
@@ -93,7 +98,8 @@ class PlayerBot {
     BotAction WheelMove();
     bool WatchEnergyAd();
     bool TakeFromBag(const std::vector<BoardItem>& items);
-    bool ParkInBag(const std::vector<BoardItem>& items);
+    // Parks an item, or buys the bag a slot to park it in.
+    BotAction ParkInBag(const std::vector<BoardItem>& items);
     bool BagOpen() const;
     void ShowBoard();
 

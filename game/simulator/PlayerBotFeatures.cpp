@@ -262,7 +262,13 @@ bool PlayerBot::TakeFromBag(const std::vector<BoardItem>& items) {
             return b.itemId == id && b.lock == kUnlocked && !grid.IsHighestOfBranch(id);
         });
         const bool kept = forTheMap.count(id) > 0;
-        if ((partner && !kept) || (kept && free >= kFreePanelsBeforeUnparking))
+        // Payouts and generators (a gift box, the starting gems) are taken out to be used.
+        const auto& catalogue = game_.gameData->mergeItems.MergeItemsData;
+        const bool useful = id >= 0 && id < static_cast<int>(catalogue.size()) &&
+                            (PaysOut(catalogue[static_cast<std::size_t>(id)]) ||
+                             catalogue[static_cast<std::size_t>(id)].ItemSpawn);
+        if ((partner && !kept) || (useful && !kept) ||
+            (kept && free >= kFreePanelsBeforeUnparking))
             chosen = static_cast<int>(i);
     }
     if (chosen < 0) return false;
@@ -277,13 +283,24 @@ bool PlayerBot::TakeFromBag(const std::vector<BoardItem>& items) {
     return !slots[static_cast<std::size_t>(chosen)].ContainsItem;
 }
 
-bool PlayerBot::ParkInBag(const std::vector<BoardItem>& items) {
+BotAction PlayerBot::ParkInBag(const std::vector<BoardItem>& items) {
     MergeGridManager& grid = *game_.mergeGridManager;
-    if (!BagOpen() || grid.HasRoomForNewItem()) return false;
+    if (!BagOpen() || grid.HasRoomForNewItem()) return BotAction::None;
     const auto& slots = *game_.jsonPlayerData->PlayerInventorySlots;
     const bool room = std::any_of(slots.begin(), slots.end(),
                                   [](const InventorySlot& s) { return !s.ContainsItem; });
-    if (!room) return false;
+    if (!room) {
+        // A full bag grows by a slot when the coins are plainly there (half of them at most).
+        InventoryManager& bag = *game_.inventoryManager;
+        const int price = bag.GetInventoryExpandPrice();
+        if (price > game_.jsonPlayerData->PlayerCurrentCoins / 2) return BotAction::None;
+        const int before = bag.SaveSlotCount();
+        // The bag's last slot on screen is the one that buys a slot.
+        bag.EnableInventory();
+        bag.InventoryButtonClicked(before);
+        bag.DisableInventory();
+        return bag.SaveSlotCount() > before ? BotAction::BoughtBagSlot : BotAction::None;
+    }
     // A single of a branch the board's generators make, which may find its partner later, or a
     // copy the map asks for: parked rather than sold.
     const std::map<int, int> forTheMap = MapWanted();
@@ -305,9 +322,9 @@ bool PlayerBot::ParkInBag(const std::vector<BoardItem>& items) {
         if (!grows && forTheMap.count(item.itemId) == 0) continue;
         // The drop on the bag button.
         grid.AddMergeItemToInventory(item.object);
-        if (!grid.IsOnBoard(item.object)) return true;
+        if (!grid.IsOnBoard(item.object)) return BotAction::Parked;
     }
-    return false;
+    return BotAction::None;
 }
 
 }  // namespace wagtide

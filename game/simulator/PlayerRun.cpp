@@ -40,7 +40,7 @@ json SessionJson(const SessionRecord& s) {
             {"mapNodes", s.mapNodes},         {"areaRewards", s.areaRewards},
             {"shedUpgrades", s.shedUpgrades}, {"wheelSpins", s.wheelSpins},
             {"adsWatched", s.adsWatched},     {"parked", s.parked},
-            {"unparked", s.unparked},         {"watchingSeconds", s.watchingSeconds},
+            {"unparked", s.unparked},         {"bagSlotsBought", s.bagSlotsBought},         {"watchingSeconds", s.watchingSeconds},
             {"starvedSeconds", s.starvedSeconds},
             {"idleSeconds", s.idleSeconds},
             {"fullBoardSeconds", s.fullBoardSeconds},
@@ -71,6 +71,7 @@ SessionRecord SessionFrom(const json& j) {
     s.adsWatched = j.value("adsWatched", 0);
     s.parked = j.value("parked", 0);
     s.unparked = j.value("unparked", 0);
+    s.bagSlotsBought = j.value("bagSlotsBought", 0);
     s.watchingSeconds = j.value("watchingSeconds", 0.0);
     s.starvedSeconds = j.at("starvedSeconds");
     s.idleSeconds = j.at("idleSeconds");

@@ -32,6 +32,7 @@ struct SessionRecord {
     // Items put into the bag and taken out of it.
     int parked = 0;
     int unparked = 0;
+    int bagSlotsBought = 0;
     // Seconds spent watching an advertisement, a node's restoration or an area's introduction.
     double watchingSeconds = 0.0;
     // Seconds the bot waited only because it had too little energy for any generator.
@@ -49,7 +50,7 @@ struct SessionRecord {
     bool NoProgress() const {
         return merges + spawns + consumed + claims + handIns + questsCompleted + collected + queued +
                    energyBought + mapNodes + areaRewards + shedUpgrades + wheelSpins +
-                   adsWatched + parked + unparked ==
+                   adsWatched + parked + unparked + bagSlotsBought ==
                0;
     }
 };

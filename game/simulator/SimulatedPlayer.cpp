@@ -294,6 +294,7 @@ PlayerRun RunSimulatedPlayer(const PlayerSettings& settings) {
                             break;
                         case BotAction::Parked: ++session.parked; break;
                         case BotAction::Unparked: ++session.unparked; break;
+                        case BotAction::BoughtBagSlot: ++session.bagSlotsBought; break;
                         case BotAction::Watching: session.watchingSeconds += 1.0; break;
                         case BotAction::None:
                             session.idleSeconds += 1.0;
