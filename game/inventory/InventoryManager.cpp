@@ -29,7 +29,8 @@ const std::vector<InventorySlot>& NoSlots() {
 
 void InventoryManager::LoadInventory(JsonPlayerData* jsonPlayerDataToSet,
                                      JsonPlayerDataManager* jsonPlayerDataManagerToSet,
-                                     GameData* gameDataToSet, MergeGridManager* mergeGridManagerToSet,
+                                     GameData* gameDataToSet,
+                                     MergeGridManager* mergeGridManagerToSet,
                                      CurrencyManager* currencyManagerToSet) {
     jsonPlayerData = jsonPlayerDataToSet;
     jsonPlayerDataManager = jsonPlayerDataManagerToSet;
@@ -82,6 +83,13 @@ InventorySlotManager* InventoryManager::GetFirstInventorySlot() const {
     return inventorySlots.empty() ? nullptr : inventorySlots.front();
 }
 
+InventorySlotManager* InventoryManager::GetSlotShowingSaveSlot(int saveIndex) const {
+    for (std::size_t k = 0; k < filledInventorySlots.size() && k < inventorySlots.size(); ++k) {
+        if (filledInventorySlots[k].second == saveIndex) return inventorySlots[k];
+    }
+    return nullptr;
+}
+
 // ---- the slots on screen ----
 
 void InventoryManager::LoadInventorySlots() {
@@ -102,8 +110,8 @@ void InventoryManager::LoadInventorySlots() {
 
 InventorySlotManager* InventoryManager::AddInventorySlot(int slotIndex) {
     if (!inventorySlotPrefab) return nullptr;
-    engine::SceneObject* grid =
-        inventoryGrid ? &inventoryGrid->Object() : (inventoryContent ? inventoryContent : &Object());
+    engine::SceneObject* grid = inventoryGrid ? &inventoryGrid->Object()
+                                              : (inventoryContent ? inventoryContent : &Object());
     InventorySlotManager* slot = inventorySlotPrefab(grid);
     if (slot == nullptr) return nullptr;
     slot->SetInventorySlotId(slotIndex);
@@ -147,9 +155,9 @@ void InventoryManager::FilterInventory() {
         } else if (k < static_cast<int>(filledInventorySlots.size())) {
             const int itemId =
                 slots[filledInventorySlots[k].second].InventorySlotMergeItemContained->ItemId;
-            slot->SetMergeItemInventoryPanel(
-                mergeGridManager ? mergeGridManager->ItemImageOf(itemId)
-                                 : "item_" + std::to_string(itemId));
+            slot->SetMergeItemInventoryPanel(mergeGridManager
+                                                 ? mergeGridManager->ItemImageOf(itemId)
+                                                 : "item_" + std::to_string(itemId));
         } else {
             slot->SetEmptyInventoryPanel();
         }

@@ -48,6 +48,9 @@ class InventoryManager : public engine::Component {
     // True when the item was stored (the board then removes it).
     virtual bool AddItemToInventory(const PlayerDataMergeItem& record);
     InventorySlotManager* GetFirstInventorySlot() const;
+    // The tile that shows the item of save slot `saveIndex` (the screen sorts by item id), or
+    // null when that slot is empty or the screen was not built.
+    InventorySlotManager* GetSlotShowingSaveSlot(int saveIndex) const;
     // Price in coins of the next slot.
     int GetInventoryExpandPrice() const;
     // A tap on slot object `inventoryId` (each slot's InventoryClickedEvent comes here).

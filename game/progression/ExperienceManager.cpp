@@ -1,5 +1,7 @@
 #include "game/progression/ExperienceManager.h"
 
+#include "game/tutorial/TutorialManager.h"
+
 #include <algorithm>
 
 #include <string>
@@ -161,7 +163,9 @@ std::string ExperienceManager::Translate(const std::string& term) const {
     return engine::Localizer().Translate(term);
 }
 
-// The tutorial opens newly reached features here once it exists.
-void ExperienceManager::StartTutorialSectionCheck() {}
+// The tutorial opens the newly reached features (a tutorial that is not loaded does nothing).
+void ExperienceManager::StartTutorialSectionCheck() {
+    if (tutorialManager_ != nullptr) tutorialManager_->CheckWhetherToStartATutorialSection();
+}
 
 }  // namespace wagtide

@@ -37,6 +37,7 @@
 #include "game/inventory/InventoryScreenBuilder.h"
 #include "game/map/MapManager.h"
 #include "game/map/MapNavigationManager.h"
+#include "game/map/MapNodeDetailsPanelManager.h"
 #include "game/map/TasksManager.h"
 #include "game/progression/CurrencyManager.h"
 #include "game/progression/CurrencyViewManager.h"
@@ -55,6 +56,7 @@
 #include "game/scenes/MainSceneNames.h"
 #include "game/scenes/MainSceneServices.h"
 #include "game/scenes/MapAreaScenes.h"
+#include "game/scenes/MapScreenNames.h"
 #include "game/scenes/MapScreenView.h"
 #include "game/scenes/PuppyPanelView.h"
 #include "game/scenes/SideButtonsView.h"
@@ -63,15 +65,20 @@
 #include "game/services/AudioManager.h"
 #include "game/services/StatisticsUploadManager.h"
 #include "game/services/notifications/PushNotificationManager.h"
+#include "game/settings/SettingsNames.h"
 #include "game/settings/SettingsScreenView.h"
 #include "game/startup/GameManager.h"
 #include "game/startup/InternetCheck.h"
 #include "game/store/StoreLoader.h"
 #include "game/store/StoreManager.h"
+#include "game/store/StoreNames.h"
 #include "game/store/StoreViewBuilder.h"
 #include "game/store/WheelOfFortuneManager.h"
 #include "game/store/WheelViewBuilder.h"
+#include "game/tutorial/TutorialManager.h"
+#include "game/tutorial/TutorialScreenBuilder.h"
 #include "game/ui/Palette.h"
+#include "game/ui/PopUpFrame.h"
 #include "game/ui/ScreenFit.h"
 #include "game/ui/UiBackdrop.h"
 #include "game/ui/UiLayoutHelpers.h"
@@ -476,8 +483,8 @@ void AssignSettings(GameManager& game, const SettingsScreen& settings, AudioMana
 
 // The map: its area scenes (one per area file), its world, screen and pop-ups, the board's map
 // button, and its managers' places in the wiring.
-void BuildMap(GameContext& context, const Layers& layers, const Managers& managers,
-              const MergeBoard& board, MainSceneServices& services) {
+MapScreen BuildMap(GameContext& context, const Layers& layers, const Managers& managers,
+                   const MergeBoard& board, MainSceneServices& services) {
     MapScreenParts parts;
     parts.camera = layers.camera;
     parts.popUps = layers.popUps;
@@ -497,6 +504,7 @@ void BuildMap(GameContext& context, const Layers& layers, const Managers& manage
     map.mapManager->mapBuildingManager = managers.mapBuildings;
     if (managers.puppies) managers.puppies->mapPuppy = map.mapPuppy;
     (void)board;
+    return map;
 }
 
 // The board's re-checks go to the map's tasks, which re-check the puppy's quests as well.
@@ -511,6 +519,57 @@ void ConnectMapTasks(const Managers& managers) {
         };
     }
     game.tasksManager = tasks;
+}
+
+engine::Button* ButtonNamed(SceneObject* root, const char* name) {
+    SceneObject* object = root != nullptr ? root->FindChild(name) : nullptr;
+    return object != nullptr ? object->GetComponent<engine::Button>() : nullptr;
+}
+
+// The first-time tutorial: its own parts, and the controls and screens it gates and reads.
+void BuildTutorial(const Layers& layers, const Managers& managers, const MapScreen& map,
+                   const PuppyPanel& puppyPanel) {
+    TutorialScreenParts parts;
+    parts.topBand = layers.top;
+    parts.bottomBand = layers.bottom;
+    parts.instructionAt = kSelectionPanelAt;
+    parts.instructionSize = kSelectionPanelSize;
+    TutorialManager& tutorial = *BuildTutorialScreen(parts);
+    GameManager& game = *managers.game;
+    game.tutorialManager = &tutorial;
+    tutorial.toMapButton = map.mapManager->toMapButton;
+    tutorial.toMergeScreenButton = map.boardButton;
+    tutorial.tasksPanelButton = map.tasksButton;
+    tutorial.closeDetailPanelButton = map.closeDetailsButton;
+    tutorial.mapPanel = map.canvas;
+    tutorial.puppyButton = puppyPanel.button;
+    // The coins' plus opens the store (it carries the store's badge); the gems' plus too.
+    tutorial.storeButton = ButtonNamed(layers.top, StoreNames::kCoinsPlusButton);
+    if (SceneObject* gems = layers.top->FindChild(StoreNames::kGemsPlusButton))
+        tutorial.moreStoreOpeners.push_back(gems);
+    tutorial.settingsButton = ButtonNamed(layers.middle, SettingsNames::kSettingsButton);
+    tutorial.badgeButton = ButtonNamed(layers.top, MainSceneNames::kLevelBadge);
+    tutorial.gemSection = layers.top->FindChild(MainSceneNames::kGemsCounter);
+    tutorial.coinSection = layers.top->FindChild(MainSceneNames::kCoinsCounter);
+    tutorial.energySection = layers.top->FindChild(MainSceneNames::kEnergyCounter);
+    tutorial.sellButton = layers.bottom->FindChild(MainSceneNames::kSellButton);
+    tutorial.mergeScreen = layers.bottom;
+    MapManager& mapManager = *map.mapManager;
+    if (MapNodeDetailsPanelManager* details = mapManager.GetMapAreaNodeDetailsPanel())
+        tutorial.mapQuestDetailPanel = &details->Object();
+    tutorial.mapAreaIntroductionCanvas = mapManager.mapAreaIntroductionPanelCanvas;
+    if (SceneObject* intro = mapManager.mapAreaIntroductionPanelCanvas)
+        tutorial.mapAreaIntroductionButton = intro->FindChild(MapScreenNames::kIntroductionButton);
+    tutorial.storePanel = managers.store->mainStorePopUp;
+    tutorial.piggyBankClaimButton = managers.store->piggyBankButton;
+    if (InventoryManager* inventory = game.inventoryManager) {
+        tutorial.inventoryButton = inventory->inventoryButton != nullptr
+                                       ? inventory->inventoryButton->GetComponent<engine::Button>()
+                                       : nullptr;
+        tutorial.inventoryPanel = inventory->inventoryFrame != nullptr
+                                      ? &inventory->inventoryFrame->Object()
+                                      : inventory->inventoryCanvas;
+    }
 }
 
 }  // namespace
@@ -532,7 +591,7 @@ void BuildMainScene(engine::Scene& /*scene*/, GameContext& context) {
     BuildExperiencePanel(layers.popUps, *managers.experienceView, *managers.experience,
                          services->gameData);
     // The map's pop-ups come before the branch view, which opens over them.
-    BuildMap(context, layers, managers, board, *services);
+    const MapScreen map = BuildMap(context, layers, managers, board, *services);
     // The puppy screens open below the level-up pop-up and everything built after it.
     SceneObject* abovePuppyScreens = layers.popUps->FindChild(MainSceneNames::kExperiencePanel);
     BuildStore(managers, layers, board, context);
@@ -554,6 +613,7 @@ void BuildMainScene(engine::Scene& /*scene*/, GameContext& context) {
     AssignPuppies(managers, board, puppyPanel, layers.popUps, abovePuppyScreens, *services, context,
                   audio);
     ConnectMapTasks(managers);
+    BuildTutorial(layers, managers, map, puppyPanel);
 }
 
 }  // namespace wagtide

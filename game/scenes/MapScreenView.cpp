@@ -472,8 +472,13 @@ MapScreen BuildMapScreen(const MapScreenParts& parts) {
     boardBadge.root->SetActive(false);
     screen.mapButton = toMap.root;
     map->toMapButton = toMap.button;
+    screen.canvas = canvas;
+    screen.boardButton = back.button;
+    screen.tasksButton = tasksButton.button;
 
     map->mapNodeDetailsPanelManager = BuildDetailsPanel(parts.popUps, *map);
+    if (SceneObject* close = map->mapNodeDetailsPanelManager->Object().FindChild("Close"))
+        screen.closeDetailsButton = close->GetComponent<engine::Button>();
     BuildIntroduction(parts.popUps, *map);
     map->mapAreaRewardClaimManager = BuildRewardPanel(parts.popUps, world.markers);
     screen.tasksManager = BuildTasksPanel(parts.popUps);

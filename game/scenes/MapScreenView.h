@@ -1,8 +1,9 @@
 #pragma once
 
 namespace engine {
+class Button;
 class SceneObject;
-}
+}  // namespace engine
 
 namespace wagtide {
 
@@ -24,13 +25,19 @@ struct MapScreen {
     PuppyAnimationManager* mapPuppy = nullptr;
     // The board's map button (carries the board's tasks badge).
     engine::SceneObject* mapButton = nullptr;
+    // The map's own screen layer and its buttons (back to the board, the tasks).
+    engine::SceneObject* canvas = nullptr;
+    engine::Button* boardButton = nullptr;
+    engine::Button* tasksButton = nullptr;
+    // The node details panel's close button.
+    engine::Button* closeDetailsButton = nullptr;
 };
 
 struct MapScreenParts {
-    engine::SceneObject* camera = nullptr;       // the main camera's object
-    engine::SceneObject* popUps = nullptr;       // the pop-up layer
+    engine::SceneObject* camera = nullptr;          // the main camera's object
+    engine::SceneObject* popUps = nullptr;          // the pop-up layer
     engine::SceneObject* boardButtonRow = nullptr;  // where the board's map button goes
-    engine::SceneObject* badge = nullptr;        // the experience badge (fly-in target)
+    engine::SceneObject* badge = nullptr;           // the experience badge (fly-in target)
     GameData* gameData = nullptr;
     int mapAreaSceneCount = 0;
 };

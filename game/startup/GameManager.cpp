@@ -1,5 +1,7 @@
 #include "game/startup/GameManager.h"
 
+#include "game/tutorial/TutorialManager.h"
+
 #include "game/buildings/MapBuildingManager.h"
 
 #include "game/ads/AdsManager.h"
@@ -130,7 +132,7 @@ void GameManager::WireManagers() {
     // Every manager's one Load.../Set... call, in the order the managers rely on: each may use
     // everything loaded above it. A manager that is not in the scene is skipped. Managers of
     // features still to come (notifications, inventory, branch view, puppies,
-    // audio, language, puppy quests, map, tasks, tutorial) take their rows at their place.
+    // audio, language, puppy quests, map, tasks) take their rows at their place.
     wiringOrder_.clear();
     auto row = [this](const char* call, bool present, auto&& wire) {
         if (!present) return;
@@ -138,11 +140,11 @@ void GameManager::WireManagers() {
         wiringOrder_.push_back(call);
     };
     row("CurrencyManager.LoadCurrencies", currencyManager != nullptr, [&] {
-        currencyManager->LoadCurrencies(
-            gameData, jsonPlayerData, jsonPlayerDataManager, timeManager, storeManager,
-            /*pushNotificationManager*/ nullptr, wheelOfFortuneManager, economyManager,
-            experienceManager, readyToSpawnManager,
-            /*tutorialManager*/ nullptr, popUpManager, selectionManager);
+        currencyManager->LoadCurrencies(gameData, jsonPlayerData, jsonPlayerDataManager,
+                                        timeManager, storeManager,
+                                        /*pushNotificationManager*/ nullptr, wheelOfFortuneManager,
+                                        economyManager, experienceManager, readyToSpawnManager,
+                                        tutorialManager, popUpManager, selectionManager);
     });
     // The store, then the in-app store that puts its prices on the store's packs.
     row("StoreManager.LoadShop", storeManager != nullptr, [&] {
@@ -220,7 +222,13 @@ void GameManager::WireManagers() {
                                        branchViewManager, mapQuestCompletionChecker,
                                        mapBuildingManager);
     });
-    // (the tutorial while it is not complete)
+    row("TutorialManager.LoadTutorial",
+        tutorialManager != nullptr && !jsonPlayerData->TutorialCompleted, [&] {
+            tutorialManager->LoadTutorial(
+                mergeGridManager ? &mergeGridManager->GetMergeItemsInField() : nullptr,
+                jsonPlayerData, jsonPlayerDataManager, puppyManager, gameData, mapManager,
+                inventoryManager);
+        });
 }
 
 }  // namespace wagtide

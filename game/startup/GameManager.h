@@ -40,6 +40,7 @@ class MapBuildingManager;
 class PopUpManager;
 class StoreManager;
 class WheelOfFortuneManager;
+class TutorialManager;
 
 // The main scene's start routine: reloads the save and the catalogue into GameData, fills the
 // save of a first launch, carries level data kept on the first puppy over to the player, and then
@@ -83,6 +84,7 @@ class GameManager : public engine::Component {
     // What each advertisement grants, bound by the scene builder to the features' managers.
     AdRewards adRewards;
     PopUpManager* popUpManager = nullptr;
+    TutorialManager* tutorialManager = nullptr;
 
     // Taken from the save API by the start routine.
     JsonPlayerData* jsonPlayerData = nullptr;

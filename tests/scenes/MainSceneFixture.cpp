@@ -31,9 +31,13 @@ void MainSceneFixture::SetUp() {
     ASSERT_TRUE(engine::Localizer().SetLanguage("en"));
     pictures = engine::PictureManifest::LoadFromAssets(kSource / "assets");
     host = std::make_unique<engine::HeadlessHost>(screenSize, 7, kSource / "content");
-    context.emplace(GameContext{host->GetFiles(), host->Clock(), host->Rng(), web, pictures, {}, {}});
-    engine::Scenes().Register(kMainSceneIndex, "Main",
-                              [this](engine::Scene& scene) { BuildMainScene(scene, *context); });
+    context.emplace(
+        GameContext{host->GetFiles(), host->Clock(), host->Rng(), web, pictures, {}, {}});
+    engine::Scenes().Register(kMainSceneIndex, "Main", [this](engine::Scene& scene) {
+        BuildMainScene(scene, *context);
+        // A player who finished the tutorial: the start never loads it.
+        if (!firstTimeTutorial) Game().tutorialManager = nullptr;
+    });
 }
 
 void MainSceneFixture::TearDown() {

@@ -51,6 +51,9 @@ class MainSceneFixture : public ::testing::Test {
     // -1 for an empty panel.
     int ItemIdOn(int panelId) const;
 
+    // Whether the scene runs the first-time tutorial; the scene's other tests play as a player
+    // who has finished it (set before SetUp).
+    bool firstTimeTutorial = false;
     // Screen size in pixels of the next SetUp.
     engine::Vec2 screenSize{1080, 1920};
     std::unique_ptr<engine::HeadlessHost> host;

@@ -166,7 +166,8 @@ TEST_F(StartRoutineTest, TheManagersAreWiredInTheirOrder) {
                                                "PuppyQuestManager.CheckQuestCompletion",
                                                "MapManager.LoadMap",
                                                "MapBuildingManager.LoadMapBuildings",
-                                               "TasksManager.SetTasksPanel"};
+                                               "TasksManager.SetTasksPanel",
+                                               "TutorialManager.LoadTutorial"};
     EXPECT_EQ(Game().WiringOrder(), expected);
 }
 

@@ -1,0 +1,250 @@
+#include "game/tutorial/TutorialManager.h"
+
+#include <utility>
+
+#include "engine/routine/Wait.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "game/board/MergeItemManager.h"
+#include "game/catalogue/GameData.h"
+#include "game/inventory/InventoryManager.h"
+#include "game/inventory/InventorySlotManager.h"
+#include "game/map/MapManager.h"
+#include "game/puppies/PuppyManager.h"
+#include "game/puppies/PuppyScreenViewManager.h"
+#include "game/puppies/PuppyTerms.h"
+#include "game/save/JsonPlayerData.h"
+#include "game/save/JsonPlayerDataManager.h"
+#include "game/save/NewPlayerData.h"
+#include "game/ui/PopUpFrame.h"
+
+namespace wagtide {
+bool TutorialManager::Showing(const engine::SceneObject* object) {
+    if (object == nullptr) return false;
+    if (const auto* frame = object->GetComponent<PopUpFrame>()) return frame->Shown();
+    return object->ActiveInHierarchy();
+}
+
+void TutorialManager::LoadTutorial(std::vector<MergeItemInField>* mergeItemsInFieldToUse,
+                                   JsonPlayerData* jsonPlayerDataToUse,
+                                   JsonPlayerDataManager* jsonPlayerDataManagerToUse,
+                                   PuppyManager* puppyManagerToUse, GameData* gameDataToUse,
+                                   MapManager* mapManagerToUse,
+                                   InventoryManager* inventoryManagerToUse) {
+    mergeItemsInField = mergeItemsInFieldToUse;
+    jsonPlayerData = jsonPlayerDataToUse;
+    jsonPlayerDataManager = jsonPlayerDataManagerToUse;
+    puppyManager = puppyManagerToUse;
+    gameData = gameDataToUse;
+    mapManager = mapManagerToUse;
+    inventoryManager = inventoryManagerToUse;
+    if (jsonPlayerData == nullptr || jsonPlayerDataManager == nullptr || gameData == nullptr)
+        return;
+    auto& steps = jsonPlayerData->TutorialStepsCompleted;
+    if (!steps) steps = std::vector<bool>(kTutorialStepCount, false);
+    if (steps->size() < static_cast<std::size_t>(kTutorialStepCount))
+        steps->resize(kTutorialStepCount, false);
+    loaded_ = true;
+    heartCompleted = FlagSet(6);
+    mapCompleted = FlagSet(10);
+    storeCompleted = FlagSet(12);
+    inventoryCompleted = FlagSet(14);
+    CheckWhetherToStartATutorialSection();
+}
+
+void TutorialManager::CheckWhetherToStartATutorialSection() {
+    if (!loaded_) return;
+    SetObjectStates();
+    if (jsonPlayerData->TutorialCompleted) return;
+    for (int step = 0; step < kUsedSteps; ++step) {
+        if (!FlagSet(step)) {
+            StartTutorialSection(step);
+            return;
+        }
+    }
+}
+
+void TutorialManager::StartTutorialSection(int step) {
+    if (!loaded_ || jsonPlayerData->TutorialCompleted) return;
+    StopCursor();
+    SetObjectStates();
+    const int level = Level();
+    const MergeSettings& settings = gameData->mergeSettings;
+    const bool awayFromBoard = !BoardScreenShowing() || PuppyScreenShowing();
+    if (step < 7) {
+        StartPuppyStep(step);
+    } else if (step <= 10 && level >= settings.MapLevelUnlock) {
+        StartMapStep(step);
+    } else if (step == 12 || (step == 11 && level >= settings.StoreLevelUnlock)) {
+        if (awayFromBoard) {
+            WaitForBoardScreen(step);
+        } else {
+            StartStoreStep(step);
+        }
+    } else if (step >= 13 && step < kUsedSteps && level >= settings.InventoryLevelUnlock) {
+        if (awayFromBoard) {
+            WaitForBoardScreen(step);
+        } else {
+            StartInventoryStep(step);
+        }
+    }
+    // Anything else waits for a later check (a level claim).
+}
+
+void TutorialManager::CompleteTutorial() {
+    StopCursor();
+    stepRoutine_.Stop();
+    SetObjectStates();
+    jsonPlayerDataManager->SetTutorialCompleted();
+}
+
+void TutorialManager::OnDestroy() {
+    stepRoutine_.Stop();
+    delayRoutine_.Stop();
+    tutorialCursorSequence.Kill();
+    textAnim.Kill();
+}
+
+// ---- polling ----
+
+void TutorialManager::Poll(std::function<bool()> done, std::function<void()> then) {
+    stepRoutine_.Stop();
+    if (done()) {
+        then();
+        return;
+    }
+    stepRoutine_ = engine::Routines().Start(Life(), PollRoutine(std::move(done), std::move(then)));
+}
+
+engine::Routine TutorialManager::PollRoutine(std::function<bool()> done,
+                                             std::function<void()> then) {
+    for (;;) {
+        co_await engine::WaitSeconds(kPollSeconds);
+        if (done()) {
+            then();
+            co_return;
+        }
+    }
+}
+
+void TutorialManager::WaitForBoardScreen(int step) {
+    tutorialIndexToSTart = step;
+    stepRoutine_.Stop();
+    stepRoutine_ = engine::Routines().Start(Life(), WaitForBoardRoutine());
+}
+
+engine::Routine TutorialManager::WaitForBoardRoutine() {
+    for (;;) {
+        co_await engine::WaitSeconds(kWaitForBoardSeconds);
+        if (BoardScreenShowing() && !PuppyScreenShowing()) {
+            StartTutorialSection(tutorialIndexToSTart);
+            co_return;
+        }
+    }
+}
+
+// ---- what the steps read ----
+
+bool TutorialManager::FlagSet(int step) const {
+    const auto& steps = jsonPlayerData->TutorialStepsCompleted;
+    return steps && step >= 0 && step < static_cast<int>(steps->size()) &&
+           (*steps)[static_cast<std::size_t>(step)];
+}
+
+// A flag is only ever set once: setting it again would report the step a second time.
+void TutorialManager::SetFlag(int step) {
+    if (!FlagSet(step)) jsonPlayerDataManager->SetTutorialStepCompleted(step);
+}
+
+int TutorialManager::Level() const {
+    return jsonPlayerData->PlayerCurrentLevel;
+}
+
+int TutorialManager::HeartPoints() const {
+    const auto& puppies = jsonPlayerData->PlayerPuppies;
+    if (!puppies || puppies->empty()) return 0;
+    return puppies->front().puppyCurrentHeartPoints;
+}
+
+bool TutorialManager::FirstMapNodeDone() const {
+    const auto& areas = jsonPlayerData->PlayerMapAreas;
+    if (!areas || areas->empty() || !areas->front().MapAreaNodes) return false;
+    const auto& nodes = *areas->front().MapAreaNodes;
+    return !nodes.empty() && nodes.front().MapAreaNodeCompleted;
+}
+
+bool TutorialManager::PiggyBankClaimed() const {
+    return jsonPlayerData->DailyPiggyBankClaim;
+}
+
+bool TutorialManager::FirstInventorySlotHoldsItem() const {
+    const auto& slots = jsonPlayerData->PlayerInventorySlots;
+    return slots && !slots->empty() && slots->front().ContainsItem;
+}
+
+bool TutorialManager::BoardHas(int itemId, int atLeast) const {
+    if (mergeItemsInField == nullptr || itemId < 0 ||
+        itemId >= static_cast<int>(mergeItemsInField->size()))
+        return false;
+    const auto& items = (*mergeItemsInField)[static_cast<std::size_t>(itemId)];
+    return static_cast<int>(items.unlockedMergeItemsInField.size()) >= atLeast;
+}
+
+bool TutorialManager::BoardHasCobwebbed(int itemId) const {
+    return FirstCobwebbedOnBoard(itemId) != nullptr;
+}
+
+engine::SceneObject* TutorialManager::FirstOnBoard(int itemId, int index) const {
+    if (!BoardHas(itemId, index + 1)) return nullptr;
+    const auto& items = (*mergeItemsInField)[static_cast<std::size_t>(itemId)];
+    return &items.unlockedMergeItemsInField[static_cast<std::size_t>(index)]->Object();
+}
+
+engine::SceneObject* TutorialManager::FirstCobwebbedOnBoard(int itemId) const {
+    if (mergeItemsInField == nullptr || itemId < 0 ||
+        itemId >= static_cast<int>(mergeItemsInField->size()))
+        return nullptr;
+    const auto& cobwebs = (*mergeItemsInField)[static_cast<std::size_t>(itemId)];
+    if (cobwebs.cobwebMergeItemsInField.empty()) return nullptr;
+    return &cobwebs.cobwebMergeItemsInField.front()->Object();
+}
+
+bool TutorialManager::BoardScreenShowing() const {
+    return mergeScreen == nullptr || mergeScreen->ActiveInHierarchy();
+}
+
+bool TutorialManager::PuppyScreenShowing() const {
+    if (puppyManager == nullptr) return false;
+    PuppyScreen* screen = puppyManager->GetActivePuppyScreen();
+    return screen != nullptr && Showing(screen->PuppyScreenObject);
+}
+
+bool TutorialManager::MapShowing() const {
+    return Showing(mapPanel);
+}
+
+// The active puppy screen's heart complete button, or its way back to the board.
+engine::SceneObject* TutorialManager::ActivePuppyScreenControl(bool heartButton) const {
+    if (puppyManager == nullptr) return nullptr;
+    PuppyScreen* screen = puppyManager->GetActivePuppyScreen();
+    if (screen == nullptr || screen->PuppyScreenObject == nullptr) return nullptr;
+    if (heartButton) {
+        if (screen->PuppyScreenViewManager == nullptr) return nullptr;
+        engine::Button* button = screen->PuppyScreenViewManager->GetHeartButton();
+        return button != nullptr ? &button->Object() : nullptr;
+    }
+    if (backToMergeGridButtonFromPuppyScreen != nullptr)
+        return backToMergeGridButtonFromPuppyScreen;
+    return screen->PuppyScreenObject->FindChild(PuppyNames::kPuppyScreenClose);
+}
+
+// The bag shows its items sorted by id, so the first save slot's item is not always on the
+// first tile: the step points at the tile that shows it.
+engine::SceneObject* TutorialManager::InventoryTileOfFirstSlot() const {
+    if (inventoryManager == nullptr) return nullptr;
+    InventorySlotManager* tile = inventoryManager->GetSlotShowingSaveSlot(0);
+    if (tile == nullptr) tile = inventoryManager->GetFirstInventorySlot();
+    return tile != nullptr ? &tile->Object() : nullptr;
+}
+
+}  // namespace wagtide

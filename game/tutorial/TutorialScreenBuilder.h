@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+namespace engine {
+class SceneObject;
+}
+
+namespace wagtide {
+
+class TutorialManager;
+
+// Where the tutorial's own parts go on the main screen.
+struct TutorialScreenParts {
+    engine::SceneObject* topBand = nullptr;     // the clouds float here
+    engine::SceneObject* bottomBand = nullptr;  // the board's band: the veil covers it
+    // The instruction card lies over this area of the bottom band (the selection panel's).
+    engine::Vec2 instructionAt;
+    engine::Vec2 instructionSize;
+};
+
+// Builds the tutorial's manager, the hand cursor on its own layer above everything, the
+// instruction card, the clouds of the first steps, the veil that blocks the board while the
+// store and bag steps run, and the screen's centre point. The caller hands the manager the
+// controls and screens it gates and reads.
+TutorialManager* BuildTutorialScreen(const TutorialScreenParts& parts);
+
+}  // namespace wagtide

@@ -1,0 +1,247 @@
+// The fifteen steps. Each either finds its goal already met and moves on without pointing, or
+// points with the cursor and polls until the player has done it; then it records its flag and
+// starts the next step.
+
+#include <string>
+
+#include "engine/localization/Localization.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "game/map/MapManager.h"
+#include "game/map/MapNodeDetailsPanelManager.h"
+#include "game/save/JsonPlayerData.h"
+#include "game/tutorial/TutorialManager.h"
+#include "game/ui/UiButton.h"
+
+namespace wagtide {
+namespace {
+
+// The item ids the first steps expect of the catalogue: two items 1 merge into item 2, item 2
+// on the cobwebbed item 2 gives the generator item 3, whose first tap spawns item 10, which the
+// first heart quest asks for.
+constexpr int kFirstMergeItem = 1;
+constexpr int kSecondMergeItem = 2;
+constexpr int kGeneratorItem = 3;
+constexpr int kFirstQuestItem = 10;
+
+engine::SceneObject* ObjectOf(engine::Button* button) {
+    return button != nullptr ? &button->Object() : nullptr;
+}
+
+}  // namespace
+
+void TutorialManager::Drag(engine::SceneObject* from, engine::SceneObject* to) {
+    MoveCursor(from, to, kMoveSeconds, kTapSeconds, true, false, kGlideSeconds);
+}
+
+void TutorialManager::TapHold(engine::SceneObject* on, float tapSeconds) {
+    MoveCursor(on, on, kMoveSeconds, tapSeconds, false, false, kGlideSeconds);
+}
+
+void TutorialManager::PointAt(engine::SceneObject* target) {
+    MoveCursor(cursor, target, kMoveSeconds, kTapSeconds, false, true, kGlideSeconds);
+}
+
+void TutorialManager::ShowText(int step) {
+    if (tutorialMergeScreenTextPanel != nullptr) tutorialMergeScreenTextPanel->SetActive(true);
+    SetTutorialText(engine::Localizer().Translate(kTextTermPrefix + std::to_string(step)));
+}
+
+// ---- the puppy on the board: steps 0–6 ----
+
+void TutorialManager::StartPuppyStep(int step) {
+    // A player who already cared for the puppy skips to the map.
+    if (step <= 5 && HeartPoints() != 0) {
+        for (int s = 0; s <= 6; ++s) SetFlag(s);
+        StartTutorialSection(7);
+        return;
+    }
+    if (FlagSet(step)) {
+        StartTutorialSection(step + 1);
+        return;
+    }
+    auto next = [this, step] {
+        SetFlag(step);
+        StartTutorialSection(step + 1);
+    };
+    switch (step) {
+        case 0:
+            if (!BoardHas(kFirstMergeItem, 2)) break;
+            ShowText(0);
+            Drag(FirstOnBoard(kFirstMergeItem, 0), FirstOnBoard(kFirstMergeItem, 1));
+            Poll([this] { return BoardHas(kSecondMergeItem) || HeartPoints() != 0; }, next);
+            return;
+        case 1:
+            if (!BoardHas(kSecondMergeItem) || !BoardHasCobwebbed(kSecondMergeItem)) break;
+            ShowText(1);
+            Drag(FirstOnBoard(kSecondMergeItem), FirstCobwebbedOnBoard(kSecondMergeItem));
+            Poll([this] { return BoardHas(kGeneratorItem) || HeartPoints() != 0; }, next);
+            return;
+        case 2:
+            if (!BoardHas(kGeneratorItem)) break;
+            ShowText(2);
+            TapHold(FirstOnBoard(kGeneratorItem), kGeneratorTapSeconds);
+            Poll([this] { return BoardHas(kFirstQuestItem) || HeartPoints() != 0; }, next);
+            return;
+        case 3:
+            if (!BoardHas(kFirstQuestItem)) break;
+            ShowText(3);
+            Drag(FirstOnBoard(kFirstQuestItem), ObjectOf(puppyButton));
+            Poll([this] { return !BoardHas(kFirstQuestItem); }, next);
+            return;
+        case 4:
+            if (PuppyScreenShowing()) break;
+            ShowText(4);
+            MoveCursor(ObjectOf(puppyButton), ObjectOf(puppyButton), kMoveSeconds, kTapSeconds,
+                       false, true, kGlideSeconds);
+            Poll([this] { return PuppyScreenShowing(); }, next);
+            return;
+        case 5:
+            if (!PuppyScreenShowing()) break;
+            PointAt(ActivePuppyScreenControl(true));
+            Poll([this] { return HeartPoints() > 0; }, next);
+            return;
+        case 6:
+            if (!PuppyScreenShowing() || HeartPoints() <= 0) {
+                ShowAllCurrencySections();
+                break;
+            }
+            PointAt(ActivePuppyScreenControl(false));
+            Poll([this] { return !PuppyScreenShowing(); },
+                 [this, next] {
+                     ShowAllCurrencySections();
+                     next();
+                 });
+            return;
+        default:
+            return;
+    }
+    next();
+}
+
+// ---- the map: steps 7–10 ----
+
+void TutorialManager::StartMapStep(int step) {
+    if (FirstMapNodeDone()) {
+        for (int s = 7; s <= 10; ++s) SetFlag(s);
+        StartTutorialSection(11);
+        return;
+    }
+    if (FlagSet(step)) {
+        StartTutorialSection(step + 1);
+        return;
+    }
+    auto next = [this, step] {
+        SetFlag(step);
+        StartTutorialSection(step + 1);
+    };
+    switch (step) {
+        case 7:
+            if (MapShowing()) break;
+            PointAt(ObjectOf(toMapButton));
+            Poll([this] { return MapShowing(); }, next);
+            return;
+        case 8:
+            if (!Showing(mapAreaIntroductionCanvas)) break;
+            PointAt(mapAreaIntroductionButton);
+            Poll([this] { return !Showing(mapAreaIntroductionCanvas); }, next);
+            return;
+        case 9:
+            if (Showing(mapQuestDetailPanel)) break;
+            PointAt(tutorialCenter);
+            Poll([this] { return Showing(mapQuestDetailPanel); }, next);
+            return;
+        case 10: {
+            if (!MapShowing()) break;
+            MapNodeDetailsPanelManager* details =
+                mapManager != nullptr ? mapManager->GetMapAreaNodeDetailsPanel() : nullptr;
+            ButtonView* button = details != nullptr ? details->GetClaimOrPlayButton() : nullptr;
+            PointAt(button != nullptr ? button->root : nullptr);
+            Poll([this] { return FirstMapNodeDone() || !MapShowing(); }, next);
+            return;
+        }
+        default:
+            return;
+    }
+    next();
+}
+
+// ---- the store: steps 11–12 ----
+
+void TutorialManager::StartStoreStep(int step) {
+    auto toBag = [this] { StartTutorialSection(13); };
+    if (step == 11) {
+        if (PiggyBankClaimed()) {
+            SetFlag(11);
+            SetFlag(12);
+            toBag();
+            return;
+        }
+        if (!FlagSet(11)) {
+            auto next = [this] {
+                SetFlag(11);
+                StartTutorialSection(12);
+            };
+            if (!Showing(storePanel)) {
+                PointAt(ObjectOf(storeButton));
+                Poll([this] { return Showing(storePanel); }, next);
+                return;
+            }
+            SetFlag(11);
+        }
+        StartTutorialSection(12);
+        return;
+    }
+    if (!Showing(storePanel)) {
+        SetFlag(11);
+        SetFlag(12);
+    } else if (!FlagSet(12)) {
+        if (!PiggyBankClaimed()) {
+            PointAt(piggyBankClaimButton);
+            Poll([this] { return PiggyBankClaimed(); },
+                 [this, toBag] {
+                     SetFlag(12);
+                     toBag();
+                 });
+            return;
+        }
+        SetFlag(12);
+    }
+    toBag();
+}
+
+// ---- the bag: steps 13–14 ----
+
+void TutorialManager::StartInventoryStep(int step) {
+    if (step == 13) {
+        if (!FlagSet(13)) {
+            if (!Showing(inventoryPanel)) {
+                PointAt(ObjectOf(inventoryButton));
+                Poll([this] { return Showing(inventoryPanel); },
+                     [this] {
+                         SetFlag(13);
+                         StartTutorialSection(14);
+                     });
+                return;
+            }
+            SetFlag(13);
+        }
+        StartTutorialSection(14);
+        return;
+    }
+    auto finish = [this] {
+        SetFlag(13);
+        SetFlag(14);
+        CompleteTutorial();
+    };
+    if (!FirstInventorySlotHoldsItem() || !Showing(inventoryPanel)) {
+        finish();
+        return;
+    }
+    PointAt(InventoryTileOfFirstSlot());
+    // Closing the bag ends the step too: with the board full the item cannot come out, and the
+    // board stays blocked while the step runs.
+    Poll([this] { return !FirstInventorySlotHoldsItem() || !Showing(inventoryPanel); }, finish);
+}
+
+}  // namespace wagtide
