@@ -232,6 +232,13 @@ PlayerRun RunSimulatedPlayer(const PlayerSettings& settings) {
             first.SetTermsAndPolicyAccepted();
             auto& puppies = first.GetJsonPlayerData().PlayerPuppies;
             if (!puppies || puppies->empty()) first.AddPlayerPuppy(0, "Biscuit", PuppyType::Player);
+            // The bot plays through the managers, not the tutorial's pointed taps: a tutorial
+            // left waiting on a step would keep its navigation hidden for the whole run, so the
+            // simulated player starts with it done.
+            const auto& steps = first.GetJsonPlayerData().TutorialStepsCompleted;
+            const int stepCount = steps ? static_cast<int>(steps->size()) : 0;
+            for (int step = 0; step < stepCount; ++step) first.SetTutorialStepCompleted(step);
+            first.SetTutorialCompleted();
             first.SaveJsonPlayerData();
         }
         engine::Scenes().LoadScene(kMainSceneIndex);
