@@ -64,6 +64,20 @@ class SimulatedPlayerTest : public ::testing::Test {
         return folder;
     }
 
+    // The tiny fixture with energy that never comes back by itself and no gems to buy it.
+    fs::path EnergyShortContent() {
+        const fs::path folder = temp / "energy-short";
+        fs::create_directories(folder);
+        for (const auto& entry : fs::directory_iterator(kTiny))
+            fs::copy_file(entry.path(), folder / entry.path().filename());
+        const fs::path settings = folder / "list_merge_settings.json";
+        json j = json::parse(*engine::Files::ReadText(settings));
+        j["energy_replenish_time_in_seconds"] = 30 * 86400;
+        j["player_starting_gems"] = 0;
+        std::ofstream(settings) << j.dump();
+        return folder;
+    }
+
     engine::PictureManifest pictures;
     testsupport::TempDir temp{"wagtide-simulated-player"};
 };
@@ -172,6 +186,27 @@ TEST_F(SimulatedPlayerTest, BuiltInContentClaimsMapNodesAndOpensTheToolShed) {
     EXPECT_EQ(spinsByDay[0], 1);
     EXPECT_EQ(spinsByDay[1], 1);
     EXPECT_GE(ads, spins);
+    EXPECT_TRUE(run.deadEnds.empty());
+}
+
+// Out of energy, the bot watches the store's energy advertisement as often as the day allows
+// (three times in the fixture, 25 energy each), each for its half minute of play.
+TEST_F(SimulatedPlayerTest, PlayerOutOfEnergyWatchesTheDaysEnergyAdvertisements) {
+    const PlayerRun run = RunSimulatedPlayer(Settings(EnergyShortContent(), 7, 1));
+    ASSERT_EQ(run.error, "");
+    const auto saved = engine::Files::ReadText(temp / "player-7" / "JsonFiles" / "playerData");
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(json::parse(*saved).at("totalShopAdsEnergyClaim"), 3);
+    double watching = 0;
+    int ads = 0;
+    for (const SessionRecord& s : run.sessions) {
+        watching += s.watchingSeconds;
+        ads += s.adsWatched;
+    }
+    EXPECT_GE(ads, 3);
+    EXPECT_GE(watching, 3 * 30.0);
+    ASSERT_EQ(run.dayTotals.size(), 1u);
+    EXPECT_GE(run.dayTotals[0].energyEarned, 75);
     EXPECT_TRUE(run.deadEnds.empty());
 }
 
