@@ -16,6 +16,11 @@ namespace {
 // cursor's root space. Nothing for an object that is gone or not shown.
 bool PointOf(const engine::SceneObject& cursor, const engine::SceneObject* target,
              const engine::LifetimeRef& life, engine::Vec2& at) {
+    // The cursor itself (a glide from where it stands) counts while it is hidden.
+    if (target == &cursor) {
+        at = cursor.Position();
+        return true;
+    }
     if (target == nullptr || !life.Alive() || !target->ActiveInHierarchy()) return false;
     at = engine::ScreenToRoot(cursor, engine::ScreenCenterOf(*target));
     return true;

@@ -158,6 +158,7 @@ class TutorialManager : public engine::Component {
     bool MapShowing() const;
     engine::SceneObject* ActivePuppyScreenControl(bool heartButton) const;
     engine::SceneObject* InventoryTileOfFirstSlot() const;
+    engine::SceneObject* FirstNodeMarker() const;
 
     // The sections.
     void StartPuppyStep(int step);

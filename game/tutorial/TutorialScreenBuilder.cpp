@@ -23,7 +23,7 @@ constexpr int kCursorCanvasOrder = 40;
 // The hand picture is 240 × 300 with the tip of its finger at (78, 14).
 constexpr Vec2 kHandSize{150, 188};
 constexpr Vec2 kFingerTip{78.0f / 240.0f, 14.0f / 300.0f};
-constexpr float kInstructionTextSize = 40;
+constexpr float kInstructionTextSize = 36;
 constexpr engine::Color kVeil = engine::Color::Hex(0x5A4867, 0.35f);
 
 SceneObject* BuildCursor(SceneObject* canvas) {
@@ -64,7 +64,8 @@ SceneObject* BuildClouds(SceneObject* band) {
         float width;
         float seconds;
     };
-    const Cloud placed[] = {{{330, 6}, 250, 2.6f}, {{600, 40}, 190, 3.1f}, {{820, 0}, 230, 2.2f}};
+    // Over the coins' and gems' places, which stay empty during the first steps.
+    const Cloud placed[] = {{{560, 8}, 240, 2.6f}, {{760, 44}, 170, 3.1f}, {{880, 4}, 190, 2.2f}};
     for (const Cloud& c : placed) {
         engine::Image* cloud = MakePicture(clouds, "Cloud", "tutorial_cloud", {0, 0}, c.at,
                                            {c.width, c.width * 220.0f / 420.0f});

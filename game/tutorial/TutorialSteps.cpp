@@ -7,6 +7,9 @@
 #include "engine/localization/Localization.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "game/map/MapAreaManager.h"
+#include "game/map/MapAreaNodeManager.h"
+#include "game/map/MapAreaNodeMarkerManager.h"
 #include "game/map/MapManager.h"
 #include "game/map/MapNodeDetailsPanelManager.h"
 #include "game/save/JsonPlayerData.h"
@@ -50,8 +53,10 @@ void TutorialManager::ShowText(int step) {
 // ---- the puppy on the board: steps 0–6 ----
 
 void TutorialManager::StartPuppyStep(int step) {
-    // A player who already cared for the puppy skips to the map.
+    // A player who already cared for the puppy skips to the map, with the currencies shown as
+    // at the section's end (otherwise they stayed hidden until the next start).
     if (step <= 5 && HeartPoints() != 0) {
+        ShowAllCurrencySections();
         for (int s = 0; s <= 6; ++s) SetFlag(s);
         StartTutorialSection(7);
         return;
@@ -148,7 +153,7 @@ void TutorialManager::StartMapStep(int step) {
             return;
         case 9:
             if (Showing(mapQuestDetailPanel)) break;
-            PointAt(tutorialCenter);
+            PointAt(FirstNodeMarker());
             Poll([this] { return Showing(mapQuestDetailPanel); }, next);
             return;
         case 10: {
@@ -164,6 +169,14 @@ void TutorialManager::StartMapStep(int step) {
             return;
     }
     next();
+}
+
+// The first node's marker, which the player taps; the screen's centre while it has none.
+engine::SceneObject* TutorialManager::FirstNodeMarker() const {
+    MapAreaManager* area = mapManager != nullptr ? mapManager->GetMapArea(0) : nullptr;
+    MapAreaNodeManager* node = area != nullptr ? area->GetMapAreaNode(0) : nullptr;
+    MapAreaNodeMarkerManager* marker = node != nullptr ? node->GetMarkerManager() : nullptr;
+    return marker != nullptr ? &marker->Object() : tutorialCenter;
 }
 
 // ---- the store: steps 11–12 ----

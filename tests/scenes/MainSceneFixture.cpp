@@ -25,7 +25,7 @@ constexpr int kMainSceneIndex = 1;
 }  // namespace
 
 void MainSceneFixture::SetUp() {
-    engine::Log::SetEcho(false);
+    engine::Log::SetEcho(getenv("WAGTIDE_TEST_LOG") != nullptr);
     engine::Scenes().Reset();
     ASSERT_TRUE(engine::Localizer().Load(kSource / "content" / "localization"));
     ASSERT_TRUE(engine::Localizer().SetLanguage("en"));

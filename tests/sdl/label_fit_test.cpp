@@ -31,6 +31,7 @@
 #include "game/scenes/MainScene.h"
 #include "game/scenes/MainSceneNames.h"
 #include "game/startup/GameManager.h"
+#include "game/tutorial/TutorialManager.h"
 #include "game/ui/popups/PopUpManager.h"
 
 namespace {
@@ -93,8 +94,10 @@ class LabelFitTest : public ::testing::TestWithParam<Window> {
         host_->Backend().UseTextMeasurer(measurer_.get());
         context_.emplace(
             GameContext{host_->GetFiles(), host_->Clock(), host_->Rng(), web_, pictures_, {}, {}});
-        engine::Scenes().Register(1, "Main",
-                                  [this](engine::Scene& scene) { BuildMainScene(scene, *context_); });
+        engine::Scenes().Register(1, "Main", [this](engine::Scene& scene) {
+            BuildMainScene(scene, *context_);
+            if (!withTutorial_) Game().tutorialManager = nullptr;
+        });
     }
     void TearDown() override {
         engine::Tweens().KillAll();
@@ -126,11 +129,30 @@ class LabelFitTest : public ::testing::TestWithParam<Window> {
     engine::PictureManifest pictures_;
     engine::FakeWeb web_;
     std::optional<GameContext> context_;
+    // Whether the next start runs the first-time tutorial (a new player's) or not (a player who
+    // has finished it).
+    bool withTutorial_ = false;
 };
 
 TEST_P(LabelFitTest, EveryLabelFitsItsBoxInEveryLanguage) {
     for (const std::string& language : engine::Localizer().Languages()) {
         ASSERT_TRUE(engine::Localizer().SetLanguage(language));
+        // A new game in this language (the save keeps the language it was made with).
+        std::filesystem::remove_all(host_->DataFolder() / "JsonFiles");
+        // A new player's board with each of the tutorial's instructions typed out.
+        withTutorial_ = true;
+        engine::Scenes().LoadScene(1);
+        host_->Step();
+        host_->Step();
+        ASSERT_TRUE(Game().Started());
+        for (int step = 0; step <= 4; ++step) {
+            const std::string term = TutorialManager::kTextTermPrefix + std::to_string(step);
+            Game().tutorialManager->SetTutorialText(engine::Localizer().Translate(term));
+            host_->RunFor(TutorialManager::kTypingSeconds);
+            Check(language, ("instruction " + term).c_str());
+        }
+
+        withTutorial_ = false;
         engine::Scenes().LoadScene(1);
         host_->Step();
         host_->Step();
