@@ -171,7 +171,9 @@ bool PlayerBot::ClaimAreaReward() {
         return false;
     MapAreaRewardClaimManager& rewards = *map->mapAreaRewardClaimManager;
     const auto& areas = game_.jsonPlayerData->PlayerMapAreas;
-    for (MapAreaRewardClaimMarkerManager* marker : rewards.mapAreaRewardClaimButtons) {
+    // By index: a claim refreshes the markers, which may add some.
+    for (std::size_t m = 0; m < rewards.mapAreaRewardClaimButtons.size(); ++m) {
+        MapAreaRewardClaimMarkerManager* marker = rewards.mapAreaRewardClaimButtons[m];
         if (marker == nullptr || !marker->MarkerShown() || !areas) continue;
         const int area = marker->GetMapAreaId();
         if (area < 0 || area >= static_cast<int>(areas->size())) continue;
