@@ -160,7 +160,12 @@ class TutorialManager : public engine::Component {
     engine::SceneObject* InventoryTileOfFirstSlot() const;
     engine::SceneObject* FirstNodeMarker() const;
 
-    // The sections.
+    // The sections. A section whose goal is met records its flags first..last and starts the
+    // step after; a step whose flag is set starts the next one; Next(step) records the step
+    // and starts the next.
+    void SkipTo(int first, int last);
+    bool AlreadyDone(int step);
+    std::function<void()> Next(int step);
     void StartPuppyStep(int step);
     void StartMapStep(int step);
     void StartStoreStep(int step);

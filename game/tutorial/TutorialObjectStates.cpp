@@ -82,7 +82,9 @@ void TutorialManager::SetMapSectionStates() {
     }
     SetShown(toMergeScreenButton, true);
     SetShown(settingsButton, true);
-    if (FirstMapNodeDone()) SetShown(badgeButton, true);
+    // The level badge comes back even when the player left the map without restoring the first
+    // spot: hidden, it kept the level and its claim out of reach for the rest of the session.
+    SetShown(badgeButton, true);
     SetPressable(closeDetailPanelButton, true);
     mapCompleted = true;
 }

@@ -2,6 +2,7 @@
 // points with the cursor and polls until the player has done it; then it records its flag and
 // starts the next step.
 
+#include <functional>
 #include <string>
 
 #include "engine/localization/Localization.h"
@@ -50,6 +51,24 @@ void TutorialManager::ShowText(int step) {
     SetTutorialText(engine::Localizer().Translate(kTextTermPrefix + std::to_string(step)));
 }
 
+void TutorialManager::SkipTo(int first, int last) {
+    for (int step = first; step <= last; ++step) SetFlag(step);
+    StartTutorialSection(last + 1);
+}
+
+bool TutorialManager::AlreadyDone(int step) {
+    if (!FlagSet(step)) return false;
+    StartTutorialSection(step + 1);
+    return true;
+}
+
+std::function<void()> TutorialManager::Next(int step) {
+    return [this, step] {
+        SetFlag(step);
+        StartTutorialSection(step + 1);
+    };
+}
+
 // ---- the puppy on the board: steps 0–6 ----
 
 void TutorialManager::StartPuppyStep(int step) {
@@ -57,18 +76,11 @@ void TutorialManager::StartPuppyStep(int step) {
     // at the section's end (otherwise they stayed hidden until the next start).
     if (step <= 5 && HeartPoints() != 0) {
         ShowAllCurrencySections();
-        for (int s = 0; s <= 6; ++s) SetFlag(s);
-        StartTutorialSection(7);
+        SkipTo(0, 6);
         return;
     }
-    if (FlagSet(step)) {
-        StartTutorialSection(step + 1);
-        return;
-    }
-    auto next = [this, step] {
-        SetFlag(step);
-        StartTutorialSection(step + 1);
-    };
+    if (AlreadyDone(step)) return;
+    const std::function<void()> next = Next(step);
     switch (step) {
         case 0:
             if (!BoardHas(kFirstMergeItem, 2)) break;
@@ -128,18 +140,11 @@ void TutorialManager::StartPuppyStep(int step) {
 
 void TutorialManager::StartMapStep(int step) {
     if (FirstMapNodeDone()) {
-        for (int s = 7; s <= 10; ++s) SetFlag(s);
-        StartTutorialSection(11);
+        SkipTo(7, 10);
         return;
     }
-    if (FlagSet(step)) {
-        StartTutorialSection(step + 1);
-        return;
-    }
-    auto next = [this, step] {
-        SetFlag(step);
-        StartTutorialSection(step + 1);
-    };
+    if (AlreadyDone(step)) return;
+    const std::function<void()> next = Next(step);
     switch (step) {
         case 7:
             if (MapShowing()) break;
@@ -211,7 +216,9 @@ void TutorialManager::StartStoreStep(int step) {
     } else if (!FlagSet(12)) {
         if (!PiggyBankClaimed()) {
             PointAt(piggyBankClaimButton);
-            Poll([this] { return PiggyBankClaimed(); },
+            // Closing the store ends the step too, as a start with the store closed does: the
+            // board stays veiled while the step runs, and nothing would point back at the store.
+            Poll([this] { return PiggyBankClaimed() || !Showing(storePanel); },
                  [this, toBag] {
                      SetFlag(12);
                      toBag();

@@ -10,6 +10,7 @@
 
 #include "e2e/GameProcess.h"
 #include "e2e/ScriptActions.h"
+#include "e2e/StartingBoard.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -17,11 +18,9 @@ namespace {
 using nlohmann::json;
 using namespace e2e::actions;
 
-// Two needles on 44 and 45 make a yarn ball, which frees the cobwebbed one on 46 into the toy
-// basket; its first tap puts the bone on 44.
-constexpr int kFirstNeedle = 44;
-constexpr int kSecondNeedle = 45;
-constexpr int kCobwebYarn = 46;
+using e2e::kCobwebYarn;
+using e2e::kFirstNeedle;
+using e2e::kSecondNeedle;
 
 std::vector<bool> Flags(const json& save) {
     std::vector<bool> flags;

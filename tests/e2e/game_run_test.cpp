@@ -7,6 +7,7 @@
 
 #include "e2e/GameProcess.h"
 #include "e2e/ScriptActions.h"
+#include "e2e/StartingBoard.h"
 #include "support/ServerProcess.h"
 #include "support/TempDir.h"
 #include "support/TestCertificates.h"
@@ -16,11 +17,9 @@ namespace {
 using nlohmann::json;
 using namespace e2e::actions;
 
-// On the starting board the two unlocked needles lie on panels 44 and 45 and the cobwebbed yarn
-// ball on panel 46; a merge of two yarn balls makes the toy basket, the first generator.
-constexpr int kFirstNeedle = 44;
-constexpr int kSecondNeedle = 45;
-constexpr int kCobwebYarn = 46;
+using e2e::kCobwebYarn;
+using e2e::kFirstNeedle;
+using e2e::kSecondNeedle;
 
 class GameRunTest : public ::testing::Test {
   protected:

@@ -6,6 +6,7 @@
 
 #include "e2e/GameProcess.h"
 #include "e2e/ScriptActions.h"
+#include "e2e/StartingBoard.h"
 #include "support/ServerProcess.h"
 #include "support/TempDir.h"
 
@@ -14,11 +15,9 @@ namespace {
 using nlohmann::json;
 using namespace e2e::actions;
 
-// As in the first-launch run: two needles make a yarn ball, two yarn balls the toy basket on
-// panel 46, whose scripted first spawn is a bone on panel 44.
-constexpr int kFirstNeedle = 44;
-constexpr int kSecondNeedle = 45;
-constexpr int kCobwebYarn = 46;
+using e2e::kCobwebYarn;
+using e2e::kFirstNeedle;
+using e2e::kSecondNeedle;
 
 TEST(PuppyRunTest, ANewGameHandsABoneToThePuppyAndCompletesItsFirstHeartQuest) {
     testsupport::TempDir dir{"wagtide-e2e-puppy"};

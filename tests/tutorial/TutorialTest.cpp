@@ -146,6 +146,12 @@ class TutorialTest : public MainSceneFixture {
 };
 
 namespace {
+// A player at `level` who has done the steps up to `lastDone`.
+void SetProgress(json& save, int level, int lastDone) {
+    save["playerCurrentLevel"] = level;
+    for (int step = 0; step <= lastDone; ++step) save["tutorialStepsCompleted"][step] = true;
+}
+
 // One row per step: what the step points at, which instruction it types, what is hidden or
 // blocked while it runs, and what the player does to end it.
 struct StepRow {
@@ -238,11 +244,13 @@ TEST_F(TutorialTest, ANewPlayerIsGuidedThroughEveryStepToTheEnd) {
          {MapScreenNames::kBoardButton},
          {},
          tap(named(MapScreenNames::kDetailsPlayButton))},
+        // The map section ended without the first spot restored: its locks are lifted all the
+        // same.
         {11,
          named(StoreNames::kCoinsPlusButton),
          false,
          {MapScreenNames::kMapButton},
-         {TutorialNames::kBlockScreen},
+         {TutorialNames::kBlockScreen, Names::kLevelBadge, SettingsNames::kSettingsButton},
          tap(named(StoreNames::kCoinsPlusButton))},
         {12,
          named(StoreNames::kClaimPiggyBankButton),
@@ -396,10 +404,8 @@ TEST_F(TutorialTest, WithThePiggyBankClaimedTheStoreStepsAreRecordedWithoutPoint
     LaunchNewGame();
     Relaunch([](json& save) {
         save["playerPuppies"][0]["puppyHeart"] = 1;
-        save["playerCurrentLevel"] = 2;
         save["DailyPiggyBankClaim"] = true;
-        auto& steps = save["tutorialStepsCompleted"];
-        for (int step = 0; step <= 10; ++step) steps[step] = true;
+        SetProgress(save, 2, 10);
     });
     Settle(1.5);
     EXPECT_TRUE(Flag(11));
@@ -409,12 +415,30 @@ TEST_F(TutorialTest, WithThePiggyBankClaimedTheStoreStepsAreRecordedWithoutPoint
     EXPECT_FALSE(Shown(TutorialNames::kBlockScreen));
 }
 
+TEST_F(TutorialTest, ClosingTheStoreWithoutTheDailyGiftEndsTheStoreStepsAndLiftsTheVeil) {
+    LaunchNewGame();
+    Relaunch([](json& save) {
+        save["playerPuppies"][0]["puppyHeart"] = 1;
+        SetProgress(save, 2, 10);
+    });
+    Settle(1.5);
+    ASSERT_TRUE(Shown(TutorialNames::kBlockScreen));
+    host->Tap(Find(StoreNames::kCoinsPlusButton));
+    Settle(2);
+    ASSERT_TRUE(PointsAt(Find(StoreNames::kClaimPiggyBankButton)));
+    host->Tap(Find(StoreNames::kStoreCloseButton));
+    Settle(2);
+    EXPECT_TRUE(Flag(11));
+    EXPECT_TRUE(Flag(12));
+    EXPECT_FALSE(Save().DailyPiggyBankClaim);
+    EXPECT_FALSE(Shown(TutorialNames::kBlockScreen));
+    EXPECT_TRUE(Shown(MapScreenNames::kMapButton));
+}
+
 TEST_F(TutorialTest, AnEmptyFirstBagSlotCompletesTheTutorialAtOnce) {
     LaunchNewGame();
     Relaunch([](json& save) {
-        save["playerCurrentLevel"] = 3;
-        auto& steps = save["tutorialStepsCompleted"];
-        for (int step = 0; step <= 12; ++step) steps[step] = true;
+        SetProgress(save, 3, 12);
         save["PlayerInventorySlots"][0]["containsItem"] = false;
         save["PlayerInventorySlots"][0].erase("inventorySlotMergeItemContained");
     });
@@ -430,11 +454,7 @@ TEST_F(TutorialTest, AnEmptyFirstBagSlotCompletesTheTutorialAtOnce) {
 
 TEST_F(TutorialTest, TheStoreStepWaitsWhileThePuppyScreenIsOpen) {
     LaunchNewGame();
-    Relaunch([](json& save) {
-        save["playerCurrentLevel"] = 1;
-        auto& steps = save["tutorialStepsCompleted"];
-        for (int step = 0; step <= 10; ++step) steps[step] = true;
-    });
+    Relaunch([](json& save) { SetProgress(save, 1, 10); });
     host->Tap(Find(Names::kPuppyPanel));
     Settle();
     ClaimNextLevel();
