@@ -27,6 +27,12 @@ constexpr int kUnlocked = static_cast<int>(ItemLockStatus::Unlocked);
 constexpr int kCobweb = static_cast<int>(ItemLockStatus::Cobweb);
 constexpr int kMostGemsForEnergy = 10;
 
+int FullCharge(const MergeItem& item) {
+    return item.ItemSpawnCycleCount * item.ItemSpawnCycleReplenishAmount;
+}
+
+}  // namespace
+
 bool PaysOut(const MergeItem& item) {
     if (!item.Consumable) return false;
     switch (item.ConsumableType) {
@@ -40,14 +46,8 @@ bool PaysOut(const MergeItem& item) {
     }
 }
 
-int FullCharge(const MergeItem& item) {
-    return item.ItemSpawnCycleCount * item.ItemSpawnCycleReplenishAmount;
-}
-
-}  // namespace
-
-PlayerBot::PlayerBot(GameManager& game, ToolShedManager* toolShed)
-    : game_(game), toolShed_(toolShed) {}
+PlayerBot::PlayerBot(GameManager& game, ToolShedManager* toolShed, DesktopAdsService* ads)
+    : game_(game), toolShed_(toolShed), ads_(ads) {}
 
 int PlayerBot::Energy() const {
     return game_.jsonPlayerData->PlayerCurrentEnergy;
@@ -66,16 +66,29 @@ std::vector<PlayerBot::BoardItem> PlayerBot::BoardItems() const {
 }
 
 BotAction PlayerBot::Act() {
+    const int adsBefore = adSeconds_;
+    if (FinishOnScreen()) {
+        // The claim tap at the end of an advertisement is the move that watched it.
+        return adsBefore > 0 && adSeconds_ == 0 ? BotAction::WatchedAd : BotAction::Watching;
+    }
     if (ClaimLevel()) return BotAction::ClaimedLevel;
+    if (const BotAction wheel = WheelMove(); wheel != BotAction::None) return wheel;
     if (TakeFromQueue()) return BotAction::TookFromQueue;
+    std::vector<BoardItem> items = BoardItems();
+    if (ClaimMapNode(items)) return BotAction::ClaimedMapNode;
+    if (ClaimAreaReward()) return BotAction::ClaimedAreaReward;
     if (CompleteQuest()) return BotAction::CompletedQuest;
     if (HandIn()) return BotAction::HandedIn;
-    const std::vector<BoardItem> items = BoardItems();
+    items = BoardItems();
     if (Merge(items)) return BotAction::Merged;
     if (Consume(items)) return BotAction::Consumed;
+    if (TakeFromBag(items)) return BotAction::Unparked;
     if (CollectFromShed()) return BotAction::Collected;
+    if (UpgradeShed()) return BotAction::UpgradedShed;
     if (Spawn(items)) return BotAction::Spawned;
+    if (WatchEnergyAd()) return BotAction::Watching;
     if (BuyEnergy()) return BotAction::BoughtEnergy;
+    if (const BotAction bag = ParkInBag(items); bag != BotAction::None) return bag;
     if (SellCheapest(items)) return BotAction::Sold;
     return BotAction::None;
 }
@@ -156,6 +169,12 @@ bool PlayerBot::HandIn() {
 
 bool PlayerBot::Merge(const std::vector<BoardItem>& items) {
     MergeGridManager& grid = *game_.mergeGridManager;
+    // The copies an open map node asks for stay on the board: a pair is merged only from the
+    // copies beyond those.
+    const std::map<int, int> kept = MapWanted();
+    std::map<int, int> onBoard;
+    for (const BoardItem& item : items)
+        if (item.lock == kUnlocked) ++onBoard[item.itemId];
     // The best pair: the highest level first; among equals one that clears a cobweb.
     const BoardItem* bestDragged = nullptr;
     const BoardItem* bestTarget = nullptr;
@@ -165,6 +184,11 @@ bool PlayerBot::Merge(const std::vector<BoardItem>& items) {
         for (const BoardItem& target : items) {
             if (&target == &dragged || target.itemId != dragged.itemId) continue;
             if (target.lock != kUnlocked && target.lock != kCobweb) continue;
+            const auto keep = kept.find(dragged.itemId);
+            if (keep != kept.end()) {
+                const int spent = target.lock == kUnlocked ? 2 : 1;
+                if (onBoard[dragged.itemId] - spent < keep->second) continue;
+            }
             const int score = dragged.level * 2 + (target.lock == kCobweb ? 1 : 0);
             if (score > bestScore) {
                 bestScore = score;
@@ -178,8 +202,11 @@ bool PlayerBot::Merge(const std::vector<BoardItem>& items) {
 }
 
 bool PlayerBot::Consume(const std::vector<BoardItem>& items) {
+    // A payout an open map node asks for stays on the board for it.
+    const std::map<int, int> kept = MapWanted();
     for (const BoardItem& item : items) {
         if (item.lock != kUnlocked || !PaysOut(item.object->GetMergeItemData())) continue;
+        if (kept.count(item.itemId) > 0) continue;
         game_.mergeGridManager->MergeItemDoubleTappedEvent(item.object);
         if (!game_.mergeGridManager->IsOnBoard(item.object)) return true;
     }
@@ -257,6 +284,7 @@ bool PlayerBot::SellCheapest(const std::vector<BoardItem>& items) {
             if (spawn.ItemId >= 0 && spawn.ItemId < static_cast<int>(catalogue.size()))
                 renewable.push_back(catalogue[static_cast<std::size_t>(spawn.ItemId)].BranchId);
     }
+    const std::map<int, int> kept = MapWanted();
     const BoardItem* cheapest = nullptr;
     long lowest = std::numeric_limits<long>::max();
     for (const BoardItem& item : items) {
@@ -264,10 +292,13 @@ bool PlayerBot::SellCheapest(const std::vector<BoardItem>& items) {
         // Generators that recharge are never sold; one that is used up after some spawns only
         // when nothing else can go.
         if (item.lock != kUnlocked || (data.ItemSpawn && !data.LimitedSpawnCount)) continue;
+        // The top of a branch grows no more, however many the generators make.
         const bool canGrow =
+            !grid.IsHighestOfBranch(item.itemId) &&
             std::find(renewable.begin(), renewable.end(), data.BranchId) != renewable.end();
+        const bool forTheMap = kept.count(item.itemId) > 0;
         const long value = grid.SellValue(data) + (canGrow ? 10000L : 0L) +
-                           (data.ItemSpawn ? 1000000L : 0L);
+                           (forTheMap ? 100000L : 0L) + (data.ItemSpawn ? 1000000L : 0L);
         if (value < lowest) {
             lowest = value;
             cheapest = &item;

@@ -37,6 +37,10 @@ json SessionJson(const SessionRecord& s) {
             {"handIns", s.handIns},   {"questsCompleted", s.questsCompleted},   {"collected", s.collected},
             {"queued", s.queued},     {"sold", s.sold},
             {"energyBought", s.energyBought},
+            {"mapNodes", s.mapNodes},         {"areaRewards", s.areaRewards},
+            {"shedUpgrades", s.shedUpgrades}, {"wheelSpins", s.wheelSpins},
+            {"adsWatched", s.adsWatched},     {"parked", s.parked},
+            {"unparked", s.unparked},         {"bagSlotsBought", s.bagSlotsBought},         {"watchingSeconds", s.watchingSeconds},
             {"starvedSeconds", s.starvedSeconds},
             {"idleSeconds", s.idleSeconds},
             {"fullBoardSeconds", s.fullBoardSeconds},
@@ -59,6 +63,16 @@ SessionRecord SessionFrom(const json& j) {
     s.queued = j.at("queued");
     s.sold = j.at("sold");
     s.energyBought = j.at("energyBought");
+    // Runs written before the bot used the map, the shed, the wheel, ads and the bag lack these.
+    s.mapNodes = j.value("mapNodes", 0);
+    s.areaRewards = j.value("areaRewards", 0);
+    s.shedUpgrades = j.value("shedUpgrades", 0);
+    s.wheelSpins = j.value("wheelSpins", 0);
+    s.adsWatched = j.value("adsWatched", 0);
+    s.parked = j.value("parked", 0);
+    s.unparked = j.value("unparked", 0);
+    s.bagSlotsBought = j.value("bagSlotsBought", 0);
+    s.watchingSeconds = j.value("watchingSeconds", 0.0);
     s.starvedSeconds = j.at("starvedSeconds");
     s.idleSeconds = j.at("idleSeconds");
     s.fullBoardSeconds = j.at("fullBoardSeconds");

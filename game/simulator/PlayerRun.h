@@ -24,6 +24,17 @@ struct SessionRecord {
     int queued = 0;
     int sold = 0;
     int energyBought = 0;
+    int mapNodes = 0;
+    int areaRewards = 0;
+    int shedUpgrades = 0;
+    int wheelSpins = 0;
+    int adsWatched = 0;
+    // Items put into the bag and taken out of it.
+    int parked = 0;
+    int unparked = 0;
+    int bagSlotsBought = 0;
+    // Seconds spent watching an advertisement, a node's restoration or an area's introduction.
+    double watchingSeconds = 0.0;
     // Seconds the bot waited only because it had too little energy for any generator.
     double starvedSeconds = 0.0;
     // Seconds the bot had no move at all (energy, recharging generators or a full board).
@@ -35,10 +46,11 @@ struct SessionRecord {
     int levelAtEnd = 0;
 
     // A session in which nothing moved the game on (no merge, spawn, hand-in, collection,
-    // payout or claim).
+    // payout, claim, spin, advertisement or move into or out of the bag).
     bool NoProgress() const {
         return merges + spawns + consumed + claims + handIns + questsCompleted + collected + queued +
-                   energyBought ==
+                   energyBought + mapNodes + areaRewards + shedUpgrades + wheelSpins +
+                   adsWatched + parked + unparked + bagSlotsBought ==
                0;
     }
 };

@@ -16,6 +16,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/web/FakeWeb.h"
+#include "game/ads/DesktopAdsService.h"
 #include "game/board/MergeGridManager.h"
 #include "game/buildings/ToolShedManager.h"
 #include "game/catalogue/GameData.h"
@@ -26,6 +27,7 @@
 #include "game/scenes/MainSceneNames.h"
 #include "game/simulator/PlayerBot.h"
 #include "game/startup/GameManager.h"
+#include "game/store/WheelOfFortuneManager.h"
 
 namespace wagtide {
 
@@ -35,6 +37,7 @@ namespace {
 
 constexpr int kMainSceneIndex = 1;
 constexpr double kDaySeconds = 86400.0;
+constexpr float kAdSeconds = 30.0f;
 
 struct SessionPlan {
     double start;   // seconds after the day's midnight
@@ -148,6 +151,7 @@ void NoteFeatures(PlayerRun& run, int day, const JsonPlayerData& save, const Gam
     note("map", level >= data.mergeSettings.MapLevelUnlock);
     note("store", level >= data.mergeSettings.StoreLevelUnlock);
     note("inventory", level >= data.mergeSettings.InventoryLevelUnlock);
+    note("wheel", level >= WheelOfFortuneManager::kMinimumLevel);
     note("tool shed", shed != nullptr && shed->IsActive());
 }
 
@@ -206,9 +210,17 @@ PlayerRun RunSimulatedPlayer(const PlayerSettings& settings) {
     engine::SeededRandom random(settings.seed);
     engine::FakeWeb web;
     engine::Files files(settings.dataFolder, settings.contentDir.parent_path());
+    // The desktop advertisements, always filled: a watched one takes its length in play time.
+    DesktopAdsSettings adsSettings;
+    adsSettings.adSeconds = kAdSeconds;
+    adsSettings.skipAfterSeconds = kAdSeconds;
+    engine::SeededRandom adsRandom(settings.seed + 1);
+    DesktopAdsService ads(adsSettings, adsRandom);
     GameContext context{files, clock, random, web, *settings.pictures, {}, {}};
+    context.services.ads = &ads;
     {
         engine::Engine engine(backend, clock, clock, random, files);
+        ads.InstallPump();
         engine::Scenes().Register(kMainSceneIndex, "Main", [&context](engine::Scene& scene) {
             BuildMainScene(scene, context);
         });
@@ -220,6 +232,13 @@ PlayerRun RunSimulatedPlayer(const PlayerSettings& settings) {
             first.SetTermsAndPolicyAccepted();
             auto& puppies = first.GetJsonPlayerData().PlayerPuppies;
             if (!puppies || puppies->empty()) first.AddPlayerPuppy(0, "Biscuit", PuppyType::Player);
+            // The bot plays through the managers, not the tutorial's pointed taps: a tutorial
+            // left waiting on a step would keep its navigation hidden for the whole run, so the
+            // simulated player starts with it done.
+            const auto& steps = first.GetJsonPlayerData().TutorialStepsCompleted;
+            const int stepCount = steps ? static_cast<int>(steps->size()) : 0;
+            for (int step = 0; step < stepCount; ++step) first.SetTutorialStepCompleted(step);
+            first.SetTutorialCompleted();
             first.SaveJsonPlayerData();
         }
         engine::Scenes().LoadScene(kMainSceneIndex);
@@ -228,7 +247,7 @@ PlayerRun RunSimulatedPlayer(const PlayerSettings& settings) {
             run.error = "the main scene did not start";
             return run;
         }
-        std::optional<PlayerBot> bot(std::in_place, *scene.game, scene.shed);
+        std::optional<PlayerBot> bot(std::in_place, *scene.game, scene.shed, &ads);
         Observer observer(run, *scene.game->jsonPlayerData);
 
         double play = 0.0;
@@ -249,7 +268,7 @@ PlayerRun RunSimulatedPlayer(const PlayerSettings& settings) {
                         run.error = "the main scene did not come back after a pause";
                         break;
                     }
-                    bot.emplace(*scene.game, scene.shed);
+                    bot.emplace(*scene.game, scene.shed, &ads);
                     observer.Rebind(*scene.game->jsonPlayerData);
                     awake = true;
                 }
@@ -272,6 +291,18 @@ PlayerRun RunSimulatedPlayer(const PlayerSettings& settings) {
                         case BotAction::Spawned: ++session.spawns; break;
                         case BotAction::BoughtEnergy: ++session.energyBought; break;
                         case BotAction::Sold: ++session.sold; break;
+                        case BotAction::ClaimedMapNode: ++session.mapNodes; break;
+                        case BotAction::ClaimedAreaReward: ++session.areaRewards; break;
+                        case BotAction::UpgradedShed: ++session.shedUpgrades; break;
+                        case BotAction::SpunWheel: ++session.wheelSpins; break;
+                        case BotAction::WatchedAd:
+                            ++session.adsWatched;
+                            session.watchingSeconds += 1.0;
+                            break;
+                        case BotAction::Parked: ++session.parked; break;
+                        case BotAction::Unparked: ++session.unparked; break;
+                        case BotAction::BoughtBagSlot: ++session.bagSlotsBought; break;
+                        case BotAction::Watching: session.watchingSeconds += 1.0; break;
                         case BotAction::None:
                             session.idleSeconds += 1.0;
                             if (bot->BoardFull()) session.fullBoardSeconds += 1.0;

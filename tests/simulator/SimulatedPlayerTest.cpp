@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <map>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
@@ -19,6 +21,16 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 const fs::path kTiny = fs::path(WAGTIDE_FIXTURES_DIR) / "simulator" / "tiny";
+// The built-in content, whose folder also holds the map's area scenes.
+const fs::path kBuiltIn = fs::path(WAGTIDE_SOURCE_DIR) / "content" / "JsonFiles";
+
+int CompletedNodes(const json& save) {
+    int completed = 0;
+    for (const json& area : save.at("playerMapAreas"))
+        for (const json& node : area.at("mapAreaNodes"))
+            completed += node.at("nodeCompleted").get<bool>() ? 1 : 0;
+    return completed;
+}
 
 class SimulatedPlayerTest : public ::testing::Test {
   protected:
@@ -48,6 +60,20 @@ class SimulatedPlayerTest : public ::testing::Test {
         json j = json::parse(*engine::Files::ReadText(settings));
         for (auto& row : j["startingField"])
             for (auto& cell : row) cell = {{"item_id", 0}, {"item_lock_status", "Locked"}};
+        std::ofstream(settings) << j.dump();
+        return folder;
+    }
+
+    // The tiny fixture with energy that never comes back by itself and no gems to buy it.
+    fs::path EnergyShortContent() {
+        const fs::path folder = temp / "energy-short";
+        fs::create_directories(folder);
+        for (const auto& entry : fs::directory_iterator(kTiny))
+            fs::copy_file(entry.path(), folder / entry.path().filename());
+        const fs::path settings = folder / "list_merge_settings.json";
+        json j = json::parse(*engine::Files::ReadText(settings));
+        j["energy_replenish_time_in_seconds"] = 30 * 86400;
+        j["player_starting_gems"] = 0;
         std::ofstream(settings) << j.dump();
         return folder;
     }
@@ -116,6 +142,72 @@ TEST_F(SimulatedPlayerTest, BoardWithNothingToDoIsADeadEndWithAReplayableSave) {
         EXPECT_EQ(after["playerMergeItems"][i]["ItemId"], board[i]["ItemId"]) << i;
         EXPECT_EQ(after["playerMergeItems"][i]["ItemLockStatus"], board[i]["ItemLockStatus"]) << i;
     }
+}
+
+// On the built-in content the bot restores map nodes from the first session on, which opens the
+// tool shed; it collects from the shed, spins the day's wheel once a day and watches the
+// wheel's double-reward advertisement. The report's node counts agree with the save.
+TEST_F(SimulatedPlayerTest, BuiltInContentClaimsMapNodesAndOpensTheToolShed) {
+    const PlayerRun run = RunSimulatedPlayer(Settings(kBuiltIn, 5, 2));
+    ASSERT_EQ(run.error, "");
+    ASSERT_FALSE(run.sessions.empty());
+    // The first node asks for two items of the starting generators: it is claimed within the
+    // first ten minutes of play.
+    const auto first = std::find_if(run.sessions.begin(), run.sessions.end(),
+                                    [](const SessionRecord& s) { return s.mapNodes > 0; });
+    ASSERT_NE(first, run.sessions.end());
+    EXPECT_EQ(first->day, 0);
+    EXPECT_LT(first->playSecondsBefore, 600.0);
+
+    const auto saved = engine::Files::ReadText(temp / "player-5" / "JsonFiles" / "playerData");
+    ASSERT_TRUE(saved.has_value());
+    const json save = json::parse(*saved);
+    EXPECT_TRUE(save["playerMapAreas"][0]["mapAreaNodes"][0]["nodeCompleted"].get<bool>());
+    int byDay = 0, bySession = 0;
+    for (const DayTotals& day : run.dayTotals) byDay += day.mapNodes;
+    for (const SessionRecord& s : run.sessions) bySession += s.mapNodes;
+    EXPECT_EQ(byDay, CompletedNodes(save));
+    EXPECT_EQ(bySession, byDay);
+    EXPECT_GE(byDay, 2);
+
+    // The second node opens the shed, on the first day; the bot uses it.
+    ASSERT_EQ(run.featureUnlockDay.count("tool shed"), 1u);
+    EXPECT_EQ(run.featureUnlockDay.at("tool shed"), 0);
+    int collected = 0, spins = 0, ads = 0;
+    std::map<int, int> spinsByDay;
+    for (const SessionRecord& s : run.sessions) {
+        collected += s.collected;
+        spins += s.wheelSpins;
+        ads += s.adsWatched;
+        spinsByDay[s.day] += s.wheelSpins;
+    }
+    EXPECT_GT(collected, 0);
+    // The wheel is there once a day from level 3, which the first minutes reach.
+    EXPECT_EQ(spinsByDay[0], 1);
+    EXPECT_EQ(spinsByDay[1], 1);
+    EXPECT_GE(ads, spins);
+    EXPECT_TRUE(run.deadEnds.empty());
+}
+
+// Out of energy, the bot watches the store's energy advertisement as often as the day allows
+// (three times in the fixture, 25 energy each), each for its half minute of play.
+TEST_F(SimulatedPlayerTest, PlayerOutOfEnergyWatchesTheDaysEnergyAdvertisements) {
+    const PlayerRun run = RunSimulatedPlayer(Settings(EnergyShortContent(), 7, 1));
+    ASSERT_EQ(run.error, "");
+    const auto saved = engine::Files::ReadText(temp / "player-7" / "JsonFiles" / "playerData");
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(json::parse(*saved).at("totalShopAdsEnergyClaim"), 3);
+    double watching = 0;
+    int ads = 0;
+    for (const SessionRecord& s : run.sessions) {
+        watching += s.watchingSeconds;
+        ads += s.adsWatched;
+    }
+    EXPECT_GE(ads, 3);
+    EXPECT_GE(watching, 3 * 30.0);
+    ASSERT_EQ(run.dayTotals.size(), 1u);
+    EXPECT_GE(run.dayTotals[0].energyEarned, 75);
+    EXPECT_TRUE(run.deadEnds.empty());
 }
 
 TEST_F(SimulatedPlayerTest, MissingContentIsAnErrorNotACrash) {
