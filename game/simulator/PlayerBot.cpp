@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/ui/Button.h"
 #include "game/board/MergeGridManager.h"
 #include "game/board/MergeItemManager.h"
 #include "game/board/ReadyToSpawnManager.h"
@@ -10,14 +11,13 @@
 #include "game/buildings/ToolShedManager.h"
 #include "game/catalogue/GameData.h"
 #include "game/progression/ExperienceManager.h"
+#include "game/progression/ExperienceRequirement.h"
 #include "game/puppies/PuppyManager.h"
 #include "game/puppies/PuppyQuestManager.h"
-#include "game/progression/ExperienceRequirement.h"
 #include "game/save/JsonPlayerData.h"
+#include "game/startup/GameManager.h"
 #include "game/store/StoreManager.h"
 #include "game/store/StoreOptionManager.h"
-#include "engine/ui/Button.h"
-#include "game/startup/GameManager.h"
 
 namespace wagtide {
 
@@ -99,8 +99,8 @@ bool PlayerBot::ClaimLevel() {
     if (game_.experienceManager == nullptr || save.PlayerCurrentLevel < 0 ||
         save.PlayerCurrentLevel >= static_cast<int>(curve.size()))
         return false;
-    const auto required = ExperienceRequiredForLevel(game_.gameData->mergeSettings,
-                                                     save.PlayerCurrentLevel);
+    const auto required =
+        ExperienceRequiredForLevel(game_.gameData->mergeSettings, save.PlayerCurrentLevel);
     if (!required || save.PlayerCurrentExperience < *required) return false;
     const int before = save.PlayerCurrentLevel;
     game_.experienceManager->ClaimLevelUpReward();
@@ -273,17 +273,8 @@ bool PlayerBot::BuyEnergy() {
 bool PlayerBot::SellCheapest(const std::vector<BoardItem>& items) {
     MergeGridManager& grid = *game_.mergeGridManager;
     if (grid.HasRoomForNewItem() || game_.selectionManager == nullptr) return false;
-    const auto& catalogue = game_.gameData->mergeItems.MergeItemsData;
-    // Branches the board's generators can make more of: a single of another branch will
-    // hardly ever find its partner, so it goes first.
-    std::vector<int> renewable;
-    for (const BoardItem& item : items) {
-        const MergeItem& data = item.object->GetMergeItemData();
-        if (!data.ItemSpawn) continue;
-        for (const Item& spawn : data.ItemSpawnItems)
-            if (spawn.ItemId >= 0 && spawn.ItemId < static_cast<int>(catalogue.size()))
-                renewable.push_back(catalogue[static_cast<std::size_t>(spawn.ItemId)].BranchId);
-    }
+    // A single of a branch no generator on the board makes goes first.
+    const std::vector<int> renewable = RenewableBranches(items);
     const std::map<int, int> kept = MapWanted();
     const BoardItem* cheapest = nullptr;
     long lowest = std::numeric_limits<long>::max();

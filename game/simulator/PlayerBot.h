@@ -93,6 +93,9 @@ class PlayerBot {
     bool ClaimAreaReward();
     // Item id -> copies the open map nodes ask for.
     std::map<int, int> MapWanted() const;
+    // The branches the board's generators make more of (a single of another branch will hardly
+    // ever find its partner).
+    std::vector<int> RenewableBranches(const std::vector<BoardItem>& items) const;
     bool UpgradeShed();
     // The wheel's next tap: the spin, then the double-reward advertisement or the close.
     BotAction WheelMove();

@@ -19,8 +19,8 @@
 #include "game/map/MapAreaRewardClaimMarkerManager.h"
 #include "game/map/MapManager.h"
 #include "game/map/MapNavigationManager.h"
-#include "game/save/PlayerPuppy.h"
 #include "game/save/JsonPlayerData.h"
+#include "game/save/PlayerPuppy.h"
 #include "game/simulator/PlayerBot.h"
 #include "game/startup/GameManager.h"
 #include "game/store/FortuneWheel.h"
@@ -62,10 +62,14 @@ int PuppyPoints(const JsonPlayerData& save, CostType type) {
     if (!save.PlayerPuppies || save.PlayerPuppies->empty()) return 0;
     const PlayerPuppy& puppy = save.PlayerPuppies->front();
     switch (type) {
-        case CostType::Heart: return puppy.puppyCurrentHeartPoints;
-        case CostType::Body: return puppy.puppyCurrentBodyPoints;
-        case CostType::Mind: return puppy.puppyCurrentMindPoints;
-        default: return 0;
+        case CostType::Heart:
+            return puppy.puppyCurrentHeartPoints;
+        case CostType::Body:
+            return puppy.puppyCurrentBodyPoints;
+        case CostType::Mind:
+            return puppy.puppyCurrentMindPoints;
+        default:
+            return 0;
     }
 }
 
@@ -116,6 +120,19 @@ bool PlayerBot::FinishOnScreen() {
         return true;
     }
     return false;
+}
+
+std::vector<int> PlayerBot::RenewableBranches(const std::vector<BoardItem>& items) const {
+    std::vector<int> renewable;
+    const auto& catalogue = game_.gameData->mergeItems.MergeItemsData;
+    for (const BoardItem& item : items) {
+        const MergeItem& data = item.object->GetMergeItemData();
+        if (!data.ItemSpawn) continue;
+        for (const Item& spawn : data.ItemSpawnItems)
+            if (spawn.ItemId >= 0 && spawn.ItemId < static_cast<int>(catalogue.size()))
+                renewable.push_back(catalogue[static_cast<std::size_t>(spawn.ItemId)].BranchId);
+    }
+    return renewable;
 }
 
 std::map<int, int> PlayerBot::MapWanted() const {
@@ -269,8 +286,7 @@ bool PlayerBot::TakeFromBag(const std::vector<BoardItem>& items) {
         const bool useful = id >= 0 && id < static_cast<int>(catalogue.size()) &&
                             (PaysOut(catalogue[static_cast<std::size_t>(id)]) ||
                              catalogue[static_cast<std::size_t>(id)].ItemSpawn);
-        if ((partner && !kept) || (useful && !kept) ||
-            (kept && free >= kFreePanelsBeforeUnparking))
+        if ((partner && !kept) || (useful && !kept) || (kept && free >= kFreePanelsBeforeUnparking))
             chosen = static_cast<int>(i);
     }
     if (chosen < 0) return false;
@@ -306,15 +322,7 @@ BotAction PlayerBot::ParkInBag(const std::vector<BoardItem>& items) {
     // A single of a branch the board's generators make, which may find its partner later, or a
     // copy the map asks for: parked rather than sold.
     const std::map<int, int> forTheMap = MapWanted();
-    std::vector<int> renewable;
-    const auto& catalogue = game_.gameData->mergeItems.MergeItemsData;
-    for (const BoardItem& item : items) {
-        const MergeItem& data = item.object->GetMergeItemData();
-        if (!data.ItemSpawn) continue;
-        for (const Item& spawn : data.ItemSpawnItems)
-            if (spawn.ItemId >= 0 && spawn.ItemId < static_cast<int>(catalogue.size()))
-                renewable.push_back(catalogue[static_cast<std::size_t>(spawn.ItemId)].BranchId);
-    }
+    const std::vector<int> renewable = RenewableBranches(items);
     for (const BoardItem& item : items) {
         const MergeItem& data = item.object->GetMergeItemData();
         if (item.lock != kUnlocked || data.ItemSpawn || grid.IsHighestOfBranch(item.itemId))
