@@ -1,5 +1,7 @@
 #include "engine/services/FakePurchaseService.h"
 
+#include <string>
+
 #include <algorithm>
 
 namespace engine {
@@ -83,9 +85,17 @@ bool FakePurchaseService::ApprovePurchase() {
     if (pending_.empty()) return false;
     std::string id = pending_.front();
     pending_.erase(pending_.begin());
+    lastTransaction_ = "fake-" + std::to_string(++transactions_);
+    return DeliverAgain(id, lastTransaction_);
+}
+
+bool FakePurchaseService::DeliverAgain(const std::string& productId,
+                                       const std::string& transactionId) {
+    Product product = Describe(productId);
+    product.transactionId = transactionId;
     auto result = PurchaseProcessingResult::Complete;
-    if (listener_ != nullptr) result = listener_->ProcessPurchase(Describe(id));
-    processed_.emplace_back(id, result);
+    if (listener_ != nullptr) result = listener_->ProcessPurchase(product);
+    processed_.emplace_back(productId, result);
     return true;
 }
 

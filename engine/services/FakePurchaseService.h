@@ -32,12 +32,16 @@ class FakePurchaseService final : public PurchaseService {
     // Approves the oldest pending purchase: the listener's ProcessPurchase runs.
     bool ApprovePurchase();
     bool FailPurchase(PurchaseFailureReason reason);
+    // Delivers an approved purchase once more, as a store does when it never heard "complete".
+    bool DeliverAgain(const std::string& productId, const std::string& transactionId);
     void SetAutoRespond(bool on) { autoRespond_ = on; }
 
     const std::vector<ProductDefinition>& Catalogue() const { return catalogue_; }
     int InitializeCount() const { return initializeCount_; }
     const std::vector<std::string>& PurchasesStarted() const { return started_; }
     const std::vector<std::string>& PendingPurchases() const { return pending_; }
+    // The transaction id the last approved purchase was delivered with.
+    const std::string& LastTransaction() const { return lastTransaction_; }
     // Product ids the listener processed, with its answer.
     const std::vector<std::pair<std::string, PurchaseProcessingResult>>& Processed() const {
         return processed_;
@@ -58,6 +62,8 @@ class FakePurchaseService final : public PurchaseService {
     int initializeCount_ = 0;
     std::vector<std::string> started_;
     std::vector<std::string> pending_;
+    int transactions_ = 0;
+    std::string lastTransaction_;
     std::vector<std::pair<std::string, PurchaseProcessingResult>> processed_;
     std::vector<std::pair<std::string, PurchaseFailureReason>> failed_;
 };

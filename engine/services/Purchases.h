@@ -24,6 +24,9 @@ struct Product {
     bool availableToPurchase = false;
     std::string localizedPriceString;  // "0,99 €"
     std::string localizedTitle;        // "A pouch of gems", as the store names it
+    // The store's id of one purchase, in ProcessPurchase (the same each time the store delivers
+    // that purchase again); empty in the product list and when the store gives none.
+    std::string transactionId;
 };
 
 enum class PurchasesInitializationFailure {

@@ -1,11 +1,15 @@
 #include "game/purchases/DesktopPurchaseService.h"
 
+#include <cstdint>
+#include <cstdio>
+#include <random>
+
 #include <algorithm>
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/JsonShape.h"
 #include "engine/core/Files.h"
+#include "engine/core/JsonShape.h"
 #include "engine/core/Log.h"
 #include "game/purchases/PurchaseConfirmView.h"
 
@@ -75,18 +79,18 @@ void DesktopPurchaseService::Initialize(const std::vector<engine::ProductDefinit
             if (!entry.is_object() || entry.value("id", std::string()) != definition.id) continue;
             products_.push_back({definition.id, definition.type, entry.value("available", true),
                                  entry.value("price", std::string()),
-                                 entry.value("title", std::string())});
+                                 entry.value("title", std::string()), std::string()});
             break;
         }
     }
     initialized_ = true;
     listener_->OnPurchasesInitialized();
     // What was paid for and not consumed comes again, as a phone's store delivers it.
+    // (Written first: an old file's entries keep the transaction ids they get now.)
     ReadUnconsumed();
-    const auto waiting = unconsumed_;
-    unconsumed_.clear();
     WriteUnconsumed();
-    for (const auto& id : waiting) Deliver(id);
+    const std::vector<Paid> waiting = unconsumed_;
+    for (const Paid& paid : waiting) Deliver(paid);
 }
 
 std::optional<engine::Product> DesktopPurchaseService::FindProduct(std::string_view id) const {
@@ -144,27 +148,46 @@ void DesktopPurchaseService::Finish(bool confirmed) {
         if (listener_) listener_->OnPurchaseFailed(FindProduct(id).value_or(Unlisted(id)), reason);
         return;
     }
+    const Paid paid{id, NewTransactionId()};
+    // On file before the game hears of it: a crash while the game credits it delivers it again,
+    // with the same transaction id.
+    unconsumed_.push_back(paid);
+    WriteUnconsumed();
     if (settings_.outcome == DesktopPurchaseOutcome::Pending) {
         // Paid, but the store confirms it later: the game sees it at its next start.
-        unconsumed_.push_back(id);
-        WriteUnconsumed();
         engine::Log::Info("purchases: " + id + " is pending with the store");
         return;
     }
-    Deliver(id);
+    Deliver(paid);
 }
 
-void DesktopPurchaseService::Deliver(const std::string& productId) {
-    // On file before the game hears of it: a crash while the game credits it delivers it again.
-    unconsumed_.push_back(productId);
-    WriteUnconsumed();
-    const auto product = FindProduct(productId).value_or(Unlisted(productId));
+void DesktopPurchaseService::Deliver(const Paid& paid) {
+    engine::Product product = FindProduct(paid.productId).value_or(Unlisted(paid.productId));
+    product.transactionId = paid.transactionId;
     if (listener_ == nullptr) return;
     if (listener_->ProcessPurchase(product) == engine::PurchaseProcessingResult::Complete) {
-        auto it = std::find(unconsumed_.begin(), unconsumed_.end(), productId);
+        auto it = std::find_if(unconsumed_.begin(), unconsumed_.end(), [&](const Paid& p) {
+            return p.transactionId == paid.transactionId;
+        });
         if (it != unconsumed_.end()) unconsumed_.erase(it);
         WriteUnconsumed();
     }
+}
+
+std::vector<std::string> DesktopPurchaseService::Unconsumed() const {
+    std::vector<std::string> ids;
+    for (const Paid& paid : unconsumed_) ids.push_back(paid.productId);
+    return ids;
+}
+
+// Unique across runs and data folders, as a store's order ids are.
+std::string DesktopPurchaseService::NewTransactionId() {
+    std::random_device device;
+    const std::uint64_t high = device();
+    const std::uint64_t value = (high << 32) ^ device();
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(value));
+    return std::string("desktop-") + text;
 }
 
 void DesktopPurchaseService::ReadUnconsumed() {
@@ -175,8 +198,15 @@ void DesktopPurchaseService::ReadUnconsumed() {
     try {
         if (auto problem = engine::CheckJsonShape(*text)) throw std::runtime_error(*problem);
         const auto json = nlohmann::json::parse(*text);
-        for (const auto& id : json.at("unconsumed")) {
-            if (id.is_string()) unconsumed_.push_back(id.get<std::string>());
+        for (const auto& entry : json.at("unconsumed")) {
+            // A file from before transaction ids held the product ids alone.
+            if (entry.is_string()) {
+                unconsumed_.push_back({entry.get<std::string>(), NewTransactionId()});
+            } else if (entry.is_object() && entry.value("product", nlohmann::json()).is_string() &&
+                       entry.value("transaction", nlohmann::json()).is_string()) {
+                unconsumed_.push_back(
+                    {entry["product"].get<std::string>(), entry["transaction"].get<std::string>()});
+            }
         }
     } catch (const std::exception& e) {
         engine::Log::Error("purchases: unreadable " + settings_.pendingFile.string() + ": " +
@@ -186,7 +216,10 @@ void DesktopPurchaseService::ReadUnconsumed() {
 
 bool DesktopPurchaseService::WriteUnconsumed() const {
     if (settings_.pendingFile.empty()) return true;
-    nlohmann::json json{{"unconsumed", unconsumed_}};
+    nlohmann::json entries = nlohmann::json::array();
+    for (const Paid& paid : unconsumed_)
+        entries.push_back({{"product", paid.productId}, {"transaction", paid.transactionId}});
+    nlohmann::json json{{"unconsumed", entries}};
     engine::Files::EnsureDirectory(settings_.pendingFile.parent_path());
     if (!engine::Files::WriteTextAtomically(settings_.pendingFile, json.dump())) {
         engine::Log::Error("purchases: cannot write " + settings_.pendingFile.string());

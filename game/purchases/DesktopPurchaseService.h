@@ -34,11 +34,17 @@ class DesktopPurchaseService final : public engine::PurchaseService {
     void Cancel();
     bool Confirming() const { return confirm_ != nullptr; }
     // Product ids paid for and not yet consumed.
-    const std::vector<std::string>& Unconsumed() const { return unconsumed_; }
+    std::vector<std::string> Unconsumed() const;
 
   private:
+    // A purchase paid for, with the id the store gave it; a delivery again keeps the id.
+    struct Paid {
+        std::string productId;
+        std::string transactionId;
+    };
+    static std::string NewTransactionId();
     void Finish(bool confirmed);
-    void Deliver(const std::string& productId);
+    void Deliver(const Paid& paid);
     void ReadUnconsumed();
     bool WriteUnconsumed() const;
 
@@ -46,7 +52,7 @@ class DesktopPurchaseService final : public engine::PurchaseService {
     engine::PurchaseListener* listener_ = nullptr;
     bool initialized_ = false;
     std::vector<engine::Product> products_;
-    std::vector<std::string> unconsumed_;
+    std::vector<Paid> unconsumed_;
     std::optional<std::string> buying_;
     std::unique_ptr<PurchaseConfirmView> confirm_;
 };

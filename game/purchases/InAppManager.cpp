@@ -90,7 +90,8 @@ void InAppManager::BuyInApp(ShopOptionType shopOptionType, int index) {
     purchaseService->InitiatePurchase(product->id);
 }
 
-bool InAppManager::PurchaseCompleted(const std::string& purchaseId) {
+bool InAppManager::PurchaseCompleted(const std::string& purchaseId,
+                                     const std::string& transactionId) {
     engine::Log::Info("purchaseId" + purchaseId);
     std::optional<CatalogueProduct> match;
     for (const auto& product : Catalogue()) {
@@ -105,6 +106,11 @@ bool InAppManager::PurchaseCompleted(const std::string& purchaseId) {
         return false;
     }
     if (jsonPlayerDataManager == nullptr) return false;
+    if (jsonPlayerDataManager->PurchaseCredited(transactionId)) {
+        engine::Log::Info("purchases: " + purchaseId + " (" + transactionId +
+                          ") was credited before; completed without a second credit");
+        return true;
+    }
     CustomAnalyticsEventType record;
     record.EventName = purchaseId;
     record.EventDate = jsonPlayerDataManager->GetCurrentTime();
@@ -118,6 +124,7 @@ bool InAppManager::PurchaseCompleted(const std::string& purchaseId) {
             if (playCreditAnimation) playCreditAnimation(ConsumableType::Coins);
         }
     }
+    jsonPlayerDataManager->RecordPurchaseCredited(transactionId);
     if (!jsonPlayerDataManager->SaveJsonPlayerData()) {
         engine::Log::Error("purchases: the save could not be written; " + purchaseId +
                            " stays pending and is delivered again");
@@ -127,8 +134,9 @@ bool InAppManager::PurchaseCompleted(const std::string& purchaseId) {
 }
 
 engine::PurchaseProcessingResult InAppManager::ProcessPurchase(const engine::Product& product) {
-    return PurchaseCompleted(product.id) ? engine::PurchaseProcessingResult::Complete
-                                         : engine::PurchaseProcessingResult::Pending;
+    return PurchaseCompleted(product.id, product.transactionId)
+               ? engine::PurchaseProcessingResult::Complete
+               : engine::PurchaseProcessingResult::Pending;
 }
 
 void InAppManager::OnPurchaseFailed(const engine::Product& product,

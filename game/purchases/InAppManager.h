@@ -47,9 +47,11 @@ class InAppManager : public engine::Component, public engine::PurchaseListener {
     void LoadIaps(const GameData& data);
     // Starts buying the pack at `index` of the Gems or Coins section.
     void BuyInApp(ShopOptionType shopOptionType, int index);
-    // Records, credits and writes the save; false when the id is no catalogue product or the
-    // save could not be written (the purchase stays with the service then).
-    bool PurchaseCompleted(const std::string& purchaseId);
+    // Records, credits and writes the save, with the store's transaction id among the credited
+    // ones in the same write; false when the id is no catalogue product or the save could not be
+    // written (the purchase stays with the service then). A transaction credited before (the
+    // store delivers it again after a crash) is only completed.
+    bool PurchaseCompleted(const std::string& purchaseId, const std::string& transactionId = {});
 
     void OnPurchasesInitialized() override;
     void OnPurchasesInitializationFailed(engine::PurchasesInitializationFailure failure,

@@ -66,6 +66,9 @@ class JsonPlayerData {
     std::optional<std::vector<PlayerMapArea>> PlayerMapAreas;
     // Building n at position n.
     std::optional<std::vector<PlayerBuilding>> PlayerBuildings;
+    // The store's transaction ids of the latest purchases credited, oldest first: a purchase the
+    // store delivers again (it never heard "complete") is not credited twice.
+    std::vector<std::string> CreditedPurchases;
 
     bool operator==(const JsonPlayerData&) const = default;
 };

@@ -1,5 +1,7 @@
 #include "game/save/JsonPlayerDataManager.h"
 
+#include <algorithm>
+
 #include "engine/core/Clock.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
@@ -137,6 +139,21 @@ void JsonPlayerDataManager::SetInitialWheelShown() {
 
 void JsonPlayerDataManager::SetPiggyBankClaimed(bool claimed) {
     Live().DailyPiggyBankClaim = claimed;
+}
+
+bool JsonPlayerDataManager::PurchaseCredited(const std::string& transactionId) const {
+    if (record_ == nullptr || transactionId.empty()) return false;
+    const auto& credited = record_->CreditedPurchases;
+    return std::find(credited.begin(), credited.end(), transactionId) != credited.end();
+}
+
+void JsonPlayerDataManager::RecordPurchaseCredited(const std::string& transactionId) {
+    if (transactionId.empty() || PurchaseCredited(transactionId)) return;
+    auto& credited = Live().CreditedPurchases;
+    credited.push_back(transactionId);
+    if (credited.size() > kCreditedPurchasesKept)
+        credited.erase(credited.begin(),
+                       credited.end() - static_cast<std::ptrdiff_t>(kCreditedPurchasesKept));
 }
 
 void JsonPlayerDataManager::SetSessionStartTime() {

@@ -85,6 +85,11 @@ class JsonPlayerDataManager {
     void SetWheelClaimed(bool claimed);
     void SetInitialWheelShown();
     void SetPiggyBankClaimed(bool claimed);
+    // The store's purchases already credited, by transaction id (the latest
+    // kCreditedPurchasesKept are kept).
+    static constexpr std::size_t kCreditedPurchasesKept = 100;
+    bool PurchaseCredited(const std::string& transactionId) const;
+    void RecordPurchaseCredited(const std::string& transactionId);
     void SetSessionStartTime();
     void SetSessionStartTime(std::int64_t startTime);
     void AddTotalSpawned(int totalToAdd);
@@ -200,9 +205,9 @@ class JsonPlayerDataManager {
     //
     // Play time: one entry per app run and day. A run's first entry on a day is appended; a later
     // one of the same run and day passes the length recorded before (alreadyRecorded >= 0) and
-    // replaces it, since each measures the run from its start. The list keeps the last kMaxSessionDays days and at most kMaxSessionsPerDay
-    // entries a day: a run past that adds its length to the day's last entry, so the day's total
-    // play time stays exact.
+    // replaces it, since each measures the run from its start. The list keeps the last
+    // kMaxSessionDays days and at most kMaxSessionsPerDay entries a day: a run past that adds its
+    // length to the day's last entry, so the day's total play time stays exact.
     static constexpr std::size_t kMaxSessionDays = 60;
     static constexpr std::size_t kMaxSessionsPerDay = 50;
     void AddDailySession(std::int64_t currentDay, std::int64_t sessionLength,

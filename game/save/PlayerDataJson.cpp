@@ -261,6 +261,7 @@ void ReadJson(JsonObjectReader& reader, JsonPlayerData& r) {
     reader.Read("initialWheelWaitCompleted", r.InitialWheelWaitCompleted);
     reader.Read("playerMapAreas", r.PlayerMapAreas);
     reader.Read("playerBuildings", r.PlayerBuildings);
+    reader.Read("creditedPurchases", r.CreditedPurchases);
 }
 
 static OrderedJson WriteRecord(const JsonPlayerData& r) {
@@ -304,6 +305,7 @@ static OrderedJson WriteRecord(const JsonPlayerData& r) {
     o["initialWheelWaitCompleted"] = WriteValue(r.InitialWheelWaitCompleted);
     o["playerMapAreas"] = WriteValue(r.PlayerMapAreas);
     o["playerBuildings"] = WriteValue(r.PlayerBuildings);
+    o["creditedPurchases"] = WriteValue(r.CreditedPurchases);
     return o;
 }
 

@@ -3,10 +3,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/scene/SceneManager.h"
@@ -208,6 +212,25 @@ TEST_F(InAppManagerTest, RegainingFocusRestartsTheSceneFromAFreshSaveUnlessAPurc
     EXPECT_EQ(reloads, 1) << "a completed purchase keeps the flag up";
 }
 
+TEST_F(InAppManagerTest, APurchaseTheStoreDeliversAgainIsCreditedOnce) {
+    OpenStore({"gems_s"});
+    inApp->BuyInApp(ShopOptionType::Gems, 0);
+    store.ApprovePurchase();
+    const std::string transaction = store.LastTransaction();
+    ASSERT_EQ(world.record->PlayerCurrentGems, 70);
+    EXPECT_EQ(OnDisk().CreditedPurchases, std::vector<std::string>{transaction})
+        << "the transaction is written with the credit";
+
+    // The store never heard "complete" (a crash) and delivers the same purchase again.
+    store.DeliverAgain("gems_s", transaction);
+    EXPECT_EQ(world.record->PlayerCurrentGems, 70);
+    EXPECT_EQ(store.Processed().back().second, engine::PurchaseProcessingResult::Complete);
+    EXPECT_EQ(OnDisk().InAppPurchases->size(), 1u);
+    // Another purchase of the same pack is credited.
+    store.DeliverAgain("gems_s", transaction + "-other");
+    EXPECT_EQ(world.record->PlayerCurrentGems, 130);
+}
+
 // The desktop store on a products file and a file of unconsumed purchases.
 class DesktopStoreTest : public InAppManagerTest {
   protected:
@@ -276,6 +299,41 @@ TEST_F(DesktopStoreTest, APurchaseKilledRightAfterItCompletedKeepsTheCreditedGem
     EXPECT_EQ(disk.PlayerCurrentGems, 160);
     ASSERT_TRUE(disk.InAppPurchases.has_value());
     EXPECT_EQ(disk.InAppPurchases->size(), 1u);
+}
+
+TEST_F(DesktopStoreTest, APurchaseKilledBeforeTheStoreHeardOfItsCreditIsNotCreditedAgain) {
+    const auto pending = world.dir / "persistent" / "store-purchases.json";
+    std::string transaction;
+    {
+        DesktopPurchaseService desktop(Settings(DesktopPurchaseOutcome::Complete));
+        inApp->purchaseService = &desktop;
+        inApp->LoadIaps(world.gameData);
+        inApp->BuyInApp(ShopOptionType::Gems, 1);
+        ASSERT_EQ(OnDisk().CreditedPurchases.size(), 1u);
+        transaction = OnDisk().CreditedPurchases.front();
+    }
+    // What a kill between the credit and the store's "complete" leaves: the gems and the
+    // transaction in the save, the purchase still on the store's list.
+    std::ofstream(pending)
+        << nlohmann::json{{"unconsumed", {{{"product", "gems_m"}, {"transaction", transaction}}}}}
+               .dump();
+    DesktopPurchaseService nextRun(Settings(DesktopPurchaseOutcome::Ask));
+    inApp->purchaseService = &nextRun;
+    inApp->LoadIaps(world.gameData);
+    EXPECT_EQ(world.record->PlayerCurrentGems, 160);
+    EXPECT_EQ(OnDisk().PlayerCurrentGems, 160);
+    EXPECT_TRUE(nextRun.Unconsumed().empty()) << "completed with the store";
+}
+
+TEST_F(DesktopStoreTest, AListOfUnconsumedPurchasesFromBeforeTransactionIdsIsDeliveredOnce) {
+    std::filesystem::create_directories(world.dir / "persistent");
+    std::ofstream(world.dir / "persistent" / "store-purchases.json")
+        << R"({"unconsumed": ["coins_s"]})";
+    DesktopPurchaseService desktop(Settings(DesktopPurchaseOutcome::Ask));
+    inApp->purchaseService = &desktop;
+    inApp->LoadIaps(world.gameData);
+    EXPECT_EQ(world.record->PlayerCurrentCoins, 620);
+    EXPECT_TRUE(desktop.Unconsumed().empty());
 }
 
 }  // namespace

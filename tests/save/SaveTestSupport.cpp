@@ -169,6 +169,7 @@ JsonPlayerData FullRecord() {
     shed.InventorySlots = std::vector<InventorySlot>{{true, generator}, {false, std::nullopt}};
     shed.LastRefresh = 1767226200;
     r.PlayerBuildings = std::vector<PlayerBuilding>{shed};
+    r.CreditedPurchases = {"desktop-00000000000000a1", "GPA.3301-2154-9876"};
     return r;
 }
 
