@@ -2,12 +2,12 @@
 #include "engine/core/Log.h"
 #include "game/board/BoardSounds.h"
 #include "game/board/BoardTasks.h"
-#include "game/board/hints/MergeGridHighlightManager.h"
 #include "game/board/MergeGridManager.h"
 #include "game/board/MergeGridNavigationManager.h"
 #include "game/board/MergeItemManager.h"
 #include "game/board/MergeItemPanelManager.h"
 #include "game/board/SelectionManager.h"
+#include "game/board/hints/MergeGridHighlightManager.h"
 #include "game/board/timers/TimeManager.h"
 #include "game/catalogue/GameData.h"
 #include "game/save/JsonPlayerData.h"
@@ -87,15 +87,7 @@ void MergeGridManager::MergeItems(MergeItemManager* mergeItemDragged,
     const auto& rewards = gameData->mergeSettings.MergeRewardByLevel;
     const int reward = nextLevel < static_cast<int>(rewards.size()) ? rewards[nextLevel] : 0;
     if (reward != 0 && branchId != kBranchWithoutMergeReward && IsKnownItem(reward)) {
-        PlayerDataMergeItem record;
-        record.PanelId = 0;
-        record.ItemId = reward;
-        record.Disabled = false;
-        record.ItemLockStatus = ItemLockStatus::Unlocked;
-        record.CooldownTime = Now();
-        record.TotalSpawnCount = 0;
-        record.UnlockTimeStart = 0;
-        record.TimeUnlocked = true;
+        const PlayerDataMergeItem record = NewItemRecord(reward, ItemLockStatus::Unlocked, Now());
         AddMergeItemToGridSpiralLoop(target.PanelId, record, true,
                                      Panel(target.PanelId)->GetMergeItemPanelPosition());
         CheckTasks();

@@ -5,7 +5,6 @@
 #include "game/board/BoardQuestHandIn.h"
 #include "game/board/BoardSounds.h"
 #include "game/board/GenerateRarity.h"
-#include "game/inventory/InventoryManager.h"
 #include "game/board/MergeGridManager.h"
 #include "game/board/MergeItemAnimationManager.h"
 #include "game/board/MergeItemManager.h"
@@ -14,6 +13,7 @@
 #include "game/board/SelectionManager.h"
 #include "game/board/timers/TimeManager.h"
 #include "game/catalogue/GameData.h"
+#include "game/inventory/InventoryManager.h"
 #include "game/progression/CurrencyManager.h"
 #include "game/save/JsonPlayerData.h"
 #include "game/save/JsonPlayerDataManager.h"
@@ -102,15 +102,7 @@ void MergeGridManager::SpawnFromGenerator(MergeItemManager* generator) {
                                   : generator->GetPosition();
     const auto& fixedSpawns = gameData->mergeSettings.FixedItemSpawnIdPerTotalSpawned;
     for (int n = 0; n < drawn.ItemSpawnCount; ++n) {
-        PlayerDataMergeItem record;
-        record.PanelId = 0;
-        record.ItemId = drawn.ItemId;
-        record.Disabled = false;
-        record.ItemLockStatus = drawn.ItemLockStatus;
-        record.CooldownTime = Now();
-        record.TotalSpawnCount = 0;
-        record.UnlockTimeStart = 0;
-        record.TimeUnlocked = true;
+        PlayerDataMergeItem record = NewItemRecord(drawn.ItemId, drawn.ItemLockStatus, Now());
         const int spawnedSoFar = jsonPlayerData->TotalSpawned;
         if (spawnedSoFar >= 0 && spawnedSoFar < static_cast<int>(fixedSpawns.size())) {
             record.ItemId = fixedSpawns[spawnedSoFar];

@@ -26,19 +26,6 @@
 namespace wagtide {
 namespace {
 
-PlayerDataMergeItem WaitingItem(int itemId) {
-    PlayerDataMergeItem item;
-    item.PanelId = 0;
-    item.ItemId = itemId;
-    item.Disabled = false;
-    item.ItemLockStatus = ItemLockStatus::Unlocked;
-    item.CooldownTime = 0;
-    item.TotalSpawnCount = 0;
-    item.UnlockTimeStart = 0;
-    item.TimeUnlocked = true;
-    return item;
-}
-
 std::string Translate(const char* term) {
     return engine::Localizer().Translate(term);
 }
@@ -196,7 +183,7 @@ void ToolShedManager::GenerateItem(int inventorySlotIndex, bool updateVisually) 
     }
     if (!found) engine::Log::Info("nothing found, return 0");
     services_.jsonPlayerDataManager->UpdatePlayerBuildingInventorySlot(
-        toolShedPlayerDataIndex, inventorySlotIndex, WaitingItem(options[chosen].ItemId));
+        toolShedPlayerDataIndex, inventorySlotIndex, NewItemRecord(options[chosen].ItemId));
     --totalEmptyInventorySlots;
     if (updateVisually) ShowSlot(inventorySlotIndex);
 }

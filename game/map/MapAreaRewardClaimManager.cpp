@@ -46,14 +46,17 @@ bool MapAreaRewardClaimManager::RewardDue(int mapAreaId) const {
     if (!jsonPlayerData || !jsonPlayerData->PlayerMapAreas || mapAreaId < 0 ||
         static_cast<std::size_t>(mapAreaId) >= jsonPlayerData->PlayerMapAreas->size())
         return false;
-    const PlayerMapArea& saved = (*jsonPlayerData->PlayerMapAreas)[static_cast<std::size_t>(mapAreaId)];
+    const PlayerMapArea& saved =
+        (*jsonPlayerData->PlayerMapAreas)[static_cast<std::size_t>(mapAreaId)];
     if (saved.MapAreaRewardClaimed) return false;
     const MapAreaManager* area = mapManager ? mapManager->GetMapArea(mapAreaId) : nullptr;
-    return saved.MapAreaCompleted || (area && !area->mapAreaNodes.empty() && area->MapAreaCompleted());
+    return saved.MapAreaCompleted ||
+           (area && !area->mapAreaNodes.empty() && area->MapAreaCompleted());
 }
 
 void MapAreaRewardClaimManager::CheckMapAreaCompletion() {
-    for (MapAreaRewardClaimMarkerManager* marker : mapAreaRewardClaimButtons) marker->SetMarkerState(false);
+    for (MapAreaRewardClaimMarkerManager* marker : mapAreaRewardClaimButtons)
+        marker->SetMarkerState(false);
     if (!mapManager || !gameData) return;
     std::size_t m = 0;
     for (MapAreaManager* area : mapManager->GetMapAreas()) {
@@ -79,7 +82,8 @@ void MapAreaRewardClaimManager::CheckMapAreaCompletion() {
 }
 
 void MapAreaRewardClaimManager::MarkerClicked(int markerId) {
-    if (markerId < 0 || static_cast<std::size_t>(markerId) >= mapAreaRewardClaimButtons.size()) return;
+    if (markerId < 0 || static_cast<std::size_t>(markerId) >= mapAreaRewardClaimButtons.size())
+        return;
     const int a = mapAreaRewardClaimButtons[static_cast<std::size_t>(markerId)]->GetMapAreaId();
     engine::Log::Info("marker clicked " + std::to_string(markerId) + " area " + std::to_string(a));
     if (!gameData || a < 0 || static_cast<std::size_t>(a) >= gameData->map.MapArea.size()) return;
@@ -96,8 +100,10 @@ void MapAreaRewardClaimManager::LoadMapAreaRewardClaimPanel(int mapArea, const s
     if (mapAreaTitle) mapAreaTitle->SetText(title);
     if (mapAreaImage) mapAreaImage->SetPicture(areaPicture);
     if (mapAreaCompletionRewardImage) mapAreaCompletionRewardImage->SetPicture(rewardPicture);
-    if (frame) frame->Show();
-    else if (mapAreaRewardClaimPanel) mapAreaRewardClaimPanel->SetActive(true);
+    if (frame)
+        frame->Show();
+    else if (mapAreaRewardClaimPanel)
+        mapAreaRewardClaimPanel->SetActive(true);
 }
 
 void MapAreaRewardClaimManager::ClaimMapAreaReward() {
@@ -109,15 +115,9 @@ void MapAreaRewardClaimManager::ClaimMapAreaReward() {
         return;
     }
     mapAreaIdSet = -1;
-    PlayerDataMergeItem reward;
-    reward.ItemId = gameData->map.MapArea[static_cast<std::size_t>(a)].ClearanceReward;
-    reward.PanelId = 0;
-    reward.Disabled = false;
-    reward.ItemLockStatus = ItemLockStatus::Unlocked;
-    reward.CooldownTime = timeManager ? timeManager->GetCurrentTime() : 0;
-    reward.TotalSpawnCount = 0;
-    reward.UnlockTimeStart = 0;
-    reward.TimeUnlocked = true;
+    const PlayerDataMergeItem reward =
+        NewItemRecord(gameData->map.MapArea[static_cast<std::size_t>(a)].ClearanceReward,
+                      ItemLockStatus::Unlocked, timeManager ? timeManager->GetCurrentTime() : 0);
     if (readyToSpawnManager) readyToSpawnManager->AddMergeItemToReadyToSpawn(reward);
     if (jsonPlayerDataManager) {
         jsonPlayerDataManager->SetMapAreaRewardClaimed(a, true);
@@ -134,8 +134,10 @@ void MapAreaRewardClaimManager::ClaimMapAreaReward() {
 }
 
 void MapAreaRewardClaimManager::DisableMapAreaRewardClaimPanel() {
-    if (frame) frame->Hide();
-    else if (mapAreaRewardClaimPanel) mapAreaRewardClaimPanel->SetActive(false);
+    if (frame)
+        frame->Hide();
+    else if (mapAreaRewardClaimPanel)
+        mapAreaRewardClaimPanel->SetActive(false);
 }
 
 bool MapAreaRewardClaimManager::PanelShown() const {

@@ -106,15 +106,8 @@ void ExperienceManager::ClaimLevelUpReward() {
         return;
     }
 
-    PlayerDataMergeItem reward;
-    reward.PanelId = 0;
-    reward.ItemId = rewards.front().ItemId;
-    reward.Disabled = false;
-    reward.ItemLockStatus = rewards.front().ItemLockStatus;
-    reward.CooldownTime = 0;
-    reward.TotalSpawnCount = 0;
-    reward.UnlockTimeStart = 0;
-    reward.TimeUnlocked = true;
+    const PlayerDataMergeItem reward =
+        NewItemRecord(rewards.front().ItemId, rewards.front().ItemLockStatus);
 
     PlayRewardFlight(reward.ItemId);
     currencyManager_->IncreaseExperienceValue(-*required);

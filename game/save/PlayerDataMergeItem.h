@@ -21,4 +21,21 @@ class PlayerDataMergeItem {
     bool operator==(const PlayerDataMergeItem&) const = default;
 };
 
+// A new item as the game hands it out (a spawn, a reward, a gift): not on a panel yet, not
+// disabled, never spawned from, its timer already run.
+inline PlayerDataMergeItem NewItemRecord(int itemId,
+                                         wagtide::ItemLockStatus lock = ItemLockStatus::Unlocked,
+                                         std::int64_t cooldownTime = 0) {
+    PlayerDataMergeItem item;
+    item.PanelId = 0;
+    item.ItemId = itemId;
+    item.Disabled = false;
+    item.ItemLockStatus = lock;
+    item.CooldownTime = cooldownTime;
+    item.TotalSpawnCount = 0;
+    item.UnlockTimeStart = 0;
+    item.TimeUnlocked = true;
+    return item;
+}
+
 }  // namespace wagtide

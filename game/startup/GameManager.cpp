@@ -99,16 +99,7 @@ void GameManager::AddInitialInventorySlots() {
             (*slots)[static_cast<std::size_t>(slot)].ContainsItem) {
             continue;  // never overwrite an item the slot holds
         }
-        PlayerDataMergeItem item;
-        item.PanelId = 0;
-        item.ItemId = startingItems[slot];
-        item.Disabled = false;
-        item.ItemLockStatus = ItemLockStatus::Unlocked;
-        item.CooldownTime = 0;
-        item.TotalSpawnCount = 0;
-        item.UnlockTimeStart = 0;
-        item.TimeUnlocked = true;
-        jsonPlayerDataManager->UpdatedPlayerInventorySlot(slot, item);
+        jsonPlayerDataManager->UpdatedPlayerInventorySlot(slot, NewItemRecord(startingItems[slot]));
     }
 }
 

@@ -204,15 +204,7 @@ void StoreManager::EnergyAdCompleted() {
 }
 
 PlayerDataMergeItem StoreManager::StoreItemRecord(int itemId) const {
-    PlayerDataMergeItem record;
-    record.ItemId = itemId;
-    record.PanelId = 0;
-    record.Disabled = false;
-    record.ItemLockStatus = ItemLockStatus::Unlocked;
-    record.CooldownTime = 0;
-    record.TotalSpawnCount = 0;
-    record.UnlockTimeStart = 0;
-    record.TimeUnlocked = true;
+    PlayerDataMergeItem record = NewItemRecord(itemId);
     const auto& items = gameData_->mergeItems.MergeItemsData;
     if (itemId >= 0 && itemId < static_cast<int>(items.size()) &&
         items[static_cast<std::size_t>(itemId)].ItemDelayBeforeUse > 0)

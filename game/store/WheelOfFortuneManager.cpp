@@ -89,16 +89,10 @@ void WheelOfFortuneManager::SetRewardChosen(const WheelPiece& piece) {
 }
 
 void WheelOfFortuneManager::GrantPrize() {
-    PlayerDataMergeItem record;
-    record.ItemId = mergeItemReward;
-    record.PanelId = 0;
-    record.Disabled = false;
-    record.ItemLockStatus = ItemLockStatus::Unlocked;
-    record.CooldownTime = timeManager_ != nullptr ? timeManager_->GetCurrentTime()
-                                                  : jsonPlayerDataManager_->GetCurrentTime();
-    record.TotalSpawnCount = 0;
-    record.UnlockTimeStart = 0;
-    record.TimeUnlocked = true;
+    const PlayerDataMergeItem record =
+        NewItemRecord(mergeItemReward, ItemLockStatus::Unlocked,
+                      timeManager_ != nullptr ? timeManager_->GetCurrentTime()
+                                              : jsonPlayerDataManager_->GetCurrentTime());
     if (readyToSpawnManager_ != nullptr) readyToSpawnManager_->AddMergeItemToReadyToSpawn(record);
     ++prizesGranted_;
     jsonPlayerDataManager_->SaveJsonPlayerData();
