@@ -41,12 +41,6 @@ constexpr int kMostAdSeconds = 120;
 // Free panels the board keeps before an item comes out of the bag for a later use.
 constexpr int kFreePanelsBeforeUnparking = 6;
 
-bool Shown(engine::SceneObject* object) {
-    if (object == nullptr) return false;
-    if (auto* frame = object->GetComponent<PopUpFrame>()) return frame->Shown();
-    return object->ActiveInHierarchy();
-}
-
 engine::Button* ActiveButton(const char* name) {
     engine::SceneObject* object = engine::Scenes().FindByName(name);
     if (object == nullptr || !object->ActiveInHierarchy()) return nullptr;
@@ -55,7 +49,7 @@ engine::Button* ActiveButton(const char* name) {
 
 bool IntroductionShown(const MapManager& map) {
     if (map.mapAreaIntroductionPanel != nullptr) return map.mapAreaIntroductionPanel->Shown();
-    return Shown(map.mapAreaIntroductionPanelCanvas);
+    return IsShowing(map.mapAreaIntroductionPanelCanvas);
 }
 
 int PuppyPoints(const JsonPlayerData& save, CostType type) {
@@ -218,7 +212,7 @@ bool PlayerBot::UpgradeShed() {
 
 BotAction PlayerBot::WheelMove() {
     WheelOfFortuneManager* wheel = game_.wheelOfFortuneManager;
-    if (wheel == nullptr || wheel->fortuneWheel == nullptr || !Shown(wheel->wheelCanvas))
+    if (wheel == nullptr || wheel->fortuneWheel == nullptr || !IsShowing(wheel->wheelCanvas))
         return BotAction::None;
     if (wheel->fortuneWheel->IsSpinning()) return BotAction::Watching;
     if (!wheel->rewardChosen) {

@@ -19,11 +19,6 @@
 #include "game/ui/PopUpFrame.h"
 
 namespace wagtide {
-bool TutorialManager::Showing(const engine::SceneObject* object) {
-    if (object == nullptr) return false;
-    if (const auto* frame = object->GetComponent<PopUpFrame>()) return frame->Shown();
-    return object->ActiveInHierarchy();
-}
 
 void TutorialManager::LoadTutorial(std::vector<MergeItemInField>* mergeItemsInFieldToUse,
                                    JsonPlayerData* jsonPlayerDataToUse,
@@ -216,11 +211,11 @@ bool TutorialManager::BoardScreenShowing() const {
 bool TutorialManager::PuppyScreenShowing() const {
     if (puppyManager == nullptr) return false;
     PuppyScreen* screen = puppyManager->GetActivePuppyScreen();
-    return screen != nullptr && Showing(screen->PuppyScreenObject);
+    return screen != nullptr && IsShowing(screen->PuppyScreenObject);
 }
 
 bool TutorialManager::MapShowing() const {
-    return Showing(mapPanel);
+    return IsShowing(mapPanel);
 }
 
 // The active puppy screen's heart complete button, or its way back to the board.

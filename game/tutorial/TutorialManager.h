@@ -139,8 +139,6 @@ class TutorialManager : public engine::Component {
     void OnDestroy() override;
 
   private:
-    // A pop-up is showing while its frame is shown; any other object while it is active.
-    static bool Showing(const engine::SceneObject* object);
     // What a step needs to know about the game.
     bool FlagSet(int step) const;
     void SetFlag(int step);

@@ -15,6 +15,7 @@
 #include "game/map/MapNodeDetailsPanelManager.h"
 #include "game/save/JsonPlayerData.h"
 #include "game/tutorial/TutorialManager.h"
+#include "game/ui/PopUpFrame.h"
 #include "game/ui/UiButton.h"
 
 namespace wagtide {
@@ -152,14 +153,14 @@ void TutorialManager::StartMapStep(int step) {
             Poll([this] { return MapShowing(); }, next);
             return;
         case 8:
-            if (!Showing(mapAreaIntroductionCanvas)) break;
+            if (!IsShowing(mapAreaIntroductionCanvas)) break;
             PointAt(mapAreaIntroductionButton);
-            Poll([this] { return !Showing(mapAreaIntroductionCanvas); }, next);
+            Poll([this] { return !IsShowing(mapAreaIntroductionCanvas); }, next);
             return;
         case 9:
-            if (Showing(mapQuestDetailPanel)) break;
+            if (IsShowing(mapQuestDetailPanel)) break;
             PointAt(FirstNodeMarker());
-            Poll([this] { return Showing(mapQuestDetailPanel); }, next);
+            Poll([this] { return IsShowing(mapQuestDetailPanel); }, next);
             return;
         case 10: {
             if (!MapShowing()) break;
@@ -200,9 +201,9 @@ void TutorialManager::StartStoreStep(int step) {
                 SetFlag(11);
                 StartTutorialSection(12);
             };
-            if (!Showing(storePanel)) {
+            if (!IsShowing(storePanel)) {
                 PointAt(ObjectOf(storeButton));
-                Poll([this] { return Showing(storePanel); }, next);
+                Poll([this] { return IsShowing(storePanel); }, next);
                 return;
             }
             SetFlag(11);
@@ -210,7 +211,7 @@ void TutorialManager::StartStoreStep(int step) {
         StartTutorialSection(12);
         return;
     }
-    if (!Showing(storePanel)) {
+    if (!IsShowing(storePanel)) {
         SetFlag(11);
         SetFlag(12);
     } else if (!FlagSet(12)) {
@@ -218,7 +219,7 @@ void TutorialManager::StartStoreStep(int step) {
             PointAt(piggyBankClaimButton);
             // Closing the store ends the step too, as a start with the store closed does: the
             // board stays veiled while the step runs, and nothing would point back at the store.
-            Poll([this] { return PiggyBankClaimed() || !Showing(storePanel); },
+            Poll([this] { return PiggyBankClaimed() || !IsShowing(storePanel); },
                  [this, toBag] {
                      SetFlag(12);
                      toBag();
@@ -235,9 +236,9 @@ void TutorialManager::StartStoreStep(int step) {
 void TutorialManager::StartInventoryStep(int step) {
     if (step == 13) {
         if (!FlagSet(13)) {
-            if (!Showing(inventoryPanel)) {
+            if (!IsShowing(inventoryPanel)) {
                 PointAt(ObjectOf(inventoryButton));
-                Poll([this] { return Showing(inventoryPanel); },
+                Poll([this] { return IsShowing(inventoryPanel); },
                      [this] {
                          SetFlag(13);
                          StartTutorialSection(14);
@@ -254,14 +255,14 @@ void TutorialManager::StartInventoryStep(int step) {
         SetFlag(14);
         CompleteTutorial();
     };
-    if (!FirstInventorySlotHoldsItem() || !Showing(inventoryPanel)) {
+    if (!FirstInventorySlotHoldsItem() || !IsShowing(inventoryPanel)) {
         finish();
         return;
     }
     PointAt(InventoryTileOfFirstSlot());
     // Closing the bag ends the step too: with the board full the item cannot come out, and the
     // board stays blocked while the step runs.
-    Poll([this] { return !FirstInventorySlotHoldsItem() || !Showing(inventoryPanel); }, finish);
+    Poll([this] { return !FirstInventorySlotHoldsItem() || !IsShowing(inventoryPanel); }, finish);
 }
 
 }  // namespace wagtide

@@ -59,6 +59,12 @@ void PopUpFrame::OnDisable() {
     if (engine::SceneObject* win = window.Get()) win->SetScale(1.0f);
 }
 
+bool IsShowing(const engine::SceneObject* object) {
+    if (object == nullptr) return false;
+    if (const auto* frame = object->GetComponent<PopUpFrame>()) return frame->Shown();
+    return object->ActiveInHierarchy();
+}
+
 PopUpView MakePopUp(engine::SceneObject* parent, std::string name, std::string_view title,
                     engine::Vec2 windowSize) {
     PopUpView view;

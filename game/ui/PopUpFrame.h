@@ -33,6 +33,10 @@ class PopUpFrame : public engine::Component {
     bool shown_ = false;
 };
 
+// Whether the object is showing: a pop-up while its frame is shown, any other object while it is
+// active.
+bool IsShowing(const engine::SceneObject* object);
+
 // The general pop-up: a dimmed backdrop that takes every tap, a white window with a ribbon
 // title, a round close button and a content area for the screen's own parts. Starts hidden.
 struct PopUpView {
