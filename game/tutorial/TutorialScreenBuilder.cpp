@@ -18,8 +18,10 @@ namespace {
 using engine::SceneObject;
 using engine::Vec2;
 
-// Above the flying images: the hand shows over every pop-up.
+// Above the flying images: the hand shows over every pop-up, and the instruction card just below
+// it, so the card reads on the puppy screen, the map and the pop-ups as on the board.
 constexpr int kCursorCanvasOrder = 40;
+constexpr int kCardCanvasOrder = 35;
 // The hand picture is 240 × 300 with the tip of its finger at (78, 14).
 constexpr Vec2 kHandSize{150, 188};
 constexpr Vec2 kFingerTip{78.0f / 240.0f, 14.0f / 300.0f};
@@ -40,8 +42,19 @@ void BuildInstruction(const TutorialScreenParts& parts, TutorialManager& tutoria
     PanelLook look = PanelLook::Card();
     look.outlineWidth = 6;
     look.outlineColor = Palette::kAccent;
-    engine::Image* card = MakePanel(parts.bottomBand, TutorialNames::kInstructionPanel, {0, 0},
-                                    parts.instructionAt, parts.instructionSize, look);
+    // A screen as wide as the reference and as tall as the canvas, as the main screen's: the
+    // card keeps its place over the selection panel, measured from the bottom edge.
+    SceneObject* canvas = MakeScreenCanvas(TutorialNames::kCardCanvas, kCardCanvasOrder);
+    SceneObject* screen = canvas->CreateChild("Screen");
+    screen->SetAnchors({0.5f, 0}, {0.5f, 1});
+    screen->SetSizeDelta({parts.screenWidth, 0});
+    const float fromBottom =
+        parts.bottomBandHeight - parts.instructionAt.y - parts.instructionSize.y;
+    engine::Image* card =
+        MakePanel(screen, TutorialNames::kInstructionPanel, {0, 1},
+                  {parts.instructionAt.x, -fromBottom}, parts.instructionSize, look);
+    // Taps go through the card to what lies under it (the map's and the pop-ups' buttons).
+    card->raycastTarget = false;
     SceneObject* panel = &card->Object();
     const float side = parts.instructionSize.y - 48;
     engine::Image* badge =

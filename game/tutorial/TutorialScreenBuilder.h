@@ -14,7 +14,10 @@ class TutorialManager;
 struct TutorialScreenParts {
     engine::SceneObject* topBand = nullptr;     // the clouds float here
     engine::SceneObject* bottomBand = nullptr;  // the board's band: the veil covers it
-    // The instruction card lies over this area of the bottom band (the selection panel's).
+    // The instruction card lies over this area of the bottom band (the selection panel's), on
+    // its own layer above the screens and pop-ups.
+    float screenWidth = 1080;
+    float bottomBandHeight = 0;
     engine::Vec2 instructionAt;
     engine::Vec2 instructionSize;
 };
