@@ -538,7 +538,6 @@ void BuildTutorial(const Layers& layers, const Managers& managers, const MapScre
                    const PuppyPanel& puppyPanel) {
     TutorialScreenParts parts;
     parts.topBand = layers.top;
-    parts.bottomBand = layers.bottom;
     parts.screenWidth = kScreenWidth;
     parts.bottomBandHeight = kBottomBandHeight;
     parts.instructionAt = kSelectionPanelAt;

@@ -52,13 +52,12 @@ enum class TutorialControl : std::uint32_t {
     PuppyButton = 1u << 4,
     BoardButton = 1u << 5,
     SettingsButton = 1u << 6,
-    BadgeButton = 1u << 7,
-    DetailsCloseButton = 1u << 8,
-    MapButton = 1u << 9,
-    TasksButton = 1u << 10,
-    StoreButton = 1u << 11,
-    BoardVeil = 1u << 12,
-    Clouds = 1u << 13,
+    DetailsCloseButton = 1u << 7,
+    MapButton = 1u << 8,
+    TasksButton = 1u << 9,
+    StoreButton = 1u << 10,
+    BoardVeil = 1u << 11,
+    Clouds = 1u << 12,
 };
 
 class TutorialControls {

@@ -298,6 +298,21 @@ TEST_F(TutorialTest, ANewPlayerIsGuidedThroughEveryStepToTheEnd) {
     EXPECT_FALSE((*Save().PlayerInventorySlots)[0].ContainsItem);
 }
 
+// A level reached while the puppy's steps point does not open its panel over the hand: the panel
+// waits until no step points (the map's section waits for the claim).
+TEST_F(TutorialTest, TheLevelUpPanelWaitsUntilTheStepsThatPointAreDone) {
+    LaunchNewGame();
+    Game().currencyManager->IncreaseExperienceValue(1000);
+    Settle(1);
+    EXPECT_FALSE(Shown(Names::kExperiencePanel));
+    ASSERT_TRUE(PointsAt(OnPanel(kSecondItemOne)));
+    PlayPuppySection();
+    Settle(1);
+    EXPECT_TRUE(Flag(6));
+    EXPECT_EQ(Tutorial().CursorTarget(), nullptr);
+    EXPECT_TRUE(Shown(Names::kExperiencePanel));
+}
+
 TEST_F(TutorialTest, ThePuppyCannotBeOpenedBeforeTheGeneratorStep) {
     LaunchNewGame();
     EXPECT_FALSE(Pressable(Names::kPuppyPanel));

@@ -6,7 +6,7 @@ namespace wagtide {
 
 void SelfOpeningPopUps::Open(SelfOpeningPopUp kind, std::function<void()> open,
                              engine::LifetimeRef owner) {
-    if (waiting_.empty() && !Held(kind)) {
+    if (!Held(kind)) {
         open();
         return;
     }
@@ -14,9 +14,17 @@ void SelfOpeningPopUps::Open(SelfOpeningPopUp kind, std::function<void()> open,
 }
 
 void SelfOpeningPopUps::Update(float) {
-    while (!waiting_.empty() && !Held(waiting_.front().kind)) {
-        Request next = std::move(waiting_.front());
-        waiting_.pop_front();
+    OpenWaiting();
+}
+
+void SelfOpeningPopUps::OpenWaiting() {
+    for (std::size_t i = 0; i < waiting_.size();) {
+        if (Held(waiting_[i].kind)) {
+            ++i;
+            continue;
+        }
+        Request next = std::move(waiting_[i]);
+        waiting_.erase(waiting_.begin() + static_cast<std::ptrdiff_t>(i));
         if (next.owner.Alive()) next.open();
     }
 }

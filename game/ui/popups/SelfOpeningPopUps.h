@@ -14,12 +14,15 @@ enum class SelfOpeningPopUp { Wheel, LevelUp, AreaIntroduction };
 
 // Lets a pop-up that opens by itself wait while something holds it (the first-time tutorial
 // while its step points at a control the pop-up would cover). Held pop-ups open in the order
-// they asked, once nothing holds them; one whose owner is gone by then does not open.
+// they asked once nothing holds their kind (a held kind does not keep another waiting); one
+// whose owner is gone by then does not open.
 class SelfOpeningPopUps : public engine::Component {
   public:
     // Opens at once when nothing holds this kind of pop-up, else as soon as nothing does.
     void Open(SelfOpeningPopUp kind, std::function<void()> open, engine::LifetimeRef owner);
     bool Waiting() const { return !waiting_.empty(); }
+    // Opens what waits and is no longer held; every frame does.
+    void OpenWaiting();
 
     // Whether a kind of pop-up has to wait now; none waits without one.
     std::function<bool(SelfOpeningPopUp)> hold;
