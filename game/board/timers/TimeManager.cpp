@@ -12,7 +12,6 @@
 #include "game/progression/CurrencyManager.h"
 #include "game/save/JsonPlayerData.h"
 #include "game/save/JsonPlayerDataManager.h"
-#include "game/store/StoreManager.h"
 #include "game/services/StatisticsUploadManager.h"
 
 namespace wagtide {
@@ -33,13 +32,12 @@ GeneratorRecharge RechargeOf(const MergeItem& item) {
 
 void TimeManager::StartTime(JsonPlayerData* jsonPlayerData,
                             JsonPlayerDataManager* jsonPlayerDataManager, GameData* gameData,
-                            CurrencyManager* currencyManager, StoreManager* storeManager,
+                            CurrencyManager* currencyManager,
                             MergeGridHighlightManager* mergeGridHighlightManager) {
     jsonPlayerData_ = jsonPlayerData;
     jsonPlayerDataManager_ = jsonPlayerDataManager;
     gameData_ = gameData;
     currencyManager_ = currencyManager;
-    storeManager_ = storeManager;
     mergeGridHighlightManager_ = mergeGridHighlightManager;
 
     currentTime = GetCurrentTime();
@@ -118,7 +116,7 @@ void TimeManager::CheckDayReset() {
 
 void TimeManager::NotifyStoreDayPassed() {
     engine::Log::Info("day passed");
-    if (storeManager_ != nullptr) storeManager_->DayPassed();
+    dayPassed.Emit();
 }
 
 const PlayerDataMergeItem* TimeManager::SlotOf(const MergeItemManager* item) const {
@@ -248,8 +246,7 @@ void TimeManager::OnApplicationPause(bool paused) {
         const std::int64_t day = GetDayTime();
         const std::int64_t length = GetCurrentTime() - jsonPlayerData_->SessionStartTime;
         const bool sameDay = sessionRecordedLength_ >= 0 && sessionRecordedDay_ == day;
-        jsonPlayerDataManager_->AddDailySession(day, length,
-                                                sameDay ? sessionRecordedLength_ : -1);
+        jsonPlayerDataManager_->AddDailySession(day, length, sameDay ? sessionRecordedLength_ : -1);
         sessionRecordedDay_ = day;
         sessionRecordedLength_ = length;
     }
