@@ -250,6 +250,7 @@ void ReadJson(JsonObjectReader& reader, JsonPlayerData& r) {
     reader.Read("totalShopAdsEnergyClaim", r.TotalShopAdsEnergyClaim);
     reader.Read("DailyPiggyBankClaim", r.DailyPiggyBankClaim);
     reader.Read("lastShopReset", r.LastShopReset);
+    reader.Read("lastResetLocalDay", r.LastResetLocalDay);
     reader.Read("dailyShopOffers", r.DailyShopOffers);
     reader.Read("unlockStarted", r.UnlockStarted);
     reader.Read("mainAudioVolume", r.MainAudioVolume);
@@ -259,6 +260,7 @@ void ReadJson(JsonObjectReader& reader, JsonPlayerData& r) {
     reader.Read("notificationRequestShown", r.NotificationRequestShown);
     reader.Read("wheelClaimed", r.WheelClaimed);
     reader.Read("initialWheelWaitCompleted", r.InitialWheelWaitCompleted);
+    reader.Read("wheelPrizePending", r.WheelPrizePending);
     reader.Read("playerMapAreas", r.PlayerMapAreas);
     reader.Read("playerBuildings", r.PlayerBuildings);
     reader.Read("creditedPurchases", r.CreditedPurchases);
@@ -294,6 +296,7 @@ static OrderedJson WriteRecord(const JsonPlayerData& r) {
     o["totalShopAdsEnergyClaim"] = WriteValue(r.TotalShopAdsEnergyClaim);
     o["DailyPiggyBankClaim"] = WriteValue(r.DailyPiggyBankClaim);
     o["lastShopReset"] = WriteValue(r.LastShopReset);
+    o["lastResetLocalDay"] = WriteValue(r.LastResetLocalDay);
     o["dailyShopOffers"] = WriteValue(r.DailyShopOffers);
     o["unlockStarted"] = WriteValue(r.UnlockStarted);
     o["mainAudioVolume"] = WriteValue(r.MainAudioVolume);
@@ -303,6 +306,7 @@ static OrderedJson WriteRecord(const JsonPlayerData& r) {
     o["notificationRequestShown"] = WriteValue(r.NotificationRequestShown);
     o["wheelClaimed"] = WriteValue(r.WheelClaimed);
     o["initialWheelWaitCompleted"] = WriteValue(r.InitialWheelWaitCompleted);
+    o["wheelPrizePending"] = WriteValue(r.WheelPrizePending);
     o["playerMapAreas"] = WriteValue(r.PlayerMapAreas);
     o["playerBuildings"] = WriteValue(r.PlayerBuildings);
     o["creditedPurchases"] = WriteValue(r.CreditedPurchases);
