@@ -252,7 +252,20 @@ void PuppyQuestManager::CheckQuestCompletion() {
                 continue;
             }
             if (!quest.puppyQuestItems) continue;
-            const auto& items = *quest.puppyQuestItems;
+            if (IsCareType(quest.QuestType) && AsksForUnknownItem(quest)) {
+                // A content update removed an item the quest asks for: it could never be
+                // completed, so the quest is drawn again.
+                engine::Log::Error("puppy quest " + std::to_string(q) + " of puppy " +
+                                   std::to_string(p) +
+                                   " asks for an unknown merge item, a new quest is drawn");
+                const QuestType type = quest.QuestType;
+                jsonPlayerDataManager->SetNewPuppyQuest(
+                    static_cast<int>(p), static_cast<int>(q),
+                    GetQuestItems(PointsOf(puppies[p], type), type));
+            }
+            PuppyQuest& current = (*puppies[p].puppyQuests)[q];
+            if (!current.puppyQuestItems) continue;
+            const auto& items = *current.puppyQuestItems;
             for (std::size_t k = 0; k < items.size(); ++k) {
                 if (items[k].questItemAcquired) continue;
                 const int id = items[k].questItemIdRequired;
@@ -284,6 +297,16 @@ void PuppyQuestManager::CheckQuestCompletion() {
     }
     for (MergeItemManager* item : mergeItemsHighlightedWithCheckMark)
         item->SetQuestItemBlueCheckMark(true);
+}
+
+bool PuppyQuestManager::AsksForUnknownItem(const PuppyQuest& quest) const {
+    if (!quest.puppyQuestItems || gameData == nullptr) return false;
+    const auto known = static_cast<int>(gameData->mergeItems.MergeItemsData.size());
+    return std::any_of(quest.puppyQuestItems->begin(), quest.puppyQuestItems->end(),
+                       [known](const PuppyQuestItem& item) {
+                           return !item.questItemAcquired && (item.questItemIdRequired < 0 ||
+                                                              item.questItemIdRequired >= known);
+                       });
 }
 
 bool PuppyQuestManager::QuestReady(const PuppyQuest& quest) const {
