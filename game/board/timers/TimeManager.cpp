@@ -13,7 +13,6 @@
 #include "game/save/JsonPlayerData.h"
 #include "game/save/JsonPlayerDataManager.h"
 #include "game/services/StatisticsUploadManager.h"
-#include "game/store/StoreManager.h"
 
 namespace wagtide {
 
