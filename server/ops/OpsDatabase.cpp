@@ -138,6 +138,9 @@ std::unique_ptr<OpsDatabase> OpsDatabase::Open(const DatabaseLocation& location,
     if (location.kind == DatabaseLocation::Kind::Postgres) {
         PGconn* connection = ConnectPostgres(location.url, error);
         if (connection == nullptr) return nullptr;
+        // "table does not exist, skipping" and the like are not for the server's output.
+        PQsetNoticeProcessor(
+            connection, [](void*, const char*) {}, nullptr);
         return std::make_unique<PostgresOpsDatabase>(connection);
     }
     sqlite3* db = nullptr;
