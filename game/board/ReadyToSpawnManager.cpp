@@ -45,6 +45,13 @@ engine::Vec2 ReadyToSpawnManager::GetReadyToSpawnPosition() const {
 }
 
 bool ReadyToSpawnManager::AddMergeItemToReadyToSpawn(const PlayerDataMergeItem& record) {
+    if (gameData != nullptr &&
+        (record.ItemId < 0 ||
+         record.ItemId >= static_cast<int>(gameData->mergeItems.MergeItemsData.size()))) {
+        engine::Log::Error("ready-to-spawn queue refuses unknown merge item " +
+                           std::to_string(record.ItemId));
+        return false;
+    }
     jsonPlayerDataManager->AddReadyToSpawnItem(record);
     LoadNextItem();
     return true;
@@ -53,6 +60,11 @@ bool ReadyToSpawnManager::AddMergeItemToReadyToSpawn(const PlayerDataMergeItem& 
 void ReadyToSpawnManager::AddReadyToSpawnItemToGrid() {
     if (jsonPlayerData == nullptr || !jsonPlayerData->PlayerReadyToSpawnMergeItemList ||
         jsonPlayerData->PlayerReadyToSpawnMergeItemList->empty()) {
+        return;
+    }
+    DropUnknownItems();
+    if (jsonPlayerData->PlayerReadyToSpawnMergeItemList->empty()) {
+        LoadNextItem();
         return;
     }
     const PlayerDataMergeItem record = jsonPlayerData->PlayerReadyToSpawnMergeItemList->front();

@@ -100,6 +100,9 @@ class InventoryManager : public engine::Component {
     void UpdateInventorySizes();
     void PunchInventoryButton(float x, float y);
     bool SlotHoldsItem(int saveIndex) const;
+    // Empties the save slot when it holds an item the catalogue does not have (logged); true
+    // when it did.
+    bool EmptySlotOfUnknownItem(int saveIndex);
 
     JsonPlayerData* jsonPlayerData = nullptr;
     JsonPlayerDataManager* jsonPlayerDataManager = nullptr;

@@ -83,6 +83,8 @@ class JsonPlayerDataManager {
     void SetSfxVolume(float volume);            // writes the file
     void SetRecoveryId(const std::string& id);  // writes the file
     void SetWheelClaimed(bool claimed);
+    // The item a started spin has won (-1: none owed).
+    void SetWheelPrizePending(int itemId);
     void SetInitialWheelShown();
     void SetPiggyBankClaimed(bool claimed);
     // The store's purchases already credited, by transaction id (the latest
@@ -107,6 +109,7 @@ class JsonPlayerDataManager {
     void SetLastEnergyCheckToCurrentTime();
     void UpdateEnergyCheck(std::int64_t addition);
     void SetLastShopReset(std::int64_t timeToSet);
+    void SetLastResetLocalDay(std::int64_t localDay);
     void ResetShop();  // writes the file
     void IncreaseEnergyAdUsedCount(int totalToIncreaseWith);
     void IncreaseEnergyGemsPurchasedCount(int totalToIncreaseWith);

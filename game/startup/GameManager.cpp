@@ -99,6 +99,10 @@ void GameManager::AddInitialInventorySlots() {
             (*slots)[static_cast<std::size_t>(slot)].ContainsItem) {
             continue;  // never overwrite an item the slot holds
         }
+        if (startingItems[slot] >= static_cast<int>(gameData->mergeItems.MergeItemsData.size())) {
+            engine::Log::Error("unknown merge item in the starting bag, left out");
+            continue;
+        }
         jsonPlayerDataManager->UpdatedPlayerInventorySlot(slot, NewItemRecord(startingItems[slot]));
     }
 }

@@ -38,6 +38,15 @@ class TimeManager : public engine::Component {
     // Unix seconds of the current local day's midnight: the key of daily resets.
     std::int64_t GetDayTime() const;
 
+    static constexpr std::int64_t kSecondsPerDay = 86400;
+    // The local calendar date of a moment, in days since 1970-01-01.
+    static std::int64_t LocalDay(std::int64_t unixSeconds, int utcOffsetSeconds);
+    // The local date of the record's last daily reset.
+    static std::int64_t LastResetDay(const JsonPlayerData& record, int utcOffsetSeconds);
+    // Whether the daily reset is due: the local date has moved past the last reset's.
+    static bool IsNewDay(const JsonPlayerData& record, std::int64_t unixSeconds,
+                         int utcOffsetSeconds);
+
     void CalculateEnergyReplenish();
 
     // Recharge check list upkeep for the board's item objects.
