@@ -153,6 +153,7 @@ void Fields(R& r, F&& field) {
     field("totalShopAdsEnergyClaim", r.TotalShopAdsEnergyClaim);
     field("DailyPiggyBankClaim", r.DailyPiggyBankClaim);
     field("lastShopReset", r.LastShopReset);
+    field("lastResetLocalDay", r.LastResetLocalDay);
     field("dailyShopOffers", r.DailyShopOffers);
     field("unlockStarted", r.UnlockStarted);
     field("mainAudioVolume", r.MainAudioVolume);
@@ -162,6 +163,7 @@ void Fields(R& r, F&& field) {
     field("notificationRequestShown", r.NotificationRequestShown);
     field("wheelClaimed", r.WheelClaimed);
     field("initialWheelWaitCompleted", r.InitialWheelWaitCompleted);
+    field("wheelPrizePending", r.WheelPrizePending);
     field("playerMapAreas", r.PlayerMapAreas);
     field("playerBuildings", r.PlayerBuildings);
     field("creditedPurchases", r.CreditedPurchases);
