@@ -196,8 +196,11 @@ TEST_F(PushNotificationManagerTest,
         desktop.RegisterChannel({"c", "C", "", {}});
         const int next = desktop.Schedule({"a", "b", "", "", 1}, "c");
         EXPECT_GE(next, 1);
-        for (const auto& entry : kept)
-            if (&entry != &kept.back()) EXPECT_NE(entry.id, next);
+        for (const auto& entry : kept) {
+            if (&entry != &kept.back()) {
+                EXPECT_NE(entry.id, next);
+            }
+        }
     }
 }
 
