@@ -1,11 +1,18 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "game/simulator/SimulationSummary.h"
+// Charts drawn as SVG text, shared by the balance simulator's report and the server's
+// operator dashboard. They know nothing of the game: numbers in, markup out.
+namespace engine {
 
-namespace wagtide {
+// One point of a percentile band: at x, the 10th, 50th and 90th percentile of y.
+struct BandPoint {
+    double x = 0.0;
+    double p10 = 0.0, p50 = 0.0, p90 = 0.0;
+};
 
 // Labels of a chart.
 struct ChartText {
@@ -34,7 +41,17 @@ struct BarSeries {
 std::string BarChartSvg(const ChartText& text, const std::vector<std::string>& groupLabels,
                         const std::vector<BarSeries>& series);
 
+// Lines over a shared x axis, each with its own points (x ascending); every polyline carries
+// data-series and its points as data-values="x,y x,y …". A series may be drawn dashed.
+struct LineSeries {
+    std::string name;
+    std::string colour;
+    std::vector<std::pair<double, double>> points;
+    bool dashed = false;
+};
+std::string LineChartSvg(const ChartText& text, const std::vector<LineSeries>& series);
+
 // Shortest text that reads back as the same double ("12.5", "3").
 std::string ChartNumber(double value);
 
-}  // namespace wagtide
+}  // namespace engine

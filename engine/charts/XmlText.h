@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace wagtide {
+namespace engine {
 
 // Text made safe inside an XML or HTML element or a double-quoted attribute.
 inline std::string EscapeXml(const std::string& text) {
@@ -21,6 +21,9 @@ inline std::string EscapeXml(const std::string& text) {
             case '"':
                 out += "&quot;";
                 break;
+            case '\'':
+                out += "&#39;";
+                break;
             default:
                 out += c;
         }
@@ -28,4 +31,4 @@ inline std::string EscapeXml(const std::string& text) {
     return out;
 }
 
-}  // namespace wagtide
+}  // namespace engine

@@ -1,12 +1,13 @@
-#include "game/simulator/SvgChart.h"
-#include "game/simulator/XmlText.h"
+#include "engine/charts/SvgChart.h"
+
+#include "engine/charts/XmlText.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <sstream>
 
-namespace wagtide {
+namespace engine {
 
 namespace {
 
@@ -166,4 +167,46 @@ std::string BarChartSvg(const ChartText& text, const std::vector<std::string>& g
     return out.str();
 }
 
-}  // namespace wagtide
+std::string LineChartSvg(const ChartText& text, const std::vector<LineSeries>& series) {
+    double maxX = 0, maxY = 0;
+    for (const LineSeries& s : series)
+        for (const auto& [x, y] : s.points) {
+            maxX = std::max(maxX, x);
+            maxY = std::max(maxY, y);
+        }
+    maxX = maxX > 0 ? maxX : 1;
+    maxY = NiceCeiling(maxY);
+    const auto sx = [&](double x) { return kLeft + kPlotW * x / maxX; };
+    const auto sy = [&](double y) { return kTop + kPlotH - kPlotH * y / maxY; };
+    std::ostringstream out;
+    out << Frame(text, maxX, maxY, true);
+    double legendX = kWidth - 150.0 * static_cast<double>(series.size()) - 10;
+    for (const LineSeries& s : series) {
+        std::string points, values;
+        for (const auto& [x, y] : s.points) {
+            if (!points.empty()) {
+                points += ' ';
+                values += ' ';
+            }
+            points += Px(sx(x)) + "," + Px(sy(y));
+            values += ChartNumber(x) + "," + ChartNumber(y);
+        }
+        const char* dash = s.dashed ? "\" stroke-dasharray=\"8 6" : "";
+        out << "<polyline class=\"series\" data-series=\"" << EscapeXml(s.name)
+            << "\" data-values=\"" << values << "\" points=\"" << points
+            << "\" fill=\"none\" stroke=\"" << s.colour << dash
+            << "\" stroke-width=\"3\" stroke-linejoin=\"round\"/>\n";
+        for (const auto& [x, y] : s.points)
+            out << "<circle cx=\"" << Px(sx(x)) << "\" cy=\"" << Px(sy(y)) << "\" r=\"3.5\" fill=\""
+                << s.colour << "\"/>\n";
+        out << "<line x1=\"" << Px(legendX) << "\" y1=\"27\" x2=\"" << Px(legendX + 16)
+            << "\" y2=\"27\" stroke=\"" << s.colour << dash << "\" stroke-width=\"3\"/>\n"
+            << "<text x=\"" << Px(legendX + 22) << "\" y=\"32\" font-size=\"12\" "
+            << "fill=\"#5A3E2B\">" << EscapeXml(s.name) << "</text>\n";
+        legendX += 150;
+    }
+    out << "</svg>\n";
+    return out.str();
+}
+
+}  // namespace engine
