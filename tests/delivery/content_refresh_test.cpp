@@ -211,7 +211,7 @@ TEST_P(RealServerRefreshTest, AFailedDownloadKeepsTheDeviceCopyAndItsStoredVersi
     ASSERT_TRUE(run.finished);
     EXPECT_EQ(device_.DeviceText("list_store"), storeBefore);
     EXPECT_FALSE(FromServer(device_, "list_merge_items"));
-    EXPECT_GE(log.Count("no internet"), 1);
+    EXPECT_TRUE(log.Contains("no internet"));
     auto manifest = device_.DeviceJson("list_last_updates");
     EXPECT_EQ(manifest["wagtideStoreLastUpdate"], 3);
     EXPECT_EQ(manifest["wagtideMergeItemsLastUpdate"], 3);
