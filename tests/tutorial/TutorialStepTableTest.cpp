@@ -75,10 +75,10 @@ TEST(TutorialStepTableTest, TheStepsGateWhatTheirSectionLifts) {
     EXPECT_FALSE(RowOf(TutorialStep::BoneToPuppy).blocks.Has(C::PuppyButton));
     for (const TutorialStepRow& row : TutorialSteps()) {
         SCOPED_TRACE(row.name);
-        if (row.section == TutorialSection::Store) EXPECT_FALSE(row.shows.Has(C::BoardVeil));
-        if (row.section == TutorialSection::Bag) EXPECT_TRUE(row.shows.Has(C::BoardVeil));
+        const bool veiled = row.shows.Has(C::BoardVeil);
+        EXPECT_EQ(veiled, row.section == TutorialSection::Bag);
         // Clouds over the top bar only while its coins are hidden.
-        if (row.shows.Has(C::Clouds)) EXPECT_TRUE(row.hides.Has(C::CoinSection));
+        EXPECT_TRUE(!row.shows.Has(C::Clouds) || row.hides.Has(C::CoinSection));
         const TutorialControls section = ControlsOf(row.section);
         for (TutorialControls gated : {row.hides, row.blocks, row.shows})
             EXPECT_EQ(section | gated, section);
