@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 
 namespace wagtide::server::http {
@@ -86,6 +87,12 @@ void HttpServer::WatchFd(int fd, std::function<void()> onReady) {
 }
 
 bool HttpServer::Start(std::string& error) {
+    // A client that resets its connection makes a write fail, and must not end the process:
+    // sendfile and OpenSSL's writes cannot ask for MSG_NOSIGNAL, so SIGPIPE is ignored.
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    ::sigaction(SIGPIPE, &ignore, nullptr);
     const std::size_t room = DescriptorRoom();
     if (settings_.maxConnections > room) {
         spdlog::warn("at most {} open connections: the process may open no more descriptors",

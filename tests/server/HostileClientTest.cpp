@@ -218,4 +218,26 @@ TEST(HostileClientTest, EndlessHeadersAreRefusedAndCostNoLastingMemory) {
     }
 }
 
+TEST(HostileClientTest, ClientsThatResetMidAnswerLeaveTheServerServing) {
+    HostileFixture fixture({"--threads", "2"}, "hostile-reset");
+    const int port = fixture.server.Port();
+    // The largest file leaves by sendfile; each client takes a little of it and resets.
+    const std::string request =
+        "GET /wagtidejsons/1.1.1/list_merge_items.json HTTP/1.1\r\nHost: x\r\n\r\n";
+    for (int i = 0; i < 200; ++i) {
+        RawSocket socket("127.0.0.1", port);
+        ASSERT_TRUE(socket.Ok());
+        int small = 2048;
+        ::setsockopt(socket.Fd(), SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+        socket.Send(request);
+        std::string some;
+        socket.ReadSome(some, 1000);
+        linger reset{1, 0};
+        ::setsockopt(socket.Fd(), SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+    }
+    auto [status, seconds] = NormalRequest(port);
+    EXPECT_EQ(status, 200) << fixture.server.Log();
+    EXPECT_EQ(::kill(fixture.server.Pid(), 0), 0) << fixture.server.Log();
+}
+
 }  // namespace
