@@ -107,7 +107,7 @@ int main(int argc, char** argv) {
         ->add_option("--max-upload-bytes", settings.maxUploadBytes,
                      "Largest request body; larger ones get 413")
         ->capture_default_str();
-    serve->add_option("--threads", settings.threads, "Event-loop threads (0: one per core)")
+    serve->add_option("--threads", settings.threads, "Event-loop threads (0: one per core the process may run on)")
         ->capture_default_str();
     serve
         ->add_option("--max-connections", settings.maxConnections,

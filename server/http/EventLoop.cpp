@@ -37,8 +37,7 @@ std::int64_t SteadyMs() {
 std::string PeerAddress(const sockaddr_storage& peer) {
     char text[INET6_ADDRSTRLEN] = {};
     if (peer.ss_family == AF_INET) {
-        inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in&>(peer).sin_addr, text,
-                  sizeof text);
+        inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in&>(peer).sin_addr, text, sizeof text);
     } else if (peer.ss_family == AF_INET6) {
         inet_ntop(AF_INET6, &reinterpret_cast<const sockaddr_in6&>(peer).sin6_addr, text,
                   sizeof text);
@@ -181,6 +180,7 @@ void EventLoop::SetInterest(Connection& connection, std::uint32_t events) {
 
 void EventLoop::SetIdle(Connection& connection, bool idle) {
     if (idle == connection.inIdleList) return;
+    limits_.SetIdle(connection.Address(), idle);
     if (idle) {
         connection.idleEntry = idle_.insert(idle_.end(), connection.Id());
     } else {
@@ -213,6 +213,15 @@ bool EventLoop::EvictIdle(const std::string* address) {
     return false;
 }
 
+void EventLoop::MakeWayFor(const std::string& address) {
+    for (;;) {
+        auto bound = limits_.OverBound(address);
+        if (bound == ConnectionLimits::Bound::None) break;
+        if (!EvictIdle(bound == ConnectionLimits::Bound::Address ? &address : nullptr)) break;
+    }
+    Collect();
+}
+
 void EventLoop::Refuse(int fd) {
     [[maybe_unused]] auto sent = ::send(fd, kBusyAnswer, sizeof kBusyAnswer - 1, MSG_NOSIGNAL);
     ::close(fd);
@@ -241,14 +250,21 @@ void EventLoop::Accept(Listener& listener) {
         auto admission = limits_.TryAdmit(address);
         if (admission != ConnectionLimits::Admission::Admitted) {
             // Make room by closing the idle connection that has waited longest.
-            bool evicted = EvictIdle(admission == ConnectionLimits::Admission::AddressFull
-                                         ? &address
-                                         : nullptr);
+            bool evicted = EvictIdle(
+                admission == ConnectionLimits::Admission::AddressFull ? &address : nullptr);
             Collect();
-            if (!evicted ||
-                limits_.TryAdmit(address) != ConnectionLimits::Admission::Admitted) {
-                Refuse(fd);
-                continue;
+            if (!evicted || limits_.TryAdmit(address) != ConnectionLimits::Admission::Admitted) {
+                // The idle connections that could make way may belong to other loops (the
+                // kernel spreads connections over the loops as it likes, and a loop that ran
+                // first may hold every one of an address): admit the newcomer past the bound
+                // and have them close one.
+                if (limits_.TryAdmitInPlaceOfIdle(address) !=
+                    ConnectionLimits::Admission::Admitted) {
+                    Refuse(fd);
+                    continue;
+                }
+                for (EventLoop* sibling : siblings_)
+                    sibling->Post([sibling, address] { sibling->MakeWayFor(address); });
             }
         }
         int one = 1;

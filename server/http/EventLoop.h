@@ -31,6 +31,9 @@ class EventLoop {
     // Takes the listening socket over (closes it at the end).
     void AddListener(int fd, bool tls, bool probeOnly);
     void AddWatch(int fd, const std::function<void()>* onReady);
+    // The other loops of the server, asked to close an idle connection of theirs when this one
+    // admits a newcomer in its place (set before Run).
+    void SetSiblings(std::vector<EventLoop*> siblings) { siblings_ = std::move(siblings); }
 
     void Run();
     // Runs work on the loop's thread (from any thread).
@@ -63,6 +66,7 @@ class EventLoop {
     void Accept(Listener& listener);
     void Refuse(int fd);
     bool EvictIdle(const std::string* address);
+    void MakeWayFor(const std::string& address);
     void RunPosted();
     void Sweep();
     void UpdateClock();
@@ -76,6 +80,7 @@ class EventLoop {
     int wake_ = -1;
     int reserveFd_ = -1;
     std::vector<Listener> listeners_;
+    std::vector<EventLoop*> siblings_;
     std::vector<std::pair<int, const std::function<void()>*>> watches_;
     std::unordered_map<std::uint64_t, std::unique_ptr<Connection>> connections_;
     std::list<std::uint64_t> idle_;  // oldest first

@@ -115,8 +115,8 @@ TEST(ServerBinaryTest, EveryFatalEndLeavesALineSayingWhy) {
         SCOPED_TRACE(c.line);
         TempDir dir("wagtide-server-fatal");
         WriteContent(dir / "content");
-        ServerProcess server(dir.Path(), {"--http", "--content", (dir / "content").string(),
-                                          "--db", (dir / "uploads.sqlite3").string()});
+        ServerProcess server(dir.Path(), {"--http", "--content", (dir / "content").string(), "--db",
+                                          (dir / "uploads.sqlite3").string()});
         ASSERT_EQ(::kill(server.Pid(), c.signal), 0);
         EXPECT_NE(server.Stop(), 0);
         EXPECT_NE(server.Log().find(c.line), std::string::npos) << server.Log();
@@ -245,8 +245,7 @@ TEST(ServerBinaryTest, RefusesADatabaseItCannotUseAsMeant) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.db);
-        std::string command = "cd '" + dir.Path().string() + "' && " +
-                              ServerProcess::BinaryPath() +
+        std::string command = "cd '" + dir.Path().string() + "' && " + ServerProcess::BinaryPath() +
                               " serve --http --host 127.0.0.1 --port 0 --content content --db '" +
                               c.db + "' 2>&1; echo \"exit $?\"";
         std::string output = Output(command);
