@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <mutex>
 #include <string>
 #include <unordered_map>
@@ -41,10 +42,13 @@ class ConnectionLimits {
         return Admission::Admitted;
     }
 
-    void SetIdle(const std::string& address, bool idle) {
+    // Counts the connection as idle or not; returns the turn at which it went idle (turns
+    // grow by one for each connection gone idle).
+    std::uint64_t SetIdle(const std::string& address, bool idle) {
         std::lock_guard lock(mutex_);
+        if (idle) ++turn_;
         auto it = perAddress_.find(address);
-        if (it == perAddress_.end()) return;
+        if (it == perAddress_.end()) return turn_;
         if (idle) {
             ++it->second.idle;
             ++idleTotal_;
@@ -52,6 +56,13 @@ class ConnectionLimits {
             --it->second.idle;
             --idleTotal_;
         }
+        return turn_;
+    }
+
+    // The turn of the connection gone idle last.
+    std::uint64_t IdleTurn() const {
+        std::lock_guard lock(mutex_);
+        return turn_;
     }
 
     void Release(const std::string& address) {
@@ -87,6 +98,7 @@ class ConnectionLimits {
     mutable std::mutex mutex_;
     std::size_t total_ = 0;
     std::size_t idleTotal_ = 0;
+    std::uint64_t turn_ = 0;
     std::unordered_map<std::string, Count> perAddress_;
 };
 

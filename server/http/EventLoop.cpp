@@ -180,9 +180,9 @@ void EventLoop::SetInterest(Connection& connection, std::uint32_t events) {
 
 void EventLoop::SetIdle(Connection& connection, bool idle) {
     if (idle == connection.inIdleList) return;
-    limits_.SetIdle(connection.Address(), idle);
+    const std::uint64_t turn = limits_.SetIdle(connection.Address(), idle);
     if (idle) {
-        connection.idleEntry = idle_.insert(idle_.end(), connection.Id());
+        connection.idleEntry = idle_.insert(idle_.end(), IdleEntry{connection.Id(), turn});
     } else {
         idle_.erase(connection.idleEntry);
     }
@@ -202,9 +202,10 @@ void EventLoop::Collect() {
     open_.store(connections_.size(), std::memory_order_relaxed);
 }
 
-bool EventLoop::EvictIdle(const std::string* address) {
-    for (std::uint64_t id : idle_) {
-        auto it = connections_.find(id);
+bool EventLoop::EvictIdle(const std::string* address, std::uint64_t idleBefore) {
+    for (const IdleEntry& entry : idle_) {
+        if (entry.since >= idleBefore) return false;
+        auto it = connections_.find(entry.id);
         if (it == connections_.end()) continue;
         if (address != nullptr && it->second->Address() != *address) continue;
         it->second->Close();
@@ -213,11 +214,14 @@ bool EventLoop::EvictIdle(const std::string* address) {
     return false;
 }
 
-void EventLoop::MakeWayFor(const std::string& address) {
+void EventLoop::MakeWayFor(const std::string& address, std::uint64_t idleBefore) {
+    // Only connections idle since before the newcomer came: a later one (a newcomer of this
+    // loop's that has not spoken yet) has had no chance.
     for (;;) {
         auto bound = limits_.OverBound(address);
         if (bound == ConnectionLimits::Bound::None) break;
-        if (!EvictIdle(bound == ConnectionLimits::Bound::Address ? &address : nullptr)) break;
+        if (!EvictIdle(bound == ConnectionLimits::Bound::Address ? &address : nullptr, idleBefore))
+            break;
     }
     Collect();
 }
@@ -263,8 +267,9 @@ void EventLoop::Accept(Listener& listener) {
                     Refuse(fd);
                     continue;
                 }
+                const std::uint64_t turn = limits_.IdleTurn();
                 for (EventLoop* sibling : siblings_)
-                    sibling->Post([sibling, address] { sibling->MakeWayFor(address); });
+                    sibling->Post([sibling, address, turn] { sibling->MakeWayFor(address, turn); });
             }
         }
         int one = 1;
