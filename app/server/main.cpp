@@ -136,6 +136,18 @@ int main(int argc, char** argv) {
                      "Seconds an idle kept-alive connection stays open")
         ->capture_default_str();
     serve->add_flag("--access-log", settings.accessLog, "Log every request");
+    serve->add_option("--ops-token-file", settings.opsTokenFile,
+                      "Serve the operator's dashboard at /ops/ to holders of the token in this "
+                      "file (readable by its owner only)");
+    serve->add_option("--simulation", settings.simulationDir,
+                      "Folder of a simulation's output (wagtide-content simulate --out DIR): "
+                      "the dashboard draws its summary.json beside the real figures");
+    double opsSessionHours = settings.opsSessionSeconds / 3600.0;
+    serve
+        ->add_option("--ops-session-hours", opsSessionHours,
+                     "How long a dashboard sign-in lasts, in hours")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
     serve->add_option("--port-file", portFile,
                       "Write the port listened on to this file once serving");
 
@@ -178,6 +190,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         settings.database = *location;
+        settings.opsSessionSeconds = static_cast<int>(opsSessionHours * 3600);
         return Serve(settings, portFile);
     }
 
