@@ -291,7 +291,7 @@ class ContentChecker {
         }
         // Levels past the end of the table repeat its last step: a falling step would make
         // them need less and less, down to nothing.
-        if (curve.size() >= 2 && curve.back() < curve[curve.size() - 2]) {
+        if (curve.size() >= 2 && curve.back() > 0 && curve.back() < curve[curve.size() - 2]) {
             report.Add(
                 Path("player_puppy_starting_experience_required_for_level", curve.size() - 1),
                 "levels past the end of the table repeat its last step, so the last "

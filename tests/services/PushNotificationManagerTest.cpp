@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "ServiceFixture.h"
+#include "engine/core/Files.h"
 #include "engine/localization/Localization.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/services/DesktopNotifications.h"
@@ -29,9 +31,7 @@ class PushNotificationManagerTest : public ServiceFixture {
                       ->AddComponent<wagtide::PushNotificationManager>();
         manager->UseService(service);
     }
-    void Load() {
-        manager->LoadNotificationData(&gameData, &save.GetJsonPlayerData(), &save);
-    }
+    void Load() { manager->LoadNotificationData(&gameData, &save.GetJsonPlayerData(), &save); }
     std::vector<engine::RecordingNotifications::Scheduled> Titled(const std::string& term) {
         std::vector<engine::RecordingNotifications::Scheduled> found;
         for (const auto& s : service.ScheduledNotifications())
@@ -49,7 +49,8 @@ class PushNotificationManagerTest : public ServiceFixture {
     wagtide::PushNotificationManager* manager = nullptr;
 };
 
-TEST_F(PushNotificationManagerTest, TheEnergyReminderFiresWhenEnergyIsFullOrInAnHourWhenNearlyFull) {
+TEST_F(PushNotificationManagerTest,
+       TheEnergyReminderFiresWhenEnergyIsFullOrInAnHourWhenNearlyFull) {
     struct Case {
         int energy;
         std::int64_t delay;
@@ -65,7 +66,8 @@ TEST_F(PushNotificationManagerTest, TheEnergyReminderFiresWhenEnergyIsFullOrInAn
         ASSERT_EQ(energy.size(), 1u) << c.energy;
         EXPECT_EQ(energy[0].notification.fireTime, Now() + c.delay) << c.energy;
         EXPECT_EQ(energy[0].channelId, "default_channel");
-        EXPECT_EQ(PushNotificationManagerAndroid::EnergyReminderDelay(c.energy, kReplenish), c.delay);
+        EXPECT_EQ(PushNotificationManagerAndroid::EnergyReminderDelay(c.energy, kReplenish),
+                  c.delay);
         engine::Scenes().BroadcastPause(false);
     }
 }
@@ -113,8 +115,8 @@ TEST_F(PushNotificationManagerTest, TheDesktopListOutlivesTheRunAndShowsDueRemin
     {
         engine::DesktopNotifications desktop(folder);
         desktop.RegisterChannel({"default_channel", "Default Channel", "", {}});
-        firstId = desktop.Schedule({"Energy is full!", "Come back", "app_icon_small", "puppy3", 1000},
-                                   "default_channel");
+        firstId = desktop.Schedule(
+            {"Energy is full!", "Come back", "app_icon_small", "puppy3", 1000}, "default_channel");
         desktop.Schedule({"Later", "b", "", "", 5000}, "default_channel");
         const int cancelled = desktop.Schedule({"Gone", "c", "", "", 900}, "default_channel");
         desktop.Cancel(cancelled);
@@ -143,8 +145,36 @@ TEST_F(PushNotificationManagerTest, TheDesktopListOutlivesTheRunAndShowsDueRemin
     EXPECT_TRUE(engine::DesktopNotifications(folder).ScheduledNotifications().empty());
 }
 
+TEST_F(PushNotificationManagerTest,
+       TheDesktopListIsWrittenOncePerMomentOfChangesAndNotWhenUnchanged) {
+    const auto file = deviceDir.Path() / engine::DesktopNotifications::kFileName;
+    const auto fileText = [&] { return engine::Files::ReadText(file).value_or(""); };
+    engine::DesktopNotifications desktop(deviceDir.Path());
+    desktop.RegisterChannel({"default_channel", "Default Channel", "", {}});
+    desktop.Schedule({"a", "b", "", "", 5000}, "default_channel");
+    desktop.Poll(100);
+    const std::string first = fileText();
+    ASSERT_NE(first.find("\"a\""), std::string::npos);
+
+    // A start cancels everything and schedules again: nothing is written until the next poll.
+    desktop.CancelAll();
+    desktop.Schedule({"c", "d", "", "", 6000}, "default_channel");
+    desktop.Schedule({"e", "f", "", "", 7000}, "default_channel");
+    EXPECT_EQ(fileText(), first);
+    desktop.Poll(101);
+    const std::string second = fileText();
+    EXPECT_EQ(second.find("\"a\""), std::string::npos);
+    EXPECT_NE(second.find("\"e\""), std::string::npos);
+
+    // Polls that change nothing leave the file alone.
+    std::filesystem::remove(file);
+    desktop.Poll(102);
+    EXPECT_FALSE(std::filesystem::exists(file));
+}
+
 TEST_F(PushNotificationManagerTest, ABrokenDesktopListIsLoggedAndStartsEmpty) {
-    engine::Files::WriteTextAtomically(deviceDir / engine::DesktopNotifications::kFileName, "{oops");
+    engine::Files::WriteTextAtomically(deviceDir / engine::DesktopNotifications::kFileName,
+                                       "{oops");
     engine::LogCapture log;
     engine::DesktopNotifications desktop(deviceDir.Path());
     EXPECT_TRUE(desktop.ScheduledNotifications().empty());
