@@ -183,4 +183,54 @@ TEST_F(PushNotificationManagerTest, ABrokenDesktopListIsLoggedAndStartsEmpty) {
     EXPECT_GE(desktop.Schedule({"a", "b", "", "", 1}, "default_channel"), 1);
 }
 
+TEST_F(PushNotificationManagerTest,
+       DesktopIdsPastTheIntegerRangeAreRenumberedAndBadEntriesDropped) {
+    const struct {
+        const char* name;
+        std::string text;
+        std::size_t kept;
+    } cases[] = {
+        {"an id past the range of int",
+         R"({"nextId": 3, "scheduled": [{"id": 99999999999, "channel": "c", "title": "t",
+             "text": "x", "fireTime": 10}, {"id": 2, "channel": "c", "title": "u", "text": "y",
+             "fireTime": 20}]})",
+         2},
+        {"ids and next id at the top of the range",
+         R"({"nextId": 2147483647, "scheduled": [{"id": 2147483647, "channel": "c",
+             "title": "t", "text": "x", "fireTime": 10}, {"id": -5, "channel": "c", "title": "t",
+             "text": "x", "fireTime": 10}]})",
+         2},
+        {"fractional, huge and wrongly typed members",
+         R"({"nextId": 1e300, "scheduled": [{"id": 1.5, "channel": "c", "title": "t",
+             "text": "x", "fireTime": 1e300}, {"id": 4, "channel": 7, "title": "t", "text": "x",
+             "fireTime": 1}, {"id": 5, "channel": "c", "title": "t", "text": "x",
+             "fireTime": 18446744073709551615}, {"id": 6, "channel": "c", "title": "t",
+             "text": "x", "fireTime": 30}]})",
+         1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Files::WriteTextAtomically(deviceDir / engine::DesktopNotifications::kFileName,
+                                           c.text);
+        engine::DesktopNotifications desktop(deviceDir.Path());
+        const auto& kept = desktop.ScheduledNotifications();
+        ASSERT_EQ(kept.size(), c.kept);
+        for (const auto& entry : kept) {
+            EXPECT_GE(entry.id, 1);
+            EXPECT_EQ(std::count_if(kept.begin(), kept.end(),
+                                    [&](const auto& other) { return other.id == entry.id; }),
+                      1)
+                << "ids stay unique";
+        }
+        desktop.RegisterChannel({"c", "C", "", {}});
+        const int next = desktop.Schedule({"a", "b", "", "", 1}, "c");
+        EXPECT_GE(next, 1);
+        for (const auto& entry : kept) {
+            if (&entry != &kept.back()) {
+                EXPECT_NE(entry.id, next);
+            }
+        }
+    }
+}
+
 }  // namespace
