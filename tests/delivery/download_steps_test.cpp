@@ -240,7 +240,7 @@ TEST(StoredManifestTest, AnUnreadableDeviceCopyFallsBackToTheBuiltInCopy) {
     device.WriteDevice("list_last_updates", "{\"wagtideMapLastUpdate\": ");
     engine::LogCapture log;
     auto manifest = wagtide::ReadStoredManifest(device.Reader(), baseUrls);
-    EXPECT_EQ(manifest.WagtideMapLastUpdate, 1);
+    EXPECT_EQ(manifest.WagtideMapLastUpdate, deliverytest::BuiltInVersion("wagtideMapLastUpdate"));
     EXPECT_EQ(manifest.JsonId, "list_last_updates");
     EXPECT_TRUE(log.ContainsError("using the built-in copy"));
 }
@@ -259,7 +259,8 @@ TEST(StoredManifestTest, AHostileDeviceCopyFallsBackToTheBuiltInCopy) {
         device.WriteDevice("list_last_updates", copy);
         engine::LogCapture log;
         auto manifest = wagtide::ReadStoredManifest(device.Reader(), baseUrls);
-        EXPECT_EQ(manifest.WagtideMapLastUpdate, 1);
+        EXPECT_EQ(manifest.WagtideMapLastUpdate,
+                  deliverytest::BuiltInVersion("wagtideMapLastUpdate"));
         EXPECT_TRUE(log.ContainsError("using the built-in copy"));
     }
 }
