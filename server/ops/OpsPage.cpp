@@ -281,6 +281,7 @@ button { font-size: 18px; padding: 10px 18px; border-radius: 10px; border: 0; ba
 <form method="post" action="/ops/signin"><h1>Wagtide operations</h1>
 <p>)" << EscapeXml(message)
         << R"(</p>
+<input type="text" name="user" value="operator" autocomplete="username" hidden>
 <label>Operator's token <input type="password" name="token" autocomplete="current-password" autofocus></label>
 <button type="submit">Sign in</button></form></body></html>
 )";
@@ -389,8 +390,10 @@ section h2 { margin: 4px 0 8px; font-size: 19px; }
 svg { width: 100%; height: auto; display: block; }
 .scroll { overflow-x: auto; max-height: 420px; overflow-y: auto; }
 table { border-collapse: collapse; font-size: 14px; width: 100%; }
-th, td { text-align: left; padding: 4px 6px; border-bottom: 1px solid #EADCC8; vertical-align: top; }
-td { overflow-wrap: anywhere; }
+th, td { text-align: left; padding: 4px 6px; border-bottom: 1px solid #EADCC8; vertical-align: top; white-space: nowrap; }
+table[data-table="feedback"] td:last-child { white-space: normal; overflow-wrap: anywhere; min-width: 14em; }
+.chart { overflow-x: auto; }
+@media (max-width: 640px) { main { padding: 6px; } section { padding: 8px; } .chart svg { min-width: 600px; } }
 .csv { margin: 4px 0 0; font-size: 13px; }
 .note { font-size: 14px; }
 </style></head><body>
@@ -412,7 +415,14 @@ td { overflow-wrap: anywhere; }
         << EscapeXml(simulation ? "simulated: " + simulation->label : simulationNote)
         << "</p></header>\n<main>\n";
 
-    const auto section = [&](const std::string& title, const std::string& body) {
+    // On a phone each chart keeps a readable size and scrolls sideways in its frame.
+    const auto section = [&](const std::string& title, std::string body) {
+        for (std::size_t at = body.find("<svg "); at != std::string::npos;
+             at = body.find("<svg ", at + 30))
+            body.insert(at, "<div class=\"chart\">");
+        for (std::size_t at = body.find("</svg>\n"); at != std::string::npos;
+             at = body.find("</svg>\n", at + 7))
+            body.insert(at + 6, "</div>");
         out << "<section><h2>" << EscapeXml(title) << "</h2>\n" << body << "</section>\n";
     };
     const auto table = [&](const std::string& name) {
