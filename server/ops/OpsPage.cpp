@@ -136,6 +136,9 @@ std::optional<SimulationCurves> ReadSimulationSummary(const std::string& text, s
             } catch (...) {
             }
         }
+    if (auto it = j.find("mapNodesFunnel"); it != j.end() && it->is_array())
+        for (const json& share : *it)
+            if (share.is_number()) curves.mapNodesFunnel.push_back(share.get<double>());
     return curves;
 }
 
@@ -193,6 +196,31 @@ std::vector<OpsTable> OpsTables(const OpsFigures& figures, const SimulationCurve
             {NodeName(key.second), std::to_string(count), Share(count, figures.devices)});
     }
     tables.push_back(std::move(map));
+
+    OpsTable progressFunnel{"mapprogress",
+                            "Devices with at least n map nodes restored",
+                            {"nodes", "devices", "share", "simulated share"},
+                            {}};
+    {
+        const auto& nodes = Buckets(figures, "nodes", 0);
+        const std::int64_t most = nodes.empty() ? 0 : nodes.rbegin()->first;
+        const std::int64_t simulated =
+            simulation ? static_cast<std::int64_t>(simulation->mapNodesFunnel.size()) : 0;
+        for (std::int64_t atLeast = 1; atLeast <= std::max(most, simulated) && atLeast <= 200;
+             ++atLeast) {
+            std::int64_t count = 0;
+            for (const auto& [bucket, devices] : nodes)
+                if (bucket >= atLeast) count += std::max<std::int64_t>(devices, 0);
+            progressFunnel.rows.push_back(
+                {std::to_string(atLeast), std::to_string(count), Share(count, figures.devices),
+                 atLeast <= simulated
+                     ? Fixed(100 *
+                             simulation->mapNodesFunnel[static_cast<std::size_t>(atLeast - 1)]) +
+                           " %"
+                     : std::string("-")});
+        }
+    }
+    tables.push_back(std::move(progressFunnel));
 
     OpsTable minutes{"minutes",
                      "Median play minutes to a level",
@@ -362,6 +390,20 @@ std::string OpsPageHtml(const OpsFigures& figures, const OpsQuery& query,
             nodeBars.values.push_back(share);
         }
     }
+    std::vector<std::string> progressLabels;
+    BarSeries progressReal{"players", kReal, {}}, progressSimulated{"simulated", kSimulated, {}};
+    if (const OpsTable* t = Find(tables, "mapprogress"))
+        for (const auto& row : t->rows) {
+            if (progressLabels.size() >= 40) break;
+            progressLabels.push_back(row[0]);
+            const auto percent = [](const std::string& cell) {
+                return cell == "-" ? 0.0 : std::atof(cell.c_str());
+            };
+            progressReal.values.push_back(percent(row[2]));
+            progressSimulated.values.push_back(percent(row[3]));
+        }
+    std::vector<BarSeries> progressSeries{progressReal};
+    if (simulation) progressSeries.push_back(progressSimulated);
     LineSeries coinLine{"median coins", kReal, {}}, gemLine{"median gems", kSimulated, {}};
     for (const auto& [level, count] : Buckets(figures, "level", 0)) {
         if (count <= 0) continue;
@@ -448,7 +490,11 @@ table[data-table="feedback"] td:last-child { white-space: normal; overflow-wrap:
             BarChartSvg({"Tutorial funnel", "step", "devices (%)"}, stepLabels, {stepBars}) +
                 table("tutorial") + table("progress"));
     section("Map", BarChartSvg({"Map funnel", "area.node", "devices (%)"}, nodeLabels, {nodeBars}) +
-                       table("map"));
+                       table("map") +
+                       BarChartSvg({"Map progress, beside the simulation",
+                                    "at least this many nodes restored", "devices (%)"},
+                                   progressLabels, progressSeries) +
+                       table("mapprogress"));
     {
         auto [labels, series] = lastDays(dayLabels, {purchases, ads});
         section("Economy",

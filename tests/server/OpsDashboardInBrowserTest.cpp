@@ -129,7 +129,7 @@ TEST(OpsDashboardInBrowserTest, PageLoadsCleanAndShowsTheCharts) {
               0)
         << Read(temp / "dom.log");
     const std::string dom = Read(temp / "dom.html");
-    EXPECT_EQ(Count(dom, "<svg"), 8u) << dom.substr(0, 2000);
+    EXPECT_EQ(Count(dom, "<svg"), 9u) << dom.substr(0, 2000);
     EXPECT_NE(dom.find("simulated"), std::string::npos);
     EXPECT_EQ(dom.find("<script"), std::string::npos);
     const std::string log = Read(temp / "dom.log");
