@@ -302,6 +302,12 @@ bool OpsSummaries::LoadMark() {
 }
 
 void OpsSummaries::Loop() {
+    // Reading uploads into the summaries (parsing every save) waits for a core that has
+    // nothing else to do: taking uploads always comes first, and the summaries catch up in the
+    // gaps between bursts.
+    sched_param idle{};
+    if (pthread_setschedparam(pthread_self(), SCHED_IDLE, &idle) != 0)
+        spdlog::debug("dashboard summaries: cannot run at idle priority");
     for (;;) {
         {
             std::unique_lock lock(wakeMutex_);

@@ -320,6 +320,9 @@ TEST_P(OpsDashboardTest, CountsRetentionAndFunnelsFollowTheUploads) {
     EXPECT_EQ(since->body.find(DayText(d0 + 1)), std::string::npos);
     EXPECT_NE(since->body.find(DayText(d0 + 7)), std::string::npos);
     EXPECT_EQ(Authorized("/ops/?since=yesterday")->status, 400);
+    auto sinceCsv = CsvRows(Authorized("/ops/players.csv?since=" + DayText(d0 + 2))->body);
+    EXPECT_EQ(sinceCsv.count(DayText(d0 + 1)), 0u);
+    EXPECT_EQ(sinceCsv.count(DayText(d0 + 2)), 1u);
 }
 
 TEST_P(OpsDashboardTest, FeedbackFromPlayersShowsAsTextAndCanBeSearched) {
