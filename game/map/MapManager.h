@@ -6,6 +6,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+#include "game/map/MapNodeClaim.h"
 #include "game/map/MapTypes.h"
 
 namespace engine {
@@ -39,6 +40,8 @@ class TimeManager;
 // The map: loads the area scenes across frames, reconciles every area with the save, runs the
 // node and area states (unlocking, markers, the completion chain), the area introduction, and
 // the details panel's claim. One per main scene, living and dying with it.
+class SelfOpeningPopUps;
+
 class MapManager : public engine::Component {
   public:
     static constexpr const char* kTag = "MapManager";
@@ -110,6 +113,8 @@ class MapManager : public engine::Component {
     std::vector<engine::SceneObject*> pictureRoots;
     // Whether another pop-up is open (the introduction waits until it closes).
     std::function<bool()> otherPopUpShown;
+    // Where an introduction that opens by itself waits its turn (the tutorial may hold it).
+    SelfOpeningPopUps* selfOpeningPopUps = nullptr;
 
     // References handed over by LoadMap.
     GameData* gameData = nullptr;
@@ -145,11 +150,15 @@ class MapManager : public engine::Component {
 
   private:
     void LoadNextMapAreaScene(int sceneIndex);
-    void UnlockMapArea(int mapAreaId);
     void ReunlockAfterCompletedNodes();
     void SetMapAreaNodeMarker(MapAreaNodeMarkerManager* marker, MapAreaNodeManager* node);
     bool IsActiveNode(const MapAreaNodeManager* node) const;
-    bool BoardHoldsRequiredItems(const MapAreaNodeManager* node) const;
+    MapNodeClaim Claims();
+    // The views of what a claim or an opening did: the areas' looks and introductions, the
+    // opened nodes' markers, the buildings, the board's marks.
+    void ShowOpened(const MapNodeClaimed& opened);
+    // The save holds the claim: the marker goes, the save is written, the animation plays.
+    void ShowClaimed(MapAreaNodeManager* node, const MapNodeClaimed& claimed);
     void ShowIntroduction(int mapAreaId);
     void RaiseProgress();
     void PrepareMapPictures();

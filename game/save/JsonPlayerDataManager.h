@@ -180,9 +180,11 @@ class JsonPlayerDataManager {
     void SetMapAreaCompleted(int mapAreaId, bool mapAreaCompleted);  // writes the file
     void SetMapAreaRewardClaimed(int mapAreaId, bool rewardClaimed);
     void SetMapAreaNodeRead(int mapAreaId, bool read);
-    void SetMapAreaNodeState(int mapAreaId, int mapAreaNodeId, bool mapAreaNodeCompleted,
-                             bool mapAreaNodeRewardClaimed, bool mapAreaNodeActive,
-                             bool mapAreaNodeNextAreaUnlock, bool mapAreaNodeUnlocked);
+    // A node the player can claim now: unlocked and active, listed in the area's unlocked nodes.
+    void OpenMapAreaNode(int mapAreaId, int mapAreaNodeId);
+    // A claimed node: restored, its reward and follow-ups given, no longer active; recorded as
+    // the analytics event "MapArea<area>Node<node>".
+    void RestoreMapAreaNode(int mapAreaId, int mapAreaNodeId);
 
     // --- Buildings (building n at position n) ---
     void AddPlayerBuilding(const PlayerBuilding& playerBuilding);

@@ -63,12 +63,12 @@
 #include "game/scenes/ThemeMusic.h"
 #include "game/scenes/TopBarView.h"
 #include "game/services/AudioManager.h"
+#include "game/services/InternetCheck.h"
 #include "game/services/StatisticsUploadManager.h"
 #include "game/services/notifications/PushNotificationManager.h"
 #include "game/settings/SettingsNames.h"
 #include "game/settings/SettingsScreenView.h"
 #include "game/startup/GameManager.h"
-#include "game/startup/InternetCheck.h"
 #include "game/store/StoreLoader.h"
 #include "game/store/StoreManager.h"
 #include "game/store/StoreNames.h"
@@ -85,6 +85,7 @@
 #include "game/ui/UiPanel.h"
 #include "game/ui/popups/PopUpManager.h"
 #include "game/ui/popups/PopUpMessage.h"
+#include "game/ui/popups/SelfOpeningPopUps.h"
 
 namespace wagtide {
 namespace {
@@ -136,6 +137,7 @@ struct Managers {
     MapBuildingManager* mapBuildings = nullptr;
     ToolShedManager* toolShed = nullptr;
     PopUpManager* popUp = nullptr;
+    SelfOpeningPopUps* selfOpeningPopUps = nullptr;
 };
 
 template <class T>
@@ -166,6 +168,11 @@ Managers CreateManagers() {
     m.toolShed = AddManager<ToolShedManager>(root, MainSceneNames::kToolShed);
     m.mapBuildings->mapBuildings = {m.toolShed};
     m.popUp = AddManager<PopUpManager>(root, PopUpManager::kObjectName);
+    // The wheel, the level-up panel and the map's introductions open by themselves: they wait
+    // while the tutorial's step points at something they would cover.
+    m.selfOpeningPopUps = AddManager<SelfOpeningPopUps>(root, "SelfOpeningPopUps");
+    m.wheel->selfOpeningPopUps = m.selfOpeningPopUps;
+    m.currency->selfOpeningPopUps = m.selfOpeningPopUps;
     return m;
 }
 
@@ -279,15 +286,13 @@ void AssignBoard(const MergeBoard& board, SelectionManager& selection, MainScene
     dragAndDrop.puppyPanelEventHandler = puppyDrop;
 }
 
-void AssignProgression(const Managers& m, MergeItemAnimationManager* animations,
-                       engine::WallClock& clock, AudioManager* audio) {
+void AssignProgression(const Managers& m, engine::WallClock& clock, AudioManager* audio) {
     m.currency->currencyViewManager = m.currencyView;
     m.currency->sounds = audio;
     if (engine::Engine* engine = engine::Engine::Current()) {
         m.currency->device = &engine->GetBackend().Platform();
     }
     m.experience->experienceViewManager = m.experienceView;
-    m.experience->mergeItemAnimationManager = animations;
     m.time->wallClock = &clock;
 }
 
@@ -492,7 +497,9 @@ MapScreen BuildMap(GameContext& context, const Layers& layers, const Managers& m
                                      kMapButtonColumnSize);
     parts.badge = managers.experienceView->nonPopUpBadge;
     parts.gameData = &services.gameData;
-    parts.mapAreaSceneCount = RegisterMapAreaScenes(context.files.ResourcePath() / "scenes");
+    const MapAreaScenes scenes = RegisterMapAreaScenes(context.files.ResourcePath() / "scenes");
+    parts.mapAreaSceneCount = scenes.count;
+    parts.mapSize = scenes.mapSize;
     for (int id = 0; id < parts.mapAreaSceneCount; ++id)
         services.gameData.mapAreaImages.push_back("map_area_" + std::to_string(id));
     const MapScreen map = BuildMapScreen(parts);
@@ -531,12 +538,18 @@ void BuildTutorial(const Layers& layers, const Managers& managers, const MapScre
                    const PuppyPanel& puppyPanel) {
     TutorialScreenParts parts;
     parts.topBand = layers.top;
-    parts.bottomBand = layers.bottom;
+    parts.screenWidth = kScreenWidth;
+    parts.bottomBandHeight = kBottomBandHeight;
     parts.instructionAt = kSelectionPanelAt;
     parts.instructionSize = kSelectionPanelSize;
     TutorialManager& tutorial = *BuildTutorialScreen(parts);
     GameManager& game = *managers.game;
     game.tutorialManager = &tutorial;
+    map.mapManager->selfOpeningPopUps = managers.selfOpeningPopUps;
+    TutorialManager* holder = &tutorial;
+    managers.selfOpeningPopUps->hold = [holder](SelfOpeningPopUp kind) {
+        return holder->HoldsSelfOpening(kind);
+    };
     tutorial.toMapButton = map.mapManager->toMapButton;
     tutorial.toMergeScreenButton = map.boardButton;
     tutorial.tasksPanelButton = map.tasksButton;
@@ -548,7 +561,6 @@ void BuildTutorial(const Layers& layers, const Managers& managers, const MapScre
     if (SceneObject* gems = layers.top->FindChild(StoreNames::kGemsPlusButton))
         tutorial.moreStoreOpeners.push_back(gems);
     tutorial.settingsButton = ButtonNamed(layers.middle, SettingsNames::kSettingsButton);
-    tutorial.badgeButton = ButtonNamed(layers.top, MainSceneNames::kLevelBadge);
     tutorial.gemSection = layers.top->FindChild(MainSceneNames::kGemsCounter);
     tutorial.coinSection = layers.top->FindChild(MainSceneNames::kCoinsCounter);
     tutorial.energySection = layers.top->FindChild(MainSceneNames::kEnergyCounter);
@@ -604,7 +616,7 @@ void BuildMainScene(engine::Scene& /*scene*/, GameContext& context) {
     BuildPopUpPanel(layers.popUps, *managers.popUp);
 
     AssignBoard(board, *selection, *services, inventoryDrop, puppyPanel.drop, audio);
-    AssignProgression(managers, board.mergeItemAnimationManager, context.wallClock, audio);
+    AssignProgression(managers, context.wallClock, audio);
     AssignMonetization(managers, context);
     AssignGameManager(managers, board, *selection, *readyToSpawn, *services);
     AssignServices(managers, *services, context);
