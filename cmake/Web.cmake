@@ -28,7 +28,7 @@ include_directories(BEFORE SYSTEM ${CMAKE_SOURCE_DIR}/app/web/include)
 add_link_options(-fexceptions -mtail-call)
 
 file(GLOB_RECURSE WEB_ENGINE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/engine/*.cpp)
-list(FILTER WEB_ENGINE_SOURCES EXCLUDE REGEX "/engine/headless/|/engine/web/CurlWeb.cpp$")
+list(FILTER WEB_ENGINE_SOURCES EXCLUDE REGEX "/engine/headless/|/engine/web/CurlWeb.cpp$|/PageHooks.cpp$")
 add_library(wagtide_engine STATIC ${WEB_ENGINE_SOURCES})
 target_include_directories(wagtide_engine PUBLIC ${CMAKE_SOURCE_DIR})
 target_link_libraries(wagtide_engine PUBLIC nlohmann_json::nlohmann_json wagtide_web_sdl)
@@ -39,7 +39,9 @@ target_link_libraries(wagtide_game PUBLIC wagtide_engine)
 target_compile_definitions(wagtide_game PUBLIC WAGTIDE_DEFAULT_CONTENT_DIR="/content"
   WAGTIDE_DEFAULT_ASSETS_DIR="/assets")
 
+# The page hooks nothing calls from C++ are linked in whole (a library would drop them).
 add_executable(wagtide ${CMAKE_SOURCE_DIR}/app/web/WebGame.cpp
+  ${CMAKE_SOURCE_DIR}/engine/browser/PageHooks.cpp
   ${CMAKE_SOURCE_DIR}/app/wagtide/NotificationPump.cpp)
 target_link_libraries(wagtide PRIVATE wagtide_game)
 

@@ -94,6 +94,11 @@ bool ContentServer::Start(std::string& error) {
         spdlog::warn("no content can be served until {} holds a sound content set",
                      settings_.contentDir.string());
 
+    if (!settings_.webDir.empty()) {
+        if (!web_.Load(settings_.webDir, error)) return false;
+        spdlog::info("the browser version's {} files are served at /play/", web_.FileCount());
+    }
+
     store_ = UploadStore::Open(settings_.database, error);
     if (!store_) return false;
 
@@ -199,6 +204,10 @@ http::HttpHandler::Screening ContentServer::Screen(const HttpRequest& request,
             IsGetOrHead(request)
                 ? HtmlPage(path == kTermsOfUsePath ? kTermsOfUsePage : kPrivacyPolicyPage)
                 : MethodNotAllowed("GET, HEAD");
+        return screening;
+    }
+    if (web_.Loaded() && WebSite::Owns(path)) {
+        screening.answer = web_.Serve(request);
         return screening;
     }
     const std::string_view prefix = kContentPrefix;

@@ -2,6 +2,7 @@
 
 #include "server/ContentLibrary.h"
 #include "server/ServerSettings.h"
+#include "server/WebSite.h"
 #include "server/http/HttpHandler.h"
 
 #include <memory>
@@ -17,7 +18,8 @@ class TlsContext;
 
 // The content server: GET of the content files under "/wagtidejsons/1.1.1/" (from memory), the
 // form upload "/wagtidejsons/phptest/test.php" into the uploads database, and the probe page at
-// "/" and "/probe". Nothing else is reachable.
+// "/" and "/probe", and the browser version's site under "/play/" when a folder was given.
+// Nothing else is reachable.
 class ContentServer : private http::HttpHandler {
   public:
     ContentServer(ServerSettings settings, ContentValidator validator);
@@ -51,6 +53,7 @@ class ContentServer : private http::HttpHandler {
 
     ServerSettings settings_;
     ContentLibrary library_;
+    WebSite web_;
     std::unique_ptr<UploadStore> store_;
     std::unique_ptr<http::TlsContext> tls_;
     std::unique_ptr<http::HttpServer> server_;

@@ -92,12 +92,14 @@ bool LoadScript(WebGame& game, const std::string& address) {
 
 void PlayScript(WebGame& game) {
     game.scriptPlayed = true;
+    game.web.SetSynchronous(true);
     engine::ScriptPlayer::Settings settings;
     settings.screenshotFolder = "/screenshots";
     engine::Files::EnsureDirectory(settings.screenshotFolder);
     engine::ScriptPlayer player(*game.engine, *game.input, game.manualClock, settings);
     const bool ok = player.Play(*game.script);
     engine::Log::Info(ok ? "script: played to its end" : "script: stopped early");
+    game.web.SetSynchronous(false);
     engine::ReportScriptEnd(ok);
 }
 

@@ -76,6 +76,31 @@ mergeInto(LibraryManager.library, {
     return wagtideText(text);
   },
 
+  // A whole request made synchronously (scripted runs); like wagtide_fetch_blocking but with a
+  // body, a form post and the size cap.
+  wagtide_fetch_synchronous__deps: ['$wagtideText'],
+  wagtide_fetch_synchronous: function (url, body, isPost, maxBytes, status) {
+    let text = '';
+    let code = 0;
+    try {
+      const x = new XMLHttpRequest();
+      x.open(isPost ? 'POST' : 'GET', UTF8ToString(url), false);
+      if (isPost) x.setRequestHeader('Content-Type', 'application/x-www-form-urlencoded');
+      x.send(isPost ? UTF8ToString(body) : null);
+      code = x.status;
+      text = code === 0 ? 'no response' : String(x.responseText || '');
+      if (text.length > maxBytes) {
+        code = 0;
+        text = 'body over the size cap';
+      }
+    } catch (e) {
+      code = 0;
+      text = String((e && e.message) || e);
+    }
+    HEAP32[status >> 2] = code;
+    return wagtideText(text);
+  },
+
   // 0: the page's folder address, 1: its origin with a slash, 2: the query parameter name.
   wagtide_page_text__deps: ['$wagtideText'],
   wagtide_page_text: function (which, name) {

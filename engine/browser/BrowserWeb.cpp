@@ -32,6 +32,8 @@ extern "C" {
 void wagtide_fetch_start(int id, const char* url, const char* body, int isPost, int timeoutMs,
                          int maxBytes);
 char* wagtide_fetch_blocking(const char* url, int maxBytes, int* status);
+char* wagtide_fetch_synchronous(const char* url, const char* body, int isPost, int maxBytes,
+                                int* status);
 char* wagtide_page_text(int which, const char* name);
 }
 
@@ -60,6 +62,14 @@ std::shared_ptr<WebRequest> BrowserWeb::Start(const std::string& url, const std:
     auto request = std::make_shared<WebRequest>(url);
     const int id = nextId_++;
     pending_.emplace(id, request);
+    if (settings_.synchronous) {
+        int status = 0;
+        std::string text =
+            TakeText(wagtide_fetch_synchronous(url.c_str(), body ? body->c_str() : "", body ? 1 : 0,
+                                               static_cast<int>(settings_.maxBodyBytes), &status));
+        Arrived(id, status, std::move(text));
+        return request;
+    }
     wagtide_fetch_start(id, url.c_str(), body ? body->c_str() : "", body ? 1 : 0,
                         static_cast<int>(settings_.transferTimeoutMs),
                         static_cast<int>(settings_.maxBodyBytes));

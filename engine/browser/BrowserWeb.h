@@ -15,6 +15,10 @@ struct BrowserWebSettings {
     long transferTimeoutMs = 30'000;
     // Larger bodies end the request with a connection error.
     std::size_t maxBodyBytes = 8 * 1024 * 1024;
+    // Every request is made synchronously and answered at the next Poll(): for a scripted run,
+    // which plays its frames without giving the page back its event loop (fetch's answers could
+    // not arrive).
+    bool synchronous = false;
 };
 
 // The web service on the browser's fetch. The page answers asynchronously between frames; the
@@ -25,6 +29,7 @@ struct BrowserWebSettings {
 class BrowserWeb final : public Web {
   public:
     explicit BrowserWeb(BrowserWebSettings settings = {});
+    void SetSynchronous(bool synchronous) { settings_.synchronous = synchronous; }
     ~BrowserWeb() override;
     BrowserWeb(const BrowserWeb&) = delete;
     BrowserWeb& operator=(const BrowserWeb&) = delete;

@@ -195,7 +195,7 @@ class Page:
         if not self._loaded.wait(timeout):
             raise BrowserError("the page did not load again in %ss" % timeout)
 
-    def evaluate(self, expression, timeout=60):
+    def evaluate(self, expression, timeout=180):
         result = self.send("Runtime.evaluate", {
             "expression": expression, "awaitPromise": True, "returnByValue": True}, timeout)
         if "exceptionDetails" in result:
