@@ -66,7 +66,11 @@ struct LargeSave {
             manager.AddMapArea();
             for (int node = 0; node < 10; ++node) {
                 manager.AddMapAreaNode(area, node < 5);
-                manager.SetMapAreaNodeState(area, node, node < 3, node < 3, true, false, node < 5);
+                if (node < 3) {
+                    manager.RestoreMapAreaNode(area, node);
+                } else if (node < 5) {
+                    manager.OpenMapAreaNode(area, node);
+                }
             }
         }
         for (int day = 0; day < 60; ++day)

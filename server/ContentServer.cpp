@@ -8,6 +8,7 @@
 #include "server/UploadStore.h"
 #include "server/http/HttpServer.h"
 #include "server/http/TlsContext.h"
+#include "server/ops/OpsDashboard.h"
 
 #include <spdlog/spdlog.h>
 
@@ -98,9 +99,21 @@ bool ContentServer::Start(std::string& error) {
         if (!web_.Load(settings_.webDir, error)) return false;
         spdlog::info("the browser version's {} files are served at /play/", web_.FileCount());
     }
+    if (!settings_.opsTokenFile.empty()) {
+        auto access = OpsAccess::FromTokenFile(settings_.opsTokenFile, error);
+        if (!access) return false;
+        access->SetSessionSeconds(settings_.opsSessionSeconds);
+        dashboard_ = std::make_unique<OpsDashboard>(std::move(*access), settings_.database,
+                                                    settings_.simulationDir, !settings_.plainHttp);
+    }
 
     store_ = UploadStore::Open(settings_.database, error);
     if (!store_) return false;
+    if (dashboard_ && !dashboard_->Start(error)) {
+        store_.reset();
+        dashboard_.reset();
+        return false;
+    }
 
     http::HttpServerSettings http;
     http.host = settings_.host;
@@ -126,6 +139,7 @@ bool ContentServer::Start(std::string& error) {
         server_->WatchFd(watch, [this] { library_.OnChangeNotice(); });
     if (!server_->Start(error)) {
         server_.reset();
+        dashboard_.reset();
         store_.reset();
         return false;
     }
@@ -136,6 +150,10 @@ bool ContentServer::Start(std::string& error) {
                  settings_.contentDir.string(), settings_.database.Describe());
     if (settings_.probePort >= 0)
         spdlog::info("probe page on http://{}:{}/probe", settings_.host, probePort_);
+    if (dashboard_)
+        spdlog::info("operator's dashboard on {}://{}:{}/ops/ (token from {}: ***)",
+                     settings_.plainHttp ? "http" : "https", settings_.host, port_,
+                     settings_.opsTokenFile.string());
     return true;
 }
 
@@ -148,6 +166,7 @@ void ContentServer::Stop() {
     if (store_) store_->Close();  // what is queued is stored and acknowledged
     if (server_) server_->Stop();
     server_.reset();
+    dashboard_.reset();
     store_.reset();
 }
 
@@ -175,6 +194,14 @@ http::HttpHandler::Screening ContentServer::Screen(const HttpRequest& request,
             screening.answer = Response::Text(404, "not found");
         } else {
             screening.answer = IsGetOrHead(request) ? ProbePage() : MethodNotAllowed("GET, HEAD");
+        }
+        return screening;
+    }
+    if (OpsDashboard::Serves(path)) {
+        if (!dashboard_) {
+            screening.answer = Response::Text(404, "not found");
+        } else {
+            screening = dashboard_->Screen(request, context);
         }
         return screening;
     }
@@ -253,8 +280,10 @@ Response ContentServer::ServeContent(const HttpRequest& request, std::string_vie
     return response;
 }
 
-void ContentServer::Handle(const HttpRequest&, std::string body,
+void ContentServer::Handle(const HttpRequest& request, std::string body,
                            const http::RequestContext& context, http::ResponseSink sink) {
+    if (dashboard_ && OpsDashboard::Serves(request.path))
+        return dashboard_->Handle(request, std::move(body), context, std::move(sink));
     DecodedForm form = DecodeForm(body);
     if (!form.Ok()) return sink.Send(Response::Text(400, form.error));
     const std::string* event = form.Find("event");
@@ -269,9 +298,11 @@ void ContentServer::Handle(const HttpRequest&, std::string body,
     upload.remoteAddress = context.remoteAddress;
     upload.deviceId = *deviceId;
     upload.event = *event;
-    store_->Add(std::move(upload), [sink](std::optional<std::int64_t> id) mutable {
+    OpsDashboard* dashboard = dashboard_.get();
+    store_->Add(std::move(upload), [sink, dashboard](std::optional<std::int64_t> id) mutable {
         sink.Send(id ? Response::Text(200, "stored " + std::to_string(*id))
                      : Response::Text(503, "upload not stored"));
+        if (dashboard && id) dashboard->Summaries().Nudge();
     });
 }
 

@@ -11,6 +11,7 @@
 namespace wagtide::server {
 
 class UploadStore;
+class OpsDashboard;
 namespace http {
 class HttpServer;
 class TlsContext;
@@ -18,8 +19,8 @@ class TlsContext;
 
 // The content server: GET of the content files under "/wagtidejsons/1.1.1/" (from memory), the
 // form upload "/wagtidejsons/phptest/test.php" into the uploads database, and the probe page at
-// "/" and "/probe", and the browser version's site under "/play/" when a folder was given.
-// Nothing else is reachable.
+// "/" and "/probe", with a token file the operator's dashboard under "/ops/", and the browser
+// version's site under "/play/" when a folder was given. Nothing else is reachable.
 class ContentServer : private http::HttpHandler {
   public:
     ContentServer(ServerSettings settings, ContentValidator validator);
@@ -38,6 +39,8 @@ class ContentServer : private http::HttpHandler {
     int ProbePort() const { return probePort_; }
     bool Secure() const { return !settings_.plainHttp; }
     ContentLibrary& Library() { return library_; }
+    // The operator's dashboard, when a token file was given; null otherwise.
+    OpsDashboard* Dashboard() { return dashboard_.get(); }
 
     static constexpr const char* kContentPrefix = "/wagtidejsons/1.1.1/";
     static constexpr const char* kUploadPath = "/wagtidejsons/phptest/test.php";
@@ -55,6 +58,7 @@ class ContentServer : private http::HttpHandler {
     ContentLibrary library_;
     WebSite web_;
     std::unique_ptr<UploadStore> store_;
+    std::unique_ptr<OpsDashboard> dashboard_;
     std::unique_ptr<http::TlsContext> tls_;
     std::unique_ptr<http::HttpServer> server_;
     int port_ = 0;

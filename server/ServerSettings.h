@@ -44,6 +44,12 @@ struct ServerSettings {
     std::size_t maxHeaderCount = 64;
     // One log line per request.
     bool accessLog = false;
+    // The operator's dashboard at /ops/ is served only with a token file (readable by its
+    // owner alone); a simulation's output folder adds its curves beside the real ones.
+    std::filesystem::path opsTokenFile;
+    std::filesystem::path simulationDir;
+    // How long a dashboard sign-in lasts.
+    int opsSessionSeconds = 12 * 60 * 60;
 };
 
 }  // namespace wagtide::server

@@ -34,6 +34,8 @@ class SqliteStatement {
         sqlite3_clear_bindings(statement_);
     }
 
+    // Columns of the current row.
+    int Columns() const { return sqlite3_data_count(statement_); }
     std::int64_t Int(int column) const { return sqlite3_column_int64(statement_, column); }
     std::string Text(int column) const {
         const auto* text = sqlite3_column_text(statement_, column);

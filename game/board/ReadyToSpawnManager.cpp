@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "game/board/MergeGridManager.h"
+#include "game/board/MergeItemAnimationManager.h"
 #include "game/board/ReadyToSpawnViewManager.h"
 #include "game/catalogue/GameData.h"
 #include "game/save/JsonPlayerData.h"
@@ -44,7 +45,25 @@ engine::Vec2 ReadyToSpawnManager::GetReadyToSpawnPosition() const {
                : engine::Vec2{};
 }
 
+void ReadyToSpawnManager::AddFlyingReward(const PlayerDataMergeItem& record, engine::Vec2 from,
+                                          MergeItemAnimationManager* flights, float seconds) {
+    if (flights != nullptr && gameData != nullptr && record.ItemId >= 0 &&
+        static_cast<std::size_t>(record.ItemId) < gameData->mergeItemImages.size()) {
+        const auto& images = gameData->mergeItemImages;
+        flights->PlayAnimation(images[static_cast<std::size_t>(record.ItemId)], 1, from,
+                               GetReadyToSpawnPosition(), seconds);
+    }
+    AddMergeItemToReadyToSpawn(record);
+}
+
 bool ReadyToSpawnManager::AddMergeItemToReadyToSpawn(const PlayerDataMergeItem& record) {
+    if (gameData != nullptr &&
+        (record.ItemId < 0 ||
+         record.ItemId >= static_cast<int>(gameData->mergeItems.MergeItemsData.size()))) {
+        engine::Log::Error("ready-to-spawn queue refuses unknown merge item " +
+                           std::to_string(record.ItemId));
+        return false;
+    }
     jsonPlayerDataManager->AddReadyToSpawnItem(record);
     LoadNextItem();
     return true;
@@ -53,6 +72,11 @@ bool ReadyToSpawnManager::AddMergeItemToReadyToSpawn(const PlayerDataMergeItem& 
 void ReadyToSpawnManager::AddReadyToSpawnItemToGrid() {
     if (jsonPlayerData == nullptr || !jsonPlayerData->PlayerReadyToSpawnMergeItemList ||
         jsonPlayerData->PlayerReadyToSpawnMergeItemList->empty()) {
+        return;
+    }
+    DropUnknownItems();
+    if (jsonPlayerData->PlayerReadyToSpawnMergeItemList->empty()) {
+        LoadNextItem();
         return;
     }
     const PlayerDataMergeItem record = jsonPlayerData->PlayerReadyToSpawnMergeItemList->front();

@@ -42,8 +42,8 @@ class MapBuilding : public engine::Component {
     virtual void LoadBuilding() = 0;
     // Opens the building's screen.
     virtual void ShowBuilding() = 0;
-    // The building has no room to produce more (output is waiting).
-    virtual bool IsFull() = 0;
+    // The building has no room to produce more (output is waiting), as of now.
+    virtual bool IsFull() const = 0;
     virtual bool IsActive() const = 0;
 
   protected:

@@ -1,6 +1,5 @@
 #include "game/buildings/ToolShedManager.h"
 
-#include <cmath>
 #include <stdexcept>
 
 #include "engine/app/Engine.h"
@@ -51,13 +50,21 @@ bool ToolShedManager::AtTopLevel() const {
 }
 
 int ToolShedManager::UnlockedSlots() const {
-    const auto& slots = building.InventorySlots;
-    if (slots.empty()) return 0;
-    return slots[std::min<std::size_t>(static_cast<std::size_t>(Level()), slots.size() - 1)];
+    return Production().UnlockedSlots(Level());
 }
 
 int ToolShedManager::TotalSlots() const {
-    return building.InventorySlots.empty() ? 0 : building.InventorySlots.back();
+    return Production().TotalSlots();
+}
+
+engine::Random& ToolShedManager::Source() {
+    if (random != nullptr) return *random;
+    if (engine::Engine::Current() != nullptr) return engine::Engine::Current()->GetRandom();
+    return fallbackRandom_;
+}
+
+int ToolShedManager::KnownItems() const {
+    return static_cast<int>(services_.gameData->mergeItems.MergeItemsData.size());
 }
 
 void ToolShedManager::Save() const {
@@ -75,6 +82,7 @@ void ToolShedManager::SetLevelSettings() {
 
 void ToolShedManager::LoadBuilding() {
     JsonPlayerData& save = *services_.jsonPlayerData;
+    bool created = false;
     if (!save.PlayerBuildings || static_cast<int>(save.PlayerBuildings->size()) < buildingId + 1) {
         PlayerBuilding record;
         record.BuildingId = buildingId;
@@ -84,6 +92,7 @@ void ToolShedManager::LoadBuilding() {
         record.LastRefresh = Now();
         record.CurrentlyGeneratingIndex = 0;
         services_.jsonPlayerDataManager->AddPlayerBuilding(record);
+        created = true;
     }
     toolShedPlayerDataIndex = 0;
     for (std::size_t i = 0; i < save.PlayerBuildings->size(); ++i) {
@@ -97,28 +106,20 @@ void ToolShedManager::LoadBuilding() {
     }
     SetLevelSettings();
     buildingActive = true;
-    LoadInventorySlots();
-    totalEmptyInventorySlots = 0;
-    for (const auto& slot : *Record().InventorySlots) {
-        if (!slot.ContainsItem) ++totalEmptyInventorySlots;
+    bool changed = LoadInventorySlots() || created;
+    for (const DroppedShedItem& dropped : Production().DropUnknownItems(Record(), KnownItems())) {
+        engine::Log::Error("tool shed: slot " + std::to_string(dropped.slot) + " held merge item " +
+                           std::to_string(dropped.itemId) +
+                           ", which the content no longer has; the slot was emptied");
+        ShowSlot(dropped.slot);
+        changed = true;
     }
-    engine::Log::Info("initial empty inventory slots " + std::to_string(totalEmptyInventorySlots));
-    CalculateInventorySlotRefresh();
+    if (!Produce() && changed) Save();
 }
 
-void ToolShedManager::LoadInventorySlots() {
-    PlayerBuilding& record = Record();
-    if (!record.InventorySlots) record.InventorySlots = std::vector<InventorySlot>{};
+bool ToolShedManager::LoadInventorySlots() {
+    const bool added = !Production().AddMissingSlots(Record(), Source()).empty();
     const int total = TotalSlots();
-    while (static_cast<int>(record.InventorySlots->size()) < total) {
-        InventorySlot slot;
-        slot.ContainsItem = false;
-        slot.InventorySlotMergeItemContained = PlayerDataMergeItem{};
-        services_.jsonPlayerDataManager->AddPlayerBuildingInventorySlot(toolShedPlayerDataIndex,
-                                                                        slot);
-        GenerateItem(static_cast<int>(Record().InventorySlots->size()) - 1, false);
-        ++totalEmptyInventorySlots;  // GenerateItem counted the new slot as emptied
-    }
     for (int i = 0; i < total; ++i) {
         if (i >= static_cast<int>(inventoryItems.size())) {
             if (!mapInventoryItemPrefab || inventoryItemsHolder == nullptr) break;
@@ -129,6 +130,7 @@ void ToolShedManager::LoadInventorySlots() {
         }
         ShowSlot(i);
     }
+    return added;
 }
 
 void ToolShedManager::ShowSlot(int slot) {
@@ -159,74 +161,25 @@ void ToolShedManager::ShowSlot(int slot) {
     }
 }
 
-void ToolShedManager::GenerateItem(int inventorySlotIndex, bool updateVisually) {
-    const auto& options = levelSetting.ItemPossibilities;
-    if (options.empty()) {
-        engine::Log::Error("tool shed: level " + std::to_string(Level()) + " has no products");
-        return;
-    }
-    engine::Random* source = random;
-    if (source == nullptr && engine::Engine::Current() != nullptr) {
-        source = &engine::Engine::Current()->GetRandom();
-    }
-    const int draw = source != nullptr ? source->Range(0, 100) : 0;
-    std::size_t chosen = 0;
-    bool found = false;
-    int sum = 0;
-    for (std::size_t i = 0; i < options.size(); ++i) {
-        sum += options[i].SpawnChance;
-        if (sum >= draw) {
-            chosen = i;
-            found = true;
-            break;
-        }
-    }
-    if (!found) engine::Log::Info("nothing found, return 0");
-    services_.jsonPlayerDataManager->UpdatePlayerBuildingInventorySlot(
-        toolShedPlayerDataIndex, inventorySlotIndex, NewItemRecord(options[chosen].ItemId));
-    --totalEmptyInventorySlots;
-    if (updateVisually) ShowSlot(inventorySlotIndex);
-}
-
-void ToolShedManager::CalculateInventorySlotRefresh() {
+bool ToolShedManager::Produce() {
     stopLoadingBar = true;
-    const auto& periods = building.CooldownTimeInSeconds;
-    if (periods.empty()) return;
-    const int period =
-        periods[std::min<std::size_t>(static_cast<std::size_t>(Level()), periods.size() - 1)];
-    if (period <= 0) {
-        engine::Log::Error("tool shed: refresh period of level " + std::to_string(Level()) +
-                           " is not above 0");
-        return;
-    }
-    refreshTime = period;
-    PlayerBuilding& record = Record();
-    const std::int64_t elapsed = std::max<std::int64_t>(0, Now() - record.LastRefresh);
-    toolShedTimePassed = elapsed % period;
-    const auto due = static_cast<std::int64_t>(std::floor(static_cast<double>(elapsed) / period));
-    std::int64_t made = 0;
-    const int unlocked = UnlockedSlots();
-    for (int i = 0; i < unlocked && made < due; ++i) {
-        if (i >= static_cast<int>(record.InventorySlots->size())) break;
-        if ((*Record().InventorySlots)[static_cast<std::size_t>(i)].ContainsItem) continue;
-        GenerateItem(i, true);
-        ++made;
-    }
-    if (made > 0) {
-        const std::int64_t lastRefresh = Record().LastRefresh + made * period;
-        services_.jsonPlayerDataManager->UpdateBuildingLastRefreshTime(toolShedPlayerDataIndex,
-                                                                       lastRefresh);
-    }
+    const ShedAdvance advance = Production().Advance(Record(), Now(), Source());
+    if (advance.period > 0) refreshTime = advance.period;
+    toolShedTimePassed = advance.secondsIntoPeriod;
+    for (int slot : advance.filledSlots) ShowSlot(slot);
+    if (advance.filledSlots.empty()) return false;
+    Save();
+    return true;
 }
 
-bool ToolShedManager::IsFull() {
-    CalculateInventorySlotRefresh();
-    const auto& slots = *Record().InventorySlots;
-    const int unlocked = std::min<int>(UnlockedSlots(), static_cast<int>(slots.size()));
-    for (int i = 0; i < unlocked; ++i) {
-        if (!slots[static_cast<std::size_t>(i)].ContainsItem) return false;
-    }
-    return true;
+void ToolShedManager::EmptySlot(int slot) {
+    // A shed that was full starts its period again from now.
+    if (Production().Empty(Record(), slot, Now())) Produce();
+    ShowSlot(slot);
+}
+
+bool ToolShedManager::IsFull() const {
+    return Production().IsFull(Record(), Now());
 }
 
 void ToolShedManager::LoadBuildingData() {
@@ -296,7 +249,7 @@ void ToolShedManager::ShowBuilding() {
     if (!buildingActive) return;
     LoadBuildingData();
     SetUpgradeSection();
-    CalculateInventorySlotRefresh();
+    Produce();
     StartClockIfNeeded();
     if (toolShedFrame != nullptr) {
         if (!toolShedFrame->Shown()) toolShedFrame->Show();
@@ -349,7 +302,7 @@ engine::Routine ToolShedManager::CountdownRoutine() {
                                         static_cast<float>(refreshTime));
     }
     if (toolShedTimePassed >= refreshTime) {
-        CalculateInventorySlotRefresh();
+        Produce();
         StartClockIfNeeded();
     } else if (!stopLoadingBar) {
         engine::Routines().Start(Life(), CountdownRoutine());
@@ -364,6 +317,17 @@ void ToolShedManager::InventoryButtonClicked(int inventoryId) {
     }
     const InventorySlot& slot = slots[static_cast<std::size_t>(inventoryId)];
     if (!slot.ContainsItem || !slot.InventorySlotMergeItemContained) return;
+    const int itemId = slot.InventorySlotMergeItemContained->ItemId;
+    if (itemId < 0 || itemId >= KnownItems()) {
+        // Content updated while the game ran: the item cannot go on the board, and nothing is paid.
+        engine::Log::Error("tool shed: slot " + std::to_string(inventoryId) + " holds merge item " +
+                           std::to_string(itemId) +
+                           ", which the content no longer has; the slot was emptied");
+        EmptySlot(inventoryId);
+        StartClockIfNeeded();
+        Save();
+        return;
+    }
     // A full board takes nothing: the energy stays with the player and the item in its slot.
     if (!services_.mergeGridManager->HasRoomForNewItem()) {
         if (services_.popUpManager != nullptr) services_.popUpManager->LoadPopUpInventoryFull();
@@ -380,17 +344,7 @@ void ToolShedManager::InventoryButtonClicked(int inventoryId) {
         if (services_.popUpManager != nullptr) services_.popUpManager->LoadPopUpInventoryFull();
         return;
     }
-    services_.jsonPlayerDataManager->UpdatePlayerBuildingInventorySlot(toolShedPlayerDataIndex,
-                                                                       inventoryId, false);
-    ++totalEmptyInventorySlots;
-    engine::Log::Info("totalEmptyInventorySlots" + std::to_string(totalEmptyInventorySlots));
-    ShowSlot(inventoryId);
-    if (totalEmptyInventorySlots == 1) {
-        // The shed was full: production starts again from now.
-        services_.jsonPlayerDataManager->UpdateBuildingLastRefreshTime(toolShedPlayerDataIndex,
-                                                                       Now());
-        CalculateInventorySlotRefresh();
-    }
+    EmptySlot(inventoryId);
     StartClockIfNeeded();
     if (view != nullptr && services_.mergeItemAnimationManager != nullptr &&
         readyToSpawn != nullptr) {
@@ -406,7 +360,7 @@ void ToolShedManager::InventoryButtonClicked(int inventoryId) {
 
 void ToolShedManager::UpgradeToolShedViaGemsAttempt() {
     if (AtTopLevel()) return;
-    engine::Log::Info("upgrade panel  gems");
+    engine::Log::Info("tool shed: upgrading level " + std::to_string(Level() + 1) + " with gems");
     const LevelSetting& current = building.LevelSettings[static_cast<std::size_t>(Level())];
     if (services_.currencyManager->DecreaseGemsValue(current.GemCostToUnlock)) UpgradeToolShed();
 }
@@ -435,13 +389,10 @@ void ToolShedManager::UpgradeToolShedViaNonGemsAttempt() {
 
 void ToolShedManager::UpgradeToolShed() {
     stopLoadingBar = true;
+    const int levelLeft = Level();
     services_.jsonPlayerDataManager->UpgradeBuildingLevel(toolShedPlayerDataIndex);
     // Every empty slot fills at once, with the products of the level just left.
-    const int total = static_cast<int>(Record().InventorySlots->size());
-    for (int i = 0; i < total; ++i) {
-        if (!(*Record().InventorySlots)[static_cast<std::size_t>(i)].ContainsItem)
-            GenerateItem(i, true);
-    }
+    for (int slot : Production().FillEmptySlots(Record(), levelLeft, Source())) ShowSlot(slot);
     SetLevelSettings();
     LoadInventorySlots();
     ShowBuilding();

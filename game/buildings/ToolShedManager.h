@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Random.h"
 #include "engine/routine/Routine.h"
 #include "game/buildings/MapBuilding.h"
+#include "game/buildings/ToolShedProduction.h"
 #include "game/catalogue/Map.h"
 
 namespace engine {
@@ -24,11 +26,11 @@ class PlayerBuilding;
 class PlayerDataMergeItem;
 class PopUpFrame;
 
-// The tool shed: a row of output slots that fill over time on the game clock, one item per
-// refresh period picked from its level's products, also while the game is closed. The player
+// The tool shed's screen and taps around its production rule (ToolShedProduction): a row of
+// output slots that fill over time on the game clock, also while the game is closed. The player
 // collects a waiting item onto the board for energy and upgrades the shed with puppy points or
-// gems, which shortens the period, opens more slots and changes the products. Collecting and
-// upgrading write the save at once.
+// gems, which shortens the period, opens more slots and changes the products. Every item drawn,
+// collected or dropped and every upgrade writes the save at once.
 class ToolShedManager : public MapBuilding {
   public:
     // Run-time state.
@@ -40,7 +42,6 @@ class ToolShedManager : public MapBuilding {
     std::int64_t toolShedTimePassed = 0;
     int refreshTime = 0;
     MapInventoryItemViewManager* inventoryToUseForLoadingBar = nullptr;
-    int totalEmptyInventorySlots = 0;
     bool stopLoadingBar = false;
     bool loadingBarActive = false;
     int nextUpgradeLevel = 0;
@@ -73,7 +74,7 @@ class ToolShedManager : public MapBuilding {
 
     void LoadBuilding() override;
     void ShowBuilding() override;
-    bool IsFull() override;
+    bool IsFull() const override;
     bool IsActive() const override { return buildingActive; }
 
     void UpgradeToolShedViaGemsAttempt();
@@ -91,9 +92,15 @@ class ToolShedManager : public MapBuilding {
   private:
     PlayerBuilding& Record() const;
     std::int64_t Now() const;
-    void CalculateInventorySlotRefresh();
-    void GenerateItem(int inventorySlotIndex, bool updateVisually);
-    void LoadInventorySlots();
+    ToolShedProduction Production() const { return ToolShedProduction(building); }
+    engine::Random& Source();
+    int KnownItems() const;
+    // Makes what the clock has made due, shows it and saves it; true when anything was made.
+    bool Produce();
+    // Empties a slot and writes the save; production restarts when the shed was full.
+    void EmptySlot(int slot);
+    // Gives the record the slots it lacks and each slot its view; true when slots were added.
+    bool LoadInventorySlots();
     void LoadBuildingData();
     void SetUpgradeSection();
     void ShowSlot(int slot);
@@ -102,6 +109,8 @@ class ToolShedManager : public MapBuilding {
     void UpgradeToolShed();
     void SetLevelSettings();
     void Save() const;
+
+    engine::SeededRandom fallbackRandom_;
 };
 
 }  // namespace wagtide

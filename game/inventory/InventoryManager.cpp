@@ -46,7 +46,21 @@ void InventoryManager::LoadInventory(JsonPlayerData* jsonPlayerDataToSet,
     if (maxRowCount * ColumnCount() < SaveSlotCount() + 1) {
         inventoryPanelBaseHeight += RowHeight() * 0.5f;
     }
+    for (int i = 0; i < SaveSlotCount(); ++i) EmptySlotOfUnknownItem(i);
     LoadInventorySlots();
+}
+
+bool InventoryManager::EmptySlotOfUnknownItem(int saveIndex) {
+    if (!SlotHoldsItem(saveIndex)) return false;
+    const int itemId =
+        (*jsonPlayerData->PlayerInventorySlots)[saveIndex].InventorySlotMergeItemContained->ItemId;
+    if (itemId >= 0 && itemId < static_cast<int>(gameData->mergeItems.MergeItemsData.size()))
+        return false;
+    // A content update removed the item: nothing can show or place it, so the slot is freed.
+    engine::Log::Error("bag slot " + std::to_string(saveIndex) + " holds unknown merge item " +
+                       std::to_string(itemId) + ", slot emptied");
+    jsonPlayerDataManager->UpdatedPlayerInventorySlot(saveIndex, false);
+    return true;
 }
 
 // ---- reading ----
@@ -76,7 +90,10 @@ bool InventoryManager::SlotHoldsItem(int saveIndex) const {
 
 int InventoryManager::GetInventoryExpandPrice() const {
     const int starting = gameData ? gameData->mergeSettings.PlayerStartingInventorySlots : 0;
-    return static_cast<int>(std::ceil((SaveSlotCount() - starting) * 50.0 + 250.0));
+    // A content update may raise the starting count above the player's: the price never falls
+    // below the first slot's.
+    const int bought = std::max(SaveSlotCount() - starting, 0);
+    return static_cast<int>(std::ceil(bought * 50.0 + 250.0));
 }
 
 InventorySlotManager* InventoryManager::GetFirstInventorySlot() const {
@@ -208,6 +225,12 @@ bool InventoryManager::AddItemToInventory(const PlayerDataMergeItem& record) {
         PunchInventoryButton(10, 0);
         return false;
     }
+    if (gameData &&
+        (record.ItemId < 0 ||
+         record.ItemId >= static_cast<int>(gameData->mergeItems.MergeItemsData.size()))) {
+        engine::Log::Error("bag refuses unknown merge item " + std::to_string(record.ItemId));
+        return false;
+    }
     int index = -1;
     for (int i = 0; i < SaveSlotCount(); ++i) {
         if (!(*jsonPlayerData->PlayerInventorySlots)[i].ContainsItem) {
@@ -238,6 +261,12 @@ void InventoryManager::InventoryButtonClicked(int inventoryId) {
     if (inventoryId < 0 || inventoryId >= static_cast<int>(filledInventorySlots.size())) return;
     const auto [slot, saveIndex] = filledInventorySlots[inventoryId];
     if (!SlotHoldsItem(saveIndex) || mergeGridManager == nullptr) return;
+    if (EmptySlotOfUnknownItem(saveIndex)) {
+        ++totalEmptyInventorySlots;
+        FilterInventory();
+        jsonPlayerDataManager->SaveJsonPlayerData();
+        return;
+    }
     const PlayerDataMergeItem record =
         *(*jsonPlayerData->PlayerInventorySlots)[saveIndex].InventorySlotMergeItemContained;
     InventorySlotManager* shown =

@@ -74,12 +74,6 @@ void MapAreaManager::LoadMapAreaDirtyImages() {
     }
 }
 
-void MapAreaManager::UnlockMapAreaNode(int mapAreaNodeId) {
-    if (jsonPlayerDataManager)
-        jsonPlayerDataManager->SetMapAreaNodeState(mapAreaId, mapAreaNodeId, false, false, true,
-                                                   false, true);
-}
-
 MapAreaNodeManager* MapAreaManager::GetMapAreaNodeManager(int mapAreaNodeId) const {
     if (mapAreaNodeId < 0 || static_cast<std::size_t>(mapAreaNodeId) >= mapAreaNodes.size())
         return nullptr;
@@ -91,12 +85,9 @@ MapAreaNodeManager* MapAreaManager::GetLastMapAreaNode() const {
 }
 
 void MapAreaManager::MapAreaNodeCompleted(MapAreaNodeManager* node) {
+    // The map shows what the claim opened (the save holds it since the claim).
     if (mapManager) mapManager->SetMapAreaNodeCompleted(node);
     totalNodesInMapAreaCompleted += 1;
-    if (mapManager) {
-        for (const MapAreaNodeSettings& next : node->nextNodesToUnlock)
-            mapManager->UnlockMapAreaNode(next);
-    }
     if (MapAreaCompleted()) SetMapAreaCompleted();
 }
 

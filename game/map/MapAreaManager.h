@@ -40,8 +40,6 @@ class MapAreaManager : public engine::Component {
 
     void LoadMapArea(JsonPlayerData* jsonPlayerData, JsonPlayerDataManager* jsonPlayerDataManager,
                      MapManager* mapManager);
-    // The node becomes active and unlocked in the save.
-    void UnlockMapAreaNode(int mapAreaNodeId);
 
     MapAreaNodeManager* GetMapAreaNodeManager(int mapAreaNodeId) const;
     MapAreaNodeManager* GetMapAreaNode(int mapAreaNodeId) const {

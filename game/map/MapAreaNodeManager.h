@@ -4,6 +4,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+#include "game/map/MapNodeClaim.h"
 #include "game/map/MapTypes.h"
 
 namespace engine {
@@ -38,6 +39,8 @@ class MapAreaNodeManager : public engine::Component {
     // Experience the player earns when the completion chain runs, fixed when the node is
     // claimed (0 when the node was completed in an earlier run).
     int claimedExperience = 0;
+    // What the claim opened (follow-ups, areas, buildings), shown when the animation ends.
+    MapNodeClaimed claim;
 
     // The restored look: every object of objectsToEnableOrDisable as its flag says.
     void SetNodeCompletedState();
@@ -50,7 +53,9 @@ class MapAreaNodeManager : public engine::Component {
     static void SetActiveState(engine::SceneObject* object, bool active);
 
     MapAreaNodeMarkerManager* GetMarkerManager() const { return mapAreaNodeMarkerManager; }
-    void SetMapAreaNodeMarker(MapAreaNodeMarkerManager* marker) { mapAreaNodeMarkerManager = marker; }
+    void SetMapAreaNodeMarker(MapAreaNodeMarkerManager* marker) {
+        mapAreaNodeMarkerManager = marker;
+    }
     const std::vector<MergeItemSum>& GetMergeItemsRequiredForCompletion() const {
         return mergeItemsRequired;
     }

@@ -54,7 +54,30 @@ PlayerMapAreaNode* SavedNode(JsonPlayerData* save, int mapAreaId, int mapAreaNod
 
 constexpr int kMaxExperienceImages = 10;
 
+// The board's unlocked items, as a claim takes them.
+class GridClaimBoard final : public MapClaimBoard {
+  public:
+    explicit GridClaimBoard(MergeGridManager* grid) : grid_(grid) {}
+    int UnlockedCount(int itemId) const override {
+        return grid_ ? UnlockedCountOnBoard(grid_->mergeItemsInField, itemId) : 0;
+    }
+    void Take(int itemId, int count) override {
+        if (grid_) grid_->DisableMergeItemById(itemId, count, ItemLockStatus::Unlocked);
+    }
+
+  private:
+    MergeGridManager* grid_;
+};
+
+MapNodeRule RuleOf(const MapAreaNodeManager& node) {
+    return {node.mapAreaNodeSettings, node.mergeItemsRequired, node.nextNodesToUnlock};
+}
+
 }  // namespace
+
+MapNodeClaim MapManager::Claims() {
+    return MapNodeClaim(*gameData, *jsonPlayerData, *jsonPlayerDataManager);
+}
 
 void MapManager::Awake() {
     Object().SetTag(kTag);
@@ -245,34 +268,34 @@ void MapManager::SetMapAreaNodeMarker(MapAreaNodeMarkerManager* marker, MapAreaN
     node->SetMapAreaNodeMarker(marker);
 }
 
-void MapManager::UnlockMapArea(int mapAreaId) {
-    jsonPlayerDataManager->SetMapAreaActive(mapAreaId, true);
-    jsonPlayerDataManager->SetMapUnlocked(mapAreaId, true);
-    if (MapAreaManager* manager = GetMapArea(mapAreaId)) manager->SetLockedLook(false, true);
-    const PlayerMapArea* area = SavedArea(jsonPlayerData, mapAreaId);
-    if (area && !area->MapIntroductionRead) LoadMapAreaIntroduction(mapAreaId);
+void MapManager::UnlockMapAreaNode(MapAreaNodeSettings settings) {
+    if (!gameData || !jsonPlayerData || !jsonPlayerDataManager) return;
+    MapNodeClaimed opened;
+    Claims().Open(settings, opened);
+    ShowOpened(opened);
 }
 
-void MapManager::UnlockMapAreaNode(MapAreaNodeSettings settings) {
-    MapAreaManager* area = GetMapArea(settings.mapAreaId);
-    PlayerMapArea* savedArea = SavedArea(jsonPlayerData, settings.mapAreaId);
-    if (!area || !savedArea || !area->GetMapAreaNode(settings.mapAreaNodeId)) {
-        engine::Log::Error("unknown map node " + std::to_string(settings.mapAreaId) + "/" +
-                           std::to_string(settings.mapAreaNodeId) + " to unlock");
-        return;
+void MapManager::ShowOpened(const MapNodeClaimed& opened) {
+    for (int areaId : opened.openedAreas) {
+        if (MapAreaManager* manager = GetMapArea(areaId)) manager->SetLockedLook(false, true);
+        const PlayerMapArea* area = SavedArea(jsonPlayerData, areaId);
+        if (area && !area->MapIntroductionRead) LoadMapAreaIntroduction(areaId);
     }
-    if (!savedArea->MapUnlocked) UnlockMapArea(settings.mapAreaId);
-    const PlayerMapAreaNode* saved =
-        SavedNode(jsonPlayerData, settings.mapAreaId, settings.mapAreaNodeId);
-    if (!saved || saved->MapAreaNodeActive || saved->MapAreaNodeUnlocked ||
-        saved->MapAreaNodeCompleted)
-        return;
-    area->UnlockMapAreaNode(settings.mapAreaNodeId);
-    SetMapAreaNodeActive(area->GetMapAreaNode(settings.mapAreaNodeId));
-    if (mapQuestCompletionChecker) mapQuestCompletionChecker->CheckMapQuestCompletion();
-    if (mapBuildingManager)
-        mapBuildingManager->CheckWhetherToUnlockBuilding(settings.mapAreaId,
-                                                         settings.mapAreaNodeId);
+    for (const MapAreaNodeSettings& ids : opened.openedNodes) {
+        MapAreaManager* area = GetMapArea(ids.mapAreaId);
+        MapAreaNodeManager* node = area ? area->GetMapAreaNode(ids.mapAreaNodeId) : nullptr;
+        if (!node) {
+            engine::Log::Error("map node " + std::to_string(ids.mapAreaId) + "/" +
+                               std::to_string(ids.mapAreaNodeId) +
+                               " is open in the save but missing from the map's scenes");
+            continue;
+        }
+        SetMapAreaNodeActive(node);
+        if (mapBuildingManager)
+            mapBuildingManager->CheckWhetherToUnlockBuilding(ids.mapAreaId, ids.mapAreaNodeId);
+    }
+    if (!opened.openedNodes.empty() && mapQuestCompletionChecker)
+        mapQuestCompletionChecker->CheckMapQuestCompletion();
 }
 
 bool MapManager::IsActiveNode(const MapAreaNodeManager* node) const {
@@ -286,32 +309,33 @@ bool MapManager::IsActiveNode(const MapAreaNodeManager* node) const {
 
 void MapManager::PlayMapAreaNodeAnimationAndCompleteIt(MapAreaNodeManager* node) {
     if (!node) return;
-    const MapAreaNodeSettings ids = node->mapAreaNodeSettings;
-    auto it =
-        std::find_if(activeMapAreaNodes.begin(), activeMapAreaNodes.end(),
-                     [&](const MapAreaNodeManager* n) { return n->mapAreaNodeSettings == ids; });
-    if (it != activeMapAreaNodes.end()) {
-        jsonPlayerDataManager->SetMapAreaNodeState(ids.mapAreaId, ids.mapAreaNodeId, true, true,
-                                                   false, true, true);
-        for (MapAreaNodeMarkerManager* marker : mapAreaNodeMarkers) {
-            MapAreaNodeManager* shown = marker->GetMarkerNodeItemManagerContained();
-            if (!marker->markerAvailable && shown && shown->mapAreaNodeSettings == ids)
-                marker->DisableMarker();
-        }
-        activeMapAreaNodes.erase(it);
-        // The claim is on disk before anything animates: a crash now keeps the items spent and
-        // the node complete, and the next start finishes the chain.
-        jsonPlayerDataManager->SaveJsonPlayerData();
+    if (IsActiveNode(node)) {
+        ShowClaimed(node, Claims().Restore(RuleOf(*node)));
+        return;
     }
+    node->PlayCompleteAnimation();
+}
+
+void MapManager::ShowClaimed(MapAreaNodeManager* node, const MapNodeClaimed& claimed) {
+    const MapAreaNodeSettings ids = node->mapAreaNodeSettings;
+    node->claim = claimed;
+    for (MapAreaNodeMarkerManager* marker : mapAreaNodeMarkers) {
+        MapAreaNodeManager* shown = marker->GetMarkerNodeItemManagerContained();
+        if (!marker->markerAvailable && shown && shown->mapAreaNodeSettings == ids)
+            marker->DisableMarker();
+    }
+    activeMapAreaNodes.erase(
+        std::remove(activeMapAreaNodes.begin(), activeMapAreaNodes.end(), node),
+        activeMapAreaNodes.end());
+    // The claim is on disk before anything animates: a kill now keeps the items spent, the
+    // node restored and its follow-ups open.
+    jsonPlayerDataManager->SaveJsonPlayerData();
     node->PlayCompleteAnimation();
 }
 
 void MapManager::SetMapAreaNodeCompleted(MapAreaNodeManager* node) {
     engine::Log::Info("play happy anim");
     if (mapPuppy) mapPuppy->PlayHappyPuppyAnimation();
-    const MapAreaNodeSettings ids = node->mapAreaNodeSettings;
-    jsonPlayerDataManager->SetMapAreaNodeState(ids.mapAreaId, ids.mapAreaNodeId, true, true, false,
-                                               true, true);
     const int experience = node->claimedExperience;
     node->claimedExperience = 0;
     if (experience > 0 && mergeItemAnimationManager && badge && mapNodeDetailsPanelManager) {
@@ -321,6 +345,10 @@ void MapManager::SetMapAreaNodeCompleted(MapAreaNodeManager* node) {
                                                  std::min(experience, kMaxExperienceImages), from,
                                                  badge->Position(), 1.0f);
     }
+    // The follow-ups the claim opened show once the spot is restored.
+    const MapNodeClaimed opened = node->claim;
+    node->claim = MapNodeClaimed{};
+    ShowOpened(opened);
     RaiseProgress();
 }
 
@@ -454,46 +482,30 @@ void MapManager::LoadMapAreaNodeDetailsPanel(MapAreaNodeManager* node) {
                                                      title, description, percentage, rewardPicture);
 }
 
-bool MapManager::BoardHoldsRequiredItems(const MapAreaNodeManager* node) const {
-    if (!mergeGridManager) return node->mergeItemsRequired.empty();
-    for (const MergeItemSum& sum : node->mergeItemsRequired) {
-        // Copies of one id asked for twice count together.
-        int wanted = 0;
-        for (const MergeItemSum& other : node->mergeItemsRequired) {
-            if (other.mergeItemId == sum.mergeItemId) wanted += other.total;
-        }
-        if (UnlockedCountOnBoard(mergeGridManager->mergeItemsInField, sum.mergeItemId) < wanted)
-            return false;
-    }
-    return true;
-}
-
 void MapManager::CompleteMergeQuestAttempt() {
     MapAreaNodeManager* node = mapAreaNodeManagerOpenedForDetailsPanel;
     // A second tap, or a panel left open after its node was claimed, takes nothing.
-    if (!IsActiveNode(node)) {
+    if (!IsActiveNode(node) || !gameData) {
         engine::Log::Info("map node is no longer open for a claim");
         if (mapNodeDetailsPanelManager) mapNodeDetailsPanelManager->DisableMapDetailsPanel();
         return;
     }
-    if (!BoardHoldsRequiredItems(node)) {
+    GridClaimBoard board(mergeGridManager);
+    const MapNodeClaimed claimed = Claims().Claim(RuleOf(*node), board);
+    if (claimed.outcome == MapNodeClaimOutcome::ItemsMissing) {
         engine::Log::Info("the board no longer holds the map node's items");
         LoadMapAreaNodeDetailsPanel(node);
         return;
     }
+    if (claimed.outcome != MapNodeClaimOutcome::Claimed) return;
     mapAreaNodeManagerOpenedForDetailsPanel = nullptr;
-    // The experience is this node's, fixed now; it is granted before the save is written so a
-    // crash during the animation loses nothing, and flies to the badge when the chain runs.
-    const int experience = gameData ? NodeExperience(node->mergeItemsRequired, *gameData) : 0;
-    node->claimedExperience = experience;
-    for (const MergeItemSum& sum : node->mergeItemsRequired) {
-        if (mergeGridManager)
-            mergeGridManager->DisableMergeItemById(sum.mergeItemId, sum.total,
-                                                   ItemLockStatus::Unlocked);
-    }
-    if (currencyManager && experience > 0) currencyManager->IncreaseExperienceValue(experience);
+    // The experience is granted before the save is written so a kill during the animation loses
+    // nothing; it flies to the badge when the animation ends.
+    node->claimedExperience = claimed.experience;
+    if (currencyManager && claimed.experience > 0)
+        currencyManager->IncreaseExperienceValue(claimed.experience);
     if (mapNodeDetailsPanelManager) mapNodeDetailsPanelManager->DisableMapDetailsPanel();
-    PlayMapAreaNodeAnimationAndCompleteIt(node);
+    ShowClaimed(node, claimed);
 }
 
 }  // namespace wagtide

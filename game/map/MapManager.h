@@ -6,6 +6,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+#include "game/map/MapNodeClaim.h"
 #include "game/map/MapTypes.h"
 
 namespace engine {
@@ -145,11 +146,15 @@ class MapManager : public engine::Component {
 
   private:
     void LoadNextMapAreaScene(int sceneIndex);
-    void UnlockMapArea(int mapAreaId);
     void ReunlockAfterCompletedNodes();
     void SetMapAreaNodeMarker(MapAreaNodeMarkerManager* marker, MapAreaNodeManager* node);
     bool IsActiveNode(const MapAreaNodeManager* node) const;
-    bool BoardHoldsRequiredItems(const MapAreaNodeManager* node) const;
+    MapNodeClaim Claims();
+    // The views of what a claim or an opening did: the areas' looks and introductions, the
+    // opened nodes' markers, the buildings, the board's marks.
+    void ShowOpened(const MapNodeClaimed& opened);
+    // The save holds the claim: the marker goes, the save is written, the animation plays.
+    void ShowClaimed(MapAreaNodeManager* node, const MapNodeClaimed& claimed);
     void ShowIntroduction(int mapAreaId);
     void RaiseProgress();
     void PrepareMapPictures();

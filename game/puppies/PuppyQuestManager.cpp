@@ -14,13 +14,13 @@
 #include "game/board/MergeItemManager.h"
 #include "game/catalogue/GameData.h"
 #include "game/progression/CurrencyManager.h"
-#include "game/progression/CurrencySounds.h"
 #include "game/puppies/PuppyAnimationManager.h"
 #include "game/puppies/PuppyManager.h"
 #include "game/puppies/PuppyScreenViewManager.h"
 #include "game/puppies/QuestItemViewManager.h"
 #include "game/save/JsonPlayerData.h"
 #include "game/save/JsonPlayerDataManager.h"
+#include "game/services/CurrencySounds.h"
 
 namespace wagtide {
 namespace {
@@ -151,10 +151,14 @@ int PuppyQuestManager::OutstandingOfId(const PuppyQuest& quest, int itemId) cons
 
 int PuppyQuestManager::PointsOf(const PlayerPuppy& puppy, QuestType type) const {
     switch (type) {
-        case QuestType::Heart: return puppy.puppyCurrentHeartPoints;
-        case QuestType::Mind: return puppy.puppyCurrentMindPoints;
-        case QuestType::Body: return puppy.puppyCurrentBodyPoints;
-        default: return 0;
+        case QuestType::Heart:
+            return puppy.puppyCurrentHeartPoints;
+        case QuestType::Mind:
+            return puppy.puppyCurrentMindPoints;
+        case QuestType::Body:
+            return puppy.puppyCurrentBodyPoints;
+        default:
+            return 0;
     }
 }
 
@@ -167,9 +171,12 @@ const std::string& PuppyQuestManager::ItemPicture(int itemId) const {
 
 const std::string& PuppyQuestManager::TypePicture(QuestType type) const {
     switch (type) {
-        case QuestType::Heart: return heartImage;
-        case QuestType::Mind: return mindImage;
-        default: return bodyImage;
+        case QuestType::Heart:
+            return heartImage;
+        case QuestType::Mind:
+            return mindImage;
+        default:
+            return bodyImage;
     }
 }
 
@@ -245,7 +252,20 @@ void PuppyQuestManager::CheckQuestCompletion() {
                 continue;
             }
             if (!quest.puppyQuestItems) continue;
-            const auto& items = *quest.puppyQuestItems;
+            if (IsCareType(quest.QuestType) && AsksForUnknownItem(quest)) {
+                // A content update removed an item the quest asks for: it could never be
+                // completed, so the quest is drawn again.
+                engine::Log::Error("puppy quest " + std::to_string(q) + " of puppy " +
+                                   std::to_string(p) +
+                                   " asks for an unknown merge item, a new quest is drawn");
+                const QuestType type = quest.QuestType;
+                jsonPlayerDataManager->SetNewPuppyQuest(
+                    static_cast<int>(p), static_cast<int>(q),
+                    GetQuestItems(PointsOf(puppies[p], type), type));
+            }
+            PuppyQuest& current = (*puppies[p].puppyQuests)[q];
+            if (!current.puppyQuestItems) continue;
+            const auto& items = *current.puppyQuestItems;
             for (std::size_t k = 0; k < items.size(); ++k) {
                 if (items[k].questItemAcquired) continue;
                 const int id = items[k].questItemIdRequired;
@@ -255,11 +275,11 @@ void PuppyQuestManager::CheckQuestCompletion() {
                 for (MergeItemManager* onBoard :
                      (*mergeItemsInField)[id].unlockedMergeItemsInField) {
                     mergeItemsHighlightedWithCheckMark.push_back(onBoard);
-                    if (puppyAnimationManager) puppyAnimationManager->PlayThoughtCloud(ItemPicture(id));
-                    jsonPlayerDataManager->SetMergeQuestStatus(static_cast<int>(p),
-                                                               static_cast<int>(q),
-                                                               static_cast<int>(k), true,
-                                                               items[k].questItemAcquired);
+                    if (puppyAnimationManager)
+                        puppyAnimationManager->PlayThoughtCloud(ItemPicture(id));
+                    jsonPlayerDataManager->SetMergeQuestStatus(
+                        static_cast<int>(p), static_cast<int>(q), static_cast<int>(k), true,
+                        items[k].questItemAcquired);
                 }
             }
             const bool allAcquired =
@@ -277,6 +297,16 @@ void PuppyQuestManager::CheckQuestCompletion() {
     }
     for (MergeItemManager* item : mergeItemsHighlightedWithCheckMark)
         item->SetQuestItemBlueCheckMark(true);
+}
+
+bool PuppyQuestManager::AsksForUnknownItem(const PuppyQuest& quest) const {
+    if (!quest.puppyQuestItems || gameData == nullptr) return false;
+    const auto known = static_cast<int>(gameData->mergeItems.MergeItemsData.size());
+    return std::any_of(quest.puppyQuestItems->begin(), quest.puppyQuestItems->end(),
+                       [known](const PuppyQuestItem& item) {
+                           return !item.questItemAcquired && (item.questItemIdRequired < 0 ||
+                                                              item.questItemIdRequired >= known);
+                       });
 }
 
 bool PuppyQuestManager::QuestReady(const PuppyQuest& quest) const {
@@ -316,8 +346,8 @@ void PuppyQuestManager::RefreshPuppyQuestPanel() {
                               OutstandingOfId(quest, item.questItemIdRequired)))
                 state = QuestItemViewManager::QuestItemState::PossibleToHandIn;
             if (state == QuestItemViewManager::QuestItemState::NotPossibleToHandIn) ready = false;
-            slots[k]->EnableQuestItem(ItemPicture(item.questItemIdRequired), state,
-                                      quest.QuestType, static_cast<int>(k));
+            slots[k]->EnableQuestItem(ItemPicture(item.questItemIdRequired), state, quest.QuestType,
+                                      static_cast<int>(k));
         }
         if (engine::Button* complete = view->CompleteButton(quest.QuestType))
             complete->Object().SetActive(ready);
@@ -353,8 +383,8 @@ bool PuppyQuestManager::HandInDraggedQuestItemAttempt(MergeItemManager* mergeIte
             for (std::size_t k = 0; k < items.size(); ++k) {
                 if (items[k].questItemAcquired || items[k].questItemIdRequired != droppedId)
                     continue;
-                jsonPlayerDataManager->SetPuppyQuestItemAchieved(ActivePuppyIndex(), quest.QuestType,
-                                                                 static_cast<int>(k));
+                jsonPlayerDataManager->SetPuppyQuestItemAchieved(
+                    ActivePuppyIndex(), quest.QuestType, static_cast<int>(k));
                 if (puppyAnimationManager) puppyAnimationManager->PlayHappyPuppyAnimation();
                 handedIn = true;
                 break;
@@ -377,8 +407,8 @@ void PuppyQuestManager::HandInRandomQuestItemAttempt(QuestType type, int questIn
         return;
     }
     const PuppyQuestItem item = (*quest->puppyQuestItems)[questIndex];
-    if (item.questItemAcquired || UnlockedOnBoard(item.questItemIdRequired) <
-                                      std::max(item.questItemIdTotalRequired, 1)) {
+    if (item.questItemAcquired ||
+        UnlockedOnBoard(item.questItemIdRequired) < std::max(item.questItemIdTotalRequired, 1)) {
         if (puppyAnimationManager) puppyAnimationManager->DisableThoughtCloud();
         CheckQuestCompletion();
         return;
@@ -439,9 +469,8 @@ void PuppyQuestManager::CompleteQuest(QuestType type) {
     const std::vector<PuppyQuestItem> items = *quest->puppyQuestItems;
     for (const PuppyQuestItem& item : items) {
         if (item.questItemAcquired) continue;
-        mergeGridManager->DisableMergeItemById(item.questItemIdRequired,
-                                               item.questItemIdTotalRequired,
-                                               ItemLockStatus::Unlocked);
+        mergeGridManager->DisableMergeItemById(
+            item.questItemIdRequired, item.questItemIdTotalRequired, ItemLockStatus::Unlocked);
     }
     const int puppyIndex = ActivePuppyIndex();
     jsonPlayerDataManager->SetPuppyQuestAchieved(puppyIndex, type);

@@ -67,6 +67,8 @@ class PuppyQuestManager : public engine::Component, public BoardQuestHandIn {
     // True when every outstanding item of the quest lies on the board, counting an id wanted by
     // several slots once per slot.
     bool QuestReady(const PuppyQuest& quest) const;
+    // Whether an item still to hand in is not in the catalogue.
+    bool AsksForUnknownItem(const PuppyQuest& quest) const;
 
     // Scene references.
     PuppyManager* puppyManager = nullptr;

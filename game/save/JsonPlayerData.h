@@ -53,6 +53,9 @@ class JsonPlayerData {
     int TotalShopAdsEnergyClaim = 0;
     bool DailyPiggyBankClaim = false;
     std::int64_t LastShopReset = 0;
+    // The local calendar date of the last daily reset, in days since 1970-01-01; 0 on a record
+    // written before it was kept (the date then follows from LastShopReset).
+    std::int64_t LastResetLocalDay = 0;
     std::optional<std::vector<PlayerDailyShopOffer>> DailyShopOffers;
     bool UnlockStarted = false;
     float MainAudioVolume = 0.0f;
@@ -62,6 +65,8 @@ class JsonPlayerData {
     bool NotificationRequestShown = false;
     bool WheelClaimed = false;
     bool InitialWheelWaitCompleted = false;
+    // The item a wheel spin under way has won, decided when it started; -1 when none is owed.
+    int WheelPrizePending = -1;
     // Area n at position n.
     std::optional<std::vector<PlayerMapArea>> PlayerMapAreas;
     // Building n at position n.

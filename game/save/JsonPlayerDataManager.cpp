@@ -133,6 +133,10 @@ void JsonPlayerDataManager::SetWheelClaimed(bool claimed) {
     Live().WheelClaimed = claimed;
 }
 
+void JsonPlayerDataManager::SetWheelPrizePending(int itemId) {
+    Live().WheelPrizePending = itemId;
+}
+
 void JsonPlayerDataManager::SetInitialWheelShown() {
     Live().InitialWheelWaitCompleted = true;
 }
@@ -211,6 +215,10 @@ void JsonPlayerDataManager::SetLastEnergyCheckToCurrentTime() {
 
 void JsonPlayerDataManager::UpdateEnergyCheck(std::int64_t addition) {
     Live().LastEnergyCheck += addition;
+}
+
+void JsonPlayerDataManager::SetLastResetLocalDay(std::int64_t localDay) {
+    Live().LastResetLocalDay = localDay;
 }
 
 void JsonPlayerDataManager::SetLastShopReset(std::int64_t timeToSet) {

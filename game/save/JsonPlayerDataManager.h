@@ -83,6 +83,8 @@ class JsonPlayerDataManager {
     void SetSfxVolume(float volume);            // writes the file
     void SetRecoveryId(const std::string& id);  // writes the file
     void SetWheelClaimed(bool claimed);
+    // The item a started spin has won (-1: none owed).
+    void SetWheelPrizePending(int itemId);
     void SetInitialWheelShown();
     void SetPiggyBankClaimed(bool claimed);
     // The store's purchases already credited, by transaction id (the latest
@@ -107,6 +109,7 @@ class JsonPlayerDataManager {
     void SetLastEnergyCheckToCurrentTime();
     void UpdateEnergyCheck(std::int64_t addition);
     void SetLastShopReset(std::int64_t timeToSet);
+    void SetLastResetLocalDay(std::int64_t localDay);
     void ResetShop();  // writes the file
     void IncreaseEnergyAdUsedCount(int totalToIncreaseWith);
     void IncreaseEnergyGemsPurchasedCount(int totalToIncreaseWith);
@@ -177,9 +180,11 @@ class JsonPlayerDataManager {
     void SetMapAreaCompleted(int mapAreaId, bool mapAreaCompleted);  // writes the file
     void SetMapAreaRewardClaimed(int mapAreaId, bool rewardClaimed);
     void SetMapAreaNodeRead(int mapAreaId, bool read);
-    void SetMapAreaNodeState(int mapAreaId, int mapAreaNodeId, bool mapAreaNodeCompleted,
-                             bool mapAreaNodeRewardClaimed, bool mapAreaNodeActive,
-                             bool mapAreaNodeNextAreaUnlock, bool mapAreaNodeUnlocked);
+    // A node the player can claim now: unlocked and active, listed in the area's unlocked nodes.
+    void OpenMapAreaNode(int mapAreaId, int mapAreaNodeId);
+    // A claimed node: restored, its reward and follow-ups given, no longer active; recorded as
+    // the analytics event "MapArea<area>Node<node>".
+    void RestoreMapAreaNode(int mapAreaId, int mapAreaNodeId);
 
     // --- Buildings (building n at position n) ---
     void AddPlayerBuilding(const PlayerBuilding& playerBuilding);

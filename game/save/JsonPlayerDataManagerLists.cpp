@@ -381,27 +381,50 @@ void JsonPlayerDataManager::SetMapAreaNodeRead(int mapAreaId, bool read) {
         area->MapIntroductionRead = read;
 }
 
-void JsonPlayerDataManager::SetMapAreaNodeState(
-    int mapAreaId, int mapAreaNodeId, bool mapAreaNodeCompleted, bool mapAreaNodeRewardClaimed,
-    bool mapAreaNodeActive, bool mapAreaNodeNextAreaUnlock, bool mapAreaNodeUnlocked) {
-    if (auto* area = EntryAt(Live().PlayerMapAreas, mapAreaId, "SetMapAreaNodeState")) {
-        if (mapAreaNodeId >= 0 &&
-            static_cast<std::size_t>(mapAreaNodeId) < CountOf(area->MapAreaNodes)) {
-            auto& node = (*area->MapAreaNodes)[static_cast<std::size_t>(mapAreaNodeId)];
-            node.MapAreaNodeCompleted = mapAreaNodeCompleted;
-            node.MapAreaNodeRewardClaimed = mapAreaNodeRewardClaimed;
-            node.MapAreaNodeActive = mapAreaNodeActive;
-            node.MapAreaNodeNextAreaUnlocked = mapAreaNodeNextAreaUnlock;
-            node.MapAreaNodeUnlocked = mapAreaNodeUnlocked;
-            if (mapAreaNodeUnlocked) {
-                auto& unlocked = Ensure(area->UnlockedMapAreaNodes);
-                if (std::find(unlocked.begin(), unlocked.end(), mapAreaNodeId) == unlocked.end())
-                    unlocked.push_back(mapAreaNodeId);
-            }
-        }
-    }
-    if (mapAreaNodeCompleted)
-        RecordEvent("MapArea" + std::to_string(mapAreaId) + "Node" + std::to_string(mapAreaNodeId));
+namespace {
+
+struct MapNodeFlags {
+    bool completed, rewardClaimed, active, nextAreaUnlocked, unlocked;
+};
+
+void SetMapNodeFlags(JsonPlayerData& record, int mapAreaId, int mapAreaNodeId,
+                     const MapNodeFlags& flags, const char* operation) {
+    auto* area = EntryAt(record.PlayerMapAreas, mapAreaId, operation);
+    if (!area || mapAreaNodeId < 0 ||
+        static_cast<std::size_t>(mapAreaNodeId) >= CountOf(area->MapAreaNodes))
+        return;
+    auto& node = (*area->MapAreaNodes)[static_cast<std::size_t>(mapAreaNodeId)];
+    node.MapAreaNodeCompleted = flags.completed;
+    node.MapAreaNodeRewardClaimed = flags.rewardClaimed;
+    node.MapAreaNodeActive = flags.active;
+    node.MapAreaNodeNextAreaUnlocked = flags.nextAreaUnlocked;
+    node.MapAreaNodeUnlocked = flags.unlocked;
+    auto& unlocked = Ensure(area->UnlockedMapAreaNodes);
+    if (std::find(unlocked.begin(), unlocked.end(), mapAreaNodeId) == unlocked.end())
+        unlocked.push_back(mapAreaNodeId);
+}
+
+}  // namespace
+
+void JsonPlayerDataManager::OpenMapAreaNode(int mapAreaId, int mapAreaNodeId) {
+    SetMapNodeFlags(Live(), mapAreaId, mapAreaNodeId,
+                    {.completed = false,
+                     .rewardClaimed = false,
+                     .active = true,
+                     .nextAreaUnlocked = false,
+                     .unlocked = true},
+                    "OpenMapAreaNode");
+}
+
+void JsonPlayerDataManager::RestoreMapAreaNode(int mapAreaId, int mapAreaNodeId) {
+    SetMapNodeFlags(Live(), mapAreaId, mapAreaNodeId,
+                    {.completed = true,
+                     .rewardClaimed = true,
+                     .active = false,
+                     .nextAreaUnlocked = true,
+                     .unlocked = true},
+                    "RestoreMapAreaNode");
+    RecordEvent("MapArea" + std::to_string(mapAreaId) + "Node" + std::to_string(mapAreaNodeId));
 }
 
 // --- Buildings ---
@@ -532,8 +555,8 @@ void JsonPlayerDataManager::AddDailySession(std::int64_t currentDay, std::int64_
     sessions.push_back(std::move(day));
     // Days come in time order: the oldest are at the front.
     if (sessions.size() > kMaxSessionDays)
-        sessions.erase(sessions.begin(),
-                       sessions.begin() + static_cast<std::ptrdiff_t>(sessions.size() - kMaxSessionDays));
+        sessions.erase(sessions.begin(), sessions.begin() + static_cast<std::ptrdiff_t>(
+                                                                sessions.size() - kMaxSessionDays));
 }
 
 }  // namespace wagtide

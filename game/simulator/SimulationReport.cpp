@@ -1,12 +1,18 @@
 #include "game/simulator/SimulationReport.h"
-#include "game/simulator/XmlText.h"
 
 #include <sstream>
 
+#include "engine/charts/SvgChart.h"
+#include "engine/charts/XmlText.h"
 #include "engine/core/Files.h"
-#include "game/simulator/SvgChart.h"
 
 namespace wagtide {
+
+using engine::BandChartSvg;
+using engine::BarChartSvg;
+using engine::BarSeries;
+using engine::ChartText;
+using engine::EscapeXml;
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/charts/SvgChart.h"
 #include "game/simulator/PlayerRun.h"
 
 namespace wagtide {
@@ -21,11 +22,7 @@ struct Percentiles {
 // Percentiles of `values` among `of` entries, the missing ones counting as never reached.
 Percentiles PercentilesOf(std::vector<double> values, int of);
 
-// One point of a percentile band: at x, the 10th, 50th and 90th percentile of y.
-struct BandPoint {
-    double x = 0.0;
-    double p10 = 0.0, p50 = 0.0, p90 = 0.0;
-};
+using engine::BandPoint;
 
 // Mean figures of one game day over the players.
 struct DayMeans {

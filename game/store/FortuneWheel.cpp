@@ -91,6 +91,8 @@ void FortuneWheel::Spin() {
     if (onSpinStartEvent) onSpinStartEvent();
 
     const int winner = GetRandomPieceIndex();
+    if (onSpinDecidedEvent && winner >= 0 && winner < static_cast<int>(wheelPieces.size()))
+        onSpinDecidedEvent(wheelPieces[static_cast<std::size_t>(winner)]);
     const float a = -(pieceAngle * static_cast<float>(winner));
     const float left = std::fmod(a + halfPieceAngleWithPaddings, 360.0f);
     const float right = std::fmod(a - halfPieceAngleWithPaddings, 360.0f);

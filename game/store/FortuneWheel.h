@@ -61,6 +61,10 @@ class FortuneWheel : public engine::Component {
     void Spin();
     bool IsSpinning() const { return _isSpinning; }
     void OnSpinStart(std::function<void()> action) { onSpinStartEvent = std::move(action); }
+    // Told the winner as the spin starts, before the wheel turns.
+    void OnSpinDecided(std::function<void(const WheelPiece&)> action) {
+        onSpinDecidedEvent = std::move(action);
+    }
     void OnSpinEnd(std::function<void(const WheelPiece&)> action) {
         onSpinEndEvent = std::move(action);
     }
@@ -82,6 +86,7 @@ class FortuneWheel : public engine::Component {
 
     bool _isSpinning = false;
     std::function<void()> onSpinStartEvent;
+    std::function<void(const WheelPiece&)> onSpinDecidedEvent;
     std::function<void(const WheelPiece&)> onSpinEndEvent;
     engine::TweenHandle spin_;
     float lastMarkAngle_ = 0;

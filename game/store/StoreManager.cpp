@@ -63,6 +63,8 @@ void StoreManager::LoadShop(GameData* gameData, JsonPlayerData* jsonPlayerData,
     dailyOfferRefresher.SetDailyOfferRefresher(gameData_, jsonPlayerDataManager_, random);
     const bool hadOfferList = jsonPlayerData_->DailyShopOffers.has_value();
     CheckDailyShopOfferTotalCountUpdate();
+    for (std::size_t k = 0; k < CountOf(jsonPlayerData_->DailyShopOffers); ++k)
+        ReplaceOfferOfUnknownItem(static_cast<int>(k));
 
     if (storeLoader != nullptr) {
         storeLoader->LoadStore(mainStoreSectionHolder, *gameData_, energySections, energyOptions,
@@ -214,6 +216,12 @@ PlayerDataMergeItem StoreManager::StoreItemRecord(int itemId) const {
 
 void StoreManager::ClaimPiggyBank() {
     if (jsonPlayerData_->DailyPiggyBankClaim) return;
+    if (!IsKnownItem(kPiggyBankItemId)) {
+        // Nothing is claimed for a gift the catalogue no longer has.
+        engine::Log::Error("the piggy bank's gift is unknown merge item " +
+                           std::to_string(kPiggyBankItemId) + ", nothing to claim");
+        return;
+    }
     jsonPlayerDataManager_->SetPiggyBankClaimed(true);
     const auto& images = gameData_->mergeItemImages;
     if (kPiggyBankItemId < static_cast<int>(images.size()) && readyToSpawnManager_ != nullptr)
@@ -283,6 +291,31 @@ void StoreManager::DayPassed() {
     jsonPlayerDataManager_->SaveJsonPlayerData();
 }
 
+bool StoreManager::IsKnownItem(int itemId) const {
+    return itemId >= 0 && itemId < static_cast<int>(gameData_->mergeItems.MergeItemsData.size());
+}
+
+bool StoreManager::ReplaceOfferOfUnknownItem(int index) {
+    const PlayerDailyShopOffer offer =
+        (*jsonPlayerData_->DailyShopOffers)[static_cast<std::size_t>(index)];
+    if (IsKnownItem(offer.ItemId)) return false;
+    // A content update removed the item: the offer is drawn again from its definition, or, when
+    // that gives nothing known, closed for the day; it is never sold.
+    const bool redrawn =
+        dailyOfferRefresher.ResetDailyOffer(offer, index) &&
+        IsKnownItem((*jsonPlayerData_->DailyShopOffers)[static_cast<std::size_t>(index)].ItemId);
+    engine::Log::Error("daily offer " + std::to_string(index) + " names unknown merge item " +
+                       std::to_string(offer.ItemId) +
+                       (redrawn ? ", a new offer is drawn" : ", closed for the day"));
+    if (!redrawn) {
+        PlayerDailyShopOffer closed = offer;
+        closed.TotalPurchased = std::max(closed.MaxItemCount, closed.TotalPurchased);
+        jsonPlayerDataManager_->SetDailyShopOffer(index, closed);
+    }
+    jsonPlayerDataManager_->SaveJsonPlayerData();
+    return true;
+}
+
 void StoreManager::UpdateAllShopOffers() {
     if (dailyOfferShopOptions.empty()) return;
     for (std::size_t k = 0; k < CountOf(jsonPlayerData_->DailyShopOffers); ++k)
@@ -314,6 +347,13 @@ void StoreManager::UpdateDailyOfferOption(int indexToUpdate) {
             option.SetClock(true);
             return;
         }
+        // The new draw is kept at once: a restart shows the same offer.
+        ReplaceOfferOfUnknownItem(indexToUpdate);
+        jsonPlayerDataManager_->SaveJsonPlayerData();
+        if (offer().TotalPurchased >= offer().MaxItemCount) {
+            option.SetClock(true);
+            return;
+        }
     }
     option.SetClock(false);
     const auto& images = gameData_->mergeItemImages;
@@ -339,6 +379,10 @@ void StoreManager::DailyOfferPurchaseAttempt(int index) {
     engine::Log::Info("daily offer");
     const auto& offers = jsonPlayerData_->DailyShopOffers;
     if (index < 0 || static_cast<std::size_t>(index) >= CountOf(offers)) return;
+    if (ReplaceOfferOfUnknownItem(index)) {
+        UpdateDailyOfferOption(index);
+        return;
+    }
     const PlayerDailyShopOffer offer = (*offers)[static_cast<std::size_t>(index)];
     if (offer.TotalPurchased >= offer.MaxItemCount) return;
 

@@ -112,6 +112,10 @@ class StoreManager : public engine::Component {
     void LoadBranchView(ShopOptionType shopOptionType, int index);
     void CheckDailyShopOfferTotalCountUpdate();
     void UpdateDailyOfferOption(int indexToUpdate);
+    bool IsKnownItem(int itemId) const;
+    // Draws the offer at index again (or closes it for the day) when it names an item the
+    // catalogue does not have; logged and saved. True when it did.
+    bool ReplaceOfferOfUnknownItem(int index);
     void UpdateAllShopOffers();
     void ShowEnergyPrice();
     void UpdateNotification();

@@ -38,6 +38,28 @@ void WheelOfFortuneManager::LoadWheel(GameData* gameData, JsonPlayerData* jsonPl
     timeManager_ = timeManager;
     adsManager_ = adsManager;
     pushNotificationManager_ = pushNotificationManager;
+    DeliverInterruptedSpin();
+}
+
+void WheelOfFortuneManager::DeliverInterruptedSpin() {
+    if (jsonPlayerData_ == nullptr || jsonPlayerDataManager_ == nullptr) return;
+    const int owed = jsonPlayerData_->WheelPrizePending;
+    if (owed < 0) return;
+    // The app left or stopped mid-spin: the spin's prize, decided when it started, is given now
+    // and the wheel is not offered again today.
+    const bool known = gameData_ != nullptr &&
+                       owed < static_cast<int>(gameData_->mergeItems.MergeItemsData.size());
+    if (known) {
+        engine::Log::Info("the interrupted wheel spin gives its prize " + std::to_string(owed));
+        jsonPlayerDataManager_->AddReadyToSpawnItem(NewItemRecord(
+            owed, ItemLockStatus::Unlocked, jsonPlayerDataManager_->GetCurrentTime()));
+    } else {
+        engine::Log::Error("the interrupted wheel spin won unknown merge item " +
+                           std::to_string(owed) + ", dropped");
+    }
+    jsonPlayerDataManager_->SetWheelPrizePending(-1);
+    jsonPlayerDataManager_->SetWheelClaimed(true);
+    jsonPlayerDataManager_->SaveJsonPlayerData();
 }
 
 bool WheelOfFortuneManager::Offered() const {
@@ -61,6 +83,13 @@ void WheelOfFortuneManager::CheckWheel() {
         fortuneWheel->AddWheelOption(picture, option.ItemId, option.RewardCount, segment.Chance);
         if (static_cast<int>(fortuneWheel->wheelPieces.size()) >= fortuneWheel->piecesMax) break;
     }
+    fortuneWheel->OnSpinDecided([this, life = Life()](const WheelPiece& piece) {
+        if (!life.Alive()) return;
+        // The outcome is on file before the wheel turns: leaving mid-spin cannot draw again.
+        jsonPlayerDataManager_->SetWheelPrizePending(piece.mergeItemIdRewarded);
+        jsonPlayerDataManager_->SetWheelClaimed(true);
+        jsonPlayerDataManager_->SaveJsonPlayerData();
+    });
     fortuneWheel->OnSpinEnd([this, life = Life()](const WheelPiece& piece) {
         if (life.Alive()) SetRewardChosen(piece);
     });
@@ -94,6 +123,7 @@ void WheelOfFortuneManager::GrantPrize() {
                       timeManager_ != nullptr ? timeManager_->GetCurrentTime()
                                               : jsonPlayerDataManager_->GetCurrentTime());
     if (readyToSpawnManager_ != nullptr) readyToSpawnManager_->AddMergeItemToReadyToSpawn(record);
+    jsonPlayerDataManager_->SetWheelPrizePending(-1);
     ++prizesGranted_;
     jsonPlayerDataManager_->SaveJsonPlayerData();
     if (mergeItemAnimationManager != nullptr && fortuneWheel != nullptr) {

@@ -61,6 +61,7 @@ class WheelOfFortuneManager : public engine::Component {
 
   private:
     void SetRewardChosen(const WheelPiece& piece);
+    void DeliverInterruptedSpin();
     void SingleRewardClaim(bool disablePanelAfterwards);
     void GrantPrize();
     void HideWheel();

@@ -258,11 +258,14 @@ TEST_F(InventoryTest, ASaveWithoutSlotsOpensAnEmptyBagThatCanGrow) {
     Save().PlayerInventorySlots.reset();
     bag->LoadInventory(&Save(), saveManager.get(), &gameData, grid, currencyManager.get());
     bag->EnableInventory();
-    EXPECT_EQ(Screen(), (std::vector<std::string>{"+50"}));
-    Save().PlayerCurrentCoins = 100;
+    // Fewer slots than the starting count (a content update raised it): the price never falls
+    // below the first slot's.
+    EXPECT_EQ(Screen(), (std::vector<std::string>{"+250"}));
+    Save().PlayerCurrentCoins = 250;
     Tap(0);
     EXPECT_EQ(Slots().size(), 1u);
-    EXPECT_EQ(Screen(), (std::vector<std::string>{"", "+100"}));
+    EXPECT_EQ(Save().PlayerCurrentCoins, 0);
+    EXPECT_EQ(Screen(), (std::vector<std::string>{"", "+250"}));
 }
 
 TEST_F(InventoryTest, ABagTooBigForItsPanelShowsHalfARowMoreToTellItScrolls) {

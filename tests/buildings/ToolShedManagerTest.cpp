@@ -137,58 +137,73 @@ TEST_F(ToolShedTest, TheFirstLoadCreatesTheRecordWithEverySlotHoldingAnItem) {
     EXPECT_EQ(shed->inventoryItems[2]->lockedText->Text(), "Level 2");
     EXPECT_EQ(shed->inventoryItems[4]->lockedText->Text(), "Level 3");
     EXPECT_TRUE(shed->IsFull());
+    shed->InventoryButtonClicked(0);
+    EXPECT_FALSE(shed->IsFull());
+    Advance(kPeriod0);
+    EXPECT_TRUE(shed->IsFull()) << "the period ran: full as of now, made at the next look";
+    EXPECT_FALSE(Slots()[0].ContainsItem);
     ASSERT_EQ(buildings->GetBuildingFullStates().size(), 1u);
     EXPECT_TRUE(buildings->GetBuildingFullStates()[0].Full);
 }
 
-struct ProductionCase {
-    const char* name;
-    std::vector<bool> filledBefore;  // the two unlocked slots
-    double secondsAway;
-    std::vector<bool> filledAfter;
-    std::int64_t lastRefreshMoves;
-};
-
-const ProductionCase kProduction[] = {
-    {"less than a period", {false, false}, 99, {false, false}, 0},
-    {"one period", {false, false}, 100, {true, false}, 100},
-    {"two and a half periods", {false, false}, 250, {true, true}, 200},
-    {"more periods than empty slots", {true, false}, 1000, {true, true}, 100},
-    {"a full shed banks nothing", {true, true}, 1000, {true, true}, 0},
-};
-
-class ToolShedProduction : public ToolShedTest,
-                           public ::testing::WithParamInterface<ProductionCase> {};
-
-TEST_P(ToolShedProduction, EveryWholePeriodAwayFillsOneEmptySlot) {
-    const ProductionCase& c = GetParam();
-    // A shed saved earlier, with its slots as the case says.
+// A shed saved earlier with its two unlocked slots as given, last refreshed `secondsAgo` ago.
+void SaveShed(JsonPlayerData& save, std::int64_t now, std::vector<bool> filled,
+              std::int64_t secondsAgo) {
     PlayerBuilding record;
-    record.LastRefresh = clock->UnixSeconds();
+    record.LastRefresh = now - secondsAgo;
     record.InventorySlots = std::vector<InventorySlot>(5);
     for (std::size_t i = 0; i < record.InventorySlots->size(); ++i) {
         InventorySlot& slot = (*record.InventorySlots)[i];
-        slot.ContainsItem = i >= 2 || c.filledBefore[i];
-        slot.InventorySlotMergeItemContained = PlayerDataMergeItem{};
-        slot.InventorySlotMergeItemContained->ItemId = items::kBone0;
+        slot.ContainsItem = i >= 2 || filled[i];
+        slot.InventorySlotMergeItemContained = NewItemRecord(items::kBone0);
     }
-    Save().PlayerBuildings = std::vector<PlayerBuilding>{record};
-    const std::int64_t before = record.LastRefresh;
-    Advance(c.secondsAway);
-    Start();
-    const std::vector<bool> filled = Filled();
-    EXPECT_EQ(std::vector<bool>(filled.begin(), filled.begin() + 2), c.filledAfter);
-    EXPECT_EQ(Save().PlayerBuildings->at(0).LastRefresh - before, c.lastRefreshMoves);
+    save.PlayerBuildings = std::vector<PlayerBuilding>{record};
 }
 
-INSTANTIATE_TEST_SUITE_P(Clock, ToolShedProduction, ::testing::ValuesIn(kProduction),
-                         [](const auto& info) {
-                             std::string name = info.param.name;
-                             for (char& ch : name) {
-                                 if (ch == ' ') ch = '_';
-                             }
-                             return name;
-                         });
+TEST_F(ToolShedTest, ItemsMadeWhileTheGameWasClosedAreOnDiskOnceTheShedLoads) {
+    // Two and a half periods away: both empty slots fill, drawn 10 then 90.
+    SaveShed(Save(), clock->UnixSeconds(), {false, false}, 250);
+    rolls.Push(10);
+    rolls.Push(90);
+    Start();
+    EXPECT_EQ(Filled(), std::vector<bool>(5, true));
+    EXPECT_EQ(Slots()[0].InventorySlotMergeItemContained->ItemId, items::kBone0);
+    EXPECT_EQ(Slots()[1].InventorySlotMergeItemContained->ItemId, items::kBone1);
+    EXPECT_EQ(Save().PlayerBuildings->at(0).LastRefresh, clock->UnixSeconds() - 50);
+    // A kill now loses nothing: the draws are on disk, so the next start cannot draw again.
+    EXPECT_EQ(OnDisk().PlayerBuildings, Save().PlayerBuildings);
+    shed->InventoryButtonClicked(1);
+    EXPECT_EQ(ItemIdOn(0), items::kBone1);
+}
+
+TEST_F(ToolShedTest, DrawsOfTheFirstLoadAreOnDiskAtOnce) {
+    Start();
+    ASSERT_TRUE(OnDisk().PlayerBuildings.has_value());
+    EXPECT_EQ(OnDisk().PlayerBuildings, Save().PlayerBuildings);
+}
+
+TEST_F(ToolShedTest, AnItemTheContentNoLongerHasIsDroppedAtLoadAndWhenCollected) {
+    constexpr int kGone = 9999;
+    SaveShed(Save(), clock->UnixSeconds(), {true, true}, 0);
+    Save().PlayerBuildings->at(0).InventorySlots->at(0).InventorySlotMergeItemContained->ItemId =
+        kGone;
+    Start();
+    EXPECT_FALSE(Slots()[0].ContainsItem);
+    EXPECT_TRUE(log.ContainsError("slot 0 held merge item 9999, which the content no longer has"));
+    EXPECT_FALSE(OnDisk().PlayerBuildings->at(0).InventorySlots->at(0).ContainsItem);
+
+    // A content update while the game runs: the tap drops the item and takes no energy.
+    PlayerDataMergeItem& second =
+        *Save().PlayerBuildings->at(0).InventorySlots->at(1).InventorySlotMergeItemContained;
+    second.ItemId = kGone;
+    shed->InventoryButtonClicked(1);
+    EXPECT_FALSE(Slots()[1].ContainsItem);
+    EXPECT_EQ(Save().PlayerCurrentEnergy, 50);
+    EXPECT_EQ(ItemOn(0), nullptr) << "nothing reached the board";
+    EXPECT_TRUE(log.ContainsError("slot 1 holds merge item 9999, which the content no longer has"));
+    EXPECT_FALSE(OnDisk().PlayerBuildings->at(0).InventorySlots->at(1).ContainsItem);
+    EXPECT_EQ(shed->inventoryItems[1]->Look(), "empty");
+}
 
 TEST_F(ToolShedTest, CollectingPutsTheItemOnTheBoardForEnergyAndWritesTheSave) {
     Start();
@@ -301,19 +316,6 @@ TEST_F(ToolShedTest, ThePreviewShowsTheNextLevelsNewProductsLocked) {
     EXPECT_FALSE(shed->mapGenerationItems[0]->Locked()) << "bone 1 is made already";
     EXPECT_TRUE(shed->mapGenerationItems[1]->Locked());
     EXPECT_EQ(shed->mapGenerationItems[1]->levelText->Text(), "Level 2");
-}
-
-TEST_F(ToolShedTest, TheProductDrawFollowsTheRunningSumOfChances) {
-    Start();
-    shed->InventoryButtonClicked(0);
-    shed->InventoryButtonClicked(1);
-    // The next two refreshes draw 50 then 51: weights 50/50 give the first product up to 50.
-    rolls.Push(50);
-    rolls.Push(51);
-    Advance(2 * kPeriod0);
-    EXPECT_TRUE(shed->IsFull()) << "asking runs the refresh";
-    EXPECT_EQ(Slots()[0].InventorySlotMergeItemContained->ItemId, items::kBone0);
-    EXPECT_EQ(Slots()[1].InventorySlotMergeItemContained->ItemId, items::kBone1);
 }
 
 }  // namespace

@@ -67,9 +67,11 @@ TEST_F(MapAreaStateTest, CompletingANodeRestoresItsLookAndOpensItsFollowUpsOnce)
     area.nodes[2].nextNodesToUnlock = {{0, 3}};
     LoadMap({area});
     map->PlayMapAreaNodeAnimationAndCompleteIt(&Node(0, 0));
-    // The save is complete at once; the chain waits for the animation's end.
+    // The save holds the whole claim at once; the map shows the follow-ups when the
+    // animation ends.
     EXPECT_FLAGS(SavedNode(0, 0), false, true, true);
-    EXPECT_FLAGS(SavedNode(0, 1), false, false, false);
+    EXPECT_FLAGS(SavedNode(0, 1), true, true, false);
+    EXPECT_TRUE(map->activeMapAreaNodes.empty());
     host->RunFor(1.0);
     EXPECT_TRUE(Shown("Clean0_0"));
     EXPECT_FALSE(Shown("Dirty0_0"));

@@ -36,6 +36,13 @@ TEST(SaveFormatTest, FullRecordReadsBackEqual) {
     EXPECT_EQ(Parse(Fixture("full_player_data.json")), full);
 }
 
+TEST(SaveFormatTest, StoredTextsReadAndWrittenAgainAreTheSameBytes) {
+    for (const char* name : {"full_player_data.json", "default_player_data.json"}) {
+        const std::string stored = Fixture(name);
+        EXPECT_EQ(PlayerDataToJson(Parse(stored)), stored) << name;
+    }
+}
+
 TEST(SaveFormatTest, DefaultRecordWritesAbsentTextsAndListsAsNull) {
     const std::string text = PlayerDataToJson(JsonPlayerData{});
     EXPECT_EQ(text, Fixture("default_player_data.json"));

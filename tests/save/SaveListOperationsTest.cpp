@@ -344,25 +344,25 @@ TEST_F(SaveListOperationsTest, AddingANodeToTheFirstAreaOfAnEmptyMapGivesIdMinus
 }
 
 TEST_F(SaveListOperationsTest, NodeState) {
+    struct Flags {
+        bool completed, claimed, active, nextArea, unlocked;
+    };
     struct Case {
         const char* name;
+        bool restore;  // else open
         int node;
-        bool completed, claimed, active, nextArea, unlocked;
         int repeat;
+        Flags expect;
         std::vector<int> expectUnlocked;
         std::vector<std::string> expectEvents;
     } cases[] = {
-        {"completed and unlocked", 1, true, true, false, true, true, 1, {1}, {"MapArea0Node1"}},
-        {"unlocked twice is listed once", 0, false, false, true, false, true, 2, {0}, {}},
-        {"not unlocked", 0, false, false, true, false, false, 1, {}, {}},
-        {"node past the end still records completion",
+        {"restored", true, 1, 1, {true, true, false, true, true}, {1}, {"MapArea0Node1"}},
+        {"opened twice is listed once", false, 0, 2, {false, false, true, false, true}, {0}, {}},
+        {"node past the end still records the restore",
+         true,
          7,
-         true,
-         false,
-         false,
-         false,
-         true,
          1,
+         {},
          {},
          {"MapArea0Node7"}},
     };
@@ -373,19 +373,23 @@ TEST_F(SaveListOperationsTest, NodeState) {
         M().AddMapAreaNode(0, false);
         M().AddMapAreaNode(0, false);
         const auto before = (*R().PlayerMapAreas)[0].MapAreaNodes;
-        for (int i = 0; i < c.repeat; ++i)
-            M().SetMapAreaNodeState(0, c.node, c.completed, c.claimed, c.active, c.nextArea,
-                                    c.unlocked);
+        for (int i = 0; i < c.repeat; ++i) {
+            if (c.restore) {
+                M().RestoreMapAreaNode(0, c.node);
+            } else {
+                M().OpenMapAreaNode(0, c.node);
+            }
+        }
         const PlayerMapArea& area = (*R().PlayerMapAreas)[0];
         EXPECT_EQ(area.UnlockedMapAreaNodes, c.expectUnlocked);
         EXPECT_EQ(fx->events, c.expectEvents);
         if (c.node < 2) {
             const PlayerMapAreaNode& n = (*area.MapAreaNodes)[static_cast<std::size_t>(c.node)];
-            EXPECT_EQ(n.MapAreaNodeCompleted, c.completed);
-            EXPECT_EQ(n.MapAreaNodeRewardClaimed, c.claimed);
-            EXPECT_EQ(n.MapAreaNodeActive, c.active);
-            EXPECT_EQ(n.MapAreaNodeNextAreaUnlocked, c.nextArea);
-            EXPECT_EQ(n.MapAreaNodeUnlocked, c.unlocked);
+            EXPECT_EQ(n.MapAreaNodeCompleted, c.expect.completed);
+            EXPECT_EQ(n.MapAreaNodeRewardClaimed, c.expect.claimed);
+            EXPECT_EQ(n.MapAreaNodeActive, c.expect.active);
+            EXPECT_EQ(n.MapAreaNodeNextAreaUnlocked, c.expect.nextArea);
+            EXPECT_EQ(n.MapAreaNodeUnlocked, c.expect.unlocked);
         } else {
             EXPECT_EQ(area.MapAreaNodes, before);
         }

@@ -136,8 +136,8 @@ TEST_F(SaveManagerOperationsTest, OnlyTheNamedOperationsWriteTheFile) {
          [](Manager& m) { m.IncreasePlayerCurrentCoins(1); },
          false},
         {"AddPlayerLevel", {}, [](Manager& m) { m.AddPlayerLevel(1, false); }, false},
-        {"SetMapAreaNodeState", withArea,
-         [](Manager& m) { m.SetMapAreaNodeState(0, 0, true, true, true, true, true); }, false},
+        {"OpenMapAreaNode", withArea, [](Manager& m) { m.OpenMapAreaNode(0, 0); }, false},
+        {"RestoreMapAreaNode", withArea, [](Manager& m) { m.RestoreMapAreaNode(0, 0); }, false},
         {"AddPlayerDataMergeItem",
          {},
          [](Manager& m) {

@@ -222,4 +222,37 @@ TEST(WheelOfFortuneTest, TheNextDayClearsTheClaimForTheNextStart) {
     EXPECT_FALSE(world.record->WheelClaimed);
 }
 
+TEST(WheelOfFortuneTest, ASpinCutShortGivesThePrizeItWasGoingToLandOnAndNoSecondSpin) {
+    // The outcome is on file as soon as the spin starts.
+    wagtide::JsonPlayerData midSpin;
+    int landsOn = -1;
+    {
+        StoreWorld world;
+        world.record->PlayerCurrentLevel = 3;
+        world.Load();
+        world.AdsLoaded();
+        world.wheel.SpinWheel();
+        ASSERT_TRUE(world.wheel.fortuneWheel->IsSpinning());
+        midSpin = world.SavedRecord();
+        EXPECT_TRUE(midSpin.WheelClaimed);
+        EXPECT_EQ(world.QueueLength(), 0u) << "nothing granted before the wheel stops";
+        for (int frame = 0; frame < 60 * 9 && world.wheel.fortuneWheel->IsSpinning(); ++frame)
+            engine::Tweens().Update(1.0f / 60);
+        ASSERT_TRUE(world.wheel.rewardChosen);
+        landsOn = world.wheel.mergeItemReward;
+        EXPECT_EQ(world.SavedRecord().WheelPrizePending, -1) << "a finished spin owes nothing";
+    }
+    EXPECT_EQ(midSpin.WheelPrizePending, landsOn);
+
+    // The app was stopped (or the scene reloaded) mid-spin: the next start gives that prize.
+    StoreWorld next;
+    *next.record = midSpin;
+    next.Load();
+    ASSERT_EQ(next.QueueLength(), 1u);
+    EXPECT_EQ(next.record->PlayerReadyToSpawnMergeItemList->front().ItemId, landsOn);
+    EXPECT_EQ(next.SavedRecord().WheelPrizePending, -1);
+    next.AdsLoaded();
+    EXPECT_FALSE(next.wheel.wheelCanvas->ActiveSelf()) << "no second spin today";
+}
+
 }  // namespace

@@ -12,7 +12,6 @@
 #include "game/progression/CurrencyManager.h"
 #include "game/save/JsonPlayerData.h"
 #include "game/save/JsonPlayerDataManager.h"
-#include "game/store/StoreManager.h"
 #include "game/services/StatisticsUploadManager.h"
 
 namespace wagtide {
@@ -33,13 +32,12 @@ GeneratorRecharge RechargeOf(const MergeItem& item) {
 
 void TimeManager::StartTime(JsonPlayerData* jsonPlayerData,
                             JsonPlayerDataManager* jsonPlayerDataManager, GameData* gameData,
-                            CurrencyManager* currencyManager, StoreManager* storeManager,
+                            CurrencyManager* currencyManager,
                             MergeGridHighlightManager* mergeGridHighlightManager) {
     jsonPlayerData_ = jsonPlayerData;
     jsonPlayerDataManager_ = jsonPlayerDataManager;
     gameData_ = gameData;
     currencyManager_ = currencyManager;
-    storeManager_ = storeManager;
     mergeGridHighlightManager_ = mergeGridHighlightManager;
 
     currentTime = GetCurrentTime();
@@ -107,10 +105,36 @@ void TimeManager::CalculateEnergyReplenish() {
     jsonPlayerDataManager_->UpdateEnergyCheck(earned * period);
 }
 
+std::int64_t TimeManager::LocalDay(std::int64_t unixSeconds, int utcOffsetSeconds) {
+    const std::int64_t local = unixSeconds + utcOffsetSeconds;
+    return local >= 0 ? local / kSecondsPerDay : -((-local + kSecondsPerDay - 1) / kSecondsPerDay);
+}
+
+std::int64_t TimeManager::LastResetDay(const JsonPlayerData& record, int utcOffsetSeconds) {
+    if (record.LastResetLocalDay != 0) return record.LastResetLocalDay;
+    // A record from before the date was kept: its reset key is a local midnight; read in the
+    // current offset, rounded to the nearest date so an hour of daylight saving does not move it.
+    return LocalDay(record.LastShopReset + utcOffsetSeconds + kSecondsPerDay / 2, 0);
+}
+
+bool TimeManager::IsNewDay(const JsonPlayerData& record, std::int64_t unixSeconds,
+                           int utcOffsetSeconds) {
+    // Only a local date past the last reset's is a new day: a time zone crossed either way or a
+    // clock set back never gives a second reset on one date.
+    return LocalDay(unixSeconds, utcOffsetSeconds) > LastResetDay(record, utcOffsetSeconds);
+}
+
 void TimeManager::CheckDayReset() {
+    const int offset = Clock().UtcOffsetSeconds();
+    if (!IsNewDay(*jsonPlayerData_, Clock().UnixSeconds(), offset)) {
+        // A record from before the date was kept gets it now, in the zone it was last reset in.
+        if (jsonPlayerData_->LastResetLocalDay == 0)
+            jsonPlayerDataManager_->SetLastResetLocalDay(LastResetDay(*jsonPlayerData_, offset));
+        return;
+    }
     const std::int64_t today = GetDayTime();
-    if (jsonPlayerData_->LastShopReset == today) return;
     jsonPlayerDataManager_->SetLastShopReset(today);
+    jsonPlayerDataManager_->SetLastResetLocalDay(LocalDay(Clock().UnixSeconds(), offset));
     jsonPlayerDataManager_->SetWheelClaimed(false);
     jsonPlayerDataManager_->SetPiggyBankClaimed(false);
     NotifyStoreDayPassed();
@@ -118,7 +142,7 @@ void TimeManager::CheckDayReset() {
 
 void TimeManager::NotifyStoreDayPassed() {
     engine::Log::Info("day passed");
-    if (storeManager_ != nullptr) storeManager_->DayPassed();
+    dayPassed.Emit();
 }
 
 const PlayerDataMergeItem* TimeManager::SlotOf(const MergeItemManager* item) const {
@@ -248,8 +272,7 @@ void TimeManager::OnApplicationPause(bool paused) {
         const std::int64_t day = GetDayTime();
         const std::int64_t length = GetCurrentTime() - jsonPlayerData_->SessionStartTime;
         const bool sameDay = sessionRecordedLength_ >= 0 && sessionRecordedDay_ == day;
-        jsonPlayerDataManager_->AddDailySession(day, length,
-                                                sameDay ? sessionRecordedLength_ : -1);
+        jsonPlayerDataManager_->AddDailySession(day, length, sameDay ? sessionRecordedLength_ : -1);
         sessionRecordedDay_ = day;
         sessionRecordedLength_ = length;
     }

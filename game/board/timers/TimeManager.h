@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/Signal.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineRunner.h"
 #include "engine/scene/Component.h"
@@ -17,7 +18,6 @@ class GameData;
 struct JsonPlayerData;
 class JsonPlayerDataManager;
 class CurrencyManager;
-class StoreManager;
 class MergeGridHighlightManager;
 class MergeItemManager;
 class StatisticsUploadManager;
@@ -29,14 +29,27 @@ struct PlayerDataMergeItem;
 // saves made when the app is paused or resumed.
 class TimeManager : public engine::Component {
   public:
+    // Raised by the daily reset (also by the one StartTime runs): the store refreshes its
+    // daily offers. Connect before StartTime.
+    engine::Signal<> dayPassed;
+
     void StartTime(JsonPlayerData* jsonPlayerData, JsonPlayerDataManager* jsonPlayerDataManager,
-                   GameData* gameData, CurrencyManager* currencyManager, StoreManager* storeManager,
+                   GameData* gameData, CurrencyManager* currencyManager,
                    MergeGridHighlightManager* mergeGridHighlightManager);
 
     // True Unix seconds of the device clock.
     std::int64_t GetCurrentTime() const;
     // Unix seconds of the current local day's midnight: the key of daily resets.
     std::int64_t GetDayTime() const;
+
+    static constexpr std::int64_t kSecondsPerDay = 86400;
+    // The local calendar date of a moment, in days since 1970-01-01.
+    static std::int64_t LocalDay(std::int64_t unixSeconds, int utcOffsetSeconds);
+    // The local date of the record's last daily reset.
+    static std::int64_t LastResetDay(const JsonPlayerData& record, int utcOffsetSeconds);
+    // Whether the daily reset is due: the local date has moved past the last reset's.
+    static bool IsNewDay(const JsonPlayerData& record, std::int64_t unixSeconds,
+                         int utcOffsetSeconds);
 
     void CalculateEnergyReplenish();
 
@@ -90,7 +103,6 @@ class TimeManager : public engine::Component {
     JsonPlayerData* jsonPlayerData_ = nullptr;
     JsonPlayerDataManager* jsonPlayerDataManager_ = nullptr;
     CurrencyManager* currencyManager_ = nullptr;
-    StoreManager* storeManager_ = nullptr;
     MergeGridHighlightManager* mergeGridHighlightManager_ = nullptr;
     engine::RoutineHandle tickRoutine_;
     bool replenishTimeErrorLogged_ = false;
