@@ -64,9 +64,10 @@ struct BoardWorld {
         selection = BuildSelectionPanel(canvas, {1000.0f, 300.0f});
         ready = BuildReadyToSpawnButton(canvas, 120.0f);
         JsonPlayerData& record = save->GetJsonPlayerData();
-        currency.LoadCurrencies(&gameData, &record, save.get(), &time, nullptr, nullptr, nullptr,
-                                nullptr, nullptr, ready, nullptr, nullptr, selection);
-        time.StartTime(&record, save.get(), &gameData, &currency, nullptr, nullptr);
+        currency.energyCapLeft.Connect([this] { time.CalculateEnergyReplenish(); });
+        currency.coinSpendAttempted.Connect([this] { selection->SetBaseTexts(); });
+        currency.LoadCurrencies(&gameData, &record, save.get(), nullptr, nullptr, nullptr, nullptr);
+        time.StartTime(&record, save.get(), &gameData, &currency, nullptr);
     }
 
     void Load() {

@@ -53,9 +53,9 @@ void BM_ClockPassWithFullCheckList(benchmark::State& state) {
     TimeManager time;
     time.wallClock = &clock;
     engine::Routines().SetClock(&clock);
-    currency.LoadCurrencies(&gameData, &record, &save, &time, nullptr, nullptr, nullptr, &economy,
-                            &experience, nullptr, nullptr, nullptr, nullptr);
-    time.StartTime(&record, &save, &gameData, &currency, nullptr, nullptr);
+    currency.energyCapLeft.Connect([&time] { time.CalculateEnergyReplenish(); });
+    currency.LoadCurrencies(&gameData, &record, &save, nullptr, &economy, &experience, nullptr);
+    time.StartTime(&record, &save, &gameData, &currency, nullptr);
 
     std::vector<std::unique_ptr<MergeItemManager>> items;
     for (int slot = 0; slot < 63; ++slot) {

@@ -6,20 +6,19 @@
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "game/board/BoardQuestHandIn.h"
-#include "game/board/BoardSounds.h"
 #include "game/board/BoardTasks.h"
-#include "game/inventory/InventoryManager.h"
-#include "game/board/hints/MergeGridHighlightManager.h"
 #include "game/board/MergeGridLoader.h"
 #include "game/board/MergeGridNavigationManager.h"
 #include "game/board/MergeItemManager.h"
 #include "game/board/MergeItemPanelManager.h"
 #include "game/board/ReadyToSpawnManager.h"
 #include "game/board/SelectionManager.h"
+#include "game/board/hints/MergeGridHighlightManager.h"
 #include "game/board/timers/TimeManager.h"
 #include "game/catalogue/GameData.h"
 #include "game/save/JsonPlayerData.h"
 #include "game/save/JsonPlayerDataManager.h"
+#include "game/services/BoardSounds.h"
 
 namespace wagtide {
 namespace {
@@ -70,7 +69,7 @@ MergeGridManager::MergeGridManager() = default;
 
 void MergeGridManager::LoadGrid(
     JsonPlayerData* jsonPlayerDataToSet, JsonPlayerDataManager* jsonPlayerDataManagerToSet,
-    GameData* gameDataToSet, InventoryManager* inventoryManagerToSet,
+    GameData* gameDataToSet, BoardItemStorage* inventoryManagerToSet,
     SelectionManager* selectionManagerToSet, CurrencyManager* currencyManagerToSet,
     TimeManager* timeManagerToSet, ReadyToSpawnManager* readyToSpawnManagerToSet,
     MapQuestCompletionChecker* mapQuestCompletionCheckerToSet, BoardTasks* tasksManagerToSet) {

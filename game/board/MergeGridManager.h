@@ -22,7 +22,7 @@ class BoardTasks;
 class CurrencyManager;
 class DragAndDropManager;
 class GameData;
-class InventoryManager;
+class BoardItemStorage;
 class JsonPlayerDataManager;
 class MapQuestCompletionChecker;
 class MergeGridHighlightManager;
@@ -52,7 +52,7 @@ class MergeGridManager : public engine::Component {
     MergeGridManager();
 
     void LoadGrid(JsonPlayerData* jsonPlayerData, JsonPlayerDataManager* jsonPlayerDataManager,
-                  GameData* gameData, InventoryManager* inventoryManager,
+                  GameData* gameData, BoardItemStorage* inventoryManager,
                   SelectionManager* selectionManager, CurrencyManager* currencyManager,
                   TimeManager* timeManager, ReadyToSpawnManager* readyToSpawnManager,
                   MapQuestCompletionChecker* mapQuestCompletionChecker, BoardTasks* tasksManager);
@@ -152,7 +152,7 @@ class MergeGridManager : public engine::Component {
     JsonPlayerData* jsonPlayerData = nullptr;
     JsonPlayerDataManager* jsonPlayerDataManager = nullptr;
     GameData* gameData = nullptr;
-    InventoryManager* inventoryManager = nullptr;
+    BoardItemStorage* inventoryManager = nullptr;
     SelectionManager* selectionManager = nullptr;
     CurrencyManager* currencyManager = nullptr;
     TimeManager* timeManager = nullptr;

@@ -1,6 +1,5 @@
 // Merging, swapping, moving and unlocking on the board.
 #include "engine/core/Log.h"
-#include "game/board/BoardSounds.h"
 #include "game/board/BoardTasks.h"
 #include "game/board/MergeGridManager.h"
 #include "game/board/MergeGridNavigationManager.h"
@@ -12,6 +11,7 @@
 #include "game/catalogue/GameData.h"
 #include "game/save/JsonPlayerData.h"
 #include "game/save/JsonPlayerDataManager.h"
+#include "game/services/BoardSounds.h"
 
 namespace wagtide {
 namespace {

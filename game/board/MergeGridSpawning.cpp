@@ -2,8 +2,8 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "game/board/BoardItemStorage.h"
 #include "game/board/BoardQuestHandIn.h"
-#include "game/board/BoardSounds.h"
 #include "game/board/GenerateRarity.h"
 #include "game/board/MergeGridManager.h"
 #include "game/board/MergeItemAnimationManager.h"
@@ -13,10 +13,10 @@
 #include "game/board/SelectionManager.h"
 #include "game/board/timers/TimeManager.h"
 #include "game/catalogue/GameData.h"
-#include "game/inventory/InventoryManager.h"
 #include "game/progression/CurrencyManager.h"
 #include "game/save/JsonPlayerData.h"
 #include "game/save/JsonPlayerDataManager.h"
+#include "game/services/BoardSounds.h"
 #include "game/ui/popups/PopUpManager.h"
 
 namespace wagtide {

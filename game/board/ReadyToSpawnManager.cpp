@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "game/board/MergeGridManager.h"
+#include "game/board/MergeItemAnimationManager.h"
 #include "game/board/ReadyToSpawnViewManager.h"
 #include "game/catalogue/GameData.h"
 #include "game/save/JsonPlayerData.h"
@@ -42,6 +43,17 @@ engine::Vec2 ReadyToSpawnManager::GetReadyToSpawnPosition() const {
     return readyToSpawnInitialPositionForAnimation
                ? readyToSpawnInitialPositionForAnimation->WorldCenter()
                : engine::Vec2{};
+}
+
+void ReadyToSpawnManager::AddFlyingReward(const PlayerDataMergeItem& record, engine::Vec2 from,
+                                          MergeItemAnimationManager* flights, float seconds) {
+    if (flights != nullptr && gameData != nullptr && record.ItemId >= 0 &&
+        static_cast<std::size_t>(record.ItemId) < gameData->mergeItemImages.size()) {
+        const auto& images = gameData->mergeItemImages;
+        flights->PlayAnimation(images[static_cast<std::size_t>(record.ItemId)], 1, from,
+                               GetReadyToSpawnPosition(), seconds);
+    }
+    AddMergeItemToReadyToSpawn(record);
 }
 
 bool ReadyToSpawnManager::AddMergeItemToReadyToSpawn(const PlayerDataMergeItem& record) {

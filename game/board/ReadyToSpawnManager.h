@@ -13,6 +13,7 @@ namespace wagtide {
 class GameData;
 class JsonPlayerDataManager;
 class MergeGridManager;
+class MergeItemAnimationManager;
 class ReadyToSpawnViewManager;
 class JsonPlayerData;
 struct PlayerDataMergeItem;
@@ -29,6 +30,10 @@ class ReadyToSpawnManager : public engine::Component {
     bool AddMergeItemToReadyToSpawn(const PlayerDataMergeItem& record);
     // Where items fly to and from: the button's place on screen.
     engine::Vec2 GetReadyToSpawnPosition() const;
+    // A reward that flies in: its picture flies from `from` to the button (when there are
+    // flights), then the item joins the queue.
+    void AddFlyingReward(const PlayerDataMergeItem& record, engine::Vec2 from,
+                         MergeItemAnimationManager* flights, float seconds);
     // Bound to the button.
     void AddReadyToSpawnItemToGrid();
 

@@ -8,7 +8,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "game/buildings/MapInventoryItemViewManager.h"
 #include "game/buildings/ToolShedManager.h"
-#include "game/scenes/MainSceneNames.h"
+#include "game/buildings/ToolShedNames.h"
 #include "game/ui/Palette.h"
 #include "game/ui/PopUpFrame.h"
 #include "game/ui/UiButton.h"
@@ -35,7 +35,7 @@ std::string Text(const char* term) {
 // that opens it, or a countdown bar.
 MapInventoryItemViewManager* MakeSlot(SceneObject* holder) {
     SceneObject* root =
-        holder->CreateChild(MainSceneNames::ShedSlotName(static_cast<int>(holder->ChildCount())));
+        holder->CreateChild(ToolShedNames::ShedSlotName(static_cast<int>(holder->ChildCount())));
     root->SetSizeDelta({kSlot, kSlot});
     auto* view = root->AddComponent<MapInventoryItemViewManager>();
     auto* button = root->AddComponent<engine::Button>();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/tween/Tween.h"
+#include "game/board/BoardItemStorage.h"
 #include "game/board/MergeItemInField.h"
 
 namespace engine {
@@ -33,7 +34,7 @@ struct PlayerDataMergeItem;
 // An item is always in exactly one place: a stored item has left the board, and an item taken
 // out is placed on the board before its slot is emptied. Storing and taking out write the save
 // at once, so a crash cannot bring an item back in both places or lose it.
-class InventoryManager : public engine::Component {
+class InventoryManager : public engine::Component, public BoardItemStorage {
   public:
     using SlotPair = std::pair<InventorySlotManager*, int>;
 
@@ -46,7 +47,7 @@ class InventoryManager : public engine::Component {
     void DisableInventory();
     bool InventoryShown() const { return inventoryShown; }
     // True when the item was stored (the board then removes it).
-    virtual bool AddItemToInventory(const PlayerDataMergeItem& record);
+    bool AddItemToInventory(const PlayerDataMergeItem& record) override;
     InventorySlotManager* GetFirstInventorySlot() const;
     // The tile that shows the item of save slot `saveIndex` (the screen sorts by item id), or
     // null when that slot is empty or the screen was not built.

@@ -13,7 +13,6 @@
 #include "game/save/BaseUrls.h"
 #include "game/save/JsonPlayerDataManager.h"
 #include "game/save/JsonStringFromFile.h"
-#include "game/startup/WebLoadingManager.h"
 
 namespace wagtide {
 
@@ -128,7 +127,7 @@ void OnBoardingManager::OnBoardingCompleted() {
     completed_ = true;
     const std::string name = puppyNameInput != nullptr ? puppyNameInput->Text() : std::string();
     jsonPlayerDataManager->AddPlayerPuppy(currentPuppyChosen->puppyId, name, PuppyType::Player);
-    if (webLoadingManager != nullptr) webLoadingManager->OnboardingCompleted();
+    onboardingCompleted.Emit();
 }
 
 void OnBoardingManager::CenterScrollRect() {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Signal.h"
 #include "engine/scene/Component.h"
 #include "game/catalogue/GameData.h"
 #include "game/catalogue/Puppies.h"
@@ -21,7 +22,6 @@ class JsonStringFromFile;
 class OnBoardingViewManager;
 class OnboardingPuppySelectManager;
 class PuppyAnimationManager;
-class WebLoadingManager;
 
 // The first run's puppy choice: a row of starter puppies from the puppy catalogue, the chosen one
 // shown large with its description, a confirmation panel that takes its name, and then the
@@ -29,13 +29,14 @@ class WebLoadingManager;
 // is written before the last control; leaving earlier brings the choice back at the next start.
 class OnBoardingManager : public engine::Component {
   public:
+    // Raised once the chosen puppy has joined the save: the loading flow goes on to the board.
+    engine::Signal<> onboardingCompleted;
     // The option template: a puppy view with its own button and border under the row.
     using PuppyOptionPrefab = std::function<PuppyAnimationManager*(engine::SceneObject* parent)>;
 
     // Scene references.
     OnBoardingViewManager* onBoardingViewManager = nullptr;
     JsonPlayerDataManager* jsonPlayerDataManager = nullptr;
-    WebLoadingManager* webLoadingManager = nullptr;
     PuppyAnimationManager* mainPuppyAnimationManager = nullptr;
     engine::InputField* puppyNameInput = nullptr;
     engine::SceneObject* puppySelectOptionsParent = nullptr;

@@ -16,7 +16,6 @@
 #include "game/puppies/PuppyAnimationManager.h"
 #include "game/puppies/PuppyPictureSets.h"
 #include "game/puppies/PuppyViewBuilder.h"
-#include "game/startup/WebLoadingManager.h"
 #include "game/ui/Palette.h"
 #include "game/ui/UiButton.h"
 #include "game/ui/UiLayoutHelpers.h"
@@ -86,7 +85,7 @@ PuppyViewOptions BigPuppy(engine::Random& random) {
 
 }  // namespace
 
-OnBoardingManager* BuildOnBoarding(SceneObject* area, WebLoadingManager& loading,
+OnBoardingManager* BuildOnBoarding(SceneObject* area, SceneObject* loadingPanel,
                                    JsonPlayerDataManager& save,
                                    const engine::PictureManifest& pictures,
                                    engine::Random& random) {
@@ -96,8 +95,7 @@ OnBoardingManager* BuildOnBoarding(SceneObject* area, WebLoadingManager& loading
     auto* manager = root->AddComponent<OnBoardingManager>();
     manager->onBoardingViewManager = view;
     manager->jsonPlayerDataManager = &save;
-    manager->webLoadingManager = &loading;
-    view->loadingScreen = loading.loadingPanel;
+    view->loadingScreen = loadingPanel;
     manager->puppyAssetImages = PuppyPictureSets(pictures);
 
     // 1. The welcome card under the title art.

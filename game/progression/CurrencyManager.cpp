@@ -5,42 +5,31 @@
 
 #include "engine/core/Log.h"
 #include "engine/device/Device.h"
-#include "game/board/SelectionManager.h"
-#include "game/board/timers/TimeManager.h"
 #include "game/catalogue/Enums.h"
 #include "game/catalogue/GameData.h"
-#include "game/progression/CurrencySounds.h"
 #include "game/progression/CurrencyViewManager.h"
 #include "game/progression/ExperienceManager.h"
 #include "game/progression/ExperienceRequirement.h"
 #include "game/save/JsonPlayerData.h"
 #include "game/save/JsonPlayerDataManager.h"
-#include "game/store/StoreManager.h"
+#include "game/services/CurrencySounds.h"
 #include "game/ui/popups/PopUpManager.h"
 
 namespace wagtide {
 
 void CurrencyManager::LoadCurrencies(GameData* gameData, JsonPlayerData* jsonPlayerData,
                                      JsonPlayerDataManager* jsonPlayerDataManager,
-                                     TimeManager* timeManager, StoreManager* storeManager,
                                      PushNotificationManager* pushNotificationManager,
-                                     WheelOfFortuneManager* wheelOfFortuneManager,
                                      EconomyManager* economyManager,
                                      ExperienceManager* experienceManager,
-                                     ReadyToSpawnManager* readyToSpawnManager,
-                                     TutorialManager* tutorialManager, PopUpManager* popUpManager,
-                                     SelectionManager* selectionManager) {
+                                     PopUpManager* popUpManager) {
     gameData_ = gameData;
     jsonPlayerData_ = jsonPlayerData;
     jsonPlayerDataManager_ = jsonPlayerDataManager;
-    timeManager_ = timeManager;
-    storeManager_ = storeManager;
     pushNotificationManager_ = pushNotificationManager;
-    wheelOfFortuneManager_ = wheelOfFortuneManager;
     economyManager_ = economyManager;
     experienceManager_ = experienceManager;
     popUpManager_ = popUpManager;
-    selectionManager_ = selectionManager;
 
     if (currencyViewManager != nullptr) {
         currencyViewManager->LoadGems(jsonPlayerData_->PlayerCurrentGems);
@@ -49,8 +38,7 @@ void CurrencyManager::LoadCurrencies(GameData* gameData, JsonPlayerData* jsonPla
     }
     if (experienceManager_ != nullptr) {
         experienceManager_->LoadExperiencePanelData(gameData_, jsonPlayerData_,
-                                                    jsonPlayerDataManager_, readyToSpawnManager,
-                                                    this, economyManager_, tutorialManager);
+                                                    jsonPlayerDataManager_, this, economyManager_);
     }
 }
 
@@ -124,7 +112,7 @@ bool CurrencyManager::DecreaseGemsValue(int valueToDecreaseWith) {
 
 bool CurrencyManager::DecreaseCoinsValue(int valueToDecreaseWith) {
     if (RefuseNegative(valueToDecreaseWith, "coins")) return false;
-    ShowSelectionBaseTexts();
+    coinSpendAttempted.Emit();
     if (jsonPlayerData_->PlayerCurrentCoins >= valueToDecreaseWith) {
         IncreaseCoinsValue(-valueToDecreaseWith);
         return true;
@@ -147,7 +135,7 @@ bool CurrencyManager::DecreaseEnergyValue(int valueToDecreaseWith) {
     const bool leavesCap = energy >= kEnergyCap && energy - valueToDecreaseWith < kEnergyCap;
     if (leavesCap) jsonPlayerDataManager_->SetLastEnergyCheckToCurrentTime();
     IncreaseEnergyValue(-valueToDecreaseWith);
-    if (leavesCap && timeManager_ != nullptr) timeManager_->CalculateEnergyReplenish();
+    if (leavesCap) energyCapLeft.Emit();
     return true;
 }
 
@@ -214,8 +202,8 @@ engine::Vec2 CurrencyManager::GetCurrencyPosition(ConsumableType consumableType)
 // The store's top-up pop-ups: energy only, or energy, gems and coins. Without a store the general
 // pop-up tells the player what is missing (and without that the request is only logged).
 void CurrencyManager::OpenCurrencyTopUp(PopUpMessage message) {
-    if (storeManager_ != nullptr) {
-        storeManager_->LoadCurrencyOnlyPopUp();
+    if (currencyTopUpRequested.Connected()) {
+        currencyTopUpRequested.Emit();
     } else if (popUpManager_ != nullptr) {
         popUpManager_->Show(message);
     } else {
@@ -224,8 +212,8 @@ void CurrencyManager::OpenCurrencyTopUp(PopUpMessage message) {
 }
 
 void CurrencyManager::OpenEnergyTopUp() {
-    if (storeManager_ != nullptr) {
-        storeManager_->LoadEnergyOnlyPopUp();
+    if (energyTopUpRequested.Connected()) {
+        energyTopUpRequested.Emit();
     } else if (popUpManager_ != nullptr) {
         popUpManager_->Show(PopUpMessage::NotEnoughEnergy);
     } else {
@@ -241,10 +229,6 @@ void CurrencyManager::OpenPuppyPointsPopUp(QuestType questType) {
         return;
     }
     popUpManager_->LoadPopUpPuppyConsumable(questType);
-}
-
-void CurrencyManager::ShowSelectionBaseTexts() {
-    if (selectionManager_ != nullptr) selectionManager_->SetBaseTexts();
 }
 
 }  // namespace wagtide

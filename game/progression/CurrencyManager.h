@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/core/Signal.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -12,16 +13,10 @@ namespace wagtide {
 class GameData;
 struct JsonPlayerData;
 class JsonPlayerDataManager;
-class TimeManager;
-class StoreManager;
 class PushNotificationManager;
-class WheelOfFortuneManager;
 class EconomyManager;
 class ExperienceManager;
-class ReadyToSpawnManager;
-class TutorialManager;
 class PopUpManager;
-class SelectionManager;
 class CurrencyViewManager;
 class CurrencySounds;
 enum class ConsumableType;
@@ -37,14 +32,21 @@ class CurrencyManager : public engine::Component {
     // Energy at or above this does not replenish; gains are not clamped to it.
     static constexpr int kEnergyCap = 100;
 
+    // Events for the layers above (the clock, the store, the selection panel).
+    // Energy fell below the cap: the replenish countdown starts.
+    engine::Signal<> energyCapLeft;
+    // A spend could not be paid: the store opens its top-up (energy only, or every currency).
+    // Without a subscriber the general pop-up tells the player what is missing.
+    engine::Signal<> currencyTopUpRequested;
+    engine::Signal<> energyTopUpRequested;
+    // A coin spend is about to be checked: the selection panel shows its base texts again.
+    engine::Signal<> coinSpendAttempted;
+
     void LoadCurrencies(GameData* gameData, JsonPlayerData* jsonPlayerData,
-                        JsonPlayerDataManager* jsonPlayerDataManager, TimeManager* timeManager,
-                        StoreManager* storeManager,
+                        JsonPlayerDataManager* jsonPlayerDataManager,
                         PushNotificationManager* pushNotificationManager,
-                        WheelOfFortuneManager* wheelOfFortuneManager,
                         EconomyManager* economyManager, ExperienceManager* experienceManager,
-                        ReadyToSpawnManager* readyToSpawnManager, TutorialManager* tutorialManager,
-                        PopUpManager* popUpManager, SelectionManager* selectionManager);
+                        PopUpManager* popUpManager);
 
     // Signed changes; a negative amount spends. Sounds play only for amounts above 0.
     void IncreaseGemsValue(int totalToChange);
@@ -81,19 +83,14 @@ class CurrencyManager : public engine::Component {
     void OpenCurrencyTopUp(PopUpMessage message);
     void OpenEnergyTopUp();
     void OpenPuppyPointsPopUp(QuestType questType);
-    void ShowSelectionBaseTexts();
 
     GameData* gameData_ = nullptr;
     JsonPlayerData* jsonPlayerData_ = nullptr;
     JsonPlayerDataManager* jsonPlayerDataManager_ = nullptr;
-    TimeManager* timeManager_ = nullptr;
-    StoreManager* storeManager_ = nullptr;
     PushNotificationManager* pushNotificationManager_ = nullptr;
-    WheelOfFortuneManager* wheelOfFortuneManager_ = nullptr;
     EconomyManager* economyManager_ = nullptr;
     ExperienceManager* experienceManager_ = nullptr;
     PopUpManager* popUpManager_ = nullptr;
-    SelectionManager* selectionManager_ = nullptr;
 };
 
 }  // namespace wagtide

@@ -1,15 +1,11 @@
 #include "game/progression/ExperienceManager.h"
 
-#include "game/tutorial/TutorialManager.h"
-
 #include <algorithm>
 
 #include <string>
 
 #include "engine/core/Log.h"
 #include "engine/localization/Localization.h"
-#include "game/board/MergeItemAnimationManager.h"
-#include "game/board/ReadyToSpawnManager.h"
 #include "game/catalogue/GameData.h"
 #include "game/progression/CurrencyManager.h"
 #include "game/progression/ExperienceRequirement.h"
@@ -32,17 +28,13 @@ void ReplaceAll(std::string& text, const std::string& key, const std::string& va
 
 void ExperienceManager::LoadExperiencePanelData(GameData* gameData, JsonPlayerData* jsonPlayerData,
                                                 JsonPlayerDataManager* jsonPlayerDataManager,
-                                                ReadyToSpawnManager* readyToSpawnManager,
                                                 CurrencyManager* currencyManager,
-                                                EconomyManager* economyManager,
-                                                TutorialManager* tutorialManager) {
+                                                EconomyManager* economyManager) {
     gameData_ = gameData;
     jsonPlayerData_ = jsonPlayerData;
     jsonPlayerDataManager_ = jsonPlayerDataManager;
-    readyToSpawnManager_ = readyToSpawnManager;
     currencyManager_ = currencyManager;
     economyManager_ = economyManager;
-    tutorialManager_ = tutorialManager;
     UpdateExperiencePanels();
 }
 
@@ -101,7 +93,7 @@ void ExperienceManager::ClaimLevelUpReward() {
         engine::Log::Error("no valid level-up reward in settings");
         return;
     }
-    if (readyToSpawnManager_ == nullptr) {
+    if (!levelUpRewardClaimed.Connected()) {
         engine::Log::Error("no ready-to-spawn queue for the level-up reward");
         return;
     }
@@ -109,10 +101,13 @@ void ExperienceManager::ClaimLevelUpReward() {
     const PlayerDataMergeItem reward =
         NewItemRecord(rewards.front().ItemId, rewards.front().ItemLockStatus);
 
-    PlayRewardFlight(reward.ItemId);
+    // The reward's picture flies from the claim button to the ready-to-spawn button.
+    const engine::Vec2 from = experienceViewManager != nullptr
+                                  ? experienceViewManager->ClaimButtonPosition()
+                                  : engine::Vec2{};
     currencyManager_->IncreaseExperienceValue(-*required);
     jsonPlayerDataManager_->AddPlayerLevel(1, false);
-    readyToSpawnManager_->AddMergeItemToReadyToSpawn(reward);
+    levelUpRewardClaimed.Emit(reward, from);
     UpdateExperiencePanels();
     ShowExperiencePanel();
 
@@ -140,25 +135,13 @@ void ExperienceManager::SetExperienceBadgePuppyScreen(bool enable) {
     }
 }
 
-void ExperienceManager::PlayRewardFlight(int itemId) {
-    if (mergeItemAnimationManager == nullptr) return;
-    const auto& images = gameData_->mergeItemImages;
-    if (itemId < 0 || static_cast<std::size_t>(itemId) >= images.size()) return;
-    const engine::Vec2 from = experienceViewManager != nullptr
-                                  ? experienceViewManager->ClaimButtonPosition()
-                                  : engine::Vec2{};
-    mergeItemAnimationManager->PlayAnimation(images[static_cast<std::size_t>(itemId)], 1, from,
-                                             readyToSpawnManager_->GetReadyToSpawnPosition(),
-                                             kRewardFlightSeconds);
-}
-
 std::string ExperienceManager::Translate(const std::string& term) const {
     return engine::Localizer().Translate(term);
 }
 
 // The tutorial opens the newly reached features (a tutorial that is not loaded does nothing).
 void ExperienceManager::StartTutorialSectionCheck() {
-    if (tutorialManager_ != nullptr) tutorialManager_->CheckWhetherToStartATutorialSection();
+    unlockLevelReached.Emit();
 }
 
 }  // namespace wagtide

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/core/Signal.h"
 #include "engine/scene/Component.h"
 
 namespace wagtide {
@@ -11,12 +12,10 @@ namespace wagtide {
 class GameData;
 struct JsonPlayerData;
 class JsonPlayerDataManager;
-class ReadyToSpawnManager;
 class CurrencyManager;
 class EconomyManager;
-class TutorialManager;
 class ExperienceViewManager;
-class MergeItemAnimationManager;
+struct PlayerDataMergeItem;
 
 // The player's level and experience: the top-bar level badge, the experience pop-up and the
 // level-up claim. Reaching the requirement never raises the level by itself; the player claims.
@@ -25,11 +24,17 @@ class ExperienceManager : public engine::Component {
     // How long the reward's picture flies from the claim button to the ready-to-spawn button.
     static constexpr float kRewardFlightSeconds = 1.5f;
 
+    // Events for the layers above.
+    // A claim granted the level's reward item; `from` is where its picture starts (the claim
+    // button). The ready-to-spawn queue takes the item; without a subscriber no claim is made.
+    engine::Signal<const PlayerDataMergeItem&, engine::Vec2> levelUpRewardClaimed;
+    // A claim reached a level that opens the map, the store or the bag: the tutorial checks
+    // whether a section starts.
+    engine::Signal<> unlockLevelReached;
+
     void LoadExperiencePanelData(GameData* gameData, JsonPlayerData* jsonPlayerData,
                                  JsonPlayerDataManager* jsonPlayerDataManager,
-                                 ReadyToSpawnManager* readyToSpawnManager,
-                                 CurrencyManager* currencyManager, EconomyManager* economyManager,
-                                 TutorialManager* tutorialManager);
+                                 CurrencyManager* currencyManager, EconomyManager* economyManager);
 
     void UpdateExperiencePanels();
     void ShowExperiencePanel();
@@ -42,7 +47,6 @@ class ExperienceManager : public engine::Component {
 
     // Scene references.
     ExperienceViewManager* experienceViewManager = nullptr;
-    MergeItemAnimationManager* mergeItemAnimationManager = nullptr;
 
     bool mapEnabled = true;
 
@@ -50,16 +54,13 @@ class ExperienceManager : public engine::Component {
     std::optional<int> Requirement() const;
     float Progress() const;
     std::string Translate(const std::string& term) const;
-    void PlayRewardFlight(int itemId);
     void StartTutorialSectionCheck();
 
     GameData* gameData_ = nullptr;
     JsonPlayerData* jsonPlayerData_ = nullptr;
     JsonPlayerDataManager* jsonPlayerDataManager_ = nullptr;
-    ReadyToSpawnManager* readyToSpawnManager_ = nullptr;
     CurrencyManager* currencyManager_ = nullptr;
     EconomyManager* economyManager_ = nullptr;
-    TutorialManager* tutorialManager_ = nullptr;
 };
 
 }  // namespace wagtide

@@ -14,13 +14,13 @@
 #include "game/board/MergeItemManager.h"
 #include "game/catalogue/GameData.h"
 #include "game/progression/CurrencyManager.h"
-#include "game/progression/CurrencySounds.h"
 #include "game/puppies/PuppyAnimationManager.h"
 #include "game/puppies/PuppyManager.h"
 #include "game/puppies/PuppyScreenViewManager.h"
 #include "game/puppies/QuestItemViewManager.h"
 #include "game/save/JsonPlayerData.h"
 #include "game/save/JsonPlayerDataManager.h"
+#include "game/services/CurrencySounds.h"
 
 namespace wagtide {
 namespace {

@@ -1,5 +1,6 @@
 #include "game/scenes/LoadingScene.h"
 
+#include "game/onboarding/OnBoardingManager.h"
 #include "game/onboarding/OnBoardingScreenBuilder.h"
 
 #include "game/analytics/SaveAnalytics.h"
@@ -7,6 +8,7 @@
 #include <memory>
 
 #include "engine/localization/Localization.h"
+#include "engine/scene/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/ObjectTweens.h"
 #include "engine/ui/Image.h"
@@ -22,7 +24,6 @@
 #include "game/ui/Palette.h"
 #include "game/ui/ScreenFit.h"
 #include "game/ui/UiBackdrop.h"
-#include "engine/scene/Camera.h"
 #include "game/ui/UiButton.h"
 #include "game/ui/UiLayoutHelpers.h"
 #include "game/ui/UiPanel.h"
@@ -167,7 +168,9 @@ void BuildLoadingScene(engine::Scene&, GameContext& context) {
     manager->loadingPanel->SetActive(false);
     manager->termsPanel->SetActive(false);
     manager->onBoardingManager =
-        BuildOnBoarding(area, *manager, save->Get(), context.pictures, context.random);
+        BuildOnBoarding(area, manager->loadingPanel, save->Get(), context.pictures, context.random);
+    manager->onBoardingManager->onboardingCompleted.Connect(
+        [manager] { manager->OnboardingCompleted(); });
 }
 
 }  // namespace wagtide

@@ -63,12 +63,12 @@
 #include "game/scenes/ThemeMusic.h"
 #include "game/scenes/TopBarView.h"
 #include "game/services/AudioManager.h"
+#include "game/services/InternetCheck.h"
 #include "game/services/StatisticsUploadManager.h"
 #include "game/services/notifications/PushNotificationManager.h"
 #include "game/settings/SettingsNames.h"
 #include "game/settings/SettingsScreenView.h"
 #include "game/startup/GameManager.h"
-#include "game/startup/InternetCheck.h"
 #include "game/store/StoreLoader.h"
 #include "game/store/StoreManager.h"
 #include "game/store/StoreNames.h"
@@ -279,15 +279,13 @@ void AssignBoard(const MergeBoard& board, SelectionManager& selection, MainScene
     dragAndDrop.puppyPanelEventHandler = puppyDrop;
 }
 
-void AssignProgression(const Managers& m, MergeItemAnimationManager* animations,
-                       engine::WallClock& clock, AudioManager* audio) {
+void AssignProgression(const Managers& m, engine::WallClock& clock, AudioManager* audio) {
     m.currency->currencyViewManager = m.currencyView;
     m.currency->sounds = audio;
     if (engine::Engine* engine = engine::Engine::Current()) {
         m.currency->device = &engine->GetBackend().Platform();
     }
     m.experience->experienceViewManager = m.experienceView;
-    m.experience->mergeItemAnimationManager = animations;
     m.time->wallClock = &clock;
 }
 
@@ -492,7 +490,9 @@ MapScreen BuildMap(GameContext& context, const Layers& layers, const Managers& m
                                      kMapButtonColumnSize);
     parts.badge = managers.experienceView->nonPopUpBadge;
     parts.gameData = &services.gameData;
-    parts.mapAreaSceneCount = RegisterMapAreaScenes(context.files.ResourcePath() / "scenes");
+    const MapAreaScenes scenes = RegisterMapAreaScenes(context.files.ResourcePath() / "scenes");
+    parts.mapAreaSceneCount = scenes.count;
+    parts.mapSize = scenes.mapSize;
     for (int id = 0; id < parts.mapAreaSceneCount; ++id)
         services.gameData.mapAreaImages.push_back("map_area_" + std::to_string(id));
     const MapScreen map = BuildMapScreen(parts);
@@ -604,7 +604,7 @@ void BuildMainScene(engine::Scene& /*scene*/, GameContext& context) {
     BuildPopUpPanel(layers.popUps, *managers.popUp);
 
     AssignBoard(board, *selection, *services, inventoryDrop, puppyPanel.drop, audio);
-    AssignProgression(managers, board.mergeItemAnimationManager, context.wallClock, audio);
+    AssignProgression(managers, context.wallClock, audio);
     AssignMonetization(managers, context);
     AssignGameManager(managers, board, *selection, *readyToSpawn, *services);
     AssignServices(managers, *services, context);

@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "game/buildings/ToolShedNames.h"
+#include "game/progression/TopBarNames.h"
+
 namespace wagtide {
 
 // Names of the main scene's objects that the scripted driver and tests find by name. They are
@@ -14,12 +17,12 @@ inline constexpr const char* kPopUpCanvas = "PopUpCanvas";
 inline constexpr const char* kFlyingImagesCanvas = "FlyingImagesCanvas";
 inline constexpr const char* kGameManager = "GameManager";
 
-// Top bar.
-inline constexpr const char* kGemsCounter = "GemsCounter";
-inline constexpr const char* kCoinsCounter = "CoinsCounter";
-inline constexpr const char* kEnergyCounter = "EnergyCounter";
-inline constexpr const char* kEnergyCountdown = "EnergyCountdown";
-inline constexpr const char* kLevelBadge = "LevelBadge";
+// Top bar (named beside it, in progression).
+using TopBarNames::kCoinsCounter;
+using TopBarNames::kEnergyCountdown;
+using TopBarNames::kEnergyCounter;
+using TopBarNames::kGemsCounter;
+using TopBarNames::kLevelBadge;
 
 // Around the board.
 inline constexpr const char* kPuppyPanel = "PuppyPanel";
@@ -38,21 +41,18 @@ inline constexpr const char* kUndoButton = "UndoButton";
 inline constexpr const char* kSpeedUpButton = "SpeedUpButton";
 
 // Experience pop-up.
-inline constexpr const char* kExperiencePanel = "ExperiencePanel";
-inline constexpr const char* kClaimLevelButton = "ClaimLevelButton";
-inline constexpr const char* kExperiencePanelCloseButton = "ExperiencePanelCloseButton";
-inline constexpr const char* kLevelUpReward = "LevelUpReward";
-inline constexpr const char* kExperienceValue = "ExperienceValue";
+using TopBarNames::kClaimLevelButton;
+using TopBarNames::kExperiencePanel;
+using TopBarNames::kExperiencePanelCloseButton;
+using TopBarNames::kExperienceValue;
+using TopBarNames::kLevelUpReward;
 
-// The tool shed: its manager and its screen's controls (slot n is "ShedSlot_<n>").
-inline constexpr const char* kToolShed = "ToolShedManager";
-inline constexpr const char* kToolShedScreen = "ToolShedScreen";
-inline constexpr const char* kUpgradeWithPointsButton = "UpgradeWithPointsButton";
-inline constexpr const char* kUpgradeWithGemsButton = "UpgradeWithGemsButton";
-
-inline std::string ShedSlotName(int slot) {
-    return "ShedSlot_" + std::to_string(slot);
-}
+// The tool shed: its manager and its screen's controls (named beside them, in buildings).
+using ToolShedNames::kToolShed;
+using ToolShedNames::kToolShedScreen;
+using ToolShedNames::kUpgradeWithGemsButton;
+using ToolShedNames::kUpgradeWithPointsButton;
+using ToolShedNames::ShedSlotName;
 
 // Board panel n is "Panel_<n>".
 inline std::string PanelName(int panelId) {

@@ -9,10 +9,10 @@
 #include "game/board/ReadyToSpawnViewManager.h"
 #include "game/catalogue/GameData.h"
 #include "game/save/JsonPlayerData.h"
-#include "game/scenes/IdleMotion.h"
 #include "game/scenes/MainSceneLayout.h"
 #include "game/scenes/MainSceneNames.h"
 #include "game/scenes/MainSceneTerms.h"
+#include "game/ui/IdleMotion.h"
 #include "game/ui/Palette.h"
 #include "game/ui/UiButton.h"
 #include "game/ui/UiLayoutHelpers.h"
@@ -43,8 +43,8 @@ ReadyToSpawnManager* BuildReadyToSpawnSlot(engine::SceneObject* band, GameData& 
     PanelLook slotLook = PanelLook::Pill(Palette::kCardInset);
     slotLook.outlineWidth = 5;
     slotLook.outlineColor = Palette::kOutline;
-    engine::Image* slot = MakePanel(band, MainSceneNames::kReadyToSpawnButton, {0, 0.5f}, kReadyToSpawnButtonAt,
-                                    kButtonSize, slotLook);
+    engine::Image* slot = MakePanel(band, MainSceneNames::kReadyToSpawnButton, {0, 0.5f},
+                                    kReadyToSpawnButtonAt, kButtonSize, slotLook);
     slot->raycastTarget = false;
     MakePicture(&slot->Object(), "EmptyBox", "ready_box", {0.5f, 0.5f}, {0, 0}, {84, 84})
         ->SetAlpha(0.3f);

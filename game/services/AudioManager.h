@@ -6,8 +6,8 @@
 
 #include "engine/scene/Handle.h"
 #include "engine/scene/SingleInstance.h"
-#include "game/board/BoardSounds.h"
-#include "game/progression/CurrencySounds.h"
+#include "game/services/BoardSounds.h"
+#include "game/services/CurrencySounds.h"
 
 namespace engine {
 class Audio;

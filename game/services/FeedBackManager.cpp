@@ -11,8 +11,8 @@
 #include "game/catalogue/GameData.h"
 #include "game/save/JsonPlayerDataManager.h"
 #include "game/services/FormEndpoint.h"
+#include "game/services/InternetCheck.h"
 #include "game/services/RecoveryId.h"
-#include "game/startup/InternetCheck.h"
 
 namespace wagtide {
 namespace {
@@ -26,8 +26,8 @@ void SetShown(const engine::ObjectRef& object, bool shown) {
 }  // namespace
 
 std::string FeedBackManager::EventFieldFor(const std::string& typed) {
-    return nlohmann::json("{" + typed + "}").dump(-1, ' ', false,
-                                                  nlohmann::json::error_handler_t::replace);
+    return nlohmann::json("{" + typed + "}")
+        .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 void FeedBackManager::OnEnable() {

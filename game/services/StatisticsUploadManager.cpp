@@ -9,8 +9,8 @@
 #include "game/save/JsonPlayerData.h"
 #include "game/save/JsonPlayerDataManager.h"
 #include "game/save/PlayerDataJson.h"
+#include "game/services/InternetCheck.h"
 #include "game/services/RecoveryId.h"
-#include "game/startup/InternetCheck.h"
 
 namespace wagtide {
 
@@ -43,8 +43,7 @@ engine::Routine StatisticsUploadManager::UploadRoutine() {
     form.AddField(FormEndpoint::kEventField, PlayerDataToJson(record));
     const std::string recoveryId = EnsureRecoveryId(*jsonPlayerDataManager, *random);
     std::string deviceId = recoveryId + deviceTag;
-    if (record.InAppPurchases && !record.InAppPurchases->empty())
-        deviceId += DeviceTag::kPurchased;
+    if (record.InAppPurchases && !record.InAppPurchases->empty()) deviceId += DeviceTag::kPurchased;
     form.AddField(FormEndpoint::kDeviceIdField, std::move(deviceId));
 
     auto request = web->PostForm(FormEndpoint::Address(contentServerBaseAddress), form);

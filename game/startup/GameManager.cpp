@@ -18,6 +18,7 @@
 #include "game/map/MapManager.h"
 #include "game/map/TasksManager.h"
 #include "game/progression/CurrencyManager.h"
+#include "game/progression/ExperienceManager.h"
 #include "game/puppies/PuppyManager.h"
 #include "game/puppies/PuppyQuestManager.h"
 #include "game/save/JsonPlayerData.h"
@@ -123,6 +124,38 @@ void GameManager::CarryOverPuppyLevel() {
     first.puppyLevel = 0;
 }
 
+// What progression tells the layers above it: the clock, the store, the selection panel, the
+// ready-to-spawn queue and the tutorial.
+void GameManager::ConnectCurrencyEvents() {
+    if (timeManager != nullptr) {
+        currencyManager->energyCapLeft.Connect(
+            [time = timeManager] { time->CalculateEnergyReplenish(); });
+    }
+    if (storeManager != nullptr) {
+        currencyManager->currencyTopUpRequested.Connect(
+            [store = storeManager] { store->LoadCurrencyOnlyPopUp(); });
+        currencyManager->energyTopUpRequested.Connect(
+            [store = storeManager] { store->LoadEnergyOnlyPopUp(); });
+    }
+    if (selectionManager != nullptr) {
+        currencyManager->coinSpendAttempted.Connect(
+            [selection = selectionManager] { selection->SetBaseTexts(); });
+    }
+    if (experienceManager == nullptr) return;
+    if (readyToSpawnManager != nullptr) {
+        experienceManager->levelUpRewardClaimed.Connect(
+            [ready = readyToSpawnManager, flights = mergeItemAnimationManager](
+                const PlayerDataMergeItem& reward, engine::Vec2 from) {
+                ready->AddFlyingReward(reward, from, flights,
+                                       ExperienceManager::kRewardFlightSeconds);
+            });
+    }
+    if (tutorialManager != nullptr) {
+        experienceManager->unlockLevelReached.Connect(
+            [tutorial = tutorialManager] { tutorial->CheckWhetherToStartATutorialSection(); });
+    }
+}
+
 void GameManager::WireManagers() {
     // Every manager's one Load.../Set... call, in the order the managers rely on: each may use
     // everything loaded above it. A manager that is not in the scene is skipped. Managers of
@@ -135,11 +168,10 @@ void GameManager::WireManagers() {
         wiringOrder_.push_back(call);
     };
     row("CurrencyManager.LoadCurrencies", currencyManager != nullptr, [&] {
+        ConnectCurrencyEvents();
         currencyManager->LoadCurrencies(gameData, jsonPlayerData, jsonPlayerDataManager,
-                                        timeManager, storeManager,
-                                        /*pushNotificationManager*/ nullptr, wheelOfFortuneManager,
-                                        economyManager, experienceManager, readyToSpawnManager,
-                                        tutorialManager, popUpManager, selectionManager);
+                                        /*pushNotificationManager*/ nullptr, economyManager,
+                                        experienceManager, popUpManager);
     });
     // The store, then the in-app store that puts its prices on the store's packs.
     row("StoreManager.LoadShop", storeManager != nullptr, [&] {
@@ -152,8 +184,11 @@ void GameManager::WireManagers() {
         inAppManager->LoadIaps(*gameData);
     });
     row("TimeManager.StartTime", timeManager != nullptr, [&] {
+        if (storeManager != nullptr) {
+            timeManager->dayPassed.Connect([store = storeManager] { store->DayPassed(); });
+        }
         timeManager->StartTime(
-            jsonPlayerData, jsonPlayerDataManager, gameData, currencyManager, storeManager,
+            jsonPlayerData, jsonPlayerDataManager, gameData, currencyManager,
             mergeGridManager ? mergeGridManager->mergeGridHighlightManager : nullptr);
     });
     row("PushNotificationManager.LoadNotificationData", pushNotificationManager != nullptr, [&] {

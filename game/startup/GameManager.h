@@ -108,6 +108,7 @@ class GameManager : public engine::Component {
   private:
     // The managers' Load.../Set... calls, in the order they rely on.
     void WireManagers();
+    void ConnectCurrencyEvents();
 
     bool started_ = false;
     std::vector<std::string> wiringOrder_;

@@ -5,9 +5,9 @@
 #include "engine/routine/Wait.h"
 #include "game/catalogue/ContentFiles.h"
 #include "game/save/JsonStringToFile.h"
+#include "game/services/InternetCheck.h"
 #include "game/startup/ContentDownloadBatch.h"
 #include "game/startup/DownloadJsonStringFromWeb.h"
-#include "game/startup/InternetCheck.h"
 
 namespace wagtide {
 

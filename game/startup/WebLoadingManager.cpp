@@ -17,10 +17,10 @@
 #include "game/save/JsonPlayerDataManager.h"
 #include "game/save/JsonStringFromFile.h"
 #include "game/save/JsonStringToFile.h"
+#include "game/services/InternetCheck.h"
 #include "game/services/LanguageManager.h"
 #include "game/startup/ContentRefresh.h"
 #include "game/startup/DownloadJsonStringFromWeb.h"
-#include "game/startup/InternetCheck.h"
 #include "game/startup/WebJsonFilesDownloader.h"
 
 namespace wagtide {

@@ -11,7 +11,7 @@
 #include "engine/ui/LocalizedText.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollView.h"
-#include "game/scenes/MainSceneNames.h"
+#include "game/progression/TopBarNames.h"
 #include "game/store/StoreLoader.h"
 #include "game/store/StoreManager.h"
 #include "game/store/StoreNames.h"
@@ -291,10 +291,10 @@ void BindStoreOpeners(SceneObject* topBar, StoreManager& store) {
         void (StoreManager::*open)();
     };
     const Opener openers[] = {
-        {MainSceneNames::kEnergyCounter, StoreNames::kEnergyPlusButton,
+        {TopBarNames::kEnergyCounter, StoreNames::kEnergyPlusButton,
          &StoreManager::LoadEnergyOnlyPopUp},
-        {MainSceneNames::kCoinsCounter, StoreNames::kCoinsPlusButton, &StoreManager::OpenMainShop},
-        {MainSceneNames::kGemsCounter, StoreNames::kGemsPlusButton, &StoreManager::OpenMainShop},
+        {TopBarNames::kCoinsCounter, StoreNames::kCoinsPlusButton, &StoreManager::OpenMainShop},
+        {TopBarNames::kGemsCounter, StoreNames::kGemsPlusButton, &StoreManager::OpenMainShop},
     };
     StoreManager* manager = &store;
     for (const Opener& opener : openers) {

@@ -212,11 +212,11 @@ void BoardFixture::LoadBoard(const std::vector<PlayerDataMergeItem>& slots) {
                                             s.TimeUnlocked);
     }
     JsonPlayerData& save = Save();
-    currencyManager->LoadCurrencies(&gameData, &save, saveManager.get(), timeManager.get(), nullptr,
-                                    nullptr, nullptr, nullptr, nullptr, readyToSpawn, nullptr,
-                                    nullptr, selection);
-    timeManager->StartTime(&save, saveManager.get(), &gameData, currencyManager.get(), nullptr,
-                           &highlights);
+    currencyManager->energyCapLeft.Connect([this] { timeManager->CalculateEnergyReplenish(); });
+    currencyManager->coinSpendAttempted.Connect([this] { selection->SetBaseTexts(); });
+    currencyManager->LoadCurrencies(&gameData, &save, saveManager.get(), nullptr, nullptr, nullptr,
+                                    nullptr);
+    timeManager->StartTime(&save, saveManager.get(), &gameData, currencyManager.get(), &highlights);
     grid->LoadGrid(&save, saveManager.get(), &gameData, inventoryManager, selection,
                    currencyManager.get(), timeManager.get(), readyToSpawn, nullptr, &tasks);
     readyToSpawn->LoadReadyToSpawnQueue(&gameData, grid, &save, saveManager.get());

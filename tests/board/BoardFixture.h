@@ -11,11 +11,8 @@
 #include "engine/core/Files.h"
 #include "engine/core/Random.h"
 #include "engine/headless/HeadlessHost.h"
-#include "game/board/BoardSounds.h"
 #include "game/board/BoardTasks.h"
 #include "game/board/DragAndDropManager.h"
-#include "game/inventory/InventoryManager.h"
-#include "game/board/hints/MergeGridHighlightManager.h"
 #include "game/board/MergeGridLoader.h"
 #include "game/board/MergeGridManager.h"
 #include "game/board/MergeGridNavigationManager.h"
@@ -26,12 +23,15 @@
 #include "game/board/ReadyToSpawnManager.h"
 #include "game/board/ReadyToSpawnViewManager.h"
 #include "game/board/SelectionManager.h"
+#include "game/board/hints/MergeGridHighlightManager.h"
 #include "game/board/timers/TimeManager.h"
 #include "game/catalogue/GameData.h"
+#include "game/inventory/InventoryManager.h"
 #include "game/progression/CurrencyManager.h"
 #include "game/save/JsonPlayerData.h"
 #include "game/save/JsonPlayerDataManager.h"
 #include "game/save/PlayerDataMergeItem.h"
+#include "game/services/BoardSounds.h"
 
 namespace engine {
 class SceneObject;

@@ -11,9 +11,9 @@
 #include "engine/core/Log.h"
 #include "engine/web/CurlWeb.h"
 #include "game/save/BaseUrls.h"
+#include "game/services/InternetCheck.h"
 #include "game/startup/ContentRefresh.h"
 #include "game/startup/DownloadJsonStringFromWeb.h"
-#include "game/startup/InternetCheck.h"
 #include "game/startup/MergeItemsJsonDownloader.h"
 #include "game/startup/NoImageJsonDownloader.h"
 #include "game/startup/StoredManifest.h"
@@ -418,8 +418,8 @@ TEST(HostileServerRefreshTest, FilesThatNeverAnswerEndTheRefreshAtItsTimeBudget)
     engine::CurlWebSettings patient;
     patient.transferTimeoutMs = 30000;
     {
-        HostileServer server(R"(/wagtidejsons/1\.1\.1/list_(store|map|merge_items)\.json)",
-                             nullptr, manifest);
+        HostileServer server(R"(/wagtidejsons/1\.1\.1/list_(store|map|merge_items)\.json)", nullptr,
+                             manifest);
         GameSide game(device, server.BaseUrl(), patient);
         game.Refresh().timeBudgetSeconds = 1.0;
         engine::LogCapture log;

@@ -27,9 +27,13 @@ class ExperienceManagerTest : public ::testing::Test {
     }
 
     void Load() {
-        world.currency.LoadCurrencies(&world.gameData, world.record, &world.save, &world.time,
-                                      nullptr, nullptr, nullptr, &world.economy, &world.experience,
-                                      &readyToSpawn, nullptr, nullptr, nullptr);
+        world.experience.levelUpRewardClaimed.Connect(
+            [this](const PlayerDataMergeItem& reward, engine::Vec2 from) {
+                readyToSpawn.AddFlyingReward(reward, from, flights,
+                                             ExperienceManager::kRewardFlightSeconds);
+            });
+        world.currency.LoadCurrencies(&world.gameData, world.record, &world.save, nullptr,
+                                      &world.economy, &world.experience, nullptr);
     }
 
     ExperienceViewManager& View() { return world.topBar.experience; }
@@ -43,6 +47,8 @@ class ExperienceManagerTest : public ::testing::Test {
     testsupport::TempDir terms{"wagtide-terms"};
     ProgressionWorld world;
     ReadyToSpawnManager readyToSpawn;
+    // The reward's flights, when a test gives them.
+    MergeItemAnimationManager* flights = nullptr;
 };
 
 TEST_F(ExperienceManagerTest, ReachingTheRequirementOpensThePanelButNeverRaisesTheLevel) {
@@ -102,7 +108,7 @@ TEST_F(ExperienceManagerTest, TheRewardPictureFliesFromTheClaimButtonToTheQueueB
     animations.animationPrefab = [](engine::SceneObject*) {
         return engine::SceneObject::Create("flying")->AddComponent<engine::Image>();
     };
-    world.experience.mergeItemAnimationManager = &animations;
+    flights = &animations;
     View().experiencePanelRewardClaimButton->SetAnchoredPosition({540, 1200});
     readyToSpawn.readyToSpawnInitialPositionForAnimation = engine::SceneObject::Create("queue");
     readyToSpawn.readyToSpawnInitialPositionForAnimation->SetAnchoredPosition({980, 1500});

@@ -18,13 +18,13 @@
 #include "game/board/timers/TimeManager.h"
 #include "game/catalogue/GameData.h"
 #include "game/progression/CurrencyManager.h"
-#include "game/progression/CurrencySounds.h"
 #include "game/progression/CurrencyViewManager.h"
 #include "game/progression/EconomyManager.h"
 #include "game/progression/ExperienceManager.h"
 #include "game/progression/ExperienceViewManager.h"
 #include "game/save/JsonPlayerData.h"
 #include "game/save/JsonPlayerDataManager.h"
+#include "game/services/CurrencySounds.h"
 #include "game/ui/popups/PopUpManager.h"
 #include "support/TempDir.h"
 
@@ -157,9 +157,9 @@ struct ProgressionWorld {
 
     // Wires the managers the way the boot sequence does: currencies first, then the clock.
     void Load() {
-        currency.LoadCurrencies(&gameData, record, &save, &time, nullptr, nullptr, nullptr,
-                                &economy, &experience, nullptr, nullptr, popUps, nullptr);
-        time.StartTime(record, &save, &gameData, &currency, nullptr, nullptr);
+        currency.energyCapLeft.Connect([this] { time.CalculateEnergyReplenish(); });
+        currency.LoadCurrencies(&gameData, record, &save, nullptr, &economy, &experience, popUps);
+        time.StartTime(record, &save, &gameData, &currency, nullptr);
     }
 
     std::int64_t Now() const { return clock.UnixSeconds(); }

@@ -19,8 +19,8 @@
 #include "game/board/MergeGridManager.h"
 #include "game/board/MergeGridNavigationManager.h"
 #include "game/board/MergeItemManager.h"
-#include "game/board/MergeItemViewManager.h"
 #include "game/board/MergeItemTerms.h"
+#include "game/board/MergeItemViewManager.h"
 #include "game/board/ReadyToSpawnManager.h"
 #include "game/board/SelectionManager.h"
 #include "game/board/hints/MergeGridHighlightManager.h"
@@ -145,8 +145,7 @@ TEST_F(MainSceneTest, ADropOnThePuppySendsTheItemBackAndTheBagStoresIt) {
     host->Drag(Panel(kFirstItemOne), Find(Names::kPuppyPanel));
     Settle();
     EXPECT_EQ(ItemIdOn(kFirstItemOne), kItemOne);
-    EXPECT_NEAR(ItemOn(kFirstItemOne)->GetPosition().x, Panel(kFirstItemOne).WorldCenter().x,
-                0.5f);
+    EXPECT_NEAR(ItemOn(kFirstItemOne)->GetPosition().x, Panel(kFirstItemOne).WorldCenter().x, 0.5f);
 
     host->Drag(Panel(kFirstItemOne), Find(Names::kInventoryButton));
     Settle();
@@ -425,7 +424,7 @@ TEST_F(MainSceneTest, EveryManagerHasItsSceneReferences) {
     EXPECT_NE(currency.sounds, nullptr);
 
     const ExperienceManager& experience = *game.experienceManager;
-    EXPECT_NE(experience.mergeItemAnimationManager, nullptr);
+    EXPECT_NE(game.mergeItemAnimationManager, nullptr) << "the level-up reward's flights";
     ASSERT_NE(experience.experienceViewManager, nullptr);
     const ExperienceViewManager& badge = *experience.experienceViewManager;
     for (const void* part : {static_cast<const void*>(badge.nonPopUpBadgeCanvas),

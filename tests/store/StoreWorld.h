@@ -102,13 +102,21 @@ struct StoreWorld : progressiontest::ProgressionWorld {
     // The boot order: currencies, store, clock, wheel, advertisements, ready-to-spawn queue.
     void Load() {
         readyToSpawn.LoadReadyToSpawnQueue(&gameData, nullptr, record, &save);
-        currency.LoadCurrencies(&gameData, record, &save, &time, &storeManager, nullptr, &wheel,
-                                &economy, &experience, &readyToSpawn, nullptr, nullptr, nullptr);
+        currency.energyCapLeft.Connect([this] { time.CalculateEnergyReplenish(); });
+        currency.currencyTopUpRequested.Connect([this] { storeManager.LoadCurrencyOnlyPopUp(); });
+        currency.energyTopUpRequested.Connect([this] { storeManager.LoadEnergyOnlyPopUp(); });
+        experience.levelUpRewardClaimed.Connect(
+            [this](const wagtide::PlayerDataMergeItem& reward, engine::Vec2 from) {
+                readyToSpawn.AddFlyingReward(reward, from, nullptr,
+                                             wagtide::ExperienceManager::kRewardFlightSeconds);
+            });
+        currency.LoadCurrencies(&gameData, record, &save, nullptr, &economy, &experience, nullptr);
         storeManager.LoadShop(&gameData, record, &save, nullptr, &readyToSpawn, &currency, &ads);
         inApp.jsonPlayerDataManager = &save;
         inApp.currencyManager = &currency;
         inApp.LoadIaps(gameData);
-        time.StartTime(record, &save, &gameData, &currency, &storeManager, nullptr);
+        time.dayPassed.Connect([this] { storeManager.DayPassed(); });
+        time.StartTime(record, &save, &gameData, &currency, nullptr);
         wheel.LoadWheel(&gameData, record, &save, &readyToSpawn, &time, &ads, nullptr);
         wagtide::AdRewards rewards;
         rewards.energyAdCompleted = [this] { storeManager.EnergyAdCompleted(); };

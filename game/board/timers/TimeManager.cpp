@@ -13,7 +13,6 @@
 #include "game/save/JsonPlayerData.h"
 #include "game/save/JsonPlayerDataManager.h"
 #include "game/services/StatisticsUploadManager.h"
-#include "game/store/StoreManager.h"
 
 namespace wagtide {
 
@@ -33,13 +32,12 @@ GeneratorRecharge RechargeOf(const MergeItem& item) {
 
 void TimeManager::StartTime(JsonPlayerData* jsonPlayerData,
                             JsonPlayerDataManager* jsonPlayerDataManager, GameData* gameData,
-                            CurrencyManager* currencyManager, StoreManager* storeManager,
+                            CurrencyManager* currencyManager,
                             MergeGridHighlightManager* mergeGridHighlightManager) {
     jsonPlayerData_ = jsonPlayerData;
     jsonPlayerDataManager_ = jsonPlayerDataManager;
     gameData_ = gameData;
     currencyManager_ = currencyManager;
-    storeManager_ = storeManager;
     mergeGridHighlightManager_ = mergeGridHighlightManager;
 
     currentTime = GetCurrentTime();
@@ -144,7 +142,7 @@ void TimeManager::CheckDayReset() {
 
 void TimeManager::NotifyStoreDayPassed() {
     engine::Log::Info("day passed");
-    if (storeManager_ != nullptr) storeManager_->DayPassed();
+    dayPassed.Emit();
 }
 
 const PlayerDataMergeItem* TimeManager::SlotOf(const MergeItemManager* item) const {

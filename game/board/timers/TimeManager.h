@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/Signal.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineRunner.h"
 #include "engine/scene/Component.h"
@@ -17,7 +18,6 @@ class GameData;
 struct JsonPlayerData;
 class JsonPlayerDataManager;
 class CurrencyManager;
-class StoreManager;
 class MergeGridHighlightManager;
 class MergeItemManager;
 class StatisticsUploadManager;
@@ -29,8 +29,12 @@ struct PlayerDataMergeItem;
 // saves made when the app is paused or resumed.
 class TimeManager : public engine::Component {
   public:
+    // Raised by the daily reset (also by the one StartTime runs): the store refreshes its
+    // daily offers. Connect before StartTime.
+    engine::Signal<> dayPassed;
+
     void StartTime(JsonPlayerData* jsonPlayerData, JsonPlayerDataManager* jsonPlayerDataManager,
-                   GameData* gameData, CurrencyManager* currencyManager, StoreManager* storeManager,
+                   GameData* gameData, CurrencyManager* currencyManager,
                    MergeGridHighlightManager* mergeGridHighlightManager);
 
     // True Unix seconds of the device clock.
@@ -99,7 +103,6 @@ class TimeManager : public engine::Component {
     JsonPlayerData* jsonPlayerData_ = nullptr;
     JsonPlayerDataManager* jsonPlayerDataManager_ = nullptr;
     CurrencyManager* currencyManager_ = nullptr;
-    StoreManager* storeManager_ = nullptr;
     MergeGridHighlightManager* mergeGridHighlightManager_ = nullptr;
     engine::RoutineHandle tickRoutine_;
     bool replenishTimeErrorLogged_ = false;

@@ -1,4 +1,4 @@
-#include "game/startup/InternetCheck.h"
+#include "game/services/InternetCheck.h"
 
 #include "engine/web/Web.h"
 #include "game/save/BaseUrls.h"

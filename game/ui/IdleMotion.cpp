@@ -1,4 +1,4 @@
-#include "game/scenes/IdleMotion.h"
+#include "game/ui/IdleMotion.h"
 
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/TweenManager.h"

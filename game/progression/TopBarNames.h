@@ -1,0 +1,24 @@
+#pragma once
+
+namespace wagtide {
+
+// Names of the top bar's and the experience pop-up's objects that the scripted driver and tests
+// find by name. They are part of the driver's interface: keep them stable.
+namespace TopBarNames {
+
+inline constexpr const char* kGemsCounter = "GemsCounter";
+inline constexpr const char* kCoinsCounter = "CoinsCounter";
+inline constexpr const char* kEnergyCounter = "EnergyCounter";
+inline constexpr const char* kEnergyCountdown = "EnergyCountdown";
+inline constexpr const char* kLevelBadge = "LevelBadge";
+
+// Experience pop-up.
+inline constexpr const char* kExperiencePanel = "ExperiencePanel";
+inline constexpr const char* kClaimLevelButton = "ClaimLevelButton";
+inline constexpr const char* kExperiencePanelCloseButton = "ExperiencePanelCloseButton";
+inline constexpr const char* kLevelUpReward = "LevelUpReward";
+inline constexpr const char* kExperienceValue = "ExperienceValue";
+
+}  // namespace TopBarNames
+
+}  // namespace wagtide
