@@ -95,6 +95,10 @@ bool ContentServer::Start(std::string& error) {
         spdlog::warn("no content can be served until {} holds a sound content set",
                      settings_.contentDir.string());
 
+    if (!settings_.webDir.empty()) {
+        if (!web_.Load(settings_.webDir, error)) return false;
+        spdlog::info("the browser version's {} files are served at /play/", web_.FileCount());
+    }
     if (!settings_.opsTokenFile.empty()) {
         auto access = OpsAccess::FromTokenFile(settings_.opsTokenFile, error);
         if (!access) return false;
@@ -229,6 +233,10 @@ http::HttpHandler::Screening ContentServer::Screen(const HttpRequest& request,
                 : MethodNotAllowed("GET, HEAD");
         return screening;
     }
+    if (web_.Loaded() && WebSite::Owns(path)) {
+        screening.answer = web_.Serve(request);
+        return screening;
+    }
     const std::string_view prefix = kContentPrefix;
     std::string_view name = path;
     if (name.substr(0, prefix.size()) == prefix && name.size() > prefix.size() + 5 &&
@@ -290,11 +298,9 @@ void ContentServer::Handle(const HttpRequest& request, std::string body,
     upload.remoteAddress = context.remoteAddress;
     upload.deviceId = *deviceId;
     upload.event = *event;
-    OpsDashboard* dashboard = dashboard_.get();
-    store_->Add(std::move(upload), [sink, dashboard](std::optional<std::int64_t> id) mutable {
+    store_->Add(std::move(upload), [sink](std::optional<std::int64_t> id) mutable {
         sink.Send(id ? Response::Text(200, "stored " + std::to_string(*id))
                      : Response::Text(503, "upload not stored"));
-        if (dashboard && id) dashboard->Summaries().Nudge();
     });
 }
 
