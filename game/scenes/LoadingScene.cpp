@@ -69,8 +69,9 @@ void MakeTitleArt(engine::SceneObject* area) {
 engine::SceneObject* MakeLoadingPanel(engine::SceneObject* area, WebLoadingManager& manager) {
     engine::Image* card =
         MakePanel(area, "LoadingPanel", {0.5f, 1.0f}, {0, -220}, {860, 250}, PanelLook::Card());
+    // The caption leaves room on its left for the spinning paw, so the two never overlap.
     engine::SceneObject* caption =
-        MakeChild(&card->Object(), "Caption", {0.5f, 0.0f}, {0, 36}, {760, 60});
+        MakeChild(&card->Object(), "Caption", {0.5f, 0.0f}, {0, 36}, {640, 60});
     MakeTermLabel(caption, "CaptionText", "LOADING/loading", TextStyle::Heading());
 
     // The bar: a pill track with a filled pill on it whose fill amount is the progress.
@@ -92,7 +93,7 @@ engine::SceneObject* MakeLoadingPanel(engine::SceneObject* area, WebLoadingManag
     MakeLabel(sign, "Text", "%", numberStyle.Aligned(engine::HorizontalAlign::Left).Sized(34));
 
     engine::Image* spinner =
-        MakePicture(&card->Object(), "Spinner", "paw", {0.5f, 0.0f}, {-250, 34}, {64, 64});
+        MakePicture(&card->Object(), "Spinner", "paw", {0.5f, 0.0f}, {-370, 34}, {64, 64});
     engine::DoRotate(spinner->Object(), -360.0f, 1.2f)
         .SetEase(engine::Ease::Linear)
         .SetRelative()

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -65,6 +66,7 @@ TEST_F(LoadingFlowTest, APlayerWithAPuppyWhoAcceptsTheTermsIsNotAskedAgain) {
     EXPECT_TRUE(MainSave().TermsAndPrivacyPolicyAccepted);
 }
 
+// The percentage follows the bar's fill as it grows towards 99, never ahead of it.
 TEST_F(LoadingFlowTest, TheBarShowsNinetyNineBeforeTheSwitch) {
     OpenLoadingScene();
     auto& loading = Loading();
@@ -74,9 +76,12 @@ TEST_F(LoadingFlowTest, TheBarShowsNinetyNineBeforeTheSwitch) {
     Run(1.0);  // the 1.3 s fill to 0.99 is under way
     EXPECT_EQ(engine::Scenes().ActiveSceneIndex(), wagtide::kLoadingSceneIndex);
     EXPECT_FLOAT_EQ(loading.loadingBarEndValue, 0.99f);
-    EXPECT_EQ(percent->Text(), "99");
     EXPECT_GT(bar->FillAmount(), 0.0f);
     EXPECT_LT(bar->FillAmount(), 0.99f);
+    host->Step();
+    const float shown = std::stof(percent->Text());
+    EXPECT_NEAR(shown, bar->FillAmount() * 100.0f, 2.0f);
+    EXPECT_LT(shown, 99.0f);
 }
 
 TEST_F(LoadingFlowTest, AReturningPlayerGoesStraightToTheLoadingBar) {
