@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -52,6 +53,22 @@ TEST_F(LoadingFlowTest, ANewPlayerAcceptsTheTermsOnceAndTheAcceptanceIsOnFileBef
     EXPECT_TRUE(MainSave().TermsAndPrivacyPolicyAccepted);
     ASSERT_TRUE(MainSave().PlayerPuppies.has_value());
     EXPECT_EQ(MainSave().PlayerPuppies->size(), 1u);
+}
+
+// The welcome links the two documents it asks the player to accept.
+TEST_F(LoadingFlowTest, TheWelcomeLinksTheTermsOfUseAndThePrivacyPolicy) {
+    OpenLoadingScene();
+    ASSERT_TRUE(Shown("TermsPanel"));
+    for (const char* link : {"TermsOfUseLink", "PrivacyPolicyLink"}) {
+        engine::SceneObject* button = engine::Scenes().FindByName(link);
+        ASSERT_NE(button, nullptr) << link;
+        host->Tap(*button);
+        host->Step();
+    }
+    EXPECT_EQ(
+        host->Backend().RecordedDevice().OpenedUrls(),
+        (std::vector<std::string>{kBase + "legal/terms-of-use", kBase + "legal/privacy-policy"}));
+    EXPECT_TRUE(Shown("TermsPanel")) << "reading the documents does not accept them";
 }
 
 TEST_F(LoadingFlowTest, APlayerWithAPuppyWhoAcceptsTheTermsIsNotAskedAgain) {
