@@ -289,6 +289,14 @@ class ContentChecker {
                            "a level needs more than 0 experience");
             }
         }
+        // Levels past the end of the table repeat its last step: a falling step would make
+        // them need less and less, down to nothing.
+        if (curve.size() >= 2 && curve.back() > 0 && curve.back() < curve[curve.size() - 2]) {
+            report.Add(
+                Path("player_puppy_starting_experience_required_for_level", curve.size() - 1),
+                "levels past the end of the table repeat its last step, so the last "
+                "level cannot need less experience than the one before");
+        }
         if (s.LevelUpReward.empty()) {
             report.Add("level_up_reward", "needs at least one reward (the first is given)");
         }
@@ -404,6 +412,13 @@ class ContentChecker {
         for (std::size_t k = 0; k < quest.PuppyInitialQuestItemsRequired.size(); ++k) {
             const auto& items = quest.PuppyInitialQuestItemsRequired[k];
             if (items.empty()) report.Add(Path(scriptedAt, k), "a quest needs at least one item");
+            if (items.size() > kPuppyQuestSlots) {
+                report.Add(Path(scriptedAt, k),
+                           "asks for " + Num(static_cast<std::int64_t>(items.size())) +
+                               " items, more than the " +
+                               Num(static_cast<std::int64_t>(kPuppyQuestSlots)) +
+                               " slots a quest shows");
+            }
             for (std::size_t i = 0; i < items.size(); ++i) {
                 RequireItem(report, Path(Path(scriptedAt, k), i), items[i]);
             }
