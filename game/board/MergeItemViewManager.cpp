@@ -11,6 +11,8 @@ namespace {
 
 constexpr float kSpawnFlightHeight = 130.0f;
 constexpr float kSpawnFlightSeconds = 0.55f;
+constexpr float kRefusedShakeSeconds = 0.4f;
+constexpr float kRefusedShakeStrength = 14.0f;
 
 void Show(engine::SceneObject* object, bool show) {
     if (object) object->SetActive(show);
@@ -187,6 +189,19 @@ void MergeItemViewManager::PlaySpawningAnimation() {
     ScaleItem(sequence);
 }
 
+void MergeItemViewManager::PlayRefusedAnimation() {
+    engine::SceneObject* icon = mergeItemIcon ? mergeItemIcon : &Object();
+    if (refusedTween.IsActive()) return;  // one shake at a time, from the rest position
+    const engine::Vec2 rest = icon->AnchoredPosition();
+    refusedTween =
+        engine::Tweens()
+            .Shake([icon] { return icon->AnchoredPosition(); },
+                   [icon](engine::Vec2 p) { icon->SetAnchoredPosition(p); }, kRefusedShakeSeconds,
+                   engine::Vec2{kRefusedShakeStrength, 0.0f}, 14, 0.0f, true)
+            .SetTarget(icon->Life())
+            .OnComplete([icon, rest] { icon->SetAnchoredPosition(rest); });
+}
+
 void MergeItemViewManager::MoveToPosition(engine::Vec2 position) {
     moveTween.Kill();
     moveTween = JumpTo(&Object(), position, 5.0f, 0.3f).SetEase(engine::Ease::InQuad);
@@ -197,7 +212,8 @@ void MergeItemViewManager::MoveToPositionAndScale(engine::Vec2 position, float e
     // above its neighbours on the way, so the player sees where it landed.
     Object().SetAsLastSibling();
     engine::Sequence sequence = engine::Tweens().NewSequence();
-    sequence.Append(ItemScaleTo(endScale, kSpawnFlightSeconds * 0.6f).SetEase(engine::Ease::OutBack))
+    sequence
+        .Append(ItemScaleTo(endScale, kSpawnFlightSeconds * 0.6f).SetEase(engine::Ease::OutBack))
         .SetTarget(Object().Life());
     ScaleItem(sequence);
     moveTween.Kill();
@@ -231,6 +247,7 @@ void MergeItemViewManager::KillAnimations() {
     itemScaleTween.Complete();
     selectSequence.Complete();
     unlockTween.Complete();
+    refusedTween.Complete();
     if (mergeItemImage) mergeItemImage->Object().SetScale(1.0f);
     DisableMergeableAnimation();
 }

@@ -35,6 +35,8 @@ class MergeItemViewManager : public engine::Component {
     void PlayDroppedSequence();
     void PlayMergeAnimation();
     void PlaySpawningAnimation();
+    // A refused tap: the picture shakes sideways and settles where it was.
+    void PlayRefusedAnimation();
     void MoveToPosition(engine::Vec2 position);
     void MoveToPositionAndScale(engine::Vec2 position, float endScale);
     void PlayMergeableAnimation();
@@ -107,6 +109,7 @@ class MergeItemViewManager : public engine::Component {
     engine::TweenHandle moveTween;
     engine::TweenHandle itemScaleTween;
     engine::TweenHandle unlockTween;
+    engine::TweenHandle refusedTween;
     ItemImage PickImage(const std::vector<ItemImage>& images, const ItemImage& current) const;
 };
 

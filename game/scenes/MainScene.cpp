@@ -85,6 +85,7 @@
 #include "game/ui/UiPanel.h"
 #include "game/ui/popups/PopUpManager.h"
 #include "game/ui/popups/PopUpMessage.h"
+#include "game/ui/popups/ToastManager.h"
 
 namespace wagtide {
 namespace {
@@ -459,8 +460,14 @@ void AddBagHintsAndBranchView(const Layers& layers, const MergeBoard& board,
     InventoryManager* inventory =
         BuildInventoryScreen(layers.popUps, inventoryDrop ? &inventoryDrop->Object() : nullptr);
     PopUpManager* popUps = managers.popUp;
-    inventory->showBoardFull = [popUps, life = popUps->Life()] {
-        if (life.Alive()) popUps->LoadPopUpInventoryFull();
+    MergeGridManager* grid = board.mergeGridManager;
+    inventory->showBoardFull = [grid, popUps, life = popUps->Life()] {
+        if (!life.Alive()) return;
+        if (grid != nullptr) {
+            grid->ShowBoardFull();
+        } else {
+            popUps->LoadPopUpInventoryFull();
+        }
     };
     game.inventoryManager = inventory;
     BuildMergeHints(board, layers.flyingImages, layers.popUps);
@@ -602,6 +609,8 @@ void BuildMainScene(engine::Scene& /*scene*/, GameContext& context) {
     managers.toolShed->readyToSpawn = &readyToSpawn->Object();
     managers.toolShed->random = &context.random;
     BuildPopUpPanel(layers.popUps, *managers.popUp);
+    // Above even the general pop-up: refusals are said without stopping play.
+    BuildToast(layers.popUps);
 
     AssignBoard(board, *selection, *services, inventoryDrop, puppyPanel.drop, audio);
     AssignProgression(managers, context.wallClock, audio);
