@@ -152,6 +152,9 @@ Managers CreateManagers() {
     m.game = AddManager<GameManager>(root, MainSceneNames::kGameManager);
     m.currency = AddManager<CurrencyManager>(root, "CurrencyManager");
     m.currencyView = AddManager<CurrencyViewManager>(root, "CurrencyViewManager");
+    // A reward's counter ticks up as the reward lands on it.
+    m.currencyView->tickSeconds = 0.45f;
+    m.currencyView->tickDelaySeconds = 0.35f;
     m.experience = AddManager<ExperienceManager>(root, "ExperienceManager");
     m.experienceView = AddManager<ExperienceViewManager>(root, "ExperienceViewManager");
     m.time = AddManager<TimeManager>(root, "TimeManager");
