@@ -53,6 +53,9 @@ void AddServeOptions(CLI::App& serve, ServeOptions& options) {
                     "Seconds an idle kept-alive connection stays open")
         ->capture_default_str();
     serve.add_flag("--access-log", settings.accessLog, "Log every request");
+    serve.add_option(
+        "--web", settings.webDir,
+        "Serve the browser version's site (scripts/build-web: build-web/site) at /play/");
     serve.add_option("--port-file", options.portFile,
                      "Write the port listened on to this file once serving");
 }

@@ -21,6 +21,8 @@ struct ServerSettings {
     std::filesystem::path keyFile;
     // Folder of the seven content files.
     std::filesystem::path contentDir;
+    // The browser version's site, served under /play/ (empty: none).
+    std::filesystem::path webDir;
     DatabaseLocation database = DatabaseLocation::SqliteFile(DefaultDatabasePath());
     // Larger request bodies are refused with 413.
     std::size_t maxUploadBytes = 1024 * 1024;
