@@ -24,7 +24,9 @@ void AddServeOptions(CLI::App& serve, ServeOptions& options) {
         .add_option("--max-upload-bytes", n.maxUploadBytes,
                     "Largest request body; larger ones get 413")
         ->capture_default_str();
-    serve.add_option("--threads", n.threads, "Event-loop threads (0: one per core)")
+    serve
+        .add_option("--threads", n.threads,
+                    "Event-loop threads (0: one per core the process may run on)")
         ->capture_default_str();
     serve
         .add_option("--max-connections", n.maxConnections,
