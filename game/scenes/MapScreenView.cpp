@@ -52,10 +52,6 @@ using namespace MapScreenNames;
 constexpr int kBackdropOrder = -10;
 constexpr int kMarkerOrder = 10;
 constexpr int kMapCanvasOrder = 5;
-// The map's HUD at the screen's top (the top bar) and bottom (the round buttons and their
-// captions), in reference units.
-constexpr float kHudTopBand = 200;
-constexpr float kHudBottomBand = 330;
 constexpr int kDetailSlots = 6;
 constexpr int kRowSlots = 4;
 
@@ -488,14 +484,11 @@ MapScreen BuildMapScreen(const MapScreenParts& parts) {
     // The camera: drag, pinch and wheel inside the map, markers by the tap thresholds.
     auto* movement = parts.camera->AddComponent<CameraMovement>();
     parts.camera->AddComponent<CameraManager>();
-    // The view may pass the map's top and bottom edges by the HUD's bands (the meadow goes on
-    // there), so a marker at an edge can always be brought out from under the top bar and the
-    // round buttons at the bottom.
     movement->useBounds = true;
     movement->boundMinX = 0;
     movement->boundMaxX = parts.mapSize.x;
-    movement->boundMinY = -kHudTopBand;
-    movement->boundMaxY = parts.mapSize.y + kHudBottomBand;
+    movement->boundMinY = 0;
+    movement->boundMaxY = parts.mapSize.y;
     movement->minZoomSize = 520;
     movement->maxZoomSize = 1500;
     movement->SetEnabled(false);
