@@ -20,6 +20,7 @@
 #include "game/save/JsonPlayerData.h"
 #include "game/save/JsonPlayerDataManager.h"
 #include "game/ui/PopUpFrame.h"
+#include "game/ui/TimeText.h"
 #include "game/ui/popups/PopUpManager.h"
 
 namespace wagtide {
@@ -114,6 +115,8 @@ void ToolShedManager::LoadBuilding() {
         ShowSlot(dropped.slot);
         changed = true;
     }
+    totalEmptyInventorySlots = Production().EmptySlots(Record());
+    engine::Log::Info("initial empty inventory slots " + std::to_string(totalEmptyInventorySlots));
     if (!Produce() && changed) Save();
 }
 
@@ -166,6 +169,7 @@ bool ToolShedManager::Produce() {
     const ShedAdvance advance = Production().Advance(Record(), Now(), Source());
     if (advance.period > 0) refreshTime = advance.period;
     toolShedTimePassed = advance.secondsIntoPeriod;
+    totalEmptyInventorySlots = Production().EmptySlots(Record());
     for (int slot : advance.filledSlots) ShowSlot(slot);
     if (advance.filledSlots.empty()) return false;
     Save();
@@ -174,7 +178,10 @@ bool ToolShedManager::Produce() {
 
 void ToolShedManager::EmptySlot(int slot) {
     // A shed that was full starts its period again from now.
-    if (Production().Empty(Record(), slot, Now())) Produce();
+    const bool restarted = Production().Empty(Record(), slot, Now());
+    totalEmptyInventorySlots = Production().EmptySlots(Record());
+    engine::Log::Info("totalEmptyInventorySlots" + std::to_string(totalEmptyInventorySlots));
+    if (restarted) Produce();
     ShowSlot(slot);
 }
 
@@ -207,12 +214,10 @@ void ToolShedManager::LoadBuildingData() {
                                    : periods[std::min<std::size_t>(static_cast<std::size_t>(l),
                                                                    periods.size() - 1)];
         };
-        std::string text = Translate("GENERAL/spawn_time") + " : " +
-                           std::to_string(periodOf(level)) + " " + Translate("GENERAL/seconds") +
-                           "\n";
+        std::string text =
+            Translate("GENERAL/spawn_time") + " " + FormatDuration(periodOf(level)) + "\n";
         if (!AtTopLevel()) {
-            text += Translate("GENERAL/upgrade") + " -> " + std::to_string(periodOf(level + 1)) +
-                    " " + Translate("GENERAL/seconds");
+            text += Translate("GENERAL/upgrade") + ": " + FormatDuration(periodOf(level + 1));
         }
         spawnTimeText->SetText(text);
     }
@@ -274,7 +279,8 @@ void ToolShedManager::StartClockIfNeeded() {
     stopLoadingBar = false;
     if (refreshTime > 0) {
         inventoryToUseForLoadingBar->SetMapInventoryLoadingBar(
-            static_cast<float>(toolShedTimePassed) / static_cast<float>(refreshTime));
+            static_cast<float>(toolShedTimePassed) / static_cast<float>(refreshTime),
+            refreshTime - toolShedTimePassed);
     }
     engine::Routines().Start(Life(), CountdownRoutine());
     if (previous != nullptr && previous != inventoryToUseForLoadingBar) {
@@ -298,8 +304,9 @@ engine::Routine ToolShedManager::CountdownRoutine() {
         co_return;
     }
     if (refreshTime > 0) {
-        view->SetMapInventoryLoadingBar(static_cast<float>(toolShedTimePassed) /
-                                        static_cast<float>(refreshTime));
+        view->SetMapInventoryLoadingBar(
+            static_cast<float>(toolShedTimePassed) / static_cast<float>(refreshTime),
+            refreshTime - toolShedTimePassed);
     }
     if (toolShedTimePassed >= refreshTime) {
         Produce();
@@ -360,7 +367,7 @@ void ToolShedManager::InventoryButtonClicked(int inventoryId) {
 
 void ToolShedManager::UpgradeToolShedViaGemsAttempt() {
     if (AtTopLevel()) return;
-    engine::Log::Info("tool shed: upgrading level " + std::to_string(Level() + 1) + " with gems");
+    engine::Log::Info("upgrade panel  gems");
     const LevelSetting& current = building.LevelSettings[static_cast<std::size_t>(Level())];
     if (services_.currencyManager->DecreaseGemsValue(current.GemCostToUnlock)) UpgradeToolShed();
 }
@@ -393,6 +400,7 @@ void ToolShedManager::UpgradeToolShed() {
     services_.jsonPlayerDataManager->UpgradeBuildingLevel(toolShedPlayerDataIndex);
     // Every empty slot fills at once, with the products of the level just left.
     for (int slot : Production().FillEmptySlots(Record(), levelLeft, Source())) ShowSlot(slot);
+    totalEmptyInventorySlots = Production().EmptySlots(Record());
     SetLevelSettings();
     LoadInventorySlots();
     ShowBuilding();

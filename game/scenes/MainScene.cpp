@@ -86,6 +86,7 @@
 #include "game/ui/popups/PopUpManager.h"
 #include "game/ui/popups/PopUpMessage.h"
 #include "game/ui/popups/SelfOpeningPopUps.h"
+#include "game/ui/popups/ToastManager.h"
 
 namespace wagtide {
 namespace {
@@ -151,6 +152,9 @@ Managers CreateManagers() {
     m.game = AddManager<GameManager>(root, MainSceneNames::kGameManager);
     m.currency = AddManager<CurrencyManager>(root, "CurrencyManager");
     m.currencyView = AddManager<CurrencyViewManager>(root, "CurrencyViewManager");
+    // A reward's counter ticks up as the reward lands on it.
+    m.currencyView->tickSeconds = 0.45f;
+    m.currencyView->tickDelaySeconds = 0.35f;
     m.experience = AddManager<ExperienceManager>(root, "ExperienceManager");
     m.experienceView = AddManager<ExperienceViewManager>(root, "ExperienceViewManager");
     m.time = AddManager<TimeManager>(root, "TimeManager");
@@ -466,8 +470,14 @@ void AddBagHintsAndBranchView(const Layers& layers, const MergeBoard& board,
     InventoryManager* inventory =
         BuildInventoryScreen(layers.popUps, inventoryDrop ? &inventoryDrop->Object() : nullptr);
     PopUpManager* popUps = managers.popUp;
-    inventory->showBoardFull = [popUps, life = popUps->Life()] {
-        if (life.Alive()) popUps->LoadPopUpInventoryFull();
+    MergeGridManager* grid = board.mergeGridManager;
+    inventory->showBoardFull = [grid, popUps, life = popUps->Life()] {
+        if (!life.Alive()) return;
+        if (grid != nullptr) {
+            grid->ShowBoardFull();
+        } else {
+            popUps->LoadPopUpInventoryFull();
+        }
     };
     game.inventoryManager = inventory;
     BuildMergeHints(board, layers.flyingImages, layers.popUps);
@@ -535,7 +545,7 @@ engine::Button* ButtonNamed(SceneObject* root, const char* name) {
 
 // The first-time tutorial: its own parts, and the controls and screens it gates and reads.
 void BuildTutorial(const Layers& layers, const Managers& managers, const MapScreen& map,
-                   const PuppyPanel& puppyPanel) {
+                   const PuppyPanel& puppyPanel, SelectionManager& selection) {
     TutorialScreenParts parts;
     parts.topBand = layers.top;
     parts.screenWidth = kScreenWidth;
@@ -550,6 +560,7 @@ void BuildTutorial(const Layers& layers, const Managers& managers, const MapScre
     managers.selfOpeningPopUps->hold = [holder](SelfOpeningPopUp kind) {
         return holder->HoldsSelfOpening(kind);
     };
+    tutorial.selectionManager = &selection;
     tutorial.toMapButton = map.mapManager->toMapButton;
     tutorial.toMergeScreenButton = map.boardButton;
     tutorial.tasksPanelButton = map.tasksButton;
@@ -614,6 +625,8 @@ void BuildMainScene(engine::Scene& /*scene*/, GameContext& context) {
     managers.toolShed->readyToSpawn = &readyToSpawn->Object();
     managers.toolShed->random = &context.random;
     BuildPopUpPanel(layers.popUps, *managers.popUp);
+    // Above even the general pop-up: refusals are said without stopping play.
+    BuildToast(layers.popUps);
 
     AssignBoard(board, *selection, *services, inventoryDrop, puppyPanel.drop, audio);
     AssignProgression(managers, context.wallClock, audio);
@@ -625,7 +638,7 @@ void BuildMainScene(engine::Scene& /*scene*/, GameContext& context) {
     AssignPuppies(managers, board, puppyPanel, layers.popUps, abovePuppyScreens, *services, context,
                   audio);
     ConnectMapTasks(managers);
-    BuildTutorial(layers, managers, map, puppyPanel);
+    BuildTutorial(layers, managers, map, puppyPanel, *selection);
 }
 
 }  // namespace wagtide
