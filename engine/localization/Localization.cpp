@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cctype>
 
-#include "engine/core/JsonShape.h"
 #include "engine/core/Files.h"
+#include "engine/core/JsonShape.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -52,7 +52,8 @@ bool Localization::Load(const std::filesystem::path& folder) {
 namespace {
 
 // Adds the terms of one table file; a broken file is logged and adds nothing.
-void ReadTableFile(const std::filesystem::path& path, std::map<std::string, std::string, std::less<>>& table) {
+void ReadTableFile(const std::filesystem::path& path,
+                   std::map<std::string, std::string, std::less<>>& table) {
     auto text = Files::ReadText(path);
     if (!text) {
         Log::Error("localization: no table " + path.string());

@@ -20,9 +20,9 @@ struct LanguageInfo {
 // folder: languages.json ({"languages": [{"code": "en", "name": "English"}, ...]}) and one flat
 // JSON object term -> text per language (en.json, de.json, ...), read when a language is first
 // used. Each subsystem may add its own terms in a folder named for the language (en/store.json),
-// read after the main table in name order. A term missing from the current language shows its English text; a term missing from
-// English too shows the term itself and logs once. A broken file logs an error and loses
-// nothing else: the language falls back to English, English to the terms.
+// read after the main table in name order. A term missing from the current language shows its
+// English text; a term missing from English too shows the term itself and logs once. A broken file
+// logs an error and loses nothing else: the language falls back to English, English to the terms.
 class Localization {
   public:
     static constexpr std::string_view kDefaultLanguage = "en";

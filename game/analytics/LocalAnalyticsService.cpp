@@ -2,9 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/JsonShape.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Files.h"
+#include "engine/core/JsonShape.h"
 #include "engine/core/Log.h"
 
 namespace wagtide {

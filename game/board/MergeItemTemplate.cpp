@@ -73,8 +73,8 @@ MergeItemManager* BuildMergeItem(engine::SceneObject* parent, engine::Random* ra
     lockedOverlay->SetActive(false);
 
     // The web lies over the picture without hiding it.
-    engine::Image* cobweb = Picture(Child(item, "Cobweb", {side - 10.0f, side - 10.0f}),
-                                    kCobwebPicture);
+    engine::Image* cobweb =
+        Picture(Child(item, "Cobweb", {side - 10.0f, side - 10.0f}), kCobwebPicture);
     cobweb->drawPanel = true;  // the veil under the web
     cobweb->panel.radius = 24.0f;
     cobweb->SetColor(Palette::kCobwebVeil);

@@ -42,8 +42,8 @@ TEST(ScriptTest, ReadsEveryActionWithItsTargets) {
 }
 
 TEST(ScriptTest, ReadsAWheelTurnAtATarget) {
-    auto parsed = engine::ParseScript(
-        R"({"actions": [{"do": "wheel", "x": 300, "y": 400, "steps": -1.5}]})");
+    auto parsed =
+        engine::ParseScript(R"({"actions": [{"do": "wheel", "x": 300, "y": 400, "steps": -1.5}]})");
     ASSERT_TRUE(parsed.script) << parsed.error;
     const auto& wheel = parsed.script->actions.at(0);
     EXPECT_EQ(wheel.kind, engine::ScriptAction::Kind::Wheel);
@@ -79,7 +79,8 @@ TEST(ScriptTest, BrokenScriptsSayWhichActionIsWrong) {
         {R"({"actions": [{"do": "tap", "x": 1e300, "y": 2}]})", "member \"x\" must be between"},
         {R"({"actions": [{"do": "frames", "count": 1e12}]})", "member \"count\" must be between"},
         {R"({"actions": [{"do": "frames", "count": 2.5}]})", "member \"count\" must be a whole"},
-        {R"({"actions": [{"do": "wait", "seconds": "soon"}]})", "member \"seconds\" must be a number"},
+        {R"({"actions": [{"do": "wait", "seconds": "soon"}]})",
+         "member \"seconds\" must be a number"},
         {R"({"actions": [{"do": "drag", "from": 1, "to": {"x": 1, "y": 1}}]})",
          "member \"from\": a target must be an object"},
         {R"({"findSeconds": 1e300, "actions": []})", "member \"findSeconds\" must be between"},
@@ -89,7 +90,8 @@ TEST(ScriptTest, BrokenScriptsSayWhichActionIsWrong) {
     for (const Case& c : cases) {
         auto parsed = engine::ParseScript(c.text);
         EXPECT_FALSE(parsed.script) << c.text;
-        EXPECT_NE(parsed.error.find(c.error), std::string::npos) << c.text << " -> " << parsed.error;
+        EXPECT_NE(parsed.error.find(c.error), std::string::npos)
+            << c.text << " -> " << parsed.error;
     }
 }
 

@@ -37,8 +37,8 @@ class RefusedTapTest : public MainSceneFixture {
         Settle();
         host->Drag(Panel(kSecondNeedle), Panel(kGeneratorPanel));
         Settle();
-        ASSERT_TRUE(Game().gameData->mergeItems.MergeItemsData.at(ItemIdOn(kGeneratorPanel))
-                        .ItemSpawn);
+        ASSERT_TRUE(
+            Game().gameData->mergeItems.MergeItemsData.at(ItemIdOn(kGeneratorPanel)).ItemSpawn);
         host->Tap(Panel(kGeneratorPanel));  // selects it; the next tap spawns
         Settle();
     }
