@@ -34,6 +34,15 @@ class Localization {
 
     std::string Translate(std::string_view term);
     // The files that make up one language's table: <code>.json, then <code>/*.json by name.
+    // The languages of a language list's text ({"languages": [{"code", "name"}]}); none, with
+    // the reason, when it holds no list. Entries without a text code are left out.
+    static std::optional<std::vector<LanguageInfo>> ParseLanguageList(std::string_view text,
+                                                                      std::string* problem);
+    // Adds the terms of one table's text (an object of term → text); a term whose value is not
+    // a text is logged and skipped; false (logged, nothing added) when the text is no such
+    // object.
+    static bool ReadTableText(std::string_view text, std::string_view source,
+                              std::map<std::string, std::string, std::less<>>& table);
     static std::vector<std::filesystem::path> TableFiles(const std::filesystem::path& folder,
                                                          std::string_view code);
     // Translate, then "{0}", "{1}", ... replaced by the arguments.

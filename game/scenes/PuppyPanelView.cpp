@@ -1,5 +1,7 @@
 #include "game/scenes/PuppyPanelView.h"
 
+#include <algorithm>
+
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -30,6 +32,19 @@ void PuppyNameTag::Update(float) {
     if (!name || name->empty() || label->Text() == *name) return;
     if (caption) caption->SetEnabled(false);
     label->SetText(*name);
+    FitName();
+}
+
+// A long name widens the tag towards the thought cloud as far as it stays clear of it, then
+// takes a smaller size: the whole name shows, never cut at its ends.
+void PuppyNameTag::FitName() {
+    engine::SceneObject* tag = label->Object().Parent();
+    if (tag == nullptr) return;
+    label->SetFontSize(fontSize);
+    const float need = label->PreferredWidth() + 2 * padding;
+    const float width = std::clamp(need, minWidth, maxWidth);
+    tag->SetSizeDelta({width, tag->SizeDelta().y});
+    if (need > width) label->SetFontSize(fontSize * (width - 2 * padding) / (need - 2 * padding));
 }
 
 void PuppyPanelHint::Update(float) {
@@ -44,9 +59,8 @@ PuppyPanel BuildPuppyPanel(engine::SceneObject* band, GameData& gameData, engine
     using MainSceneLayout::kPuppyPanelSize;
     PanelLook cardLook = PanelLook::Card();
     cardLook.radius = 48;
-    engine::Image* card =
-        MakePanel(band, MainSceneNames::kPuppyPanel, {0, 0.5f}, MainSceneLayout::kPuppyPanelAt,
-                  kPuppyPanelSize, cardLook);
+    engine::Image* card = MakePanel(band, MainSceneNames::kPuppyPanel, {0, 0.5f},
+                                    MainSceneLayout::kPuppyPanelAt, kPuppyPanelSize, cardLook);
     engine::SceneObject* panel = &card->Object();
     PuppyPanel made;
     made.drop = panel->AddComponent<DropPanelEventHandler>();
@@ -69,8 +83,8 @@ PuppyPanel BuildPuppyPanel(engine::SceneObject* band, GameData& gameData, engine
     PanelLook tagLook = PanelLook::Pill(Palette::kAccent);
     tagLook.outlineWidth = 4;
     tagLook.outlineColor = Palette::kCard;
-    engine::Image* tag = MakePanel(panel, MainSceneNames::kPuppyNameTag, {1, 0}, {-26, 22},
-                                   {200, 56}, tagLook);
+    engine::Image* tag =
+        MakePanel(panel, MainSceneNames::kPuppyNameTag, {1, 0}, {-26, 22}, {200, 56}, tagLook);
     tag->raycastTarget = false;
     engine::Label* name = MakeLabel(&tag->Object(), "Name", "",
                                     TextStyle::Number().Sized(30).With(Palette::kInkOnColour));
