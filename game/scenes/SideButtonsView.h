@@ -28,8 +28,8 @@ class WaitingItemsCount : public engine::Component {
 // the manager and its view).
 ReadyToSpawnManager* BuildReadyToSpawnSlot(engine::SceneObject* band, GameData& gameData);
 
-// The inventory button left of the puppy, a drop target for board items (the inventory screen
-// comes later; until then a drop there sends the item back), centred in the height of `band`.
+// The inventory button left of the puppy, a drop target for board items (a drop parks the item
+// in the bag once the bag is open), centred in the height of `band`.
 // Returns its drop receiver.
 DropPanelEventHandler* BuildInventoryButton(engine::SceneObject* band);
 

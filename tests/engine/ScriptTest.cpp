@@ -9,7 +9,7 @@ std::string PanelName(std::string_view key, long long value) {
 }
 
 TEST(ScriptTest, ReadsEveryActionWithItsTargets) {
-    auto parsed = engine::ParseScript(R"({"findSeconds": 2, "actions": [
+    auto parsed = engine::ParseScript(R"({"findSeconds": 2, "settleFrames": 0, "actions": [
         {"do": "tap", "panel": 12},
         {"do": "press", "button": "SellButton"},
         {"do": "tap", "x": 10, "y": 20},
@@ -39,6 +39,8 @@ TEST(ScriptTest, ReadsEveryActionWithItsTargets) {
     EXPECT_EQ(a[8].name, "merge");
     EXPECT_EQ(a[9].kind, Kind::Quit);
     EXPECT_DOUBLE_EQ(*parsed.script->findSeconds, 2);
+    ASSERT_TRUE(parsed.script->settleFrames);
+    EXPECT_EQ(*parsed.script->settleFrames, 0);
 }
 
 TEST(ScriptTest, ReadsAWheelTurnAtATarget) {
@@ -85,6 +87,7 @@ TEST(ScriptTest, BrokenScriptsSayWhichActionIsWrong) {
          "member \"from\": a target must be an object"},
         {R"({"findSeconds": 1e300, "actions": []})", "member \"findSeconds\" must be between"},
         {R"({"findSeconds": "20", "actions": []})", "member \"findSeconds\" must be a number"},
+        {R"({"settleFrames": -1, "actions": []})", "member \"settleFrames\" must be between"},
         {R"([{"do": "quit"}, 7])", "action 1: an action must be an object"},
     };
     for (const Case& c : cases) {
