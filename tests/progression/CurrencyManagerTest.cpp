@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <stdexcept>
+#include <string>
 
 #include "ProgressionWorld.h"
 #include "engine/core/Log.h"
@@ -95,6 +96,30 @@ TEST_F(CurrencyManagerTest, NegativeAmountsAreRefusedAndCannotAddToABalance) {
     }
     EXPECT_FALSE(world.currency.DecreasePuppyCurrencyValue(-3, QuestType::Map));
     EXPECT_EQ(world.record->PlayerCurrentGems, 25);
+}
+
+TEST_F(CurrencyManagerTest, ACounterTicksUpToARiseWhileTheCurrencyHasItAtOnce) {
+    auto& view = world.topBar.currency;
+    view.tickSeconds = 0.5f;
+    view.tickDelaySeconds = 0.25f;
+    auto shown = [&view] { return std::stoi(view.coinsText->Text()); };
+    world.currency.IncreaseCoinsValue(60);
+    EXPECT_EQ(world.record->PlayerCurrentCoins, 100) << "the rules never wait for the label";
+    engine::Tweens().Update(0.0f);
+    EXPECT_EQ(shown(), 40) << "the label waits for the flying reward";
+    engine::Tweens().Update(0.25f);
+    engine::Tweens().Update(0.2f);
+    EXPECT_GT(shown(), 40);
+    EXPECT_LT(shown(), 100);
+    // A second rise during the tick goes on from where the label is, to the new total.
+    world.currency.IncreaseCoinsValue(10);
+    const int during = shown();
+    for (int frame = 0; frame < 60; ++frame) engine::Tweens().Update(1.0f / 60);
+    EXPECT_GE(shown(), during);
+    EXPECT_EQ(view.coinsText->Text(), "110");
+    // A fall shows at once.
+    ASSERT_TRUE(world.currency.DecreaseCoinsValue(30));
+    EXPECT_EQ(view.coinsText->Text(), "80");
 }
 
 TEST_F(CurrencyManagerTest, GainsPlayTheirSoundAndRedrawTheCounterWithoutBounds) {
