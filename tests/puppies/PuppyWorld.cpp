@@ -93,7 +93,8 @@ void PuppyWorld::PutOnBoard(int panelId, int itemId) {
 }
 
 int PuppyWorld::UnlockedOnBoard(int itemId) const {
-    return static_cast<int>(Grid().GetMergeItemsInField().at(itemId).unlockedMergeItemsInField.size());
+    return static_cast<int>(
+        Grid().GetMergeItemsInField().at(itemId).unlockedMergeItemsInField.size());
 }
 
 std::string PuppyWorld::SaveOnDisk() const {
