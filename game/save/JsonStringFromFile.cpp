@@ -24,6 +24,10 @@ fs::path JsonStringFromFile::BuiltInPath(std::string_view jsonFileName,
     return withExtension;
 }
 
+fs::path JsonStringFromFile::BuiltInFolder(std::string_view resourcesSubFolder) const {
+    return files_.ResourcePath() / fs::path(resourcesSubFolder);
+}
+
 std::string JsonStringFromFile::GetJsonFileString(std::string_view jsonFileName,
                                                   std::string_view resourcesSubFolder,
                                                   std::string_view fileSubFolder) const {

@@ -46,6 +46,8 @@ class JsonStringFromFile {
     // "<name>.json" in the resource folder (a file named exactly <name> is accepted too).
     std::filesystem::path BuiltInPath(std::string_view jsonFileName,
                                       std::string_view resourcesSubFolder) const;
+    // A folder of the built-in resources ("scenes" holds the map's areas).
+    std::filesystem::path BuiltInFolder(std::string_view resourcesSubFolder) const;
 
   private:
     const engine::Files& files_;

@@ -5,6 +5,7 @@
 #include "game/catalogue/ContentCheck.h"
 #include "game/catalogue/ContentFiles.h"
 #include "game/catalogue/ContentSet.h"
+#include "game/map/MapAreaContent.h"
 #include "game/save/JsonStringFromFile.h"
 #include "game/save/JsonStringToFile.h"
 
@@ -55,9 +56,19 @@ std::vector<std::string> ContentDownloadBatch::CommitContent() {
     for (const auto& warning : check.warnings)
         engine::Log::Info("content warning: " + warning.ToString());
     std::vector<ContentProblem>& problems = check.problems;
+    // The map's areas come with the app: a catalogue without an item that one of their spots asks
+    // for would leave that spot unclaimable for good.
+    std::vector<std::string> sceneProblems;
+    if (problems.empty()) {
+        const auto areas = LoadMapAreaContents(reader_.BuiltInFolder("scenes"));
+        if (!areas.empty())
+            sceneProblems =
+                CheckMapAreaContents(areas, static_cast<int>(set.mergeItems.MergeItemsData.size()));
+    }
     std::vector<std::string> written;
-    if (!problems.empty()) {
+    if (!problems.empty() || !sceneProblems.empty()) {
         for (const auto& problem : problems) engine::Log::Error(problem.ToString());
+        for (const auto& problem : sceneProblems) engine::Log::Error("map scenes: " + problem);
         std::string names;
         for (const auto& name : content) names += (names.empty() ? "" : ", ") + name;
         engine::Log::Error("downloaded content (" + names +

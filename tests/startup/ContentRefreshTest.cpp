@@ -226,6 +226,43 @@ TEST_P(RealServerRefreshTest, AFailedDownloadKeepsTheDeviceCopyAndItsStoredVersi
     EXPECT_EQ(device_.DeviceJson("list_last_updates")["wagtideStoreLastUpdate"], 4);
 }
 
+// The map's areas come with the app: a downloaded catalogue that lacks an item one of their spots
+// asks for (an app of a later chapter meeting an older catalogue) is refused whole, as a set that
+// fails the content check is, and the device keeps what it has.
+TEST(MapScenesRefreshTest, ACatalogueWithoutAnItemTheMapAsksForIsRefused) {
+    for (const bool mapAsksForALaterItem : {false, true}) {
+        SCOPED_TRACE(mapAsksForALaterItem ? "a spot asks for item 141" : "the built-in map");
+        testsupport::TempDir dir{"wagtide-scenes-refresh"};
+        const auto resources = dir / "resources";
+        std::filesystem::copy(std::filesystem::path(WAGTIDE_SOURCE_DIR) / "content", resources,
+                              std::filesystem::copy_options::recursive);
+        if (mapAsksForALaterItem) {
+            const auto scene = resources / "scenes" / "map_area_0.json";
+            json area = json::parse(ReadAll(scene));
+            area["nodes"][0]["mergeItemsRequired"][0]["mergeItemId"] = 141;
+            std::ofstream(scene) << area.dump();
+        }
+        DeviceFixture device(resources);
+        device.CopyBuiltInToDevice();
+        const auto content = dir / "server";
+        std::filesystem::create_directories(content);
+        for (const char* name : kContentFiles)
+            std::ofstream(content / (std::string(name) + ".json")) << ServerCopy(name).dump();
+        std::ofstream(content / "list_last_updates.json")
+            << Manifest(0, {{"wagtideMergeItemsLastUpdate", 50}}).dump();
+        testsupport::ServerProcess server(
+            dir.Path(),
+            {"--content", content.string(), "--db", (dir / "uploads.sqlite3").string(), "--http"});
+        GameSide game(device, server.BaseUrl("http"), {});
+        engine::LogCapture log;
+        ASSERT_TRUE(game.Run().finished);
+        EXPECT_EQ(FromServer(device, "list_merge_items"), !mapAsksForALaterItem);
+        EXPECT_EQ(log.ContainsError("map scenes: "), mapAsksForALaterItem);
+        EXPECT_EQ(log.ContainsError("fails the content check; keeping the device copies"),
+                  mapAsksForALaterItem);
+    }
+}
+
 // A device that cached the first chapter's map (three areas, the built-in manifest of that time)
 // and then got an app update whose built-in map is newer.
 void CacheTheFirstChapter(const DeviceFixture& device) {

@@ -39,9 +39,11 @@ inline int BuiltInVersion(const std::string& manifestMember) {
 // copy reader and writer, and the frame loop's routine runner on a manual clock.
 class DeviceFixture {
   public:
-    DeviceFixture()
+    // The built-in resources are the repository's content folder, or the one given.
+    explicit DeviceFixture(
+        std::filesystem::path resources = std::filesystem::path(WAGTIDE_SOURCE_DIR) / "content")
         : dir_("wagtide-device"),
-          files_(dir_.Path(), std::filesystem::path(WAGTIDE_SOURCE_DIR) / "content"),
+          files_(dir_.Path(), std::move(resources)),
           writer_(files_),
           reader_(files_, writer_) {
         engine::Routines().StopAll();
