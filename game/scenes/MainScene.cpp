@@ -38,30 +38,30 @@
 #include "game/map/MapManager.h"
 #include "game/map/MapNavigationManager.h"
 #include "game/map/MapNodeDetailsPanelManager.h"
+#include "game/map/MapScreenBuilder.h"
+#include "game/map/MapScreenNames.h"
 #include "game/map/TasksManager.h"
 #include "game/progression/CurrencyManager.h"
 #include "game/progression/CurrencyViewManager.h"
 #include "game/progression/ExperienceManager.h"
+#include "game/progression/ExperiencePanelScreenBuilder.h"
 #include "game/progression/ExperienceViewManager.h"
+#include "game/progression/TopBarScreenBuilder.h"
 #include "game/puppies/PuppyManager.h"
+#include "game/puppies/PuppyPanelScreenBuilder.h"
 #include "game/puppies/PuppyPictureSets.h"
 #include "game/puppies/PuppyQuestManager.h"
 #include "game/puppies/PuppyQuestRecheck.h"
 #include "game/puppies/PuppyScreenBuilder.h"
 #include "game/puppies/PuppyScreenNavigation.h"
 #include "game/purchases/InAppManager.h"
-#include "game/scenes/ExperiencePanelView.h"
 #include "game/scenes/GameContext.h"
 #include "game/scenes/MainSceneLayout.h"
 #include "game/scenes/MainSceneNames.h"
 #include "game/scenes/MainSceneServices.h"
 #include "game/scenes/MapAreaScenes.h"
-#include "game/scenes/MapScreenNames.h"
-#include "game/scenes/MapScreenView.h"
-#include "game/scenes/PuppyPanelView.h"
 #include "game/scenes/SideButtonsView.h"
 #include "game/scenes/ThemeMusic.h"
-#include "game/scenes/TopBarView.h"
 #include "game/services/AudioManager.h"
 #include "game/services/InternetCheck.h"
 #include "game/services/StatisticsUploadManager.h"
@@ -581,8 +581,8 @@ void BuildMainScene(engine::Scene& /*scene*/, GameContext& context) {
 
     BuildTopBar(layers.top, *managers.currencyView, *managers.experienceView, *managers.experience);
     DropPanelEventHandler* inventoryDrop = BuildInventoryButton(layers.middle);
-    const PuppyPanel puppyPanel =
-        BuildPuppyPanel(layers.middle, services->gameData, &context.random);
+    const PuppyPanel puppyPanel = BuildPuppyPanel(layers.middle, kPuppyPanelAt, kPuppyPanelSize,
+                                                  services->gameData, &context.random);
     ReadyToSpawnManager* readyToSpawn = BuildReadyToSpawnSlot(layers.middle, services->gameData);
     const MergeBoard board = BuildBoard(layers, context.random);
     SelectionManager* selection = BuildSelection(layers);

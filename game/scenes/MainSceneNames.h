@@ -4,6 +4,7 @@
 
 #include "game/buildings/ToolShedNames.h"
 #include "game/progression/TopBarNames.h"
+#include "game/puppies/PuppyTerms.h"
 
 namespace wagtide {
 
@@ -25,8 +26,8 @@ using TopBarNames::kGemsCounter;
 using TopBarNames::kLevelBadge;
 
 // Around the board.
-inline constexpr const char* kPuppyPanel = "PuppyPanel";
-inline constexpr const char* kPuppyNameTag = "PuppyNameTag";
+using PuppyNames::kPuppyNameTag;
+using PuppyNames::kPuppyPanel;
 inline constexpr const char* kInventoryButton = "InventoryButton";
 // The ready-to-spawn slot is always drawn and always a valid target: a tap with an empty queue
 // does nothing. The item in it is shown while an item waits.

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "game/progression/TopBarNames.h"
+#include "game/puppies/PuppyTerms.h"
+
 namespace wagtide {
 
 // Localization terms of the main scene's own captions.
@@ -7,11 +10,12 @@ namespace MainSceneTerms {
 
 inline constexpr const char* kUndo = "GENERAL/undo";
 inline constexpr const char* kInventory = "GENERAL/inventory";
-inline constexpr const char* kPuppyName = "GENERAL/puppy_panel_name";
-inline constexpr const char* kPuppyHint = "GENERAL/puppy_panel_hint";
-inline constexpr const char* kExperiencePanelTitle = "GENERAL/experience_panel_title";
-inline constexpr const char* kClaim = "GENERAL/claim";
-inline constexpr const char* kLevelUpReward = "GENERAL/level_up_reward";
+// Named beside their screens.
+using ProgressionTerms::kClaim;
+using ProgressionTerms::kExperiencePanelTitle;
+using ProgressionTerms::kLevelUpReward;
+using PuppyTerms::kPuppyHint;
+using PuppyTerms::kPuppyName;
 
 }  // namespace MainSceneTerms
 

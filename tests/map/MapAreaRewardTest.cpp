@@ -6,11 +6,11 @@
 #include "game/map/MapAreaRewardClaimManager.h"
 #include "game/map/MapAreaRewardClaimMarkerManager.h"
 #include "game/map/MapManager.h"
+#include "game/map/MapScreenNames.h"
 #include "game/map/TaskMapQuestManager.h"
 #include "game/map/TaskSectionMapManager.h"
 #include "game/map/TasksManager.h"
 #include "game/save/JsonPlayerData.h"
-#include "game/scenes/MapScreenNames.h"
 #include "game/startup/GameManager.h"
 #include "map/MapSceneFixture.h"
 
@@ -33,7 +33,8 @@ class MapAreaRewardTest : public MapSceneFixture {
     }
     int Queued(int itemId) const {
         int n = 0;
-        for (const auto& item : *Save().PlayerReadyToSpawnMergeItemList) n += item.ItemId == itemId ? 1 : 0;
+        for (const auto& item : *Save().PlayerReadyToSpawnMergeItemList)
+            n += item.ItemId == itemId ? 1 : 0;
         return n;
     }
 };
@@ -90,7 +91,8 @@ TEST_F(MapAreaRewardTest, CompletingAnAreaShowsItsRewardWhichIsClaimedOnceIntoTh
 TEST_F(MapAreaRewardTest, AreasCompletedInEarlierRunsEachGetAMarkerUntilClaimed) {
     StartWith([](JsonPlayerData& save) {
         for (int area : {0, 1}) {
-            CompleteNodes(save, area, static_cast<int>((*save.PlayerMapAreas)[area].MapAreaNodes->size()));
+            CompleteNodes(save, area,
+                          static_cast<int>((*save.PlayerMapAreas)[area].MapAreaNodes->size()));
             (*save.PlayerMapAreas)[area].MapAreaCompleted = true;
         }
     });

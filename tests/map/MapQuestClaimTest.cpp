@@ -8,19 +8,19 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Label.h"
 #include "game/board/MergeGridManager.h"
+#include "game/board/MergeItemManager.h"
+#include "game/board/MergeItemViewManager.h"
 #include "game/catalogue/GameData.h"
 #include "game/map/MapAreaManager.h"
 #include "game/map/MapAreaNodeManager.h"
-#include "game/startup/GameManager.h"
 #include "game/map/MapManager.h"
 #include "game/map/MapNodeDetailsPanelManager.h"
 #include "game/map/MapQuestCompletionChecker.h"
 #include "game/map/MapQuestItems.h"
-#include "game/board/MergeItemManager.h"
-#include "game/board/MergeItemViewManager.h"
-#include "game/save/PlayerDataMergeItem.h"
+#include "game/map/MapScreenNames.h"
 #include "game/save/JsonPlayerData.h"
-#include "game/scenes/MapScreenNames.h"
+#include "game/save/PlayerDataMergeItem.h"
+#include "game/startup/GameManager.h"
 #include "map/MapSceneFixture.h"
 
 namespace wagtide::testing {
@@ -29,9 +29,9 @@ namespace {
 namespace Names = MapScreenNames;
 
 // What the built-in area 0 asks for.
-constexpr int kTennisBall = 11;                   // node 0: two
-constexpr int kRopeTug = 12, kBiscuit = 30;       // node 1: two and one
-constexpr int kFlyingDisc = 13, kCarrot = 31;     // node 2: one and two
+constexpr int kTennisBall = 11;                // node 0: two
+constexpr int kRopeTug = 12, kBiscuit = 30;    // node 1: two and one
+constexpr int kFlyingDisc = 13, kCarrot = 31;  // node 2: one and two
 
 class MapQuestClaimTest : public MapSceneFixture {
   protected:
@@ -151,8 +151,10 @@ TEST_F(MapQuestClaimTest, TheExperienceIsTheClaimedNodesEvenWhenAnotherPanelOpen
         Put(save, 46, kBiscuit);
     });
     const GameData& data = *Game().gameData;
-    const int first = NodeExperience(Map().GetMapArea(0)->GetMapAreaNode(1)->mergeItemsRequired, data);
-    const int second = NodeExperience(Map().GetMapArea(0)->GetMapAreaNode(2)->mergeItemsRequired, data);
+    const int first =
+        NodeExperience(Map().GetMapArea(0)->GetMapAreaNode(1)->mergeItemsRequired, data);
+    const int second =
+        NodeExperience(Map().GetMapArea(0)->GetMapAreaNode(2)->mergeItemsRequired, data);
     ASSERT_NE(first, second);
     const int before = Save().PlayerCurrentExperience;
     const int level = Save().PlayerCurrentLevel;
@@ -193,7 +195,8 @@ TEST_F(MapQuestClaimTest, EachStartHasExactlyOneMapWithItsAreas) {
 
 bool GreenCheck(MergeGridManager& grid, int panelId) {
     MergeItemManager* item = grid.ItemOnPanel(panelId);
-    return item && item->mergeItemViewManager && item->mergeItemViewManager->questItemGreenCheckMark &&
+    return item && item->mergeItemViewManager &&
+           item->mergeItemViewManager->questItemGreenCheckMark &&
            item->mergeItemViewManager->questItemGreenCheckMark->ActiveSelf();
 }
 
