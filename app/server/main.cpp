@@ -1,6 +1,7 @@
 #include "engine/core/Log.h"
 #include "server/ContentServer.h"
 #include "server/ContentValidation.h"
+#include "server/ServeOptions.h"
 #include "server/TimeText.h"
 #include "server/UploadExport.h"
 
@@ -84,56 +85,14 @@ int main(int argc, char** argv) {
     app.add_option("--log-level", logLevel, "trace, debug, info, warn, error or critical")
         ->capture_default_str();
 
-    ServerSettings settings;
-    settings.contentDir = std::filesystem::path(WAGTIDE_DEFAULT_CONTENT_DIR) / "JsonFiles";
-    std::string portFile;
+    wagtide::server::ServeOptions serveOptions;
+    serveOptions.settings.contentDir =
+        std::filesystem::path(WAGTIDE_DEFAULT_CONTENT_DIR) / "JsonFiles";
     auto* serve = app.add_subcommand("serve", "Serve content and take uploads until SIGTERM");
-    serve->add_option("--host", settings.host, "Address to listen on")->capture_default_str();
-    serve->add_option("--port", settings.port, "Port to listen on; 0 picks a free one")
-        ->capture_default_str();
-    serve->add_flag("--http", settings.plainHttp, "Plain HTTP instead of HTTPS (development)");
-    serve->add_option("--cert", settings.certFile, "TLS certificate chain (PEM)");
-    serve->add_option("--key", settings.keyFile, "TLS private key (PEM)");
-    serve->add_option("--content", settings.contentDir, "Folder of the seven content files")
-        ->capture_default_str();
-    std::string serveDb = settings.database.Describe();
-    serve
-        ->add_option("--db", serveDb,
-                     "Uploads database: an SQLite file, or postgresql://user@host/db")
-        ->capture_default_str();
-    serve
-        ->add_option("--max-upload-bytes", settings.maxUploadBytes,
-                     "Largest request body; larger ones get 413")
-        ->capture_default_str();
-    serve->add_option("--threads", settings.threads, "Event-loop threads (0: one per core)")
-        ->capture_default_str();
-    serve
-        ->add_option("--max-connections", settings.maxConnections,
-                     "Open connections in all; at the bound the oldest idle one is closed")
-        ->capture_default_str();
-    serve
-        ->add_option("--max-connections-per-address", settings.maxConnectionsPerAddress,
-                     "Open connections from one client address")
-        ->capture_default_str();
-    serve
-        ->add_option("--max-header-bytes", settings.maxHeaderBytes,
-                     "Largest request head; larger ones get 431")
-        ->capture_default_str();
-    serve
-        ->add_option("--max-header-count", settings.maxHeaderCount,
-                     "Most header lines in a request; more get 431")
-        ->capture_default_str();
-    serve->add_option("--probe-port", settings.probePort,
-                      "Also serve the probe page over plain HTTP on this port (0: a free one)");
-    serve
-        ->add_option("--read-timeout", settings.readTimeoutSeconds,
-                     "Seconds for a request head to arrive whole, and a body may stay silent")
-        ->capture_default_str();
-    serve
-        ->add_option("--keep-alive-timeout", settings.keepAliveTimeoutSeconds,
-                     "Seconds an idle kept-alive connection stays open")
-        ->capture_default_str();
-    serve->add_flag("--access-log", settings.accessLog, "Log every request");
+    wagtide::server::AddServeOptions(*serve, serveOptions);
+    ServerSettings& settings = serveOptions.settings;
+    const std::string& serveDb = serveOptions.database;
+    const std::string& portFile = serveOptions.portFile;
     serve->add_option("--ops-token-file", settings.opsTokenFile,
                       "Serve the operator's dashboard at /ops/ to holders of the token in this "
                       "file (readable by its owner only)");
@@ -146,8 +105,6 @@ int main(int argc, char** argv) {
                      "How long a dashboard sign-in lasts, in hours")
         ->check(CLI::PositiveNumber)
         ->capture_default_str();
-    serve->add_option("--port-file", portFile,
-                      "Write the port listened on to this file once serving");
 
     wagtide::server::ExportOptions exportOptions;
     std::string since;
@@ -182,6 +139,10 @@ int main(int argc, char** argv) {
 
     std::string error;
     if (*serve) {
+        if (auto problem = wagtide::server::TakeServeNumbers(serveOptions)) {
+            spdlog::critical("{}", *problem);
+            return 2;
+        }
         auto location = wagtide::server::DatabaseLocation::Parse(serveDb, error);
         if (!location) {
             spdlog::critical("{}", error);

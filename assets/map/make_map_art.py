@@ -64,17 +64,24 @@ def weed(x, y, s, rng):
 
 # --- grounds -----------------------------------------------------------------------------------
 
+AREA_COUNT = 10  # areas stacked from the home at the bottom to the festival meadow at the top
+MAP_H = AREA_COUNT * 1300
+
+
 def backdrop():
     rng = random.Random(3)
-    body = ['<rect width="1600" height="3900" fill="url(#g)"/>']
-    for _ in range(160):
-        x, y = rng.uniform(0, 1600), rng.uniform(0, 3900)
+    body = [f'<rect width="1600" height="{MAP_H}" fill="url(#g)"/>']
+    for _ in range(160 * AREA_COUNT // 3):
+        x, y = rng.uniform(0, 1600), rng.uniform(0, MAP_H)
         body.append(tuft(x, y, rng.uniform(1.2, 2.2), rng.choice(["#7BC35A", "#86CC62", "#6DB64F"])))
-    # The winding path that joins the areas, from the home up to the lake.
-    body.append('<path d="M800,3900 C700,3500 1000,3300 820,2900 C640,2500 980,2300 800,1900 '
-                'C640,1500 1000,1300 820,900 C700,600 900,400 800,0" stroke="#E9D2A6" stroke-width="120" '
+    # The winding path that joins the areas, from the home up to the top of the map.
+    path = [f"M800,{MAP_H}"]
+    for k in range(AREA_COUNT):
+        top = MAP_H - (k + 1) * 1300
+        path.append(f"C700,{top + 1000} 1000,{top + 700} 820,{top + 650} C640,{top + 500} 900,{top + 200} 800,{top}")
+    body.append(f'<path d="{" ".join(path)}" stroke="#E9D2A6" stroke-width="120" '
                 'fill="none" stroke-linecap="round" opacity="0.9"/>')
-    write("map_backdrop", svg(400, 975, "".join(body), 1600, 3900, lin("g", "#A6DC84", "#8FD06E")))
+    write("map_backdrop", svg(400, MAP_H // 4, "".join(body), 1600, MAP_H, lin("g", "#A6DC84", "#8FD06E")))
 
 
 def ground(name, base_top, base_bottom, extra, seed):
@@ -381,8 +388,11 @@ def fog():
 
 
 if __name__ == "__main__":
+    import make_later_areas_art
+
     fog()
     backdrop()
     grounds()
     objects()
     markers()
+    make_later_areas_art.draw()

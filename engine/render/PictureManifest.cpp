@@ -57,11 +57,12 @@ bool PictureManifest::AddFromText(std::string_view json, const fs::path& assetsD
             entry.png = assetsDir / png->get<std::string>();
         if (auto svg = value.find("svg"); svg != value.end() && svg->is_string())
             entry.svg = assetsDir / svg->get<std::string>();
-        const int kinds = int(!entry.glyph.empty()) + int(!entry.png.empty()) +
-                          int(!entry.svg.empty());
-        if (kinds != 1) {
+        // A file picture may keep a glyph beside it, drawn when the file cannot be read.
+        const int files = int(!entry.png.empty()) + int(!entry.svg.empty());
+        if (files > 1 || (files == 0 && entry.glyph.empty())) {
             Log::Error("picture " + name + " in " + source +
-                       " needs exactly one of \"glyph\", \"png\" or \"svg\", skipped");
+                       " needs one of \"glyph\", \"png\" or \"svg\" (a file may keep a "
+                       "\"glyph\" as its fallback), skipped");
             continue;
         }
         if (auto tile = value.find("tile"); tile != value.end()) {

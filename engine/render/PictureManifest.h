@@ -11,9 +11,10 @@
 namespace engine {
 
 // One named picture: an emoji glyph, a PNG file or an SVG file, optionally on a rounded tile of a
-// colour. SVG pictures are drawn from the vector file at each size they are shown.
+// colour. SVG pictures are drawn from the vector file at each size they are shown. A file picture
+// may keep a glyph too: it is drawn when the file cannot be read.
 struct PictureEntry {
-    std::string glyph;          // UTF-8, empty for a file picture
+    std::string glyph;          // UTF-8; beside a file, the fallback
     std::filesystem::path png;  // absolute, empty unless a PNG picture
     std::filesystem::path svg;  // absolute, empty unless an SVG picture
     std::optional<Color> tile;  // background colour of the rounded tile
@@ -21,7 +22,8 @@ struct PictureEntry {
 
 // Maps picture names to glyphs or PNG files. The manifest is every *.json file of a folder, each
 // {"pictures": {"NAME": {"glyph": "🦴", "tile": "#F6C177"}, "NAME2": {"png": "file.png"},
-// "NAME3": {"svg": "file.svg"}}}; file paths are relative to the assets folder. A designer swaps a picture for a PNG without code.
+// "NAME3": {"svg": "file.svg", "glyph": "🦴"}}}; file paths are relative to the assets folder. A
+// designer swaps a picture for a PNG without code.
 // Broken files and entries are logged and skipped; the rest still loads.
 class PictureManifest {
   public:

@@ -36,7 +36,24 @@ const PictureTextures::Source& PictureTextures::SourceOf(const PictureEntry& ent
     Source& source = it->second;
     if (!fresh) return source;
     source.loaded = true;
-    if (!entry.glyph.empty()) {
+    if (!entry.svg.empty()) {
+        if (auto text = Files::ReadText(entry.svg)) source.vector = std::move(*text);
+        SdlSurfacePtr surface(source.vector.empty() ? nullptr : RasteriseSvg(source.vector, 0, 0));
+        if (!surface) {
+            Log::Error("cannot load picture " + entry.svg.string() + ": " + IMG_GetError());
+            source.vector.clear();
+        } else {
+            source.image = ImageFromSurface(surface.get());
+        }
+    } else if (!entry.png.empty()) {
+        SdlSurfacePtr surface(IMG_Load(entry.png.string().c_str()));
+        if (!surface)
+            Log::Error("cannot load picture " + entry.png.string() + ": " + IMG_GetError());
+        else
+            source.image = ImageFromSurface(surface.get());
+    }
+    // A glyph picture, or the glyph a file picture keeps for when its file cannot be read.
+    if (source.image.Empty() && !entry.glyph.empty()) {
         TTF_Font* emoji = fonts_.Get(FontFace::Emoji, FontLibrary::kEmojiPixelSize);
         if (!emoji) emoji = fonts_.Get(FontFace::Regular, FontLibrary::kEmojiPixelSize);
         SdlSurfacePtr surface(emoji ? TTF_RenderUTF8_Blended(emoji, entry.glyph.c_str(),
@@ -46,19 +63,6 @@ const PictureTextures::Source& PictureTextures::SourceOf(const PictureEntry& ent
             Log::Error("cannot render picture glyph " + entry.glyph + ": " + TTF_GetError());
         else
             source.image = TrimTransparentBorder(ImageFromSurface(surface.get()));
-    } else if (!entry.svg.empty()) {
-        if (auto text = Files::ReadText(entry.svg)) source.vector = std::move(*text);
-        SdlSurfacePtr surface(source.vector.empty() ? nullptr : RasteriseSvg(source.vector, 0, 0));
-        if (!surface)
-            Log::Error("cannot load picture " + entry.svg.string() + ": " + IMG_GetError());
-        else
-            source.image = ImageFromSurface(surface.get());
-    } else {
-        SdlSurfacePtr surface(IMG_Load(entry.png.string().c_str()));
-        if (!surface)
-            Log::Error("cannot load picture " + entry.png.string() + ": " + IMG_GetError());
-        else
-            source.image = ImageFromSurface(surface.get());
     }
     return source;
 }
@@ -70,24 +74,27 @@ Vec2 PictureTextures::SourceSize(const PictureEntry& entry) {
 
 PixelImage PictureTextures::Compose(const PictureEntry& entry, const Source& from, int width,
                                     int height) {
-    const PixelImage* picked = &from.image;
-    PixelImage drawn;
-    if (!from.vector.empty()) {
-        SdlSurfacePtr surface(RasteriseSvg(from.vector, width, height));
-        if (surface) {
-            drawn = ImageFromSurface(surface.get());
-            picked = &drawn;
+    // An SVG is drawn afresh at exactly the size it lands at; other sources are box-filtered.
+    auto drawnAt = [&from](int w, int h) {
+        if (!from.vector.empty()) {
+            SdlSurfacePtr surface(RasteriseSvg(from.vector, w, h));
+            if (surface) {
+                PixelImage drawn = ImageFromSurface(surface.get());
+                if (drawn.width == w && drawn.height == h) return drawn;
+                return ResizeArea(drawn, w, h);
+            }
         }
-    }
-    const PixelImage& source = *picked;
-    if (!entry.tile) return ResizeArea(source, width, height);
+        return ResizeArea(from.image, w, h);
+    };
+    if (!entry.tile) return drawnAt(width, height);
+    const PixelImage& source = from.image;
     PixelImage tile = ShapeRaster::ItemTile(width, height, *entry.tile);
     const float lip = std::max(2.0f, height * 0.06f);
     const float box = std::min(static_cast<float>(width), height - lip) * 0.76f;
     const float fit = std::min(box / source.width, box / source.height);
     const int gw = std::max(1, static_cast<int>(std::lround(source.width * fit)));
     const int gh = std::max(1, static_cast<int>(std::lround(source.height * fit)));
-    PixelImage glyph = ResizeArea(source, gw, gh);
+    PixelImage glyph = drawnAt(gw, gh);
     const int gx = (width - gw) / 2;
     const int gy = static_cast<int>(std::lround((height - lip - gh) * 0.5f));
     // A soft contact shadow below the glyph lifts it off the tile.

@@ -1,11 +1,15 @@
 #include "engine/services/DesktopNotifications.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/JsonShape.h"
 #include "engine/core/Files.h"
+#include "engine/core/JsonShape.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -23,15 +27,42 @@ nlohmann::json ToJson(const DesktopNotifications::Scheduled& s) {
             {"fireTime", s.notification.fireTime}};
 }
 
+constexpr std::int64_t kLargestId = std::numeric_limits<int>::max() - 1;
+
+// An id in 1..kLargestId, else 0 (the entry gets a new id).
+int IdOf(const nlohmann::json& value) {
+    if (!value.is_number_integer()) return 0;
+    if (value.is_number_unsigned()) {
+        const auto id = value.get<std::uint64_t>();
+        return id <= static_cast<std::uint64_t>(kLargestId) ? static_cast<int>(id) : 0;
+    }
+    const auto id = value.get<std::int64_t>();
+    return id >= 1 && id <= kLargestId ? static_cast<int>(id) : 0;
+}
+
+std::string TextOf(const nlohmann::json& j, const char* key) {
+    const auto it = j.find(key);
+    if (it == j.end() || !it->is_string()) throw std::runtime_error(std::string("no text ") + key);
+    return it->get<std::string>();
+}
+
 DesktopNotifications::Scheduled FromJson(const nlohmann::json& j) {
+    if (!j.is_object()) throw std::runtime_error("not an object");
     DesktopNotifications::Scheduled s;
-    s.id = j.at("id").get<int>();
-    s.channelId = j.at("channel").get<std::string>();
-    s.notification.title = j.at("title").get<std::string>();
-    s.notification.text = j.at("text").get<std::string>();
-    s.notification.smallIcon = j.value("smallIcon", "");
-    s.notification.largeIcon = j.value("largeIcon", "");
-    s.notification.fireTime = j.at("fireTime").get<std::int64_t>();
+    s.id = j.contains("id") ? IdOf(j["id"]) : 0;
+    s.channelId = TextOf(j, "channel");
+    s.notification.title = TextOf(j, "title");
+    s.notification.text = TextOf(j, "text");
+    if (j.contains("smallIcon") && j["smallIcon"].is_string())
+        s.notification.smallIcon = j["smallIcon"].get<std::string>();
+    if (j.contains("largeIcon") && j["largeIcon"].is_string())
+        s.notification.largeIcon = j["largeIcon"].get<std::string>();
+    const auto fire = j.find("fireTime");
+    if (fire == j.end() || !fire->is_number_integer() ||
+        (fire->is_number_unsigned() &&
+         fire->get<std::uint64_t>() > static_cast<std::uint64_t>(INT64_MAX)))
+        throw std::runtime_error("no whole fire time");
+    s.notification.fireTime = fire->get<std::int64_t>();
     return s;
 }
 
@@ -43,23 +74,48 @@ DesktopNotifications::DesktopNotifications(std::filesystem::path persistentFolde
     Load();
 }
 
+std::optional<DesktopNotifications::ScheduledList> DesktopNotifications::ParseList(
+    std::string_view text) {
+    if (CheckJsonShape(text)) return std::nullopt;
+    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object() || !doc.contains("scheduled") ||
+        !doc["scheduled"].is_array())
+        return std::nullopt;
+    ScheduledList list;
+    if (doc.contains("nextId")) list.nextId = std::max(1, IdOf(doc["nextId"]));
+    std::size_t index = 0;
+    for (const auto& entry : doc["scheduled"]) {
+        try {
+            list.scheduled.push_back(FromJson(entry));
+        } catch (const std::exception& e) {
+            Log::Error("scheduled notification " + std::to_string(index) + " unreadable (" +
+                       e.what() + "), dropped");
+        }
+        ++index;
+    }
+    // Ids past the range a reminder id can take are given new ones after the others.
+    for (const Scheduled& s : list.scheduled)
+        if (s.id > 0) list.nextId = std::max(list.nextId, s.id + 1);
+    for (Scheduled& s : list.scheduled) {
+        if (s.id > 0) continue;
+        Log::Error("scheduled notification id out of range, renumbered " +
+                   std::to_string(list.nextId));
+        s.id = list.nextId;
+        list.nextId = static_cast<int>(std::min<std::int64_t>(list.nextId + 1LL, kLargestId));
+    }
+    return list;
+}
+
 void DesktopNotifications::Load() {
     const auto text = Files::ReadText(file_);
     if (!text) return;
-    const nlohmann::json doc = CheckJsonShape(*text)
-                                   ? nlohmann::json(nlohmann::json::value_t::discarded)
-                                   : nlohmann::json::parse(*text, nullptr, false);
-    try {
-        if (doc.is_discarded() || !doc.contains("scheduled")) throw std::runtime_error("no list");
-        nextId_ = std::max(1, doc.value("nextId", 1));
-        for (const auto& entry : doc.at("scheduled")) {
-            scheduled_.push_back(FromJson(entry));
-            nextId_ = std::max(nextId_, scheduled_.back().id + 1);
-        }
-    } catch (const std::exception&) {
-        scheduled_.clear();
+    auto list = ParseList(*text);
+    if (!list) {
         Log::Error("scheduled notifications unreadable; starting with none: " + file_.string());
+        return;
     }
+    nextId_ = list->nextId;
+    scheduled_ = std::move(list->scheduled);
 }
 
 void DesktopNotifications::Store() const {
@@ -92,6 +148,13 @@ int DesktopNotifications::Schedule(const Notification& notification, const std::
     const bool known = std::any_of(channels_.begin(), channels_.end(),
                                    [&](const NotificationChannel& c) { return c.id == channelId; });
     if (!known) Log::Error("notification scheduled on unregistered channel \"" + channelId + "\"");
+    if (nextId_ >= kLargestId) {
+        // The ids ran out: the lowest free one is used again.
+        nextId_ = 1;
+        while (std::any_of(scheduled_.begin(), scheduled_.end(),
+                           [this](const Scheduled& s) { return s.id == nextId_; }))
+            ++nextId_;
+    }
     const int id = nextId_++;
     scheduled_.push_back({id, channelId, notification});
     Store();

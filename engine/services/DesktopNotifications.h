@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/services/Notifications.h"
@@ -23,6 +25,14 @@ class DesktopNotifications final : public NotificationService {
         std::string channelId;
         Notification notification;
     };
+    // The list a notifications file holds: unreadable entries dropped (logged), ids outside
+    // 1 .. the largest int - 1 renumbered after the others; none when the text holds no list.
+    struct ScheduledList {
+        int nextId = 1;
+        std::vector<Scheduled> scheduled;
+    };
+    static std::optional<ScheduledList> ParseList(std::string_view text);
+
     // Shows one due reminder; returns whether it was shown.
     using Presenter = std::function<bool(const Notification&)>;
 

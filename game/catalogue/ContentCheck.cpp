@@ -940,11 +940,11 @@ std::vector<ContentProblem> CheckPicturesFolder(const ContentSet& content,
             continue;
         }
         for (const auto& [name, picture] : manifest.Value().pictures) {
-            const int kinds =
-                int(!picture.glyph.empty()) + int(!picture.png.empty()) + int(!picture.svg.empty());
-            if (kinds != 1) {
-                problems.push_back(
-                    {file, "pictures." + name, "a picture is a glyph, a png or an svg"});
+            const int files = int(!picture.png.empty()) + int(!picture.svg.empty());
+            if (files > 1 || (files == 0 && picture.glyph.empty())) {
+                problems.push_back({file, "pictures." + name,
+                                    "a picture is a glyph, a png or an svg (a file may keep a "
+                                    "glyph as its fallback)"});
             }
             names.insert(name);
         }

@@ -49,9 +49,6 @@ using engine::SceneObject;
 using engine::Vec2;
 using namespace MapScreenNames;
 
-// The map in map units: three areas stacked from the home at the bottom up to the lake.
-constexpr float kMapWidth = 1600;
-constexpr float kMapHeight = 3900;
 constexpr int kBackdropOrder = -10;
 constexpr int kMarkerOrder = 10;
 constexpr int kMapCanvasOrder = 5;
@@ -63,11 +60,11 @@ engine::Label* Term(engine::Label* label, const char* term) {
     return label;
 }
 
-SceneObject* WorldCanvas(const char* name, int order) {
+SceneObject* WorldCanvas(const char* name, int order, Vec2 mapSize) {
     SceneObject* root = SceneObject::Create(name);
     root->SetAnchor({0, 0});
     root->SetPivot({0, 0});
-    root->SetSizeDelta({kMapWidth, kMapHeight});
+    root->SetSizeDelta(mapSize);
     auto* canvas = root->AddComponent<engine::Canvas>();
     canvas->renderMode = engine::CanvasRenderMode::WorldSpace;
     canvas->sortOrder = order;
@@ -117,27 +114,28 @@ struct World {
     PuppyAnimationManager* puppy = nullptr;
 };
 
-World BuildWorld() {
+World BuildWorld(Vec2 mapSize) {
     World world;
-    world.backdrop = WorldCanvas(kMapBackdrop, kBackdropOrder);
+    world.backdrop = WorldCanvas(kMapBackdrop, kBackdropOrder, mapSize);
     auto* ground = world.backdrop->AddComponent<engine::Image>();
     ground->SetPicture("map_backdrop");
     ground->preserveAspect = false;
     ground->raycastTarget = false;
     // Meadow beyond the map's edges, so zooming out never shows the void.
-    SceneObject* beyond = WorldObject(world.backdrop, "Beyond", {kMapWidth / 2, kMapHeight / 2},
-                                      {kMapWidth * 3, kMapHeight * 2});
+    SceneObject* beyond =
+        WorldObject(world.backdrop, "Beyond", mapSize * 0.5f, {mapSize.x * 3, mapSize.y * 2});
     beyond->SetAsFirstSibling();
     auto* beyondImage = beyond->AddComponent<engine::Image>();
     beyondImage->SetColor(engine::Color::Hex(0x9ED67A));
     beyondImage->raycastTarget = false;
-    world.markers = WorldCanvas(kMapMarkers, kMarkerOrder);
+    world.markers = WorldCanvas(kMapMarkers, kMarkerOrder, mapSize);
     // The player's puppy waits by the home; the puppy manager loads its parts.
     PuppyViewOptions puppyView;
     puppyView.scale = 0.42f;
     puppyView.withThoughtCloud = false;
     puppyView.withBorder = false;
-    world.puppy = BuildPuppyView(world.markers, kMapPuppy, {0, 0}, {660, 3640}, puppyView);
+    world.puppy =
+        BuildPuppyView(world.markers, kMapPuppy, {0, 0}, {660, mapSize.y - 260}, puppyView);
     world.backdrop->SetActive(false);
     world.markers->SetActive(false);
     return world;
@@ -441,7 +439,7 @@ MapScreen BuildMapScreen(const MapScreenParts& parts) {
     map->badge = parts.badge;
     map->mapCamera = parts.camera;
 
-    const World world = BuildWorld();
+    const World world = BuildWorld(parts.mapSize);
     map->mapPuppy = world.puppy;
     screen.mapPuppy = world.puppy;
     map->mapAreaNodeHolder = world.markers;
@@ -488,9 +486,9 @@ MapScreen BuildMapScreen(const MapScreenParts& parts) {
     parts.camera->AddComponent<CameraManager>();
     movement->useBounds = true;
     movement->boundMinX = 0;
-    movement->boundMaxX = kMapWidth;
+    movement->boundMaxX = parts.mapSize.x;
     movement->boundMinY = 0;
-    movement->boundMaxY = kMapHeight;
+    movement->boundMaxY = parts.mapSize.y;
     movement->minZoomSize = 520;
     movement->maxZoomSize = 1500;
     movement->SetEnabled(false);
@@ -540,7 +538,7 @@ MapScreen BuildMapScreen(const MapScreenParts& parts) {
         return false;
     };
     // The camera starts over the home, at the bottom of the map.
-    parts.camera->SetPosition({kMapWidth / 2, kMapHeight - 960});
+    parts.camera->SetPosition({parts.mapSize.x / 2, parts.mapSize.y - 960});
     if (auto* camera = parts.camera->GetComponent<engine::Camera>()) camera->orthographicSize = 960;
     return screen;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Math.h"
+
 namespace engine {
 class Button;
 class SceneObject;
@@ -40,6 +42,9 @@ struct MapScreenParts {
     engine::SceneObject* badge = nullptr;           // the experience badge (fly-in target)
     GameData* gameData = nullptr;
     int mapAreaSceneCount = 0;
+    // The map's size in map units: its areas stacked from the home at the bottom upwards. An
+    // empty map (no area files) keeps the size of one area so the camera has room.
+    engine::Vec2 mapSize{1600, 1300};
 };
 
 // Builds the map world (backdrop, marker layer, the puppy's spot), the map's screen buttons

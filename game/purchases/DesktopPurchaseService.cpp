@@ -1,8 +1,12 @@
 #include "game/purchases/DesktopPurchaseService.h"
 
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
+#include <ctime>
+#include <filesystem>
 #include <random>
+#include <system_error>
 
 #include <algorithm>
 
@@ -29,6 +33,133 @@ bool ParseDesktopPurchaseOutcome(const std::string& text, DesktopPurchaseOutcome
         }
     }
     return false;
+}
+
+namespace {
+
+using Json = nlohmann::json;
+
+// The text member `key` of `entry`, or `fallback` (logged when the member is there but is not a
+// text).
+std::string TextMember(const Json& entry, const char* key, const std::string& fallback,
+                       const std::string& where) {
+    const auto it = entry.find(key);
+    if (it == entry.end() || it->is_null()) return fallback;
+    if (it->is_string()) return it->get<std::string>();
+    engine::Log::Error(where + ": member \"" + key + "\" must be a text, " + it->type_name() +
+                       " found");
+    return fallback;
+}
+
+bool BoolMember(const Json& entry, const char* key, bool fallback, const std::string& where) {
+    const auto it = entry.find(key);
+    if (it == entry.end() || it->is_null()) return fallback;
+    if (it->is_boolean()) return it->get<bool>();
+    engine::Log::Error(where + ": member \"" + key + "\" must be true or false, " +
+                       it->type_name() + " found; " + (fallback ? "true" : "false") + " is used");
+    return fallback;
+}
+
+// A JSON text at `pos` (after white space), without escapes; moves `pos` past it.
+std::optional<std::string> QuotedAt(std::string_view text, std::size_t& pos) {
+    while (pos < text.size() && std::isspace(static_cast<unsigned char>(text[pos]))) ++pos;
+    if (pos >= text.size() || text[pos] != '"') return std::nullopt;
+    const std::size_t end = text.find_first_of("\"\\", pos + 1);
+    if (end == std::string_view::npos || text[end] != '"') return std::nullopt;
+    std::string value(text.substr(pos + 1, end - pos - 1));
+    pos = end + 1;
+    return value;
+}
+
+// The text value of `"key": "..."` at `pos`, or none.
+std::optional<std::string> MemberAt(std::string_view text, std::size_t& pos, std::string_view key) {
+    auto name = QuotedAt(text, pos);
+    if (!name || *name != key) return std::nullopt;
+    while (pos < text.size() && std::isspace(static_cast<unsigned char>(text[pos]))) ++pos;
+    if (pos >= text.size() || text[pos] != ':') return std::nullopt;
+    ++pos;
+    return QuotedAt(text, pos);
+}
+
+// Every complete {"product": "...", "transaction": "..."} entry in a damaged text.
+std::vector<std::pair<std::string, std::string>> RecoverEntries(std::string_view text) {
+    std::vector<std::pair<std::string, std::string>> found;
+    for (std::size_t at = text.find("\"product\""); at != std::string_view::npos;
+         at = text.find("\"product\"", at + 1)) {
+        std::size_t pos = at;
+        auto product = MemberAt(text, pos, "product");
+        if (!product) continue;
+        while (pos < text.size() && std::isspace(static_cast<unsigned char>(text[pos]))) ++pos;
+        if (pos >= text.size() || text[pos] != ',') continue;
+        ++pos;
+        auto transaction = MemberAt(text, pos, "transaction");
+        if (transaction && !product->empty() && !transaction->empty())
+            found.emplace_back(std::move(*product), std::move(*transaction));
+    }
+    return found;
+}
+
+}  // namespace
+
+std::optional<std::vector<OfferedProduct>> ParseOfferedProducts(std::string_view text,
+                                                                const std::string& fileName,
+                                                                std::string* problem) {
+    auto fail = [&](std::string why) -> std::optional<std::vector<OfferedProduct>> {
+        if (problem) *problem = std::move(why);
+        return std::nullopt;
+    };
+    if (auto shape = engine::CheckJsonShape(text)) return fail(*shape);
+    const Json json = Json::parse(text, nullptr, false);
+    if (json.is_discarded()) return fail("not valid JSON");
+    if (!json.is_object() || !json.contains("products")) return fail("no \"products\" list");
+    const Json& offered = json["products"];
+    if (!offered.is_array()) return fail("\"products\" is not a list");
+    std::vector<OfferedProduct> products;
+    for (std::size_t i = 0; i < offered.size(); ++i) {
+        const Json& entry = offered[i];
+        const std::string where = fileName + ": product " + std::to_string(i);
+        if (!entry.is_object()) {
+            engine::Log::Error(where + " is not an object; left out");
+            continue;
+        }
+        OfferedProduct product;
+        product.id = TextMember(entry, "id", std::string(), where);
+        if (product.id.empty()) {
+            engine::Log::Error(where + " has no text id; left out");
+            continue;
+        }
+        product.available = BoolMember(entry, "available", true, where);
+        product.price = TextMember(entry, "price", std::string(), where);
+        product.title = TextMember(entry, "title", std::string(), where);
+        products.push_back(std::move(product));
+    }
+    return products;
+}
+
+UnconsumedPurchases ParseUnconsumedPurchases(std::string_view text) {
+    UnconsumedPurchases read;
+    auto damaged = [&](std::string why) {
+        read.damaged = true;
+        read.problem = std::move(why);
+        read.purchases = RecoverEntries(text);
+        return read;
+    };
+    if (auto shape = engine::CheckJsonShape(text)) return damaged(*shape);
+    const Json json = Json::parse(text, nullptr, false);
+    if (json.is_discarded()) return damaged("not valid JSON");
+    if (!json.is_object() || !json.contains("unconsumed") || !json["unconsumed"].is_array())
+        return damaged("no \"unconsumed\" list");
+    for (const auto& entry : json["unconsumed"]) {
+        // A file from before transaction ids held the product ids alone.
+        if (entry.is_string()) {
+            read.purchases.emplace_back(entry.get<std::string>(), std::string());
+        } else if (entry.is_object() && entry.value("product", Json()).is_string() &&
+                   entry.value("transaction", Json()).is_string()) {
+            read.purchases.emplace_back(entry["product"].get<std::string>(),
+                                        entry["transaction"].get<std::string>());
+        }
+    }
+    return read;
 }
 
 namespace {
@@ -61,25 +192,23 @@ void DesktopPurchaseService::Initialize(const std::vector<engine::ProductDefinit
         return;
     }
     const auto text = engine::Files::ReadText(settings_.productsFile);
-    nlohmann::json offered;
-    try {
-        if (!text) throw std::runtime_error("cannot read it");
-        offered = nlohmann::json::parse(*text).at("products");
-        if (!offered.is_array()) throw std::runtime_error("\"products\" is not a list");
-    } catch (const std::exception& e) {
+    std::string problem = "cannot read it";
+    const auto offered =
+        text ? ParseOfferedProducts(*text, settings_.productsFile.filename().string(), &problem)
+             : std::nullopt;
+    if (!offered) {
         engine::Log::Error("purchases: store products " + settings_.productsFile.string() + ": " +
-                           e.what());
+                           problem);
         listener_->OnPurchasesInitializationFailed(
             engine::PurchasesInitializationFailure::NoProductsAvailable,
             std::string("no products"));
         return;
     }
     for (const auto& definition : catalogue) {
-        for (const auto& entry : offered) {
-            if (!entry.is_object() || entry.value("id", std::string()) != definition.id) continue;
-            products_.push_back({definition.id, definition.type, entry.value("available", true),
-                                 entry.value("price", std::string()),
-                                 entry.value("title", std::string()), std::string()});
+        for (const OfferedProduct& entry : *offered) {
+            if (entry.id != definition.id) continue;
+            products_.push_back({definition.id, definition.type, entry.available, entry.price,
+                                 entry.title, std::string()});
             break;
         }
     }
@@ -195,23 +324,24 @@ void DesktopPurchaseService::ReadUnconsumed() {
     if (settings_.pendingFile.empty()) return;
     const auto text = engine::Files::ReadText(settings_.pendingFile);
     if (!text) return;
-    try {
-        if (auto problem = engine::CheckJsonShape(*text)) throw std::runtime_error(*problem);
-        const auto json = nlohmann::json::parse(*text);
-        for (const auto& entry : json.at("unconsumed")) {
-            // A file from before transaction ids held the product ids alone.
-            if (entry.is_string()) {
-                unconsumed_.push_back({entry.get<std::string>(), NewTransactionId()});
-            } else if (entry.is_object() && entry.value("product", nlohmann::json()).is_string() &&
-                       entry.value("transaction", nlohmann::json()).is_string()) {
-                unconsumed_.push_back(
-                    {entry["product"].get<std::string>(), entry["transaction"].get<std::string>()});
-            }
-        }
-    } catch (const std::exception& e) {
-        engine::Log::Error("purchases: unreadable " + settings_.pendingFile.string() + ": " +
-                           e.what());
-    }
+    const UnconsumedPurchases read = ParseUnconsumedPurchases(*text);
+    for (const auto& [product, transaction] : read.purchases)
+        unconsumed_.push_back({product, transaction.empty() ? NewTransactionId() : transaction});
+    if (!read.damaged) return;
+    // The damaged file is kept as it is, beside the one written next; what could be read of it
+    // is delivered, so a purchase paid for is not lost to one bad byte.
+    std::error_code ec;
+    const std::string stem = settings_.pendingFile.filename().string() + ".corrupt-" +
+                             std::to_string(static_cast<long long>(std::time(nullptr)));
+    std::filesystem::path aside = settings_.pendingFile.parent_path() / stem;
+    for (int n = 2; std::filesystem::exists(aside, ec) && n < 1000; ++n)
+        aside = settings_.pendingFile.parent_path() / (stem + "-" + std::to_string(n));
+    std::filesystem::copy_file(settings_.pendingFile, aside, ec);
+    engine::Log::Error(
+        "purchases: " + settings_.pendingFile.string() + " is damaged (" + read.problem + "), " +
+        (ec ? "it could not be kept aside (" + ec.message() + ")"
+            : "kept aside as " + aside.filename().string()) +
+        "; " + std::to_string(read.purchases.size()) + " purchases recovered from it");
 }
 
 bool DesktopPurchaseService::WriteUnconsumed() const {

@@ -13,6 +13,31 @@ namespace wagtide {
 
 class PurchaseConfirmView;
 
+// One product of the store's products file.
+struct OfferedProduct {
+    std::string id;
+    bool available = true;
+    std::string price;
+    std::string title;
+};
+
+// The products of a products file's text ({"products": [...]}). A member of the wrong type is
+// logged and takes its default; an entry without a text id is logged and left out. Empty, with
+// the reason in `problem`, when the text holds no list of products.
+std::optional<std::vector<OfferedProduct>> ParseOfferedProducts(std::string_view text,
+                                                                const std::string& fileName,
+                                                                std::string* problem);
+
+// What a file of purchases not yet consumed holds: (product id, transaction id) pairs, an empty
+// transaction id for an entry of the old form (product id alone). A damaged text (`damaged`) is
+// read as far as it goes: every complete entry found in it is recovered.
+struct UnconsumedPurchases {
+    std::vector<std::pair<std::string, std::string>> purchases;
+    bool damaged = false;
+    std::string problem;
+};
+UnconsumedPurchases ParseUnconsumedPurchases(std::string_view text);
+
 // The desktop build's store. Its products and prices come from a data file; a purchase asks the
 // player to confirm the price, then completes, is cancelled, declined or left pending as the
 // settings say. A purchase the game has not yet consumed is kept in a file and delivered again

@@ -62,6 +62,13 @@ std::optional<JsonPlayerData> ReadSavedPlayerData(const JsonStringFromFile& read
     const JsonText read = reader.ReadJsonFile(name, folder, folder);
     const fs::path device = writer.DeviceFilePath(folder, name);
 
+    std::error_code missing;
+    const bool hasBackup = fs::exists(JsonStringToFile::BackupPath(device), missing);
+    if (read.source != JsonTextSource::DeviceCopy && hasBackup) {
+        // The save is gone or cannot be opened, but its last good copy is there: that is the
+        // player's progress, not a new game (nor a built-in starting save).
+        return FromLastGoodCopy(device, "save " + name + " is missing or cannot be opened", now);
+    }
     if (IsBlank(read.text)) {
         if (read.source != JsonTextSource::DeviceCopy) return std::nullopt;
         // A crash-safe write never leaves an empty save; something else damaged it. It holds

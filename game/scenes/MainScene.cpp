@@ -490,7 +490,9 @@ MapScreen BuildMap(GameContext& context, const Layers& layers, const Managers& m
                                      kMapButtonColumnSize);
     parts.badge = managers.experienceView->nonPopUpBadge;
     parts.gameData = &services.gameData;
-    parts.mapAreaSceneCount = RegisterMapAreaScenes(context.files.ResourcePath() / "scenes");
+    const MapAreaScenes scenes = RegisterMapAreaScenes(context.files.ResourcePath() / "scenes");
+    parts.mapAreaSceneCount = scenes.count;
+    parts.mapSize = scenes.mapSize;
     for (int id = 0; id < parts.mapAreaSceneCount; ++id)
         services.gameData.mapAreaImages.push_back("map_area_" + std::to_string(id));
     const MapScreen map = BuildMapScreen(parts);

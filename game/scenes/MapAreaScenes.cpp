@@ -1,5 +1,6 @@
 #include "game/scenes/MapAreaScenes.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -56,27 +57,31 @@ MapAreaManager* BuildMapArea(const MapAreaContent& content) {
             // Only building sites take taps; the rest is scenery under the camera's drag.
             image->raycastTarget = o.buildingSite >= 0;
         }
-        if (o.buildingSite >= 0) object->AddComponent<MapBuildingSite>()->buildingId = o.buildingSite;
+        if (o.buildingSite >= 0)
+            object->AddComponent<MapBuildingSite>()->buildingId = o.buildingSite;
         object->SetActive(o.active);
         objects[o.name] = object;
     }
     auto find = [&](const std::string& name) -> engine::SceneObject* {
         auto it = objects.find(name);
         if (it != objects.end()) return it->second;
-        engine::Log::Error("map area " + std::to_string(content.mapAreaId) + " names no object " + name);
+        engine::Log::Error("map area " + std::to_string(content.mapAreaId) + " names no object " +
+                           name);
         return nullptr;
     };
     for (const MapObjectListContent& list : content.initialDirtyStates) {
         MapObjectList states;
         states.mapObjectListName = list.mapObjectListName;
         for (const auto& change : list.mapObjectsToEnableOrDisable)
-            states.mapObjectsToEnableOrDisable.push_back({find(change.objectToChange), change.enable});
+            states.mapObjectsToEnableOrDisable.push_back(
+                {find(change.objectToChange), change.enable});
         area->initialDirtyStates.push_back(std::move(states));
     }
     for (const MapNodeContent& n : content.nodes) {
-        engine::SceneObject* object =
-            Place(root, "MapNode_" + std::to_string(content.mapAreaId) + "_" + std::to_string(n.mapAreaNodeId),
-                  n.position, {0, 0});
+        engine::SceneObject* object = Place(
+            root,
+            "MapNode_" + std::to_string(content.mapAreaId) + "_" + std::to_string(n.mapAreaNodeId),
+            n.position, {0, 0});
         auto* node = object->AddComponent<MapAreaNodeManager>();
         node->mapAreaManager = area;
         node->mapAreaNodeSettings = {content.mapAreaId, n.mapAreaNodeId};
@@ -112,15 +117,21 @@ MapAreaManager* BuildMapArea(const MapAreaContent& content) {
     return area;
 }
 
-int RegisterMapAreaScenes(const std::filesystem::path& scenesFolder) {
+MapAreaScenes RegisterMapAreaScenes(const std::filesystem::path& scenesFolder) {
     auto contents =
         std::make_shared<const std::vector<MapAreaContent>>(LoadMapAreaContents(scenesFolder));
+    MapAreaScenes scenes;
+    scenes.count = static_cast<int>(contents->size());
+    for (const MapAreaContent& area : *contents) {
+        scenes.mapSize.x = std::max(scenes.mapSize.x, area.position.x + area.size.x);
+        scenes.mapSize.y = std::max(scenes.mapSize.y, area.position.y + area.size.y);
+    }
     for (std::size_t i = 0; i < contents->size(); ++i) {
         const int index = MapManager::kFirstMapAreaSceneIndex + static_cast<int>(i);
         engine::Scenes().Register(index, "MapArea" + std::to_string((*contents)[i].mapAreaId),
                                   [contents, i](engine::Scene&) { BuildMapArea((*contents)[i]); });
     }
-    return static_cast<int>(contents->size());
+    return scenes;
 }
 
 }  // namespace wagtide

@@ -26,7 +26,15 @@ std::string InternetCheck::DefaultProbeAddress(const BaseUrls& baseUrls) {
 std::string InternetCheck::GetHtmlFromUri(const std::string& resource) const {
     // Up to four bytes a character, so 80 characters of any script fit.
     engine::PageStart page = web_.GetPageStart(resource, kPageStartLength * 4);
-    if (!page.answered || page.status < 200 || page.status >= 299) return {};
+    if (!page.answered || page.status < 200 || page.status >= 299) {
+        lastFailureAnswered_ = page.answered;
+        lastFailure_ =
+            page.answered
+                ? "answered with status " + std::to_string(page.status)
+                : "did not answer (" +
+                      (page.error.empty() ? std::string("no reason given") : page.error) + ")";
+        return {};
+    }
     std::string text;
     std::size_t characters = 0;
     for (std::size_t i = 0; i < page.text.size() && characters < kPageStartLength; ++characters) {

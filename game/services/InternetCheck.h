@@ -34,6 +34,11 @@ class InternetCheck {
     // 80, when the final status is from 200 to 298; empty text on any failure (no network,
     // refused, time-out, any other status).
     std::string GetHtmlFromUri(const std::string& resource) const;
+    // What the last GetHtmlFromUri that came back empty met: "did not answer (reason)" or
+    // "answered with status N".
+    const std::string& LastFailure() const { return lastFailure_; }
+    // Whether that failure was an answer (a server was reached, but not with the page).
+    bool LastFailureAnswered() const { return lastFailureAnswered_; }
 
     // Whether a probe result holds the marker.
     static bool HasProbeMarker(std::string_view page) {
@@ -43,6 +48,8 @@ class InternetCheck {
   private:
     engine::Web& web_;
     std::string probeAddress_;
+    mutable std::string lastFailure_;
+    mutable bool lastFailureAnswered_ = false;
 };
 
 }  // namespace wagtide

@@ -5,6 +5,7 @@
 #include "engine/routine/Wait.h"
 #include "game/save/BaseUrls.h"
 #include "game/save/JsonStringToFile.h"
+#include "game/startup/BuiltInContentUpgrade.h"
 #include "game/startup/StoredManifest.h"
 #include "game/startup/WebJsonFilesDownloader.h"
 
@@ -66,6 +67,7 @@ engine::Routine ContentRefresh::Run(std::function<void()> barStep) {
     writtenFiles.clear();
     batch_.Clear();
     const std::string& manifestName = baseUrls_.wagtideLastUpdateJsonFileName;
+    AdoptNewerBuiltInContent(reader_, writer_, baseUrls_);
     oldWagtideLastUpdates = ReadStoredManifest(reader_, baseUrls_);
 
     co_await Step(noImageDownloader_, manifestName, baseUrls_.wagtideLastUpdateJsonFileUrl);

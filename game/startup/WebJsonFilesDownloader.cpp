@@ -31,7 +31,19 @@ engine::Routine WebJsonFilesDownloader::GetJsonData(
     const JsonStringFromFile& jsonStringFromFile, const JsonStringToFile& jsonStringToFile) {
     downloadSucceeded = false;
     if (internetCheck.GetHtmlFromUri(internetCheck.ProbeAddress()).empty()) {
-        engine::Log::Info("no internet");
+        const std::string& probe = internetCheck.ProbeAddress();
+        if (internetCheck.LastFailureAnswered()) {
+            // A server is there, but not the content server this address was meant to name
+            // (for example a base address with the content path already on it).
+            engine::Log::Error("content server: asked " + probe + " for its probe page, it " +
+                               internetCheck.LastFailure() + "; check the server address (" +
+                               fileUrl +
+                               " would be fetched next); the game goes on with its "
+                               "stored or built-in content");
+        } else {
+            engine::Log::Info("no internet: " + probe + " " + internetCheck.LastFailure() +
+                              "; the game goes on with its stored or built-in content");
+        }
         finishedDownload = true;
         co_return;
     }

@@ -21,9 +21,9 @@ TEST(PictureManifestTest, ReadsGlyphsPngsAndTilesAndSkipsBrokenEntries) {
         "bone": {"glyph": "🦴", "tile": "#F6C177"},
         "banner": {"png": "art/banner.png"},
         "puppy_head": {"svg": "puppies/head.svg"},
+        "drawn_bone": {"svg": "items/bone.svg", "glyph": "🦴", "tile": "#F6C177"},
         "png_and_svg": {"png": "x.png", "svg": "x.svg"},
         "see_through": {"glyph": "🫧", "tile": "#11223380"},
-        "both": {"glyph": "x", "png": "x.png"},
         "neither": {"tile": "#ffffff"},
         "bad_tile": {"glyph": "🐾", "tile": "orange"},
         "not_object": 7
@@ -48,19 +48,24 @@ TEST(PictureManifestTest, ReadsGlyphsPngsAndTilesAndSkipsBrokenEntries) {
     EXPECT_TRUE(head->png.empty());
     EXPECT_TRUE(head->glyph.empty());
 
+    // A file picture keeps its glyph as the fallback drawn when the file cannot be read.
+    const auto* drawnBone = manifest.Find("drawn_bone");
+    ASSERT_NE(drawnBone, nullptr);
+    EXPECT_EQ(drawnBone->svg, assets / "items/bone.svg");
+    EXPECT_EQ(drawnBone->glyph, "🦴");
+    EXPECT_TRUE(drawnBone->tile.has_value());
+
     ASSERT_NE(manifest.Find("see_through"), nullptr);
     EXPECT_NEAR(manifest.Find("see_through")->tile->a, 0x80 / 255.0f, 1e-4);
 
-    // A picture is a glyph, a PNG or an SVG, never two or none; a bad tile colour keeps the
-    // picture.
-    EXPECT_EQ(manifest.Find("both"), nullptr);
+    // A picture is a glyph, a PNG or an SVG, never two files or none; a bad tile colour keeps
+    // the picture.
     EXPECT_EQ(manifest.Find("png_and_svg"), nullptr);
     EXPECT_EQ(manifest.Find("neither"), nullptr);
     EXPECT_EQ(manifest.Find("not_object"), nullptr);
     ASSERT_NE(manifest.Find("bad_tile"), nullptr);
     EXPECT_FALSE(manifest.Find("bad_tile")->tile.has_value());
-    EXPECT_EQ(manifest.Size(), 5u);
-    EXPECT_TRUE(log.ContainsError("both"));
+    EXPECT_EQ(manifest.Size(), 6u);
     EXPECT_TRUE(log.ContainsError("png_and_svg"));
     EXPECT_TRUE(log.ContainsError("neither"));
     EXPECT_TRUE(log.ContainsError("bad_tile"));

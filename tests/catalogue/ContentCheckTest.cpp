@@ -280,8 +280,8 @@ INSTANTIATE_TEST_SUITE_P(
                  [](ContentSet& c) { c.map.Buildings[0].InventorySlots.pop_back(); },
                  "list_map: buildings[0].inventory_slots: has 4 entries for 5 levels"},
         RuleCase{"ShedUnlockedByAnUnknownArea",
-                 [](ContentSet& c) { c.map.Buildings[0].BuildingMapAreaUnlock = 3; },
-                 "list_map: buildings[0].building_map_area_unlock: area 3 is not in mapArea"},
+                 [](ContentSet& c) { c.map.Buildings[0].BuildingMapAreaUnlock = 30; },
+                 "list_map: buildings[0].building_map_area_unlock: area 30 is not in mapArea"},
         RuleCase{"BuildingIdNotItsPosition",
                  [](ContentSet& c) { c.map.Buildings[0].BuildingId = 1; },
                  "list_map: buildings[0].building_id: building at position 0 has id 1"},
@@ -344,7 +344,7 @@ TEST(ContentTool, BuiltInSetExitsZero) {
                        "/content/localization --pictures " + source + "/assets/pictures");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.output,
-              "content ok: 141 items, 17 branches, 5 puppies, 3 map areas, 1 buildings\n");
+              "content ok: 141 items, 17 branches, 5 puppies, 10 map areas, 1 buildings\n");
 }
 
 TEST(ContentTool, BrokenFixtureExitsNonZeroWithTheProblemLines) {

@@ -89,7 +89,9 @@ TEST(CatalogueLookup, PuppiesAreasAndBuildingsByPosition) {
     EXPECT_EQ(FindPuppy(data, 5), nullptr);
     ASSERT_NE(FindMapArea(data, 2), nullptr);
     EXPECT_EQ(FindMapArea(data, 2)->MapAreaTitle, "area_2_title");
-    EXPECT_EQ(FindMapArea(data, 3), nullptr);
+    const int areas = static_cast<int>(data.map.MapArea.size());
+    ASSERT_NE(FindMapArea(data, areas - 1), nullptr);
+    EXPECT_EQ(FindMapArea(data, areas), nullptr);
     ASSERT_NE(FindBuilding(data, 0), nullptr);
     EXPECT_EQ(FindBuilding(data, 0)->BuildingName, "tool_shed");
     EXPECT_EQ(FindBuilding(data, 1), nullptr);

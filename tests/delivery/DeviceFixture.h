@@ -27,6 +27,14 @@ inline std::string ReadAll(const std::filesystem::path& path) {
     return engine::Files::ReadText(path).value_or("");
 }
 
+// The version the built-in manifest gives a content file ("wagtideMapLastUpdate", ...), so
+// tests follow the content as it is raised from chapter to chapter.
+inline int BuiltInVersion(const std::string& manifestMember) {
+    const auto manifest =
+        nlohmann::json::parse(ReadAll(kBuiltInContent / "list_last_updates.json"));
+    return manifest.at(manifestMember).get<int>();
+}
+
 // A device: a persistent data folder of its own, the repository's built-in content, the device
 // copy reader and writer, and the frame loop's routine runner on a manual clock.
 class DeviceFixture {

@@ -48,14 +48,16 @@ json Manifest(int version, const std::map<std::string, int>& versions = {},
 
 // The server's copy of a content file: the built-in one marked as the server's, so a device
 // copy that came from the server can be told apart.
+constexpr int kServerMark = 1000;
+
 json ServerCopy(const std::string& name) {
     json file = BuiltIn(name);
-    file["jsonLastUpdate"] = 2;
+    file["jsonLastUpdate"] = kServerMark;
     return file;
 }
 
 bool FromServer(const DeviceFixture& device, const std::string& name) {
-    return device.DeviceJson(name).value("jsonLastUpdate", 0) == 2;
+    return device.DeviceJson(name).value("jsonLastUpdate", 0) == kServerMark;
 }
 
 // What one content refresh on a device leaves behind.
@@ -209,7 +211,7 @@ TEST_P(RealServerRefreshTest, AFailedDownloadKeepsTheDeviceCopyAndItsStoredVersi
     ASSERT_TRUE(run.finished);
     EXPECT_EQ(device_.DeviceText("list_store"), storeBefore);
     EXPECT_FALSE(FromServer(device_, "list_merge_items"));
-    EXPECT_GE(log.Count("no internet"), 1);
+    EXPECT_TRUE(log.Contains("no internet"));
     auto manifest = device_.DeviceJson("list_last_updates");
     EXPECT_EQ(manifest["wagtideStoreLastUpdate"], 3);
     EXPECT_EQ(manifest["wagtideMergeItemsLastUpdate"], 3);
@@ -222,6 +224,51 @@ TEST_P(RealServerRefreshTest, AFailedDownloadKeepsTheDeviceCopyAndItsStoredVersi
     EXPECT_TRUE(FromServer(device_, "list_store"));
     EXPECT_TRUE(FromServer(device_, "list_merge_items"));
     EXPECT_EQ(device_.DeviceJson("list_last_updates")["wagtideStoreLastUpdate"], 4);
+}
+
+// A device that cached the first chapter's map (three areas, the built-in manifest of that time)
+// and then got an app update whose built-in map is newer.
+void CacheTheFirstChapter(const DeviceFixture& device) {
+    json map = BuiltIn("list_map");
+    map["mapArea"].erase(map["mapArea"].begin() + 3, map["mapArea"].end());
+    map["jsonLastUpdate"] = 1;
+    device.WriteDevice("list_map", map.dump());
+    device.WriteDevice("list_last_updates", Manifest(1, {}, "device").dump());
+}
+
+TEST_P(RealServerRefreshTest, AnAppUpdateReplacesAnOlderCachedFileWithItsBuiltInCopy) {
+    const int builtInMap = deliverytest::BuiltInVersion("wagtideMapLastUpdate");
+    ASSERT_GT(builtInMap, 1);
+    struct Case {
+        const char* what;
+        int serverMap;       // the server's version of the map
+        bool serverAnswers;  // false: the device is offline
+        bool mapFromServer;
+    };
+    const Case cases[] = {
+        {"offline", builtInMap, false, false},
+        {"the server has the same map as the app", builtInMap, true, false},
+        {"the server has a newer map still", builtInMap + 1, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CacheTheFirstChapter(device_);
+        StartServer(Manifest(1, {{"wagtideMapLastUpdate", c.serverMap}}));
+        if (!c.serverAnswers) server_->Stop();
+        engine::LogCapture log;
+        ASSERT_TRUE(game_->Run().finished);
+        EXPECT_TRUE(log.Contains("list_map: the built-in copy (version " +
+                                 std::to_string(builtInMap) +
+                                 ") is newer than the device copy (version 1) and replaces it"));
+        const json map = device_.DeviceJson("list_map");
+        EXPECT_EQ(map["mapArea"].size(), BuiltIn("list_map")["mapArea"].size());
+        EXPECT_EQ(FromServer(device_, "list_map"), c.mapFromServer);
+        EXPECT_EQ(device_.DeviceJson("list_last_updates")["wagtideMapLastUpdate"].get<int>(),
+                  c.mapFromServer ? c.serverMap : builtInMap);
+        // Files the app did not raise stay the device's.
+        EXPECT_FALSE(FromServer(device_, "list_store"));
+        EXPECT_TRUE(device_.DeviceContentProblems().empty());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(OverHttpAndHttps, RealServerRefreshTest, ::testing::Values(false, true),

@@ -139,9 +139,29 @@ TEST_F(DownloadStepTest, NoConnectionFinishesAtOnceWithoutFetching) {
                                  device.Reader(), device.Writer());
     EXPECT_TRUE(downloader.finishedDownload);
     EXPECT_FALSE(downloader.downloadSucceeded);
-    EXPECT_EQ(log.Count("no internet"), 1);
+    EXPECT_TRUE(log.Contains("no internet: " + std::string(kProbe) + " did not answer"));
+    EXPECT_TRUE(log.Contains("the game goes on with its stored or built-in content"));
     EXPECT_TRUE(web.RequestedUrls().empty());
     EXPECT_EQ(device.DeviceText("list_map"), before);
+}
+
+TEST_F(DownloadStepTest, AServerThatAnswersButNotWithTheProbePageIsNamedNotCalledNoInternet) {
+    // What a --server address with the content path already on it reaches: a server, but 404s.
+    engine::PageStart notFound;
+    notFound.answered = true;
+    notFound.status = 404;
+    notFound.text = "not found";
+    web.SetPageStart(kProbe, notFound);
+    wagtide::NoImageJsonDownloader downloader;
+    engine::LogCapture log;
+    RunStep(downloader, "list_map", baseUrls.mapJsonFileUrl);
+    EXPECT_FALSE(downloader.downloadSucceeded);
+    EXPECT_FALSE(log.Contains("no internet"));
+    EXPECT_TRUE(log.ContainsError("asked " + std::string(kProbe) + " for its probe page, it " +
+                                  "answered with status 404"));
+    EXPECT_TRUE(log.ContainsError(baseUrls.mapJsonFileUrl));
+    EXPECT_TRUE(log.ContainsError("the game goes on with its stored or built-in content"));
+    EXPECT_TRUE(web.RequestedUrls().empty());
 }
 
 TEST_F(DownloadStepTest, OnlyTheNoImageDownloaderCallsAFailedFetchNoInternet) {
@@ -220,7 +240,7 @@ TEST(StoredManifestTest, AnUnreadableDeviceCopyFallsBackToTheBuiltInCopy) {
     device.WriteDevice("list_last_updates", "{\"wagtideMapLastUpdate\": ");
     engine::LogCapture log;
     auto manifest = wagtide::ReadStoredManifest(device.Reader(), baseUrls);
-    EXPECT_EQ(manifest.WagtideMapLastUpdate, 1);
+    EXPECT_EQ(manifest.WagtideMapLastUpdate, deliverytest::BuiltInVersion("wagtideMapLastUpdate"));
     EXPECT_EQ(manifest.JsonId, "list_last_updates");
     EXPECT_TRUE(log.ContainsError("using the built-in copy"));
 }
@@ -239,7 +259,8 @@ TEST(StoredManifestTest, AHostileDeviceCopyFallsBackToTheBuiltInCopy) {
         device.WriteDevice("list_last_updates", copy);
         engine::LogCapture log;
         auto manifest = wagtide::ReadStoredManifest(device.Reader(), baseUrls);
-        EXPECT_EQ(manifest.WagtideMapLastUpdate, 1);
+        EXPECT_EQ(manifest.WagtideMapLastUpdate,
+                  deliverytest::BuiltInVersion("wagtideMapLastUpdate"));
         EXPECT_TRUE(log.ContainsError("using the built-in copy"));
     }
 }

@@ -124,11 +124,12 @@ TEST_F(MapAreaRewardTest, TheTasksPanelGroupsActiveNodesByOpenUnfinishedArea) {
     tasks.LoadTasksPanel();
     host->RunFor(0.5);
     ASSERT_TRUE(tasks.PanelShown());
-    // Two open, unfinished areas: area 0 with two rows, area 1 with one; the finished area 2
-    // has no section.
-    ASSERT_EQ(tasks.taskSections.size(), 2u);
+    // Three open, unfinished areas: area 0 with two rows, area 1 with one and area 3, which the
+    // finished area 2 opened, with its first node; the finished area 2 has no section.
+    ASSERT_EQ(tasks.taskSections.size(), 3u);
     EXPECT_EQ(tasks.taskSections[0]->shownRows, 2);
     EXPECT_EQ(tasks.taskSections[1]->shownRows, 1);
+    EXPECT_EQ(tasks.taskSections[2]->shownRows, 1);
     EXPECT_FALSE(tasks.emptyNote->ActiveSelf());
     // A row shows its node on the map with the node's details.
     tasks.taskSections[1]->mapSectionQuests[0]->LoadMap();

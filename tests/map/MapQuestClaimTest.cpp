@@ -189,8 +189,9 @@ TEST_F(MapQuestClaimTest, EachStartHasExactlyOneMapWithItsAreas) {
     Relaunch();
     Relaunch();
     EXPECT_EQ(CountTagged(MapManager::kTag), 1);
-    EXPECT_EQ(CountTagged("MapAreaManager"), 3);
-    EXPECT_EQ(Map().GetMapAreas().size(), 3u);
+    const std::size_t areas = Game().gameData->map.MapArea.size();
+    EXPECT_EQ(CountTagged("MapAreaManager"), static_cast<int>(areas));
+    EXPECT_EQ(Map().GetMapAreas().size(), areas);
 }
 
 bool GreenCheck(MergeGridManager& grid, int panelId) {

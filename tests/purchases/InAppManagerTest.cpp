@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <string>
@@ -334,6 +335,72 @@ TEST_F(DesktopStoreTest, AListOfUnconsumedPurchasesFromBeforeTransactionIdsIsDel
     inApp->LoadIaps(world.gameData);
     EXPECT_EQ(world.record->PlayerCurrentCoins, 620);
     EXPECT_TRUE(desktop.Unconsumed().empty());
+}
+
+TEST_F(DesktopStoreTest, ADamagedFileOfUnconsumedPurchasesIsKeptAsideAndWhatItHoldsCredited) {
+    const std::string whole =
+        R"({"unconsumed":[{"product":"gems_m","transaction":"desktop-00000000000000aa"}]})";
+    const struct {
+        const char* name;
+        std::string text;
+        int gemsAfter;
+    } cases[] = {
+        {"one stray byte after the list", whole + "x", 250},
+        {"cut short after the first entry",
+         R"({"unconsumed":[{"product":"gems_m","transaction":"desktop-00000000000000aa"},{"prod)",
+         250},
+        {"nothing readable", "\x01\x02garbage", 100},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        world.record->PlayerCurrentGems = 100;
+        world.record->CreditedPurchases.clear();
+        const auto folder = world.dir / "persistent";
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        std::ofstream(folder / "store-purchases.json", std::ios::binary) << c.text;
+        engine::LogCapture log;
+        DesktopPurchaseService desktop(Settings(DesktopPurchaseOutcome::Ask));
+        inApp->purchaseService = &desktop;
+        inApp->LoadIaps(world.gameData);
+        EXPECT_EQ(world.record->PlayerCurrentGems, c.gemsAfter) << "the paid purchase is credited";
+        EXPECT_TRUE(desktop.Unconsumed().empty());
+        EXPECT_TRUE(log.ContainsError("is damaged"));
+        // The damaged text is kept byte for byte beside the new list.
+        int kept = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            if (entry.path().filename().string().rfind("store-purchases.json.corrupt-", 0) != 0)
+                continue;
+            ++kept;
+            std::ifstream in(entry.path(), std::ios::binary);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), c.text);
+        }
+        EXPECT_EQ(kept, 1);
+    }
+}
+
+TEST_F(DesktopStoreTest, WronglyTypedProductMembersAreLoggedAndTakeTheirDefaults) {
+    DesktopPurchaseSettings settings = Settings(DesktopPurchaseOutcome::Complete);
+    std::ofstream(settings.productsFile) << R"({"products": [
+        {"id": 17, "price": "0,49 €"},
+        {"id": "gems_s", "price": 0.99, "available": "yes"},
+        {"id": "gems_m", "price": "1,99 €", "title": ["Gems"]},
+        "coins_s"]})";
+    engine::LogCapture log;
+    DesktopPurchaseService desktop(settings);
+    inApp->purchaseService = &desktop;
+    ASSERT_NO_THROW(inApp->LoadIaps(world.gameData));
+    EXPECT_TRUE(desktop.IsInitialized());
+    EXPECT_TRUE(log.ContainsError("products.json: product 0: member \"id\" must be a text"));
+    EXPECT_TRUE(log.ContainsError("product 1: member \"price\" must be a text"));
+    EXPECT_TRUE(log.ContainsError("product 1: member \"available\" must be true or false"));
+    EXPECT_TRUE(log.ContainsError("product 3 is not an object; left out"));
+    EXPECT_EQ((prices[{ShopOptionType::Gems, 1}]), "1,99 €");
+    ASSERT_TRUE(desktop.FindProduct("gems_s").has_value());
+    EXPECT_TRUE(desktop.FindProduct("gems_s")->availableToPurchase) << "the default";
+    EXPECT_FALSE(desktop.FindProduct("coins_s").has_value());
+    inApp->BuyInApp(ShopOptionType::Gems, 1);
+    EXPECT_EQ(world.record->PlayerCurrentGems, 160);
 }
 
 }  // namespace

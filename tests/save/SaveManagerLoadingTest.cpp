@@ -116,7 +116,7 @@ TEST_F(SaveManagerLoadingTest, BuiltInSaveTextIsUsedAndCopiedWhenThereIsNoDevice
 TEST_F(SaveManagerLoadingTest, UnreadableSaveIsKeptAsideAndTheLastGoodCopyLoaded) {
     struct Case {
         const char* name;
-        std::string save;
+        std::optional<std::string> save;  // none: the save file is gone
         std::optional<std::string> backup;
         int expectCoins;  // -1: a new record
         std::vector<std::string> expectFiles;
@@ -156,12 +156,24 @@ TEST_F(SaveManagerLoadingTest, UnreadableSaveIsKeptAsideAndTheLastGoodCopyLoaded
          -1,
          {"playerData.bak.corrupt-" + std::to_string(kNow), aside},
          "the last good copy cannot be read either"},
+        {"save gone, good copy",
+         std::nullopt,
+         GoodSave(10),
+         10,
+         {"playerData.bak"},
+         "save playerData is missing or cannot be opened; loaded the last good copy"},
+        {"save gone, broken copy",
+         std::nullopt,
+         std::string("{\"cut"),
+         -1,
+         {"playerData.bak.corrupt-" + std::to_string(kNow)},
+         "the last good copy cannot be read either"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         savetest::SaveFixture fx;
         engine::LogCapture lines;
-        fx.folders.WriteFile(fx.folders.SaveFile(), c.save);
+        if (c.save) fx.folders.WriteFile(fx.folders.SaveFile(), *c.save);
         if (c.backup) fx.folders.WriteFile(fx.folders.BackupFile(), *c.backup);
 
         fx.manager->LoadJsonFiles();
@@ -180,7 +192,7 @@ TEST_F(SaveManagerLoadingTest, UnreadableSaveIsKeptAsideAndTheLastGoodCopyLoaded
         ASSERT_TRUE(fx.manager->SaveJsonPlayerData());
         ASSERT_TRUE(fx.manager->SaveJsonPlayerData());
         if (std::find(c.expectFiles.begin(), c.expectFiles.end(), aside) != c.expectFiles.end()) {
-            EXPECT_EQ(fx.folders.ReadFile(fx.folders.JsonFiles() / aside), c.save);
+            EXPECT_EQ(fx.folders.ReadFile(fx.folders.JsonFiles() / aside), *c.save);
         }
         EXPECT_EQ(fx.ReadSaveFile(), r);
     }

@@ -24,7 +24,8 @@ void SdlDisplayTest::SetUp() {
         "dog_tile": {"glyph": "🐶", "tile": "#9AD0F5"},
         "gem": {"glyph": "💎"},
         "block": {"png": "block.png"},
-        "ring": {"svg": "ring.svg"}}})";
+        "ring": {"svg": "ring.svg"},
+        "lost_ring": {"svg": "lost.svg", "glyph": "💎"}}})";
     // A red ring drawn small in its file: shown large it must be drawn from the vector.
     std::ofstream(assets / "ring.svg")
         << R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40" viewBox="0 0 40 40">)"

@@ -208,4 +208,18 @@ TEST_F(BackendDrawingTest, AnSvgPictureIsDrawnFromItsVectorAtTheSizeItIsShown) {
     EXPECT_LE(between, 6);
 }
 
+TEST_F(BackendDrawingTest, AFilePictureThatCannotBeReadIsDrawnAsTheGlyphItKeeps) {
+    DrawList frame;
+    frame.clearColor = Color::Hex(0xFFFFFF);
+    frame.commands.push_back(Picture("lost_ring", {100, 100, 200, 200}));
+    LogCapture log;
+    const PixelImage shot = PresentAndCapture(frame, "lost_svg_glyph");
+    EXPECT_TRUE(log.ContainsError("lost.svg"));
+    // The gem glyph is blue and fills a good part of the box.
+    const float blue = Share(shot, {100, 100, 200, 200}, [](std::uint32_t p) {
+        return Chroma(p) > 60 && (p & 0xffu) > ((p >> 16) & 0xffu);
+    });
+    EXPECT_GT(blue, 0.15f);
+}
+
 }  // namespace

@@ -1,5 +1,5 @@
-// The shipped SVG pictures (the puppies' parts, the thought cloud) rasterise with SDL2_image at
-// their own size and at the large puppy screen's size, and are not blank.
+// The shipped SVG pictures (the puppies' parts, the thought cloud, every merge item) rasterise with
+// SDL2_image at their own size and at two and a half times it, and are not blank.
 
 #include <gtest/gtest.h>
 
@@ -56,7 +56,8 @@ TEST(PuppyArtTest, EveryShippedSvgPictureRasterisesAndIsNotBlank) {
         }
         ++checked;
     }
-    EXPECT_GE(checked, 26) << "five puppies of five parts and the thought cloud";
+    EXPECT_GE(checked, 26 + 141)
+        << "five puppies of five parts, the thought cloud and the 141 items";
 }
 
 }  // namespace

@@ -202,6 +202,49 @@ TEST(ServerBinaryTest, RefusesToStartWithoutWhatItNeeds) {
     }
 }
 
+// A number outside its range stops the server at start with one line naming the setting, the
+// value and the range, whether it came on the command line or from the settings file.
+TEST(ServerBinaryTest, RefusesSettingsOutsideTheirRangeWithOneLine) {
+    TempDir dir("wagtide-server-range");
+    WriteContent(dir / "content");
+    const struct {
+        const char* arguments;
+        const char* line;
+    } cases[] = {
+        {"--port 99999", "--port 99999 is outside its range, 0 to 65535"},
+        {"--port -1", "--port -1 is outside its range"},
+        {"--max-connections 0", "--max-connections 0 is outside its range"},
+        {"--max-connections-per-address 0", "--max-connections-per-address 0 is outside"},
+        {"--read-timeout 0", "--read-timeout 0 is outside its range, 1 to 3600"},
+        {"--read-timeout -1", "--read-timeout -1 is outside its range"},
+        {"--max-upload-bytes -1", "--max-upload-bytes -1 is outside its range"},
+        {"--max-upload-bytes 0", "--max-upload-bytes 0 is outside its range"},
+        {"--config '@CONFIG@'", "--keep-alive-timeout -5 is outside its range"},
+    };
+    {
+        std::ofstream config(dir / "settings.toml");
+        config << "[serve]\nkeep-alive-timeout = -5\n";
+    }
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        std::string arguments = c.arguments;
+        if (auto at = arguments.find("@CONFIG@"); at != std::string::npos)
+            arguments.replace(at, 8, (dir / "settings.toml").string());
+        const std::string command =
+            ServerProcess::BinaryPath() + " " +
+            (arguments.rfind("--config", 0) == 0 ? arguments + " " : "") +
+            "serve --http --host 127.0.0.1 --content '" + (dir / "content").string() + "' --db '" +
+            (dir / "db").string() + "' " + (arguments.rfind("--config", 0) == 0 ? "" : arguments) +
+            " 2>&1; echo \"exit $?\"";
+        const std::string out = Output(command);
+        EXPECT_NE(out.find(c.line), std::string::npos) << out;
+        EXPECT_NE(out.find("exit 2"), std::string::npos) << out;
+        EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 2)
+            << "one line, then the exit: " << out;
+        EXPECT_FALSE(std::filesystem::exists(dir / "db")) << "nothing was opened";
+    }
+}
+
 // A --db value that cannot be used as it was meant stops the server at start with one clear
 // line, and leaves no file or folder behind.
 TEST(ServerBinaryTest, RefusesADatabaseItCannotUseAsMeant) {
@@ -223,8 +266,7 @@ TEST(ServerBinaryTest, RefusesADatabaseItCannotUseAsMeant) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.db);
-        std::string command = "cd '" + dir.Path().string() + "' && " +
-                              ServerProcess::BinaryPath() +
+        std::string command = "cd '" + dir.Path().string() + "' && " + ServerProcess::BinaryPath() +
                               " serve --http --host 127.0.0.1 --port 0 --content content --db '" +
                               c.db + "' 2>&1; echo \"exit $?\"";
         std::string output = Output(command);

@@ -29,9 +29,7 @@ class PushNotificationManagerTest : public ServiceFixture {
                       ->AddComponent<wagtide::PushNotificationManager>();
         manager->UseService(service);
     }
-    void Load() {
-        manager->LoadNotificationData(&gameData, &save.GetJsonPlayerData(), &save);
-    }
+    void Load() { manager->LoadNotificationData(&gameData, &save.GetJsonPlayerData(), &save); }
     std::vector<engine::RecordingNotifications::Scheduled> Titled(const std::string& term) {
         std::vector<engine::RecordingNotifications::Scheduled> found;
         for (const auto& s : service.ScheduledNotifications())
@@ -49,7 +47,8 @@ class PushNotificationManagerTest : public ServiceFixture {
     wagtide::PushNotificationManager* manager = nullptr;
 };
 
-TEST_F(PushNotificationManagerTest, TheEnergyReminderFiresWhenEnergyIsFullOrInAnHourWhenNearlyFull) {
+TEST_F(PushNotificationManagerTest,
+       TheEnergyReminderFiresWhenEnergyIsFullOrInAnHourWhenNearlyFull) {
     struct Case {
         int energy;
         std::int64_t delay;
@@ -65,7 +64,8 @@ TEST_F(PushNotificationManagerTest, TheEnergyReminderFiresWhenEnergyIsFullOrInAn
         ASSERT_EQ(energy.size(), 1u) << c.energy;
         EXPECT_EQ(energy[0].notification.fireTime, Now() + c.delay) << c.energy;
         EXPECT_EQ(energy[0].channelId, "default_channel");
-        EXPECT_EQ(PushNotificationManagerAndroid::EnergyReminderDelay(c.energy, kReplenish), c.delay);
+        EXPECT_EQ(PushNotificationManagerAndroid::EnergyReminderDelay(c.energy, kReplenish),
+                  c.delay);
         engine::Scenes().BroadcastPause(false);
     }
 }
@@ -113,8 +113,8 @@ TEST_F(PushNotificationManagerTest, TheDesktopListOutlivesTheRunAndShowsDueRemin
     {
         engine::DesktopNotifications desktop(folder);
         desktop.RegisterChannel({"default_channel", "Default Channel", "", {}});
-        firstId = desktop.Schedule({"Energy is full!", "Come back", "app_icon_small", "puppy3", 1000},
-                                   "default_channel");
+        firstId = desktop.Schedule(
+            {"Energy is full!", "Come back", "app_icon_small", "puppy3", 1000}, "default_channel");
         desktop.Schedule({"Later", "b", "", "", 5000}, "default_channel");
         const int cancelled = desktop.Schedule({"Gone", "c", "", "", 900}, "default_channel");
         desktop.Cancel(cancelled);
@@ -144,13 +144,64 @@ TEST_F(PushNotificationManagerTest, TheDesktopListOutlivesTheRunAndShowsDueRemin
 }
 
 TEST_F(PushNotificationManagerTest, ABrokenDesktopListIsLoggedAndStartsEmpty) {
-    engine::Files::WriteTextAtomically(deviceDir / engine::DesktopNotifications::kFileName, "{oops");
+    engine::Files::WriteTextAtomically(deviceDir / engine::DesktopNotifications::kFileName,
+                                       "{oops");
     engine::LogCapture log;
     engine::DesktopNotifications desktop(deviceDir.Path());
     EXPECT_TRUE(desktop.ScheduledNotifications().empty());
     EXPECT_TRUE(log.ContainsError("scheduled notifications unreadable"));
     desktop.RegisterChannel({"default_channel", "Default Channel", "", {}});
     EXPECT_GE(desktop.Schedule({"a", "b", "", "", 1}, "default_channel"), 1);
+}
+
+TEST_F(PushNotificationManagerTest,
+       DesktopIdsPastTheIntegerRangeAreRenumberedAndBadEntriesDropped) {
+    const struct {
+        const char* name;
+        std::string text;
+        std::size_t kept;
+    } cases[] = {
+        {"an id past the range of int",
+         R"({"nextId": 3, "scheduled": [{"id": 99999999999, "channel": "c", "title": "t",
+             "text": "x", "fireTime": 10}, {"id": 2, "channel": "c", "title": "u", "text": "y",
+             "fireTime": 20}]})",
+         2},
+        {"ids and next id at the top of the range",
+         R"({"nextId": 2147483647, "scheduled": [{"id": 2147483647, "channel": "c",
+             "title": "t", "text": "x", "fireTime": 10}, {"id": -5, "channel": "c", "title": "t",
+             "text": "x", "fireTime": 10}]})",
+         2},
+        {"fractional, huge and wrongly typed members",
+         R"({"nextId": 1e300, "scheduled": [{"id": 1.5, "channel": "c", "title": "t",
+             "text": "x", "fireTime": 1e300}, {"id": 4, "channel": 7, "title": "t", "text": "x",
+             "fireTime": 1}, {"id": 5, "channel": "c", "title": "t", "text": "x",
+             "fireTime": 18446744073709551615}, {"id": 6, "channel": "c", "title": "t",
+             "text": "x", "fireTime": 30}]})",
+         1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Files::WriteTextAtomically(deviceDir / engine::DesktopNotifications::kFileName,
+                                           c.text);
+        engine::DesktopNotifications desktop(deviceDir.Path());
+        const auto& kept = desktop.ScheduledNotifications();
+        ASSERT_EQ(kept.size(), c.kept);
+        for (const auto& entry : kept) {
+            EXPECT_GE(entry.id, 1);
+            EXPECT_EQ(std::count_if(kept.begin(), kept.end(),
+                                    [&](const auto& other) { return other.id == entry.id; }),
+                      1)
+                << "ids stay unique";
+        }
+        desktop.RegisterChannel({"c", "C", "", {}});
+        const int next = desktop.Schedule({"a", "b", "", "", 1}, "c");
+        EXPECT_GE(next, 1);
+        for (const auto& entry : kept) {
+            if (&entry != &kept.back()) {
+                EXPECT_NE(entry.id, next);
+            }
+        }
+    }
 }
 
 }  // namespace
