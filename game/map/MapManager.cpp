@@ -33,6 +33,7 @@
 #include "game/save/JsonPlayerDataManager.h"
 #include "game/save/SaveEnums.h"
 #include "game/ui/PopUpFrame.h"
+#include "game/ui/popups/SelfOpeningPopUps.h"
 
 namespace wagtide {
 namespace {
@@ -406,10 +407,15 @@ void MapManager::ShowIntroduction(int mapAreaId) {
     if (mapAreaIntroductionTitle)
         mapAreaIntroductionTitle->SetText(
             engine::Localizer().Translate("MAP/" + content.MapAreaTitle));
-    if (mapAreaIntroductionPanel)
-        mapAreaIntroductionPanel->Show();
-    else if (mapAreaIntroductionPanelCanvas)
-        mapAreaIntroductionPanelCanvas->SetActive(true);
+    OpenSelfOpening(
+        selfOpeningPopUps, SelfOpeningPopUp::AreaIntroduction,
+        [this] {
+            if (mapAreaIntroductionPanel)
+                mapAreaIntroductionPanel->Show();
+            else if (mapAreaIntroductionPanelCanvas)
+                mapAreaIntroductionPanelCanvas->SetActive(true);
+        },
+        Life());
 }
 
 void MapManager::MapShown() {

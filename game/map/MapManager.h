@@ -40,6 +40,8 @@ class TimeManager;
 // The map: loads the area scenes across frames, reconciles every area with the save, runs the
 // node and area states (unlocking, markers, the completion chain), the area introduction, and
 // the details panel's claim. One per main scene, living and dying with it.
+class SelfOpeningPopUps;
+
 class MapManager : public engine::Component {
   public:
     static constexpr const char* kTag = "MapManager";
@@ -111,6 +113,8 @@ class MapManager : public engine::Component {
     std::vector<engine::SceneObject*> pictureRoots;
     // Whether another pop-up is open (the introduction waits until it closes).
     std::function<bool()> otherPopUpShown;
+    // Where an introduction that opens by itself waits its turn (the tutorial may hold it).
+    SelfOpeningPopUps* selfOpeningPopUps = nullptr;
 
     // References handed over by LoadMap.
     GameData* gameData = nullptr;

@@ -14,6 +14,7 @@
 #include "game/save/JsonPlayerDataManager.h"
 #include "game/services/CurrencySounds.h"
 #include "game/ui/popups/PopUpManager.h"
+#include "game/ui/popups/SelfOpeningPopUps.h"
 
 namespace wagtide {
 
@@ -75,7 +76,10 @@ void CurrencyManager::IncreaseExperienceValue(int totalToChange) {
         ExperienceRequiredForLevel(gameData_->mergeSettings, jsonPlayerData_->PlayerCurrentLevel);
     if (required && jsonPlayerData_->PlayerCurrentExperience >= *required) {
         if (device != nullptr) device->Vibrate();
-        if (experienceManager_ != nullptr) experienceManager_->ShowExperiencePanel();
+        if (experienceManager_ != nullptr)
+            OpenSelfOpening(
+                selfOpeningPopUps, SelfOpeningPopUp::LevelUp,
+                [this] { experienceManager_->ShowExperiencePanel(); }, Life());
     }
 }
 

@@ -27,6 +27,8 @@ enum class PopUpMessage;
 // earned. Every spend checks the saved balance first; a spend that cannot be paid changes
 // nothing, shows the shortfall (counter shake, top-up offer) and returns false, so callers only
 // stop.
+class SelfOpeningPopUps;
+
 class CurrencyManager : public engine::Component {
   public:
     // Energy at or above this does not replenish; gains are not clamped to it.
@@ -76,6 +78,8 @@ class CurrencyManager : public engine::Component {
     // Scene references.
     CurrencyViewManager* currencyViewManager = nullptr;
     engine::Device* device = nullptr;
+    // Where the level-up panel, which opens by itself, waits its turn (the tutorial may hold it).
+    SelfOpeningPopUps* selfOpeningPopUps = nullptr;
     CurrencySounds* sounds = nullptr;
 
   private:

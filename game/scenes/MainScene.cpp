@@ -85,6 +85,7 @@
 #include "game/ui/UiPanel.h"
 #include "game/ui/popups/PopUpManager.h"
 #include "game/ui/popups/PopUpMessage.h"
+#include "game/ui/popups/SelfOpeningPopUps.h"
 
 namespace wagtide {
 namespace {
@@ -136,6 +137,7 @@ struct Managers {
     MapBuildingManager* mapBuildings = nullptr;
     ToolShedManager* toolShed = nullptr;
     PopUpManager* popUp = nullptr;
+    SelfOpeningPopUps* selfOpeningPopUps = nullptr;
 };
 
 template <class T>
@@ -166,6 +168,11 @@ Managers CreateManagers() {
     m.toolShed = AddManager<ToolShedManager>(root, MainSceneNames::kToolShed);
     m.mapBuildings->mapBuildings = {m.toolShed};
     m.popUp = AddManager<PopUpManager>(root, PopUpManager::kObjectName);
+    // The wheel, the level-up panel and the map's introductions open by themselves: they wait
+    // while the tutorial's step points at something they would cover.
+    m.selfOpeningPopUps = AddManager<SelfOpeningPopUps>(root, "SelfOpeningPopUps");
+    m.wheel->selfOpeningPopUps = m.selfOpeningPopUps;
+    m.currency->selfOpeningPopUps = m.selfOpeningPopUps;
     return m;
 }
 
@@ -531,12 +538,18 @@ void BuildTutorial(const Layers& layers, const Managers& managers, const MapScre
                    const PuppyPanel& puppyPanel) {
     TutorialScreenParts parts;
     parts.topBand = layers.top;
-    parts.bottomBand = layers.bottom;
+    parts.screenWidth = kScreenWidth;
+    parts.bottomBandHeight = kBottomBandHeight;
     parts.instructionAt = kSelectionPanelAt;
     parts.instructionSize = kSelectionPanelSize;
     TutorialManager& tutorial = *BuildTutorialScreen(parts);
     GameManager& game = *managers.game;
     game.tutorialManager = &tutorial;
+    map.mapManager->selfOpeningPopUps = managers.selfOpeningPopUps;
+    TutorialManager* holder = &tutorial;
+    managers.selfOpeningPopUps->hold = [holder](SelfOpeningPopUp kind) {
+        return holder->HoldsSelfOpening(kind);
+    };
     tutorial.toMapButton = map.mapManager->toMapButton;
     tutorial.toMergeScreenButton = map.boardButton;
     tutorial.tasksPanelButton = map.tasksButton;
@@ -548,7 +561,6 @@ void BuildTutorial(const Layers& layers, const Managers& managers, const MapScre
     if (SceneObject* gems = layers.top->FindChild(StoreNames::kGemsPlusButton))
         tutorial.moreStoreOpeners.push_back(gems);
     tutorial.settingsButton = ButtonNamed(layers.middle, SettingsNames::kSettingsButton);
-    tutorial.badgeButton = ButtonNamed(layers.top, MainSceneNames::kLevelBadge);
     tutorial.gemSection = layers.top->FindChild(MainSceneNames::kGemsCounter);
     tutorial.coinSection = layers.top->FindChild(MainSceneNames::kCoinsCounter);
     tutorial.energySection = layers.top->FindChild(MainSceneNames::kEnergyCounter);

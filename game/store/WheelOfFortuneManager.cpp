@@ -14,6 +14,7 @@
 #include "game/services/notifications/PushNotificationManager.h"
 #include "game/store/FortuneWheel.h"
 #include "game/ui/PopUpFrame.h"
+#include "game/ui/popups/SelfOpeningPopUps.h"
 
 namespace wagtide {
 
@@ -95,7 +96,12 @@ void WheelOfFortuneManager::CheckWheel() {
     });
     if (static_cast<int>(fortuneWheel->wheelPieces.size()) >= fortuneWheel->piecesMin) {
         fortuneWheel->SetUpWheel();
-        if (Offered()) ShowWheel();
+        OpenSelfOpening(
+            selfOpeningPopUps, SelfOpeningPopUp::Wheel,
+            [this] {
+                if (Offered()) ShowWheel();
+            },
+            Life());
     } else if (!fortuneWheel->wheelPieces.empty()) {
         engine::Log::Error("the wheel needs at least two segments");
     }

@@ -16,6 +16,7 @@ class GameData;
 struct JsonPlayerData;
 class JsonPlayerDataManager;
 class ReadyToSpawnManager;
+class SelfOpeningPopUps;
 class TimeManager;
 class AdsManager;
 class PushNotificationManager;
@@ -50,6 +51,8 @@ class WheelOfFortuneManager : public engine::Component {
     engine::SceneObject* readyToSpawnEndPosition = nullptr;
     MergeItemAnimationManager* mergeItemAnimationManager = nullptr;
     engine::Random* random = nullptr;
+    // Where the wheel, which opens by itself, waits its turn (the tutorial may hold it).
+    SelfOpeningPopUps* selfOpeningPopUps = nullptr;
     // Shows the prize once it is granted (the picture of the item won).
     std::function<void(const WheelPiece& prize)> showPrize;
 

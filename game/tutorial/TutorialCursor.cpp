@@ -12,7 +12,11 @@
 namespace wagtide {
 namespace {
 
-// Where the cursor stands when it points at the object: the object's centre on screen, in the
+// How far below the target's centre the fingertip points, as a share of its height.
+constexpr float kBelowCentre = 0.3f;
+
+// Where the fingertip stands when it points at the object: below its centre, so the hand, which
+// hangs down from the tip, leaves the object's label readable ("Free" on the daily gift); in the
 // cursor's root space. Nothing for an object that is gone or not shown.
 bool PointOf(const engine::SceneObject& cursor, const engine::SceneObject* target,
              const engine::LifetimeRef& life, engine::Vec2& at) {
@@ -22,7 +26,10 @@ bool PointOf(const engine::SceneObject& cursor, const engine::SceneObject* targe
         return true;
     }
     if (target == nullptr || !life.Alive() || !target->ActiveInHierarchy()) return false;
-    at = engine::ScreenToRoot(cursor, engine::ScreenCenterOf(*target));
+    const engine::Rect rect = target->WorldRect();
+    const engine::Vec2 centre = target->WorldCenter();
+    const engine::Vec2 below{centre.x, centre.y + rect.h * kBelowCentre};
+    at = engine::ScreenToRoot(cursor, engine::RootToScreen(*target, below));
     return true;
 }
 

@@ -40,54 +40,66 @@ void TutorialManager::LoadTutorial(std::vector<MergeItemInField>* mergeItemsInFi
     if (steps->size() < static_cast<std::size_t>(kTutorialStepCount))
         steps->resize(kTutorialStepCount, false);
     loaded_ = true;
-    heartCompleted = FlagSet(6);
-    mapCompleted = FlagSet(10);
-    storeCompleted = FlagSet(12);
-    inventoryCompleted = FlagSet(14);
+    // A section whose last step was done before this start needs no gating.
+    heartCompleted = FlagSet(TutorialStep::BackToBoard);
+    mapCompleted = FlagSet(TutorialStep::ClaimFirstNode);
+    storeCompleted = FlagSet(TutorialStep::DailyGift);
+    inventoryCompleted = FlagSet(TutorialStep::TakeFromBag);
     CheckWhetherToStartATutorialSection();
 }
 
 void TutorialManager::CheckWhetherToStartATutorialSection() {
     if (!loaded_) return;
     SetObjectStates();
-    if (jsonPlayerData->TutorialCompleted) return;
-    for (int step = 0; step < kUsedSteps; ++step) {
-        if (!FlagSet(step)) {
-            StartTutorialSection(step);
-            return;
-        }
-    }
+    if (const std::optional<TutorialStep> open = OpenStep()) StartTutorialSection(*open);
 }
 
-void TutorialManager::StartTutorialSection(int step) {
+void TutorialManager::StartTutorialSection(int index) {
     if (!loaded_ || jsonPlayerData->TutorialCompleted) return;
     StopCursor();
     SetObjectStates();
-    const int level = Level();
-    const MergeSettings& settings = gameData->mergeSettings;
-    const bool awayFromBoard = !BoardScreenShowing() || PuppyScreenShowing();
-    if (step < 7) {
-        StartPuppyStep(step);
-    } else if (step <= 10 && level >= settings.MapLevelUnlock) {
-        StartMapStep(step);
-    } else if (step == 12 || (step == 11 && level >= settings.StoreLevelUnlock)) {
-        if (awayFromBoard) {
-            WaitForBoardScreen(step);
-        } else {
-            StartStoreStep(step);
-        }
-    } else if (step >= 13 && step < kUsedSteps && level >= settings.InventoryLevelUnlock) {
-        if (awayFromBoard) {
-            WaitForBoardScreen(step);
-        } else {
-            StartInventoryStep(step);
-        }
+    if (index < 0 || index >= kUsedSteps) return;
+    const TutorialStep step = StepAt(index);
+    const TutorialSectionRow& section = SectionOf(step);
+    // The daily gift's step goes on in the store it was started from, whatever the level.
+    const bool levelReached =
+        Level() >= UnlockLevel(section.levelGate) || step == TutorialStep::DailyGift;
+    if (!levelReached) {
+        // The section waits for a later check (a level claim).
+        HideText();
+        return;
     }
-    // Anything else waits for a later check (a level claim).
+    if (section.gatesOnBoardOnly && (!BoardScreenShowing() || PuppyScreenShowing())) {
+        WaitForBoardScreen(step);
+        return;
+    }
+    switch (section.section) {
+        case TutorialSection::Puppy:
+            StartPuppyStep(step);
+            break;
+        case TutorialSection::Map:
+            StartMapStep(step);
+            break;
+        case TutorialSection::Store:
+            StartStoreStep(step);
+            break;
+        case TutorialSection::Bag:
+            StartInventoryStep(step);
+            break;
+    }
+}
+
+bool TutorialManager::HoldsSelfOpening(SelfOpeningPopUp kind) const {
+    if (!loaded_ || jsonPlayerData->TutorialCompleted || !cursorRunning_) return false;
+    const std::optional<TutorialStep> open = OpenStep();
+    if (!open) return false;
+    return !(kind == SelfOpeningPopUp::AreaIntroduction &&
+             RowOf(*open).section == TutorialSection::Map);
 }
 
 void TutorialManager::CompleteTutorial() {
     StopCursor();
+    HideText();
     stepRoutine_.Stop();
     SetObjectStates();
     jsonPlayerDataManager->SetTutorialCompleted();
@@ -122,8 +134,9 @@ engine::Routine TutorialManager::PollRoutine(std::function<bool()> done,
     }
 }
 
-void TutorialManager::WaitForBoardScreen(int step) {
-    tutorialIndexToSTart = step;
+void TutorialManager::WaitForBoardScreen(TutorialStep step) {
+    HideText();
+    tutorialIndexToSTart = Index(step);
     stepRoutine_.Stop();
     stepRoutine_ = engine::Routines().Start(Life(), WaitForBoardRoutine());
 }
@@ -140,15 +153,16 @@ engine::Routine TutorialManager::WaitForBoardRoutine() {
 
 // ---- what the steps read ----
 
-bool TutorialManager::FlagSet(int step) const {
+bool TutorialManager::FlagSet(TutorialStep step) const {
     const auto& steps = jsonPlayerData->TutorialStepsCompleted;
-    return steps && step >= 0 && step < static_cast<int>(steps->size()) &&
-           (*steps)[static_cast<std::size_t>(step)];
+    const int index = Index(step);
+    return steps && index < static_cast<int>(steps->size()) &&
+           (*steps)[static_cast<std::size_t>(index)];
 }
 
 // A flag is only ever set once: setting it again would report the step a second time.
-void TutorialManager::SetFlag(int step) {
-    if (!FlagSet(step)) jsonPlayerDataManager->SetTutorialStepCompleted(step);
+void TutorialManager::SetFlag(TutorialStep step) {
+    if (!FlagSet(step)) jsonPlayerDataManager->SetTutorialStepCompleted(Index(step));
 }
 
 int TutorialManager::Level() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
 #include "game/board/MergeItemInField.h"
+#include "game/tutorial/TutorialStepTable.h"
+#include "game/ui/popups/SelfOpeningPopUps.h"
 
 namespace engine {
 class Button;
@@ -28,16 +31,16 @@ class MapManager;
 class PopUpFrame;
 class PuppyManager;
 
-// The first-time tutorial of the main scene: fifteen steps in four sections (the puppy on the
-// board 0–6, the map 7–10, the store 11–12, the bag 13–14). Each step points at one control or
-// item with the hand cursor, sometimes with a typed instruction, and waits until the player has
-// done it; then it records its flag in the save and starts the next step. The map, store and bag
-// sections begin once the player's level reaches the feature's unlock level; until then, and
-// while a section runs, the navigation that would lead away is hidden or blocked. After the last
-// step the tutorial is complete and never loads again.
+// The first-time tutorial of the main scene: it walks the step table (TutorialStepTable.h),
+// fifteen steps in four sections (the puppy on the board, the map, the store, the bag). Each step
+// points at one control or item with the hand cursor under a typed instruction, and waits until
+// the player has done it; then it records its flag in the save and starts the next step. The map,
+// store and bag sections begin once the player's level reaches the feature's unlock level; until
+// then, and while a section runs, the navigation that would lead away is hidden or blocked, as
+// the step's row says. After the last step the tutorial is complete and never loads again.
 class TutorialManager : public engine::Component {
   public:
-    static constexpr int kUsedSteps = 15;
+    static constexpr int kUsedSteps = kTutorialUsedSteps;
     // Seconds between two checks of a step's goal, and of the waiting for the board screen.
     static constexpr double kPollSeconds = 0.3;
     static constexpr double kWaitForBoardSeconds = 1.0;
@@ -61,6 +64,7 @@ class TutorialManager : public engine::Component {
     // is loaded (a completed tutorial is never loaded).
     void CheckWhetherToStartATutorialSection();
     void StartTutorialSection(int step);
+    void StartTutorialSection(TutorialStep step) { StartTutorialSection(Index(step)); }
     // The feature gates; nothing once the tutorial is complete or while it is not loaded.
     void SetObjectStates();
 
@@ -73,6 +77,9 @@ class TutorialManager : public engine::Component {
     void StopCursor();
 
     bool Loaded() const { return loaded_; }
+    // Whether a pop-up that opens by itself waits: while a step points at a control the pop-up
+    // would cover. The map's introduction opens during the map's steps, which point at it.
+    bool HoldsSelfOpening(SelfOpeningPopUp kind) const;
     // What the running step points at (the cursor's end object), or null.
     engine::SceneObject* CursorTarget() const { return cursorRunning_ ? endPosition : nullptr; }
 
@@ -90,7 +97,6 @@ class TutorialManager : public engine::Component {
     std::vector<engine::SceneObject*> moreStoreOpeners;
     engine::Button* inventoryButton = nullptr;
     engine::Button* settingsButton = nullptr;
-    engine::Button* badgeButton = nullptr;
     // The puppy screen's way back; without one, the active puppy screen's close button.
     engine::SceneObject* backToMergeGridButtonFromPuppyScreen = nullptr;
     engine::SceneObject* gemSection = nullptr;
@@ -140,9 +146,11 @@ class TutorialManager : public engine::Component {
 
   private:
     // What a step needs to know about the game.
-    bool FlagSet(int step) const;
-    void SetFlag(int step);
+    bool FlagSet(TutorialStep step) const;
+    void SetFlag(TutorialStep step);
+    std::optional<TutorialStep> OpenStep() const;
     int Level() const;
+    int UnlockLevel(LevelGate gate) const;
     int HeartPoints() const;
     bool FirstMapNodeDone() const;
     bool PiggyBankClaimed() const;
@@ -161,31 +169,33 @@ class TutorialManager : public engine::Component {
     // The sections. A section whose goal is met records its flags first..last and starts the
     // step after; a step whose flag is set starts the next one; Next(step) records the step
     // and starts the next.
-    void SkipTo(int first, int last);
-    bool AlreadyDone(int step);
-    std::function<void()> Next(int step);
-    void StartPuppyStep(int step);
-    void StartMapStep(int step);
-    void StartStoreStep(int step);
-    void StartInventoryStep(int step);
+    void SkipTo(TutorialStep first, TutorialStep last);
+    bool AlreadyDone(TutorialStep step);
+    std::function<void()> Next(TutorialStep step);
+    void StartPuppyStep(TutorialStep step);
+    void StartMapStep(TutorialStep step);
+    void StartStoreStep(TutorialStep step);
+    void StartInventoryStep(TutorialStep step);
     void CompleteTutorial();
     void ShowAllCurrencySections();
-    void SetGatedNavigation();
-    void SetPuppySectionStates();
-    void SetMapSectionStates();
-    void SetStoreSectionStates();
-    void SetInventorySectionStates();
+    // The gates of the step table.
+    bool SectionLifted(TutorialSection section) const;
+    void MarkSectionLifted(TutorialSection section);
+    void ApplyGates(TutorialControls controls, TutorialControls hides, TutorialControls blocks,
+                    TutorialControls shows);
+    void SetGatedNavigation(TutorialControls hidden);
 
     // Cursor kinds.
     void Drag(engine::SceneObject* from, engine::SceneObject* to);
     void TapHold(engine::SceneObject* on, float tapSeconds);
     void PointAt(engine::SceneObject* target);
-    void ShowText(int step);
+    void ShowText(TutorialStep step);
+    void HideText();
 
     // The step's one polling routine: checks `done` at once and every kPollSeconds; when it
     // holds, runs `then`. A new step start replaces it, so a step never polls twice.
     void Poll(std::function<bool()> done, std::function<void()> then);
-    void WaitForBoardScreen(int step);
+    void WaitForBoardScreen(TutorialStep step);
     engine::Routine PollRoutine(std::function<bool()> done, std::function<void()> then);
     engine::Routine WaitForBoardRoutine();
     engine::Routine InitialDelayRoutine(engine::SceneObject* start, engine::SceneObject* end,
@@ -194,6 +204,8 @@ class TutorialManager : public engine::Component {
 
     bool loaded_ = false;
     bool cursorRunning_ = false;
+    // The step whose instruction the card shows (-1: none yet).
+    int shownText_ = -1;
     // The cursor's objects may go (an item merged away): their lifetimes are checked first.
     engine::LifetimeRef startLife_;
     engine::LifetimeRef endLife_;

@@ -7,6 +7,8 @@ namespace TutorialNames {
 
 inline constexpr const char* kManager = "TutorialManager";
 inline constexpr const char* kCanvas = "TutorialCanvas";
+inline constexpr const char* kCardCanvas = "TutorialCardCanvas";
+inline constexpr const char* kVeilCanvas = "TutorialVeilCanvas";
 inline constexpr const char* kCursor = "TutorialCursor";
 inline constexpr const char* kCenter = "TutorialCenter";
 inline constexpr const char* kInstructionPanel = "TutorialInstructionPanel";

@@ -18,13 +18,25 @@ namespace {
 using engine::SceneObject;
 using engine::Vec2;
 
-// Above the flying images: the hand shows over every pop-up.
+// Above the flying images: the hand shows over every pop-up, and the instruction card just below
+// it, so the card reads on the puppy screen, the map and the pop-ups as on the board.
 constexpr int kCursorCanvasOrder = 40;
+constexpr int kCardCanvasOrder = 35;
+// Just above the main screen, below the drag layer and the map.
+constexpr int kVeilCanvasOrder = 1;
 // The hand picture is 240 × 300 with the tip of its finger at (78, 14).
 constexpr Vec2 kHandSize{150, 188};
 constexpr Vec2 kFingerTip{78.0f / 240.0f, 14.0f / 300.0f};
 constexpr float kInstructionTextSize = 36;
 constexpr engine::Color kVeil = engine::Color::Hex(0x5A4867, 0.35f);
+
+// A screen as wide as the reference and as tall as the canvas, as the main screen's.
+SceneObject* ReferenceWideScreen(SceneObject* canvas, float width) {
+    SceneObject* screen = canvas->CreateChild("Screen");
+    screen->SetAnchors({0.5f, 0}, {0.5f, 1});
+    screen->SetSizeDelta({width, 0});
+    return screen;
+}
 
 SceneObject* BuildCursor(SceneObject* canvas) {
     SceneObject* cursor = MakeChild(canvas, TutorialNames::kCursor, {0, 0}, {0, 0}, kHandSize);
@@ -40,8 +52,17 @@ void BuildInstruction(const TutorialScreenParts& parts, TutorialManager& tutoria
     PanelLook look = PanelLook::Card();
     look.outlineWidth = 6;
     look.outlineColor = Palette::kAccent;
-    engine::Image* card = MakePanel(parts.bottomBand, TutorialNames::kInstructionPanel, {0, 0},
-                                    parts.instructionAt, parts.instructionSize, look);
+    // A screen as wide as the reference and as tall as the canvas, as the main screen's: the
+    // card keeps its place over the selection panel, measured from the bottom edge.
+    SceneObject* canvas = MakeScreenCanvas(TutorialNames::kCardCanvas, kCardCanvasOrder);
+    SceneObject* screen = ReferenceWideScreen(canvas, parts.screenWidth);
+    const float fromBottom =
+        parts.bottomBandHeight - parts.instructionAt.y - parts.instructionSize.y;
+    engine::Image* card =
+        MakePanel(screen, TutorialNames::kInstructionPanel, {0, 1},
+                  {parts.instructionAt.x, -fromBottom}, parts.instructionSize, look);
+    // Taps go through the card to what lies under it (the map's and the pop-ups' buttons).
+    card->raycastTarget = false;
     SceneObject* panel = &card->Object();
     const float side = parts.instructionSize.y - 48;
     engine::Image* badge =
@@ -77,8 +98,14 @@ SceneObject* BuildClouds(SceneObject* band) {
     return clouds;
 }
 
-SceneObject* BuildVeil(SceneObject* band) {
-    SceneObject* veil = MakeFill(band, TutorialNames::kBlockScreen);
+// The veil lies over the board's band on a layer of its own just above the main screen, so
+// nothing the board raises inside its band (the merge hint's pulsing pair, a spawn in flight)
+// shows bright through it.
+SceneObject* BuildVeil(const TutorialScreenParts& parts) {
+    SceneObject* canvas = MakeScreenCanvas(TutorialNames::kVeilCanvas, kVeilCanvasOrder);
+    SceneObject* screen = ReferenceWideScreen(canvas, parts.screenWidth);
+    SceneObject* veil = MakeChild(screen, TutorialNames::kBlockScreen, {0.5f, 1}, {0, 0},
+                                  {parts.screenWidth, parts.bottomBandHeight});
     auto* image = veil->AddComponent<engine::Image>();
     image->SetColor(kVeil);
     image->raycastTarget = true;
@@ -96,7 +123,7 @@ TutorialManager* BuildTutorialScreen(const TutorialScreenParts& parts) {
         MakeChild(canvas, TutorialNames::kCenter, {0.5f, 0.5f}, {0, 0}, {10, 10});
     BuildInstruction(parts, *tutorial);
     tutorial->tutorialClouds = BuildClouds(parts.topBand);
-    tutorial->tutorialBlockScreenBesidesBottomNavigation = BuildVeil(parts.bottomBand);
+    tutorial->tutorialBlockScreenBesidesBottomNavigation = BuildVeil(parts);
     tutorial->tutorialMergeScreenTextPanel->SetActive(false);
     tutorial->tutorialClouds->SetActive(false);
     return tutorial;

@@ -12,9 +12,11 @@ class TutorialManager;
 
 // Where the tutorial's own parts go on the main screen.
 struct TutorialScreenParts {
-    engine::SceneObject* topBand = nullptr;     // the clouds float here
-    engine::SceneObject* bottomBand = nullptr;  // the board's band: the veil covers it
-    // The instruction card lies over this area of the bottom band (the selection panel's).
+    engine::SceneObject* topBand = nullptr;  // the clouds float here
+    // The instruction card lies over this area of the bottom band (the selection panel's), on
+    // its own layer above the screens and pop-ups.
+    float screenWidth = 1080;
+    float bottomBandHeight = 0;  // the board's band, at the bottom edge: the veil covers it
     engine::Vec2 instructionAt;
     engine::Vec2 instructionSize;
 };

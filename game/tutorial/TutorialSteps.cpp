@@ -1,6 +1,6 @@
-// The fifteen steps. Each either finds its goal already met and moves on without pointing, or
-// points with the cursor and polls until the player has done it; then it records its flag and
-// starts the next step.
+// What each step of the step table does: it either finds its goal already met and moves on
+// without pointing, or types its instruction, points with the cursor and polls until the player
+// has done it; then it records its flag and starts the next step.
 
 #include <functional>
 #include <string>
@@ -47,83 +47,96 @@ void TutorialManager::PointAt(engine::SceneObject* target) {
     MoveCursor(cursor, target, kMoveSeconds, kTapSeconds, false, true, kGlideSeconds);
 }
 
-void TutorialManager::ShowText(int step) {
+// Every step that points says what to do; the same text is not typed again (a step that waited
+// and starts again keeps its card still).
+void TutorialManager::ShowText(TutorialStep step) {
     if (tutorialMergeScreenTextPanel != nullptr) tutorialMergeScreenTextPanel->SetActive(true);
-    SetTutorialText(engine::Localizer().Translate(kTextTermPrefix + std::to_string(step)));
+    if (shownText_ == Index(step) && tutorialMergeScreenText != nullptr &&
+        !tutorialMergeScreenText->Text().empty())
+        return;
+    shownText_ = Index(step);
+    SetTutorialText(engine::Localizer().Translate(InstructionTerm(step)));
 }
 
-void TutorialManager::SkipTo(int first, int last) {
-    for (int step = first; step <= last; ++step) SetFlag(step);
-    StartTutorialSection(last + 1);
+void TutorialManager::HideText() {
+    if (tutorialMergeScreenTextPanel != nullptr) tutorialMergeScreenTextPanel->SetActive(false);
 }
 
-bool TutorialManager::AlreadyDone(int step) {
+void TutorialManager::SkipTo(TutorialStep first, TutorialStep last) {
+    for (int step = Index(first); step <= Index(last); ++step) SetFlag(StepAt(step));
+    StartTutorialSection(Index(last) + 1);
+}
+
+bool TutorialManager::AlreadyDone(TutorialStep step) {
     if (!FlagSet(step)) return false;
-    StartTutorialSection(step + 1);
+    StartTutorialSection(Index(step) + 1);
     return true;
 }
 
-std::function<void()> TutorialManager::Next(int step) {
+std::function<void()> TutorialManager::Next(TutorialStep step) {
     return [this, step] {
         SetFlag(step);
-        StartTutorialSection(step + 1);
+        StartTutorialSection(Index(step) + 1);
     };
 }
 
-// ---- the puppy on the board: steps 0–6 ----
+// ---- the puppy on the board ----
 
-void TutorialManager::StartPuppyStep(int step) {
+void TutorialManager::StartPuppyStep(TutorialStep step) {
+    using S = TutorialStep;
     // A player who already cared for the puppy skips to the map, with the currencies shown as
     // at the section's end (otherwise they stayed hidden until the next start).
-    if (step <= 5 && HeartPoints() != 0) {
+    if (Index(step) <= Index(S::HeartComplete) && HeartPoints() != 0) {
         ShowAllCurrencySections();
-        SkipTo(0, 6);
+        SkipTo(S::FirstMerge, S::BackToBoard);
         return;
     }
     if (AlreadyDone(step)) return;
     const std::function<void()> next = Next(step);
     switch (step) {
-        case 0:
+        case S::FirstMerge:
             if (!BoardHas(kFirstMergeItem, 2)) break;
-            ShowText(0);
+            ShowText(step);
             Drag(FirstOnBoard(kFirstMergeItem, 0), FirstOnBoard(kFirstMergeItem, 1));
             Poll([this] { return BoardHas(kSecondMergeItem) || HeartPoints() != 0; }, next);
             return;
-        case 1:
+        case S::CobwebMerge:
             if (!BoardHas(kSecondMergeItem) || !BoardHasCobwebbed(kSecondMergeItem)) break;
-            ShowText(1);
+            ShowText(step);
             Drag(FirstOnBoard(kSecondMergeItem), FirstCobwebbedOnBoard(kSecondMergeItem));
             Poll([this] { return BoardHas(kGeneratorItem) || HeartPoints() != 0; }, next);
             return;
-        case 2:
+        case S::GeneratorTap:
             if (!BoardHas(kGeneratorItem)) break;
-            ShowText(2);
+            ShowText(step);
             TapHold(FirstOnBoard(kGeneratorItem), kGeneratorTapSeconds);
             Poll([this] { return BoardHas(kFirstQuestItem) || HeartPoints() != 0; }, next);
             return;
-        case 3:
+        case S::BoneToPuppy:
             if (!BoardHas(kFirstQuestItem)) break;
-            ShowText(3);
+            ShowText(step);
             Drag(FirstOnBoard(kFirstQuestItem), ObjectOf(puppyButton));
             Poll([this] { return !BoardHas(kFirstQuestItem); }, next);
             return;
-        case 4:
+        case S::OpenPuppy:
             if (PuppyScreenShowing()) break;
-            ShowText(4);
+            ShowText(step);
             MoveCursor(ObjectOf(puppyButton), ObjectOf(puppyButton), kMoveSeconds, kTapSeconds,
                        false, true, kGlideSeconds);
             Poll([this] { return PuppyScreenShowing(); }, next);
             return;
-        case 5:
+        case S::HeartComplete:
             if (!PuppyScreenShowing()) break;
+            ShowText(step);
             PointAt(ActivePuppyScreenControl(true));
             Poll([this] { return HeartPoints() > 0; }, next);
             return;
-        case 6:
+        case S::BackToBoard:
             if (!PuppyScreenShowing() || HeartPoints() <= 0) {
                 ShowAllCurrencySections();
                 break;
             }
+            ShowText(step);
             PointAt(ActivePuppyScreenControl(false));
             Poll([this] { return !PuppyScreenShowing(); },
                  [this, next] {
@@ -137,33 +150,50 @@ void TutorialManager::StartPuppyStep(int step) {
     next();
 }
 
-// ---- the map: steps 7–10 ----
+// ---- the map ----
 
-void TutorialManager::StartMapStep(int step) {
+void TutorialManager::StartMapStep(TutorialStep step) {
+    using S = TutorialStep;
     if (FirstMapNodeDone()) {
-        SkipTo(7, 10);
+        SkipTo(S::OpenMap, S::ClaimFirstNode);
         return;
     }
     if (AlreadyDone(step)) return;
     const std::function<void()> next = Next(step);
     switch (step) {
-        case 7:
+        case S::OpenMap:
             if (MapShowing()) break;
+            ShowText(step);
             PointAt(ObjectOf(toMapButton));
             Poll([this] { return MapShowing(); }, next);
             return;
-        case 8:
+        case S::MapIntroduction:
             if (!IsShowing(mapAreaIntroductionCanvas)) break;
+            ShowText(step);
             PointAt(mapAreaIntroductionButton);
             Poll([this] { return !IsShowing(mapAreaIntroductionCanvas); }, next);
             return;
-        case 9:
+        case S::FirstNodeMarker: {
             if (IsShowing(mapQuestDetailPanel)) break;
-            PointAt(FirstNodeMarker());
+            ShowText(step);
+            engine::SceneObject* marker = FirstNodeMarker();
+            if (marker == nullptr) {
+                // The map's areas load across frames: the hand waits for the marker rather than
+                // pointing at the grass.
+                Poll(
+                    [this] {
+                        return FirstNodeMarker() != nullptr || IsShowing(mapQuestDetailPanel);
+                    },
+                    [this, step] { StartTutorialSection(step); });
+                return;
+            }
+            PointAt(marker);
             Poll([this] { return IsShowing(mapQuestDetailPanel); }, next);
             return;
-        case 10: {
+        }
+        case S::ClaimFirstNode: {
             if (!MapShowing()) break;
+            ShowText(step);
             MapNodeDetailsPanelManager* details =
                 mapManager != nullptr ? mapManager->GetMapAreaNodeDetailsPanel() : nullptr;
             ButtonView* button = details != nullptr ? details->GetClaimOrPlayButton() : nullptr;
@@ -177,91 +207,90 @@ void TutorialManager::StartMapStep(int step) {
     next();
 }
 
-// The first node's marker, which the player taps; the screen's centre while it has none.
+// The first node's marker, which the player taps, once the map's first area has made it.
 engine::SceneObject* TutorialManager::FirstNodeMarker() const {
     MapAreaManager* area = mapManager != nullptr ? mapManager->GetMapArea(0) : nullptr;
     MapAreaNodeManager* node = area != nullptr ? area->GetMapAreaNode(0) : nullptr;
     MapAreaNodeMarkerManager* marker = node != nullptr ? node->GetMarkerManager() : nullptr;
-    return marker != nullptr ? &marker->Object() : tutorialCenter;
+    if (marker == nullptr || !marker->Object().ActiveInHierarchy()) return nullptr;
+    return &marker->Object();
 }
 
-// ---- the store: steps 11–12 ----
+// ---- the store ----
 
-void TutorialManager::StartStoreStep(int step) {
-    auto toBag = [this] { StartTutorialSection(13); };
-    if (step == 11) {
+void TutorialManager::StartStoreStep(TutorialStep step) {
+    using S = TutorialStep;
+    auto toBag = [this] { StartTutorialSection(S::OpenBag); };
+    if (step == S::OpenStore) {
         if (PiggyBankClaimed()) {
-            SetFlag(11);
-            SetFlag(12);
+            SetFlag(S::OpenStore);
+            SetFlag(S::DailyGift);
             toBag();
             return;
         }
-        if (!FlagSet(11)) {
-            auto next = [this] {
-                SetFlag(11);
-                StartTutorialSection(12);
-            };
+        if (!FlagSet(S::OpenStore)) {
             if (!IsShowing(storePanel)) {
+                ShowText(step);
                 PointAt(ObjectOf(storeButton));
-                Poll([this] { return IsShowing(storePanel); }, next);
+                Poll([this] { return IsShowing(storePanel); }, Next(S::OpenStore));
                 return;
             }
-            SetFlag(11);
+            SetFlag(S::OpenStore);
         }
-        StartTutorialSection(12);
+        StartTutorialSection(S::DailyGift);
         return;
     }
     if (!IsShowing(storePanel)) {
-        SetFlag(11);
-        SetFlag(12);
-    } else if (!FlagSet(12)) {
+        SetFlag(S::OpenStore);
+        SetFlag(S::DailyGift);
+    } else if (!FlagSet(S::DailyGift)) {
         if (!PiggyBankClaimed()) {
+            ShowText(step);
             PointAt(piggyBankClaimButton);
-            // Closing the store ends the step too, as a start with the store closed does: the
-            // board stays veiled while the step runs, and nothing would point back at the store.
+            // Closing the store ends the step too, as a start with the store closed does: nothing
+            // would point back at the store.
             Poll([this] { return PiggyBankClaimed() || !IsShowing(storePanel); },
                  [this, toBag] {
-                     SetFlag(12);
+                     SetFlag(S::DailyGift);
                      toBag();
                  });
             return;
         }
-        SetFlag(12);
+        SetFlag(S::DailyGift);
     }
     toBag();
 }
 
-// ---- the bag: steps 13–14 ----
+// ---- the bag ----
 
-void TutorialManager::StartInventoryStep(int step) {
-    if (step == 13) {
-        if (!FlagSet(13)) {
+void TutorialManager::StartInventoryStep(TutorialStep step) {
+    using S = TutorialStep;
+    if (step == S::OpenBag) {
+        if (!FlagSet(S::OpenBag)) {
             if (!IsShowing(inventoryPanel)) {
+                ShowText(step);
                 PointAt(ObjectOf(inventoryButton));
-                Poll([this] { return IsShowing(inventoryPanel); },
-                     [this] {
-                         SetFlag(13);
-                         StartTutorialSection(14);
-                     });
+                Poll([this] { return IsShowing(inventoryPanel); }, Next(S::OpenBag));
                 return;
             }
-            SetFlag(13);
+            SetFlag(S::OpenBag);
         }
-        StartTutorialSection(14);
+        StartTutorialSection(S::TakeFromBag);
         return;
     }
     auto finish = [this] {
-        SetFlag(13);
-        SetFlag(14);
+        SetFlag(S::OpenBag);
+        SetFlag(S::TakeFromBag);
         CompleteTutorial();
     };
     if (!FirstInventorySlotHoldsItem() || !IsShowing(inventoryPanel)) {
         finish();
         return;
     }
+    ShowText(step);
     PointAt(InventoryTileOfFirstSlot());
     // Closing the bag ends the step too: with the board full the item cannot come out, and the
-    // board stays blocked while the step runs.
+    // board stays veiled while the step runs.
     Poll([this] { return !FirstInventorySlotHoldsItem() || !IsShowing(inventoryPanel); }, finish);
 }
 

@@ -37,6 +37,8 @@ TEST(StoreRunTest, AShortfallOpensTheStoreEnergyIsBoughtWithGemsAndTheWheelGives
     save["playerCurrentLevel"] = 3;
     save["playerCurrentEnergy"] = 0;
     save["wheelClaimed"] = false;
+    // The tutorial's steps would hold the wheel until they are done.
+    save["tutorialCompleted"] = true;
     std::ofstream(dir.Path() / "data" / "JsonFiles" / "playerData") << save.dump();
 
     // The toy basket made from the two needles and the yarn ball is the first generator; with

@@ -59,8 +59,10 @@ void MapSceneFixture::Relaunch() {
 void MapSceneFixture::StartWith(const std::function<void(JsonPlayerData&)>& edit) {
     Relaunch();
     JsonPlayerData& save = Save();
-    // Past the map's level gate, with the area introduced.
+    // Past the map's level gate, with the area introduced and the first-time tutorial done (its
+    // steps hold the pop-ups that open by themselves).
     save.PlayerCurrentLevel = 2;
+    save.TutorialCompleted = true;
     (*save.PlayerMapAreas)[0].MapIntroductionRead = true;
     edit(save);
     Game().jsonPlayerDataManager->SaveJsonPlayerData();

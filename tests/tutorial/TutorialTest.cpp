@@ -152,12 +152,11 @@ void SetProgress(json& save, int level, int lastDone) {
     for (int step = 0; step <= lastDone; ++step) save["tutorialStepsCompleted"][step] = true;
 }
 
-// One row per step: what the step points at, which instruction it types, what is hidden or
-// blocked while it runs, and what the player does to end it.
+// One row per step: what the step points at, what is hidden or blocked while it runs, and what
+// the player does to end it. Every step types its instruction.
 struct StepRow {
     int step;
     std::function<SceneObject&()> pointsAt;
-    bool typesText;
     std::vector<std::string> hidden;
     std::vector<std::string> shown;
     std::function<void()> act;
@@ -179,7 +178,6 @@ TEST_F(TutorialTest, ANewPlayerIsGuidedThroughEveryStepToTheEnd) {
     const std::vector<StepRow> steps = {
         {0,
          panel(kSecondItemOne),
-         true,
          {Names::kGemsCounter, Names::kCoinsCounter, Names::kEnergyCounter, Names::kSellButton,
           Names::kInventoryButton, MapScreenNames::kMapButton},
          {TutorialNames::kClouds, TutorialNames::kInstructionPanel},
@@ -189,7 +187,6 @@ TEST_F(TutorialTest, ANewPlayerIsGuidedThroughEveryStepToTheEnd) {
          }},
         {1,
          panel(kCobwebbedItemTwo),
-         true,
          {Names::kEnergyCounter},
          {},
          [this] {
@@ -198,49 +195,42 @@ TEST_F(TutorialTest, ANewPlayerIsGuidedThroughEveryStepToTheEnd) {
          }},
         {2,
          panel(kCobwebbedItemTwo),
-         true,
          {Names::kGemsCounter, Names::kSellButton},
          {Names::kEnergyCounter},
          tap(panel(kCobwebbedItemTwo))},
         {3,
          named(Names::kPuppyPanel),
-         true,
          {},
          {},
          [this] {
              host->Drag(PanelWith(kQuestItem), Find(Names::kPuppyPanel));
              Settle(2);
          }},
-        {4, named(Names::kPuppyPanel), true, {}, {}, tap(named(Names::kPuppyPanel))},
+        {4, named(Names::kPuppyPanel), {}, {}, tap(named(Names::kPuppyPanel))},
         {5,
          named(PuppyNames::kHeartCompleteButton),
-         false,
          {},
          {},
          tap(named(PuppyNames::kHeartCompleteButton))},
         {6,
          named(PuppyNames::kPuppyScreenClose),
-         false,
          {},
          {},
          tap(named(PuppyNames::kPuppyScreenClose))},
         {7,
          named(MapScreenNames::kMapButton),
-         false,
-         {TutorialNames::kClouds, TutorialNames::kInstructionPanel},
-         {Names::kGemsCounter, Names::kCoinsCounter, Names::kEnergyCounter},
+         {TutorialNames::kClouds},
+         {Names::kGemsCounter, Names::kCoinsCounter, Names::kEnergyCounter, Names::kLevelBadge},
          tap(named(MapScreenNames::kMapButton))},
         {8,
          named(MapScreenNames::kIntroductionButton),
-         false,
-         {MapScreenNames::kBoardButton, SettingsNames::kSettingsButton, Names::kLevelBadge},
-         {},
+         {MapScreenNames::kBoardButton, SettingsNames::kSettingsButton},
+         {Names::kLevelBadge},
          tap(named(MapScreenNames::kIntroductionButton))},
-        {9, marker, false, {MapScreenNames::kBoardButton}, {}, tap(marker)},
+        {9, marker, {MapScreenNames::kBoardButton}, {}, tap(marker)},
         // Without the node's items the panel offers the way back to the board.
         {10,
          named(MapScreenNames::kDetailsPlayButton),
-         false,
          {MapScreenNames::kBoardButton},
          {},
          tap(named(MapScreenNames::kDetailsPlayButton))},
@@ -248,15 +238,13 @@ TEST_F(TutorialTest, ANewPlayerIsGuidedThroughEveryStepToTheEnd) {
         // same.
         {11,
          named(StoreNames::kCoinsPlusButton),
-         false,
-         {MapScreenNames::kMapButton},
-         {TutorialNames::kBlockScreen, Names::kLevelBadge, SettingsNames::kSettingsButton},
+         {MapScreenNames::kMapButton, TutorialNames::kBlockScreen},
+         {Names::kLevelBadge, SettingsNames::kSettingsButton},
          tap(named(StoreNames::kCoinsPlusButton))},
         {12,
          named(StoreNames::kClaimPiggyBankButton),
-         false,
-         {},
          {TutorialNames::kBlockScreen},
+         {},
          [this] {
              host->Tap(Find(StoreNames::kClaimPiggyBankButton));
              Settle(2);
@@ -265,14 +253,12 @@ TEST_F(TutorialTest, ANewPlayerIsGuidedThroughEveryStepToTheEnd) {
          }},
         {13,
          named(Names::kInventoryButton),
-         false,
          {StoreNames::kCoinsPlusButton, MapScreenNames::kMapButton},
          {TutorialNames::kBlockScreen},
          tap(named(Names::kInventoryButton))},
         // The bag sorts by item id: the first save slot's item (132) is on the second tile.
         {14,
          named(std::string(InventoryNames::kInventorySlotPrefix) + "1"),
-         false,
          {},
          {},
          tap(named(std::string(InventoryNames::kInventorySlotPrefix) + "1"))},
@@ -291,11 +277,10 @@ TEST_F(TutorialTest, ANewPlayerIsGuidedThroughEveryStepToTheEnd) {
         EXPECT_EQ(FlagsSet(), row.step);
         EXPECT_TRUE(PointsAt(row.pointsAt()));
         EXPECT_TRUE(CursorShowsWithinALoop());
-        if (row.typesText) {
-            Settle(4);
-            EXPECT_EQ(InstructionText(),
-                      engine::Localizer().Translate("GENERAL/FTUE_" + std::to_string(row.step)));
-        }
+        Settle(4);
+        EXPECT_TRUE(Shown(TutorialNames::kInstructionPanel));
+        EXPECT_EQ(InstructionText(),
+                  engine::Localizer().Translate("GENERAL/FTUE_" + std::to_string(row.step)));
         for (const std::string& name : row.hidden) EXPECT_FALSE(Shown(name)) << name;
         for (const std::string& name : row.shown) EXPECT_TRUE(Shown(name)) << name;
         row.act();
@@ -311,6 +296,21 @@ TEST_F(TutorialTest, ANewPlayerIsGuidedThroughEveryStepToTheEnd) {
     EXPECT_FALSE(Shown(TutorialNames::kBlockScreen));
     // The item of the first save slot came out of the bag.
     EXPECT_FALSE((*Save().PlayerInventorySlots)[0].ContainsItem);
+}
+
+// A level reached while the puppy's steps point does not open its panel over the hand: the panel
+// waits until no step points (the map's section waits for the claim).
+TEST_F(TutorialTest, TheLevelUpPanelWaitsUntilTheStepsThatPointAreDone) {
+    LaunchNewGame();
+    Game().currencyManager->IncreaseExperienceValue(1000);
+    Settle(1);
+    EXPECT_FALSE(Shown(Names::kExperiencePanel));
+    ASSERT_TRUE(PointsAt(OnPanel(kSecondItemOne)));
+    PlayPuppySection();
+    Settle(1);
+    EXPECT_TRUE(Flag(6));
+    EXPECT_EQ(Tutorial().CursorTarget(), nullptr);
+    EXPECT_TRUE(Shown(Names::kExperiencePanel));
 }
 
 TEST_F(TutorialTest, ThePuppyCannotBeOpenedBeforeTheGeneratorStep) {
@@ -415,14 +415,16 @@ TEST_F(TutorialTest, WithThePiggyBankClaimedTheStoreStepsAreRecordedWithoutPoint
     EXPECT_FALSE(Shown(TutorialNames::kBlockScreen));
 }
 
-TEST_F(TutorialTest, ClosingTheStoreWithoutTheDailyGiftEndsTheStoreStepsAndLiftsTheVeil) {
+TEST_F(TutorialTest, ClosingTheStoreWithoutTheDailyGiftEndsTheStoreSteps) {
     LaunchNewGame();
     Relaunch([](json& save) {
         save["playerPuppies"][0]["puppyHeart"] = 1;
         SetProgress(save, 2, 10);
     });
     Settle(1.5);
-    ASSERT_TRUE(Shown(TutorialNames::kBlockScreen));
+    // The board stays open while the step points at the store, and the card says where to go.
+    ASSERT_FALSE(Shown(TutorialNames::kBlockScreen));
+    ASSERT_TRUE(Shown(TutorialNames::kInstructionPanel));
     host->Tap(Find(StoreNames::kCoinsPlusButton));
     Settle(2);
     ASSERT_TRUE(PointsAt(Find(StoreNames::kClaimPiggyBankButton)));
