@@ -290,11 +290,9 @@ void ContentServer::Handle(const HttpRequest& request, std::string body,
     upload.remoteAddress = context.remoteAddress;
     upload.deviceId = *deviceId;
     upload.event = *event;
-    OpsDashboard* dashboard = dashboard_.get();
-    store_->Add(std::move(upload), [sink, dashboard](std::optional<std::int64_t> id) mutable {
+    store_->Add(std::move(upload), [sink](std::optional<std::int64_t> id) mutable {
         sink.Send(id ? Response::Text(200, "stored " + std::to_string(*id))
                      : Response::Text(503, "upload not stored"));
-        if (dashboard && id) dashboard->Summaries().Nudge();
     });
 }
 

@@ -10,10 +10,4 @@ class BoardTasks {
     virtual void CheckQuestUpdates() {}
 };
 
-// The map's quest completion checker; the board only keeps it for the map.
-class BoardMapQuestCompletion {
-  public:
-    virtual ~BoardMapQuestCompletion() = default;
-};
-
 }  // namespace wagtide

@@ -404,6 +404,13 @@ class ContentChecker {
         for (std::size_t k = 0; k < quest.PuppyInitialQuestItemsRequired.size(); ++k) {
             const auto& items = quest.PuppyInitialQuestItemsRequired[k];
             if (items.empty()) report.Add(Path(scriptedAt, k), "a quest needs at least one item");
+            if (items.size() > kPuppyQuestSlots) {
+                report.Add(Path(scriptedAt, k),
+                           "asks for " + Num(static_cast<std::int64_t>(items.size())) +
+                               " items, more than the " +
+                               Num(static_cast<std::int64_t>(kPuppyQuestSlots)) +
+                               " slots a quest shows");
+            }
             for (std::size_t i = 0; i < items.size(); ++i) {
                 RequireItem(report, Path(Path(scriptedAt, k), i), items[i]);
             }

@@ -3,6 +3,7 @@
 #include "game/catalogue/Enums.h"
 #include "game/catalogue/ParseResult.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -36,6 +37,9 @@ struct PuppyQuestItemsToGenerate {
     std::vector<std::int32_t> BranchItemIdMinPer5_Levels;  // "branch_item_id_min_per_5_levels"
     std::vector<std::int32_t> BranchItemIdMaxPer5_Levels;  // "branch_item_id_max_per_5_levels"
 };
+
+// Items one puppy quest can ask for: the puppy screen's slots per quest.
+inline constexpr std::size_t kPuppyQuestSlots = 3;
 
 // Quest generation rules of one quest type.
 struct PuppyInitialQuest {

@@ -57,7 +57,8 @@ class Reader {
             return Problem(where + "." + name, "not two numbers");
         out = {v[0].get<float>(), v[1].get<float>()};
     }
-    void Triple(const json& o, const char* name, std::array<float, 3>& out, const std::string& where) {
+    void Triple(const json& o, const char* name, std::array<float, 3>& out,
+                const std::string& where) {
         if (!o.contains(name)) return;
         const json& v = o[name];
         if (!v.is_array() || v.size() < 2 || v.size() > 3)
@@ -95,7 +96,8 @@ class Reader {
         }
         if (v.is_string()) {
             std::string s = v.get<std::string>();
-            std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+            std::transform(s.begin(), s.end(), s.begin(),
+                           [](unsigned char c) { return std::tolower(c); });
             for (int n = 0; n < 5; ++n) {
                 if (s == names[n]) {
                     out = static_cast<MapNodeAnimationMoveType>(n);
@@ -123,7 +125,8 @@ class Reader {
 
 }  // namespace
 
-std::optional<MapAreaContent> ParseMapAreaContent(std::string_view text, std::string_view sourceName,
+std::optional<MapAreaContent> ParseMapAreaContent(std::string_view text,
+                                                  std::string_view sourceName,
                                                   std::vector<std::string>& problems) {
     Reader r(std::string(sourceName), problems);
     json root = json::parse(text, nullptr, false);
@@ -206,13 +209,16 @@ std::vector<MapAreaContent> LoadMapAreaContents(const std::filesystem::path& fol
         const auto text = engine::Files::ReadText(file);
         std::vector<std::string> problems;
         std::optional<MapAreaContent> area;
-        if (!text) problems.push_back(file.filename().string() + ": cannot be read");
-        else area = ParseMapAreaContent(*text, file.filename().string(), problems);
+        if (!text)
+            problems.push_back(file.filename().string() + ": cannot be read");
+        else
+            area = ParseMapAreaContent(*text, file.filename().string(), problems);
         for (const auto& line : problems) engine::Log::Error("map area content: " + line);
         if (area) areas.push_back(std::move(*area));
     }
-    std::stable_sort(areas.begin(), areas.end(),
-                     [](const MapAreaContent& a, const MapAreaContent& b) { return a.mapAreaId < b.mapAreaId; });
+    std::stable_sort(
+        areas.begin(), areas.end(),
+        [](const MapAreaContent& a, const MapAreaContent& b) { return a.mapAreaId < b.mapAreaId; });
     return areas;
 }
 
@@ -233,7 +239,8 @@ std::vector<std::string> CheckMapAreaContents(const std::vector<MapAreaContent>&
         const std::string at = area.sourceName + ": ";
         std::set<std::string> names;
         for (const auto& object : area.objects) {
-            if (object.name.empty()) problems.push_back(at + "an object without a name");
+            if (object.name.empty())
+                problems.push_back(at + "an object without a name");
             else if (!names.insert(object.name).second)
                 problems.push_back(at + "two objects named " + object.name);
             if (object.picture.empty() && object.buildingSite < 0)
@@ -251,7 +258,13 @@ std::vector<std::string> CheckMapAreaContents(const std::vector<MapAreaContent>&
             if (node.mapAreaNodeId != static_cast<int>(n))
                 problems.push_back(at + where + " has id " + std::to_string(node.mapAreaNodeId));
             int copies = 0;
+            std::set<int> asked;
             for (const auto& sum : node.mergeItemsRequired) {
+                // One entry per item: the panel and the claim count an item's copies together.
+                if (!asked.insert(sum.mergeItemId).second)
+                    problems.push_back(at + where + " lists item " +
+                                       std::to_string(sum.mergeItemId) +
+                                       " twice (give one entry its total)");
                 if (sum.mergeItemId < 0 || sum.mergeItemId >= catalogueItemCount)
                     problems.push_back(at + where + " asks for unknown item " +
                                        std::to_string(sum.mergeItemId));
@@ -267,8 +280,10 @@ std::vector<std::string> CheckMapAreaContents(const std::vector<MapAreaContent>&
                                        std::to_string(next.mapAreaId) + "/" +
                                        std::to_string(next.mapAreaNodeId));
             }
-            for (const auto& change : node.objectsToEnableOrDisable) named(change.objectToChange, where);
-            for (const auto& animation : node.objectsToAnimate) named(animation.objectToAnimate, where);
+            for (const auto& change : node.objectsToEnableOrDisable)
+                named(change.objectToChange, where);
+            for (const auto& animation : node.objectsToAnimate)
+                named(animation.objectToAnimate, where);
         }
     }
     return problems;

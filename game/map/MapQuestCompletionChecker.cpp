@@ -55,8 +55,8 @@ void MapQuestCompletionChecker::CheckMapQuestCompletion() {
                 }
             }
             requiredSum += sum.total;
-            if (mergeItemInField &&
-                UnlockedCountOnBoard(*mergeItemInField, sum.mergeItemId) >= sum.total)
+            if (mergeItemInField && UnlockedCountOnBoard(*mergeItemInField, sum.mergeItemId) >=
+                                        TotalAskedFor(node->mergeItemsRequired, sum.mergeItemId))
                 satisfiedSum += sum.total;
         }
         if (satisfiedSum >= requiredSum) {

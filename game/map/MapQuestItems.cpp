@@ -7,7 +7,15 @@ namespace wagtide {
 
 int UnlockedCountOnBoard(const std::vector<MergeItemInField>& board, int itemId) {
     if (itemId < 0 || static_cast<std::size_t>(itemId) >= board.size()) return 0;
-    return static_cast<int>(board[static_cast<std::size_t>(itemId)].unlockedMergeItemsInField.size());
+    return static_cast<int>(
+        board[static_cast<std::size_t>(itemId)].unlockedMergeItemsInField.size());
+}
+
+int TotalAskedFor(const std::vector<MergeItemSum>& required, int itemId) {
+    int total = 0;
+    for (const MergeItemSum& sum : required)
+        if (sum.mergeItemId == itemId) total += sum.total;
+    return total;
 }
 
 std::vector<MapDetailsPanelMergeItem> RequiredItemList(const std::vector<MergeItemSum>& required,
@@ -15,7 +23,9 @@ std::vector<MapDetailsPanelMergeItem> RequiredItemList(const std::vector<MergeIt
                                                        const std::vector<MergeItemInField>& board) {
     std::vector<MapDetailsPanelMergeItem> list;
     for (const MergeItemSum& sum : required) {
-        const bool there = UnlockedCountOnBoard(board, sum.mergeItemId) >= sum.total;
+        // Entries naming the same item count together, as the claim counts them.
+        const bool there = UnlockedCountOnBoard(board, sum.mergeItemId) >=
+                           TotalAskedFor(required, sum.mergeItemId);
         std::string picture;
         if (sum.mergeItemId >= 0 &&
             static_cast<std::size_t>(sum.mergeItemId) < gameData.mergeItemImages.size())

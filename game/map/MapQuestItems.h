@@ -22,6 +22,8 @@ struct MapDetailsPanelMergeItem {
 
 // How many unlocked copies of the item lie on the board.
 int UnlockedCountOnBoard(const std::vector<MergeItemInField>& board, int itemId);
+// The copies of the item the entries ask for together (a list may name one item twice).
+int TotalAskedFor(const std::vector<MergeItemSum>& required, int itemId);
 
 // The node's required items, one entry per copy in requirement order; a requirement whose count
 // is on the board makes all its copies possible to hand in.

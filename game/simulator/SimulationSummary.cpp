@@ -94,8 +94,8 @@ Percentiles PercentilesOf(std::vector<double> values, int of) {
     return p;
 }
 
-SimulationSummary Summarize(const std::vector<PlayerRun>& all, const std::string& content,
-                            int days, std::uint64_t seed) {
+SimulationSummary Summarize(const std::vector<PlayerRun>& all, const std::string& content, int days,
+                            std::uint64_t seed) {
     SimulationSummary s;
     s.content = content;
     s.days = days;
@@ -135,6 +135,19 @@ SimulationSummary Summarize(const std::vector<PlayerRun>& all, const std::string
         }
     }
     s.gameSecondsPerCpuSecond = cpu > 0.0 ? game / cpu : 0.0;
+    std::vector<int> nodesAtEnd;
+    for (const PlayerRun* run : runs) {
+        int nodes = 0;
+        for (const SessionRecord& session : run->sessions) nodes += session.mapNodes;
+        nodesAtEnd.push_back(nodes);
+    }
+    const int mostNodes =
+        nodesAtEnd.empty() ? 0 : *std::max_element(nodesAtEnd.begin(), nodesAtEnd.end());
+    for (int atLeast = 1; atLeast <= mostNodes; ++atLeast)
+        s.mapNodesFunnel.push_back(
+            static_cast<double>(std::count_if(nodesAtEnd.begin(), nodesAtEnd.end(),
+                                              [&](int nodes) { return nodes >= atLeast; })) /
+            n);
     s.levelAtEnd = PercentilesOf(ends, n);
     s.starvedMinutesPerSession = PercentilesOf(starved, static_cast<int>(starved.size()));
     s.idleMinutesPerSession = PercentilesOf(idle, static_cast<int>(idle.size()));
@@ -243,8 +256,8 @@ std::string SummaryText(const SimulationSummary& s) {
         << Pad(Cell(s.starvedMinutesPerSession.p50), 10)
         << Pad(Cell(s.starvedMinutesPerSession.p90), 10) << s.starvedMinutesPerSession.of << "\n";
     out << Pad("no move at all min", 24) << Pad(Cell(s.idleMinutesPerSession.p10), 10)
-        << Pad(Cell(s.idleMinutesPerSession.p50), 10)
-        << Pad(Cell(s.idleMinutesPerSession.p90), 10) << "\n";
+        << Pad(Cell(s.idleMinutesPerSession.p50), 10) << Pad(Cell(s.idleMinutesPerSession.p90), 10)
+        << "\n";
     out << Pad("  of it board full min", 24) << Pad(Cell(s.fullBoardMinutesPerSession.p10), 10)
         << Pad(Cell(s.fullBoardMinutesPerSession.p50), 10)
         << Pad(Cell(s.fullBoardMinutesPerSession.p90), 10) << "\n";
@@ -259,8 +272,9 @@ std::string SummaryText(const SimulationSummary& s) {
         << Fixed(s.meanPerDay.energySpent) << "\n";
     out << Pad("quests done", 24) << Fixed(s.meanPerDay.quests) << "\n";
     out << Pad("map nodes done", 24) << Fixed(s.meanPerDay.mapNodes) << "\n";
-    out << "\n" << Pad("first day open", 24) << Pad("p10", 10) << Pad("median", 10)
-        << Pad("p90", 10) << "players\n";
+    out << "\n"
+        << Pad("first day open", 24) << Pad("p10", 10) << Pad("median", 10) << Pad("p90", 10)
+        << "players\n";
     for (const auto& [feature, p] : s.featureUnlockDay)
         out << Pad(feature, 24) << Pad(Cell(p.p10, 0), 10) << Pad(Cell(p.p50, 0), 10)
             << Pad(Cell(p.p90, 0), 10) << p.count << "/" << p.of << "\n";
@@ -314,10 +328,9 @@ std::string SummaryJson(const SimulationSummary& s) {
         j["featureUnlockDay"][feature] = PercentilesJson(p);
     j["deadEnds"] = json::array();
     for (const DeadEndEntry& d : s.deadEnds)
-        j["deadEnds"].push_back({{"seed", d.seed},
-                                 {"day", d.day},
-                                 {"saveFolder", d.saveFolder},
-                                 {"reason", d.reason}});
+        j["deadEnds"].push_back(
+            {{"seed", d.seed}, {"day", d.day}, {"saveFolder", d.saveFolder}, {"reason", d.reason}});
+    j["mapNodesFunnel"] = s.mapNodesFunnel;
     j["levelOverPlayHours"] = BandJson(s.levelBand);
     j["energyOverSessionMinutes"] = BandJson(s.energyBand);
     j["gameSecondsPerCpuSecond"] = s.gameSecondsPerCpuSecond;
@@ -326,9 +339,8 @@ std::string SummaryJson(const SimulationSummary& s) {
 
 std::string CompareText(const SimulationSummary& a, const SimulationSummary& b) {
     std::ostringstream out;
-    out << "A: " << a.content << "\nB: " << b.content << "\n(" << a.players << " and "
-        << b.players << " players on the same seeds from " << a.seed << ", " << a.days
-        << " days)\n\n"
+    out << "A: " << a.content << "\nB: " << b.content << "\n(" << a.players << " and " << b.players
+        << " players on the same seeds from " << a.seed << ", " << a.days << " days)\n\n"
         << Pad("figure", 34) << Pad("A", 10) << Pad("B", 10) << "B - A\n";
     const auto row = [&](const std::string& name, const std::optional<double>& x,
                          const std::optional<double>& y) {
@@ -336,8 +348,8 @@ std::string CompareText(const SimulationSummary& a, const SimulationSummary& b) 
             << (x && y ? (*y - *x >= 0 ? "+" : "") + Fixed(*y - *x) : std::string("-")) << "\n";
     };
     for (int level : ReportedLevels())
-        row("median play min to level " + std::to_string(level),
-            a.playMinutesToLevel.at(level).p50, b.playMinutesToLevel.at(level).p50);
+        row("median play min to level " + std::to_string(level), a.playMinutesToLevel.at(level).p50,
+            b.playMinutesToLevel.at(level).p50);
     for (int level : ReportedLevels())
         row("median day of level " + std::to_string(level), a.dayOfLevel.at(level).p50,
             b.dayOfLevel.at(level).p50);
@@ -357,7 +369,8 @@ std::string CompareText(const SimulationSummary& a, const SimulationSummary& b) 
     for (const auto& [feature, p] : a.featureUnlockDay)
         if (b.featureUnlockDay.count(feature))
             row("median first day of " + feature, p.p50, b.featureUnlockDay.at(feature).p50);
-    row("dead ends", static_cast<double>(a.deadEnds.size()), static_cast<double>(b.deadEnds.size()));
+    row("dead ends", static_cast<double>(a.deadEnds.size()),
+        static_cast<double>(b.deadEnds.size()));
     return out.str();
 }
 

@@ -61,6 +61,8 @@ struct SimulationSummary {
     std::map<std::string, Percentiles> featureUnlockDay;
     std::vector<DeadEndEntry> deadEnds;
     // Charts: level over play hours; energy over a session's minutes.
+    // Entry n - 1: the share of players (0 to 1) that restored at least n map nodes by the end.
+    std::vector<double> mapNodesFunnel;
     std::vector<BandPoint> levelBand;
     std::vector<BandPoint> energyBand;
     double gameSecondsPerCpuSecond = 0.0;

@@ -211,7 +211,7 @@ void OpsDashboard::Handle(const HttpRequest& request, std::string body,
         if (request.path == "/ops/signin") return sink.Send(SignIn(body, context));
         if (request.path == "/ops/") return sink.Send(Page(request, body));
         const std::string name = request.path.substr(5, request.path.size() - 9);
-        sink.Send(Csv(name));
+        sink.Send(Csv(request, name));
     };
     {
         std::lock_guard lock(mutex_);
@@ -241,15 +241,27 @@ Response OpsDashboard::SignIn(const std::string& body, const http::RequestContex
     return response;
 }
 
-Response OpsDashboard::Page(const HttpRequest& request, const std::string& body) {
+namespace {
+
+// The page's and the tables' parameters: ?since=2026-01-31 (or Unix seconds) and ?q=text.
+std::optional<OpsQuery> ReadQuery(const HttpRequest& request) {
     OpsQuery query;
     DecodedForm parameters = DecodeForm(Query(request));
     if (const std::string* since = parameters.Find("since"); since && !since->empty()) {
         auto moment = ParseMoment(*since);
-        if (!moment) return Html(400, "<!DOCTYPE html><p>since: not a date</p>");
+        if (!moment) return std::nullopt;
         query.sinceMs = *moment;
     }
     if (const std::string* search = parameters.Find("q")) query.search = search->substr(0, 200);
+    return query;
+}
+
+}  // namespace
+
+Response OpsDashboard::Page(const HttpRequest& request, const std::string& body) {
+    auto read = ReadQuery(request);
+    if (!read) return Html(400, "<!DOCTYPE html><p>since: not a date</p>");
+    OpsQuery query = *read;
 
     std::optional<SimulationCurves> simulation;
     std::string note =
@@ -279,8 +291,10 @@ Response OpsDashboard::Page(const HttpRequest& request, const std::string& body)
                 OpsPageHtml(*figures, query, simulation ? &*simulation : nullptr, note, NowMs()));
 }
 
-Response OpsDashboard::Csv(const std::string& name) {
-    OpsQuery query;
+Response OpsDashboard::Csv(const HttpRequest& request, const std::string& name) {
+    auto read = ReadQuery(request);
+    if (!read) return Response::Text(400, "since: not a date");
+    OpsQuery query = *read;
     query.feedbackLimit = 10000;
     auto figures = summaries_.Read(query);
     if (!figures) return Response::Text(503, "the summaries cannot be read now");

@@ -49,7 +49,7 @@ class OpsDashboard {
     enum class Credential { None, Valid, Wrong };
     Credential Check(const http::HttpRequest& request, const http::RequestContext& context);
     http::Response Page(const http::HttpRequest& request, const std::string& body);
-    http::Response Csv(const std::string& name);
+    http::Response Csv(const http::HttpRequest& request, const std::string& name);
     http::Response SignIn(const std::string& body, const http::RequestContext& context);
     void Work();
 

@@ -136,6 +136,9 @@ std::optional<SimulationCurves> ReadSimulationSummary(const std::string& text, s
             } catch (...) {
             }
         }
+    if (auto it = j.find("mapNodesFunnel"); it != j.end() && it->is_array())
+        for (const json& share : *it)
+            if (share.is_number()) curves.mapNodesFunnel.push_back(share.get<double>());
     return curves;
 }
 
@@ -193,6 +196,31 @@ std::vector<OpsTable> OpsTables(const OpsFigures& figures, const SimulationCurve
             {NodeName(key.second), std::to_string(count), Share(count, figures.devices)});
     }
     tables.push_back(std::move(map));
+
+    OpsTable progressFunnel{"mapprogress",
+                            "Devices with at least n map nodes restored",
+                            {"nodes", "devices", "share", "simulated share"},
+                            {}};
+    {
+        const auto& nodes = Buckets(figures, "nodes", 0);
+        const std::int64_t most = nodes.empty() ? 0 : nodes.rbegin()->first;
+        const std::int64_t simulated =
+            simulation ? static_cast<std::int64_t>(simulation->mapNodesFunnel.size()) : 0;
+        for (std::int64_t atLeast = 1; atLeast <= std::max(most, simulated) && atLeast <= 200;
+             ++atLeast) {
+            std::int64_t count = 0;
+            for (const auto& [bucket, devices] : nodes)
+                if (bucket >= atLeast) count += std::max<std::int64_t>(devices, 0);
+            progressFunnel.rows.push_back(
+                {std::to_string(atLeast), std::to_string(count), Share(count, figures.devices),
+                 atLeast <= simulated
+                     ? Fixed(100 *
+                             simulation->mapNodesFunnel[static_cast<std::size_t>(atLeast - 1)]) +
+                           " %"
+                     : std::string("-")});
+        }
+    }
+    tables.push_back(std::move(progressFunnel));
 
     OpsTable minutes{"minutes",
                      "Median play minutes to a level",
@@ -281,6 +309,7 @@ button { font-size: 18px; padding: 10px 18px; border-radius: 10px; border: 0; ba
 <form method="post" action="/ops/signin"><h1>Wagtide operations</h1>
 <p>)" << EscapeXml(message)
         << R"(</p>
+<input type="text" name="user" value="operator" autocomplete="username" hidden>
 <label>Operator's token <input type="password" name="token" autocomplete="current-password" autofocus></label>
 <button type="submit">Sign in</button></form></body></html>
 )";
@@ -361,6 +390,20 @@ std::string OpsPageHtml(const OpsFigures& figures, const OpsQuery& query,
             nodeBars.values.push_back(share);
         }
     }
+    std::vector<std::string> progressLabels;
+    BarSeries progressReal{"players", kReal, {}}, progressSimulated{"simulated", kSimulated, {}};
+    if (const OpsTable* t = Find(tables, "mapprogress"))
+        for (const auto& row : t->rows) {
+            if (progressLabels.size() >= 40) break;
+            progressLabels.push_back(row[0]);
+            const auto percent = [](const std::string& cell) {
+                return cell == "-" ? 0.0 : std::atof(cell.c_str());
+            };
+            progressReal.values.push_back(percent(row[2]));
+            progressSimulated.values.push_back(percent(row[3]));
+        }
+    std::vector<BarSeries> progressSeries{progressReal};
+    if (simulation) progressSeries.push_back(progressSimulated);
     LineSeries coinLine{"median coins", kReal, {}}, gemLine{"median gems", kSimulated, {}};
     for (const auto& [level, count] : Buckets(figures, "level", 0)) {
         if (count <= 0) continue;
@@ -389,8 +432,10 @@ section h2 { margin: 4px 0 8px; font-size: 19px; }
 svg { width: 100%; height: auto; display: block; }
 .scroll { overflow-x: auto; max-height: 420px; overflow-y: auto; }
 table { border-collapse: collapse; font-size: 14px; width: 100%; }
-th, td { text-align: left; padding: 4px 6px; border-bottom: 1px solid #EADCC8; vertical-align: top; }
-td { overflow-wrap: anywhere; }
+th, td { text-align: left; padding: 4px 6px; border-bottom: 1px solid #EADCC8; vertical-align: top; white-space: nowrap; }
+table[data-table="feedback"] td:last-child { white-space: normal; overflow-wrap: anywhere; min-width: 14em; }
+.chart { overflow-x: auto; }
+@media (max-width: 640px) { main { padding: 6px; } section { padding: 8px; } .chart svg { min-width: 600px; } }
 .csv { margin: 4px 0 0; font-size: 13px; }
 .note { font-size: 14px; }
 </style></head><body>
@@ -412,7 +457,14 @@ td { overflow-wrap: anywhere; }
         << EscapeXml(simulation ? "simulated: " + simulation->label : simulationNote)
         << "</p></header>\n<main>\n";
 
-    const auto section = [&](const std::string& title, const std::string& body) {
+    // On a phone each chart keeps a readable size and scrolls sideways in its frame.
+    const auto section = [&](const std::string& title, std::string body) {
+        for (std::size_t at = body.find("<svg "); at != std::string::npos;
+             at = body.find("<svg ", at + 30))
+            body.insert(at, "<div class=\"chart\">");
+        for (std::size_t at = body.find("</svg>\n"); at != std::string::npos;
+             at = body.find("</svg>\n", at + 7))
+            body.insert(at + 6, "</div>");
         out << "<section><h2>" << EscapeXml(title) << "</h2>\n" << body << "</section>\n";
     };
     const auto table = [&](const std::string& name) {
@@ -438,7 +490,11 @@ td { overflow-wrap: anywhere; }
             BarChartSvg({"Tutorial funnel", "step", "devices (%)"}, stepLabels, {stepBars}) +
                 table("tutorial") + table("progress"));
     section("Map", BarChartSvg({"Map funnel", "area.node", "devices (%)"}, nodeLabels, {nodeBars}) +
-                       table("map"));
+                       table("map") +
+                       BarChartSvg({"Map progress, beside the simulation",
+                                    "at least this many nodes restored", "devices (%)"},
+                                   progressLabels, progressSeries) +
+                       table("mapprogress"));
     {
         auto [labels, series] = lastDays(dayLabels, {purchases, ads});
         section("Economy",

@@ -18,6 +18,8 @@ struct SimulationCurves {
     std::vector<std::pair<double, double>> levelOverHours;
     // Median play minutes to a level.
     std::map<int, double> minutesToLevel;
+    // Entry n - 1: the share of players (0 to 1) with at least n map nodes restored.
+    std::vector<double> mapNodesFunnel;
 };
 
 // Reads the figures the dashboard uses from summary.json's text; nothing, with the reason, when

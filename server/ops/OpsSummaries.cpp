@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <set>
 #include <unordered_map>
 
@@ -19,7 +20,9 @@ using nlohmann::json;
 
 // Raised when the tables' meaning changes: the summaries are then rebuilt.
 constexpr const char* kLayoutVersion = "1";
-constexpr auto kPollEvery = std::chrono::milliseconds(250);
+// New uploads are looked for once a second: under load each look then reads thousands at once,
+// and the work per batch (device rows, counters, the mark) is spread over all of them.
+constexpr auto kPollEvery = std::chrono::milliseconds(1000);
 // An id skipped over is waited for this long (its transaction may still be under way).
 constexpr std::int64_t kGapWaitMs = 60'000;
 constexpr std::size_t kMostGaps = 10'000;
@@ -230,6 +233,8 @@ bool OpsSummaries::Start(std::string& error) {
     reader_ = OpsDatabase::Open(location_, error);
     if (!reader_) return false;
     if (!LayOut(error)) return false;
+    commitStop_ = false;
+    committer_ = std::thread([this] { Committer(); });
     thread_ = std::thread([this] { Loop(); });
     return true;
 }
@@ -241,16 +246,14 @@ void OpsSummaries::Stop() {
     }
     wake_.notify_all();
     if (thread_.joinable()) thread_.join();
+    {
+        std::lock_guard lock(commitMutex_);
+        commitStop_ = true;
+    }
+    commitWake_.notify_all();
+    if (committer_.joinable()) committer_.join();
     writer_.reset();
     reader_.reset();
-}
-
-void OpsSummaries::Nudge() {
-    {
-        std::lock_guard lock(wakeMutex_);
-        nudged_ = true;
-    }
-    wake_.notify_one();
 }
 
 bool OpsSummaries::LayOut(std::string& error) {
@@ -301,13 +304,42 @@ bool OpsSummaries::LoadMark() {
     return true;
 }
 
+bool OpsSummaries::OnCommitter(const std::function<bool()>& write) {
+    if (std::this_thread::get_id() != loopThread_.load()) return write();
+    std::unique_lock lock(commitMutex_);
+    commitJob_ = &write;
+    commitDone_ = false;
+    commitWake_.notify_all();
+    commitWake_.wait(lock, [this] { return commitDone_; });
+    return commitResult_;
+}
+
+void OpsSummaries::Committer() {
+    std::unique_lock lock(commitMutex_);
+    for (;;) {
+        commitWake_.wait(lock, [this] { return commitStop_ || commitJob_ != nullptr; });
+        if (commitJob_ == nullptr) return;
+        commitResult_ = (*commitJob_)();
+        commitJob_ = nullptr;
+        commitDone_ = true;
+        commitWake_.notify_all();
+    }
+}
+
 void OpsSummaries::Loop() {
+    // Reading uploads into the summaries (parsing every save) waits for a core that has
+    // nothing else to do: taking uploads always comes first, and the summaries catch up in the
+    // gaps between bursts. Their short write transaction runs on a thread of normal priority,
+    // so that the database's write lock is never held by a thread that may wait long for a core.
+    loopThread_ = std::this_thread::get_id();
+    sched_param idle{};
+    if (pthread_setschedparam(pthread_self(), SCHED_IDLE, &idle) != 0)
+        spdlog::debug("dashboard summaries: cannot run at idle priority");
     for (;;) {
         {
             std::unique_lock lock(wakeMutex_);
-            wake_.wait_for(lock, kPollEvery, [this] { return stopping_ || nudged_; });
+            wake_.wait_for(lock, kPollEvery, [this] { return stopping_; });
             if (stopping_) return;
-            nudged_ = false;
         }
         CatchUp();
     }
@@ -435,45 +467,52 @@ int OpsSummaries::SummarizeBatch() {
     json gapText = json::array();
     for (const Gap& gap : gaps) gapText.push_back({gap.id, gap.noticedMs});
 
-    bool ok =
-        db.Exec("BEGIN") &&
-        InsertRows(db, "INSERT INTO ops_devices (device, state) VALUES ", 2, deviceValues,
-                   " ON CONFLICT (device) DO UPDATE SET state = excluded.state") &&
-        InsertRows(db,
-                   "INSERT INTO ops_days (day, seen, fresh, back1, back3, back7, purchases,"
-                   " ads, uploads, feedback) VALUES ",
-                   10, dayValues,
-                   " ON CONFLICT (day) DO UPDATE SET seen = ops_days.seen + excluded.seen,"
-                   " fresh = ops_days.fresh + excluded.fresh,"
-                   " back1 = ops_days.back1 + excluded.back1,"
-                   " back3 = ops_days.back3 + excluded.back3,"
-                   " back7 = ops_days.back7 + excluded.back7,"
-                   " purchases = ops_days.purchases + excluded.purchases,"
-                   " ads = ops_days.ads + excluded.ads,"
-                   " uploads = ops_days.uploads + excluded.uploads,"
-                   " feedback = ops_days.feedback + excluded.feedback") &&
-        InsertRows(db, "INSERT INTO ops_histogram (metric, key, bucket, devices) VALUES ", 4,
-                   histogramValues,
-                   " ON CONFLICT (metric, key, bucket) DO UPDATE SET"
-                   " devices = ops_histogram.devices + excluded.devices") &&
-        InsertRows(db, "INSERT INTO ops_feedback (id, received_at_ms, device, message) VALUES ", 4,
-                   feedbackValues, " ON CONFLICT (id) DO NOTHING") &&
-        db.Exec(
-            "INSERT INTO ops_state (name, value) VALUES ('mark', ?), ('gaps', ?)"
-            " ON CONFLICT (name) DO UPDATE SET value = excluded.value",
-            {std::to_string(mark), gapText.dump()}) &&
-        db.Exec(
-            "INSERT INTO ops_state (name, value) VALUES ('summarized', ?)"
-            " ON CONFLICT (name) DO UPDATE SET value = " +
-                std::string(db.Postgres() ? "(ops_state.value::bigint + "
-                                            "excluded.value::bigint)::text"
-                                          : "ops_state.value + excluded.value"),
-            {std::to_string(uploads.size())}) &&
-        db.Exec("COMMIT");
+    const auto write = [&] {
+        bool done =
+            db.Exec("BEGIN") &&
+            InsertRows(db, "INSERT INTO ops_devices (device, state) VALUES ", 2, deviceValues,
+                       " ON CONFLICT (device) DO UPDATE SET state = excluded.state") &&
+            InsertRows(db,
+                       "INSERT INTO ops_days (day, seen, fresh, back1, back3, back7, purchases,"
+                       " ads, uploads, feedback) VALUES ",
+                       10, dayValues,
+                       " ON CONFLICT (day) DO UPDATE SET seen = ops_days.seen + excluded.seen,"
+                       " fresh = ops_days.fresh + excluded.fresh,"
+                       " back1 = ops_days.back1 + excluded.back1,"
+                       " back3 = ops_days.back3 + excluded.back3,"
+                       " back7 = ops_days.back7 + excluded.back7,"
+                       " purchases = ops_days.purchases + excluded.purchases,"
+                       " ads = ops_days.ads + excluded.ads,"
+                       " uploads = ops_days.uploads + excluded.uploads,"
+                       " feedback = ops_days.feedback + excluded.feedback") &&
+            InsertRows(db, "INSERT INTO ops_histogram (metric, key, bucket, devices) VALUES ", 4,
+                       histogramValues,
+                       " ON CONFLICT (metric, key, bucket) DO UPDATE SET"
+                       " devices = ops_histogram.devices + excluded.devices") &&
+            InsertRows(db, "INSERT INTO ops_feedback (id, received_at_ms, device, message) VALUES ",
+                       4, feedbackValues, " ON CONFLICT (id) DO NOTHING") &&
+            db.Exec(
+                "INSERT INTO ops_state (name, value) VALUES ('mark', ?), ('gaps', ?)"
+                " ON CONFLICT (name) DO UPDATE SET value = excluded.value",
+                {std::to_string(mark), gapText.dump()}) &&
+            db.Exec(
+                "INSERT INTO ops_state (name, value) VALUES ('summarized', ?)"
+                " ON CONFLICT (name) DO UPDATE SET value = " +
+                    std::string(db.Postgres() ? "(ops_state.value::bigint + "
+                                                "excluded.value::bigint)::text"
+                                              : "ops_state.value + excluded.value"),
+                {std::to_string(uploads.size())}) &&
+            db.Exec("COMMIT");
+        if (!done) {
+            spdlog::error("dashboard summaries: cannot store {} uploads' figures: {}",
+                          uploads.size(), db.Error());
+            db.Exec("ROLLBACK");
+        }
+        return done;
+    };
+    // The write lock is held only at normal priority (see Loop).
+    bool ok = OnCommitter(write);
     if (!ok) {
-        spdlog::error("dashboard summaries: cannot store {} uploads' figures: {}", uploads.size(),
-                      db.Error());
-        db.Exec("ROLLBACK");
         loaded_ = false;  // read the mark again
         return -1;
     }

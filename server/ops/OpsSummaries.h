@@ -5,6 +5,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -72,8 +73,6 @@ class OpsSummaries {
     // Lays out (or rebuilds) the tables and starts following; false with the reason.
     bool Start(std::string& error);
     void Stop();
-    // New uploads were stored: read them soon.
-    void Nudge();
     // Reads every upload stored so far into the summaries now (false when that failed).
     bool CatchUp();
     // The figures, from the summaries alone; nothing when the database cannot be read.
@@ -88,6 +87,10 @@ class OpsSummaries {
         std::int64_t noticedMs;
     };
     void Loop();
+    // Runs the write transaction at normal priority: on the committer thread when called from
+    // the idle-priority loop, else on the caller's thread.
+    bool OnCommitter(const std::function<bool()>& write);
+    void Committer();
     // One batch; the number of uploads read, -1 on failure.
     int SummarizeBatch();
     bool LayOut(std::string& error);
@@ -100,9 +103,16 @@ class OpsSummaries {
     std::mutex readerMutex_;
     std::mutex wakeMutex_;
     std::condition_variable wake_;
-    bool nudged_ = false;
     bool stopping_ = false;
     std::thread thread_;
+    std::atomic<std::thread::id> loopThread_{};
+    std::mutex commitMutex_;
+    std::condition_variable commitWake_;
+    const std::function<bool()>* commitJob_ = nullptr;
+    bool commitDone_ = false;
+    bool commitResult_ = false;
+    bool commitStop_ = false;
+    std::thread committer_;
     // Every upload up to the mark is read, and so is every one above it not in gaps_ (ids
     // not seen yet: a transaction still under way, or one that failed).
     std::int64_t mark_ = 0;

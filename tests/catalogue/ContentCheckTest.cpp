@@ -246,6 +246,13 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  "list_puppies: puppyInitialQuests[0].puppy_initial_quest_items_required: the "
                  "first heart quest must ask for item 10 alone (the tutorial hands it in)"},
+        RuleCase{"ScriptedQuestWithMoreItemsThanSlots",
+                 [](ContentSet& c) {
+                     c.puppies.PuppyInitialQuests[1].PuppyInitialQuestItemsRequired[0] = {10, 11,
+                                                                                          12, 13};
+                 },
+                 "list_puppies: puppyInitialQuests[1].puppy_initial_quest_items_required[0]: asks "
+                 "for 4 items, more than the 3 slots a quest shows"},
         RuleCase{"NoMindQuestRules", [](ContentSet& c) { c.puppies.PuppyInitialQuests.pop_back(); },
                  "list_puppies: puppyInitialQuests: has no Mind quest rules"},
         RuleCase{"QuestLevelBeyondItsBranch",

@@ -10,9 +10,12 @@
 #include "engine/core/Log.h"
 #include "engine/localization/Localization.h"
 #include "engine/render/PictureManifest.h"
+#include "game/board/MergeItemInField.h"
+#include "game/catalogue/GameData.h"
 #include "game/catalogue/Map.h"
 #include "game/catalogue/MergeItems.h"
 #include "game/map/MapAreaContent.h"
+#include "game/map/MapQuestItems.h"
 
 namespace wagtide::testing {
 namespace {
@@ -31,7 +34,8 @@ T ReadCatalogue(const char* file, Parse parse) {
 TEST(MapContentTest, EveryAreaFileLoadsAndResolvesEveryReference) {
     engine::Log::SetEcho(false);
     const auto areas = LoadMapAreaContents(kSource / "content" / "scenes");
-    const Map map = ReadCatalogue<Map>("list_map.json", [](const std::string& t) { return ParseMap(t); });
+    const Map map =
+        ReadCatalogue<Map>("list_map.json", [](const std::string& t) { return ParseMap(t); });
     const MergeItems items = ReadCatalogue<MergeItems>(
         "list_merge_items.json", [](const std::string& t) { return ParseMergeItems(t); });
     ASSERT_EQ(areas.size(), map.MapArea.size()) << "one area file per catalogue area";
@@ -72,8 +76,10 @@ TEST(MapContentTest, EveryAreaFileLoadsAndResolvesEveryReference) {
     for (const auto& building : map.Buildings) {
         EXPECT_TRUE(sites.count(building.BuildingId)) << "building " << building.BuildingId;
         ASSERT_LT(building.BuildingMapAreaUnlock, static_cast<int>(areas.size()));
-        EXPECT_LT(building.BuildingMapAreaNodeUnlock,
-                  static_cast<int>(areas[static_cast<std::size_t>(building.BuildingMapAreaUnlock)].nodes.size()));
+        EXPECT_LT(
+            building.BuildingMapAreaNodeUnlock,
+            static_cast<int>(
+                areas[static_cast<std::size_t>(building.BuildingMapAreaUnlock)].nodes.size()));
     }
 }
 
@@ -84,7 +90,9 @@ TEST(MapContentTest, EveryNodeCanBeReachedFromTheFirstNode) {
     while (!open.empty()) {
         const auto [a, n] = open.back();
         open.pop_back();
-        for (const auto& next : areas[static_cast<std::size_t>(a)].nodes[static_cast<std::size_t>(n)].nextNodesToUnlock) {
+        for (const auto& next : areas[static_cast<std::size_t>(a)]
+                                    .nodes[static_cast<std::size_t>(n)]
+                                    .nextNodesToUnlock) {
             if (reached.insert({next.mapAreaId, next.mapAreaNodeId}).second)
                 open.push_back({next.mapAreaId, next.mapAreaNodeId});
         }
@@ -105,7 +113,8 @@ TEST(MapContentTest, ABrokenAreaFileIsReportedWithWhereAndWhat) {
         {R"({"mapAreaId": "zero"})", "f: area.mapAreaId: not a whole number"},
         {R"({"nodes": [{"position": [1]}]})", "f: area.nodes[0].position: not two numbers"},
         {R"({"nodes": [{"objectsToAnimate": [{"animationMoveType": "Spin"}]}]})",
-         "f: area.nodes[0].objectsToAnimate[0].animationMoveType: not Scale, Move, Rotate, Fade or FadeIn"},
+         "f: area.nodes[0].objectsToAnimate[0].animationMoveType: not Scale, Move, Rotate, Fade or "
+         "FadeIn"},
         {R"({"nodes": [{"objectsToAnimate": [{"animationMoveType": 7}]}]})",
          "f: area.nodes[0].objectsToAnimate[0].animationMoveType: out of range"},
     };
@@ -124,7 +133,7 @@ TEST(MapContentTest, TheCheckFindsBrokenReferences) {
     area.objects.push_back({"Weeds", "map_weeds", {}, {}, 0, true, -1});
     MapNodeContent node;
     node.mapAreaNodeId = 0;
-    node.mergeItemsRequired = {{999, 1}};
+    node.mergeItemsRequired = {{999, 1}, {40, 1}, {40, 2}};
     node.nextNodesToUnlock = {{0, 5}};
     node.objectsToEnableOrDisable = {{"Flowers", true}};
     area.nodes.push_back(node);
@@ -132,10 +141,25 @@ TEST(MapContentTest, TheCheckFindsBrokenReferences) {
     const std::vector<std::string> expected = {
         "a: area id 1 where 0 is due (ids 0.. without gaps)",
         "a: node 0 asks for unknown item 999",
+        "a: node 0 lists item 40 twice (give one entry its total)",
         "a: node 0 unlocks unknown node 0/5",
         "a: node 0 names no object: Flowers",
     };
     EXPECT_EQ(problems, expected);
+}
+
+TEST(MapContentTest, EntriesNamingOneItemTwiceCountItsCopiesTogether) {
+    // A node from before the check: item 40 twice, one copy each; one copy on the board.
+    std::vector<MergeItemInField> board(50);
+    board[40].unlockedMergeItemsInField.push_back(nullptr);
+    const std::vector<MergeItemSum> required = {{40, 1}, {40, 1}};
+    GameData gameData;
+    EXPECT_EQ(TotalAskedFor(required, 40), 2);
+    const auto panel = RequiredItemList(required, gameData, board);
+    ASSERT_EQ(panel.size(), 2u);
+    EXPECT_FALSE(AllPossibleToHandIn(panel)) << "the panel offers no claim the claim refuses";
+    board[40].unlockedMergeItemsInField.push_back(nullptr);
+    EXPECT_TRUE(AllPossibleToHandIn(RequiredItemList(required, gameData, board)));
 }
 
 }  // namespace

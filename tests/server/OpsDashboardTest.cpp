@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <httplib.h>
+#include <libpq-fe.h>
 #include <spdlog/sinks/ostream_sink.h>
 #include <spdlog/spdlog.h>
 #include <sys/stat.h>
@@ -320,6 +321,9 @@ TEST_P(OpsDashboardTest, CountsRetentionAndFunnelsFollowTheUploads) {
     EXPECT_EQ(since->body.find(DayText(d0 + 1)), std::string::npos);
     EXPECT_NE(since->body.find(DayText(d0 + 7)), std::string::npos);
     EXPECT_EQ(Authorized("/ops/?since=yesterday")->status, 400);
+    auto sinceCsv = CsvRows(Authorized("/ops/players.csv?since=" + DayText(d0 + 2))->body);
+    EXPECT_EQ(sinceCsv.count(DayText(d0 + 1)), 0u);
+    EXPECT_EQ(sinceCsv.count(DayText(d0 + 2)), 1u);
 }
 
 TEST_P(OpsDashboardTest, FeedbackFromPlayersShowsAsTextAndCanBeSearched) {
@@ -400,6 +404,37 @@ TEST_P(OpsDashboardTest, TheTokenNeverReachesTheLog) {
     const std::string log = captured.str();
     EXPECT_NE(log.find("***"), std::string::npos) << log;
     EXPECT_EQ(log.find(kToken), std::string::npos) << log;
+}
+
+// Several writers hand out ids before they commit: an upload whose transaction ends after a
+// later one's is still read, once it is visible.
+TEST_P(OpsDashboardTest, AnUploadCommittedAfterALaterOneIsStillRead) {
+    if (GetParam() != Store::Postgres) GTEST_SKIP() << "one SQLite writer commits in id order";
+    PGconn* slow = PQconnectdb(database.url.c_str());
+    PGconn* fast = PQconnectdb(database.url.c_str());
+    ASSERT_EQ(PQstatus(slow), CONNECTION_OK);
+    ASSERT_EQ(PQstatus(fast), CONNECTION_OK);
+    const auto exec = [](PGconn* connection, const std::string& sql) {
+        PGresult* result = PQexec(connection, sql.c_str());
+        const bool ok = PQresultStatus(result) == PGRES_COMMAND_OK;
+        PQclear(result);
+        return ok;
+    };
+    const std::string day = std::to_string(NowMs());
+    const auto insert = [&](const std::string& device) {
+        return "INSERT INTO uploads (received_at_ms, remote_address, device_id, event) VALUES (" +
+               day + ", '127.0.0.1', '" + device + " _Android_ ', '{\"playerCurrentLevel\": 3}')";
+    };
+    ASSERT_TRUE(exec(slow, "BEGIN"));
+    ASSERT_TRUE(exec(slow, insert("6001")));  // the lower id, not committed yet
+    ASSERT_TRUE(exec(fast, insert("6002")));
+    CatchUp();
+    EXPECT_EQ(CsvRows(Authorized("/ops/levels.csv")->body)["3"][1], "1");
+    ASSERT_TRUE(exec(slow, "COMMIT"));
+    CatchUp();
+    EXPECT_EQ(CsvRows(Authorized("/ops/levels.csv")->body)["3"][1], "2");
+    PQfinish(slow);
+    PQfinish(fast);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothStores, OpsDashboardTest,

@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "game/simulator/SimulationReport.h"
 #include "simulator/ReportRuns.h"
+#include "support/Chromium.h"
 #include "support/TempDir.h"
 
 namespace wagtide {
@@ -20,36 +18,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string FindChromium() {
-    for (const char* path : {"/usr/bin/chromium", "/usr/bin/chromium-browser"})
-        if (::access(path, X_OK) == 0) return path;
-    return {};
-}
-
-// Runs the browser headless on a page; its standard output goes to `out`, its log to `log`.
-// Killed after 60 s.
-int RunChromium(const std::string& binary, const fs::path& folder, std::vector<std::string> args,
-                const fs::path& out, const fs::path& log) {
-    std::vector<std::string> argv = {"timeout", "60", binary, "--headless", "--disable-gpu",
-                                     "--hide-scrollbars", "--no-first-run",
-                                     "--user-data-dir=" + (folder / "profile").string()};
-    // Chromium refuses to run as root inside its sandbox.
-    if (::geteuid() == 0) argv.push_back("--no-sandbox");
-    argv.insert(argv.end(), args.begin(), args.end());
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        if (!std::freopen(out.c_str(), "w", stdout) || !std::freopen(log.c_str(), "w", stderr))
-            ::_exit(126);
-        std::vector<char*> raw;
-        for (auto& a : argv) raw.push_back(a.data());
-        raw.push_back(nullptr);
-        ::execvp("timeout", raw.data());
-        ::_exit(127);
-    }
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+using testsupport::FindChromium;
+using testsupport::RunChromium;
 
 TEST(ReportInBrowserTest, IndexPageLoadsAndShowsEveryChart) {
     const std::string chromium = FindChromium();

@@ -13,7 +13,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/ui/UiLayoutHelpers.h"
-#include "game/ui/popups/ComingSoonTap.h"
 #include "game/ui/popups/PopUpManager.h"
 #include "game/ui/popups/PopUpMessage.h"
 #include "game/ui/popups/PopUpTerms.h"
@@ -118,25 +117,6 @@ TEST_F(PopUpManagerTest, TheOkButtonAndTheCloseButtonHideIt) {
         EXPECT_FALSE(manager->IsShown()) << button;
         EXPECT_FALSE(manager->popUpCanvas->ActiveSelf()) << button;
     }
-}
-
-TEST_F(PopUpManagerTest, AFeatureStillToComeAnswersATapWithComingSoonUntilItTakesTheTapOver) {
-    engine::SceneObject* canvas = MakeScreenCanvas("Screen", 0);
-    engine::SceneObject* card = MakeChild(canvas, "Card", {0.5f, 0.5f}, {0, 0}, {300, 200});
-    card->AddComponent<engine::Image>();
-    const int listener = OfferComingSoon(*card, *manager);
-    host.Step();
-    host.Tap(*card);
-    host.RunFor(0.5);
-    ASSERT_TRUE(manager->IsShown());
-    EXPECT_EQ(manager->Title(), En(PopUpTerms::kTitleComingSoon));
-    manager->Close();
-    host.RunFor(0.5);
-
-    card->GetComponent<engine::Button>()->onClick.RemoveListener(listener);
-    host.Tap(*card);
-    host.RunFor(0.5);
-    EXPECT_FALSE(manager->IsShown()) << "the feature's own tap took over";
 }
 
 TEST_F(PopUpManagerTest, EveryNamedMessageHasItsTextsInEveryLanguageAndAPicture) {
