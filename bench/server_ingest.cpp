@@ -3,7 +3,9 @@
 // count by arrival time. Prints figures on one line each.
 //
 //   bench_server_ingest sqlite FILE BATCH SECONDS EVENT_BYTES     rows/s of raw SQLite inserts
-//   bench_server_ingest postgres URL BATCH SECONDS EVENT_BYTES    rows/s of raw PostgreSQL inserts
+//   bench_server_ingest postgres URL BATCH SECONDS EVENT_BYTES [CONNECTIONS]
+//                                                                 rows/s of raw PostgreSQL inserts
+//                                                                 over CONNECTIONS (default 1)
 //   bench_server_ingest fill FILE COUNT EVENT_BYTES               fills FILE; prints the moment
 //                                                                 (Unix ms) after which half are
 //   bench_server_ingest count FILE SINCE_MS                       in one process, median ms of the
@@ -21,6 +23,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -83,19 +86,24 @@ int RawSqlite(const char* file, int batch, double seconds, std::size_t eventByte
     return 0;
 }
 
-int RawPostgres(const char* url, int batch, double seconds, std::size_t eventBytes) {
+// One writer on its own connection: rows inserted in batches until seconds pass.
+long PostgresWriter(const char* url, int batch, double seconds, const std::string& event,
+                    bool layOut, std::string& error) {
     PGconn* connection = PQconnectdb(url);
     if (PQstatus(connection) != CONNECTION_OK) {
-        std::fprintf(stderr, "%s", PQerrorMessage(connection));
-        return 1;
+        error = PQerrorMessage(connection);
+        PQfinish(connection);
+        return -1;
     }
-    PQclear(PQexec(connection,
-                   "SET client_min_messages TO warning;"
-                   "CREATE TABLE IF NOT EXISTS uploads (id BIGSERIAL PRIMARY KEY,"
-                   " received_at_ms BIGINT NOT NULL, remote_address TEXT NOT NULL,"
-                   " device_id TEXT NOT NULL, event TEXT NOT NULL);"
-                   "CREATE INDEX IF NOT EXISTS uploads_by_arrival ON uploads (received_at_ms);"));
-    const std::string event = Event(eventBytes);
+    if (layOut) {
+        PQclear(PQexec(connection,
+                       "SET client_min_messages TO warning;"
+                       "CREATE TABLE IF NOT EXISTS uploads (id BIGSERIAL PRIMARY KEY,"
+                       " received_at_ms BIGINT NOT NULL, remote_address TEXT NOT NULL,"
+                       " device_id TEXT NOT NULL, event TEXT NOT NULL);"
+                       "CREATE INDEX IF NOT EXISTS uploads_by_arrival ON uploads "
+                       "(received_at_ms);"));
+    }
     std::string sql =
         "INSERT INTO uploads (received_at_ms, remote_address, device_id, event) VALUES ";
     std::vector<const char*> values;
@@ -114,14 +122,45 @@ int RawPostgres(const char* url, int batch, double seconds, std::size_t eventByt
         PGresult* result = PQexecParams(connection, sql.c_str(), batch * 4, nullptr, values.data(),
                                         nullptr, nullptr, 0);
         if (PQresultStatus(result) != PGRES_TUPLES_OK) {
-            std::fprintf(stderr, "%s", PQerrorMessage(connection));
-            return 1;
+            error = PQerrorMessage(connection);
+            PQclear(result);
+            PQfinish(connection);
+            return -1;
         }
         PQclear(result);
         rows += batch;
     }
-    std::printf("%.0f\n", static_cast<double>(rows) / Seconds(start));
     PQfinish(connection);
+    return rows;
+}
+
+// As many writers as the server's store holds connections, each committing its own batches.
+int RawPostgres(const char* url, int batch, double seconds, std::size_t eventBytes,
+                int connections) {
+    const std::string event = Event(eventBytes);
+    std::string layOutError;
+    if (PostgresWriter(url, 1, 0, event, true, layOutError) < 0) {
+        std::fprintf(stderr, "%s", layOutError.c_str());
+        return 1;
+    }
+    std::vector<long> rows(static_cast<std::size_t>(connections), 0);
+    std::vector<std::string> errors(static_cast<std::size_t>(connections));
+    std::vector<std::thread> writers;
+    auto start = std::chrono::steady_clock::now();
+    for (std::size_t w = 0; w < rows.size(); ++w)
+        writers.emplace_back(
+            [&, w] { rows[w] = PostgresWriter(url, batch, seconds, event, false, errors[w]); });
+    for (auto& writer : writers) writer.join();
+    const double elapsed = Seconds(start);
+    long total = 0;
+    for (std::size_t w = 0; w < rows.size(); ++w) {
+        if (rows[w] < 0) {
+            std::fprintf(stderr, "%s", errors[w].c_str());
+            return 1;
+        }
+        total += rows[w];
+    }
+    std::printf("%.0f\n", static_cast<double>(total) / elapsed);
     return 0;
 }
 
@@ -184,15 +223,16 @@ int main(int argc, char** argv) {
     if (args.size() == 5 && args[0] == "sqlite")
         return RawSqlite(args[1].c_str(), std::stoi(args[2]), std::stod(args[3]),
                          std::stoul(args[4]));
-    if (args.size() == 5 && args[0] == "postgres")
+    if ((args.size() == 5 || args.size() == 6) && args[0] == "postgres")
         return RawPostgres(args[1].c_str(), std::stoi(args[2]), std::stod(args[3]),
-                           std::stoul(args[4]));
+                           std::stoul(args[4]), args.size() == 6 ? std::stoi(args[5]) : 1);
     if (args.size() == 4 && args[0] == "fill")
         return Fill(args[1].c_str(), std::stol(args[2]), std::stoul(args[3]));
     if (args.size() == 3 && args[0] == "count") return Count(args[1].c_str(), std::stoll(args[2]));
     std::fprintf(stderr,
                  "usage: bench_server_ingest sqlite FILE BATCH SECONDS EVENT_BYTES\n"
-                 "       bench_server_ingest postgres URL BATCH SECONDS EVENT_BYTES\n"
+                 "       bench_server_ingest postgres URL BATCH SECONDS EVENT_BYTES "
+                 "[CONNECTIONS]\n"
                  "       bench_server_ingest fill FILE COUNT EVENT_BYTES\n"
                  "       bench_server_ingest count FILE SINCE_MS\n");
     return 2;

@@ -95,6 +95,10 @@ bool ContentServer::Start(std::string& error) {
         spdlog::warn("no content can be served until {} holds a sound content set",
                      settings_.contentDir.string());
 
+    if (!settings_.webDir.empty()) {
+        if (!web_.Load(settings_.webDir, error)) return false;
+        spdlog::info("the browser version's {} files are served at /play/", web_.FileCount());
+    }
     if (!settings_.opsTokenFile.empty()) {
         auto access = OpsAccess::FromTokenFile(settings_.opsTokenFile, error);
         if (!access) return false;
@@ -227,6 +231,10 @@ http::HttpHandler::Screening ContentServer::Screen(const HttpRequest& request,
             IsGetOrHead(request)
                 ? HtmlPage(path == kTermsOfUsePath ? kTermsOfUsePage : kPrivacyPolicyPage)
                 : MethodNotAllowed("GET, HEAD");
+        return screening;
+    }
+    if (web_.Loaded() && WebSite::Owns(path)) {
+        screening.answer = web_.Serve(request);
         return screening;
     }
     const std::string_view prefix = kContentPrefix;

@@ -2,6 +2,7 @@
 
 #include "server/ContentLibrary.h"
 #include "server/ServerSettings.h"
+#include "server/WebSite.h"
 #include "server/http/HttpHandler.h"
 
 #include <memory>
@@ -18,8 +19,8 @@ class TlsContext;
 
 // The content server: GET of the content files under "/wagtidejsons/1.1.1/" (from memory), the
 // form upload "/wagtidejsons/phptest/test.php" into the uploads database, and the probe page at
-// "/" and "/probe", and with a token file the operator's dashboard under "/ops/". Nothing else
-// is reachable.
+// "/" and "/probe", with a token file the operator's dashboard under "/ops/", and the browser
+// version's site under "/play/" when a folder was given. Nothing else is reachable.
 class ContentServer : private http::HttpHandler {
   public:
     ContentServer(ServerSettings settings, ContentValidator validator);
@@ -55,6 +56,7 @@ class ContentServer : private http::HttpHandler {
 
     ServerSettings settings_;
     ContentLibrary library_;
+    WebSite web_;
     std::unique_ptr<UploadStore> store_;
     std::unique_ptr<OpsDashboard> dashboard_;
     std::unique_ptr<http::TlsContext> tls_;

@@ -24,7 +24,9 @@ void AddServeOptions(CLI::App& serve, ServeOptions& options) {
         .add_option("--max-upload-bytes", n.maxUploadBytes,
                     "Largest request body; larger ones get 413")
         ->capture_default_str();
-    serve.add_option("--threads", n.threads, "Event-loop threads (0: one per core)")
+    serve
+        .add_option("--threads", n.threads,
+                    "Event-loop threads (0: one per core the process may run on)")
         ->capture_default_str();
     serve
         .add_option("--max-connections", n.maxConnections,
@@ -53,6 +55,9 @@ void AddServeOptions(CLI::App& serve, ServeOptions& options) {
                     "Seconds an idle kept-alive connection stays open")
         ->capture_default_str();
     serve.add_flag("--access-log", settings.accessLog, "Log every request");
+    serve.add_option(
+        "--web", settings.webDir,
+        "Serve the browser version's site (scripts/build-web: build-web/site) at /play/");
     serve.add_option("--port-file", options.portFile,
                      "Write the port listened on to this file once serving");
 }

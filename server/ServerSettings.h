@@ -21,10 +21,12 @@ struct ServerSettings {
     std::filesystem::path keyFile;
     // Folder of the seven content files.
     std::filesystem::path contentDir;
+    // The browser version's site, served under /play/ (empty: none).
+    std::filesystem::path webDir;
     DatabaseLocation database = DatabaseLocation::SqliteFile(DefaultDatabasePath());
     // Larger request bodies are refused with 413.
     std::size_t maxUploadBytes = 1024 * 1024;
-    // Event-loop threads; 0: one per core.
+    // Event-loop threads; 0: one per core the process may run on.
     int threads = 0;
     // A plain-HTTP listener that serves only the probe page, beside an HTTPS server: -1 none,
     // 0 a free port.

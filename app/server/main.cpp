@@ -1,6 +1,7 @@
 #include "engine/core/Log.h"
 #include "server/ContentServer.h"
 #include "server/ContentValidation.h"
+#include "server/FatalExit.h"
 #include "server/ServeOptions.h"
 #include "server/TimeText.h"
 #include "server/UploadExport.h"
@@ -77,6 +78,7 @@ int Serve(const ServerSettings& settings, const std::string& portFile) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    wagtide::server::ReportFatalExits("wagtide-server");
     CLI::App app{"wagtide-server: serves Wagtide's content files and takes form uploads"};
     app.set_config("--config", "",
                    "Read settings from a TOML or INI file ([serve] and [uploads] sections)");

@@ -52,6 +52,11 @@ bool Files::EnsureDirectory(const fs::path& dir) {
 
 namespace {
 
+std::function<void(const fs::path&)>& WrittenListener() {
+    static std::function<void(const fs::path&)> listener;
+    return listener;
+}
+
 bool WriteAll(int fd, std::string_view text) {
     const char* p = text.data();
     size_t left = text.size();
@@ -144,7 +149,12 @@ bool Files::WriteTextAtomically(const fs::path& path, std::string_view text,
         first = swept.insert(path.string()).second;
     }
     if (first) RemoveLeftoverTemporaries(dir, path.filename().string());
+    if (WrittenListener()) WrittenListener()(path);
     return true;
+}
+
+void Files::SetWrittenListener(std::function<void(const fs::path&)> listener) {
+    WrittenListener() = std::move(listener);
 }
 
 }  // namespace engine

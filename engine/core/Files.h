@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,7 +12,7 @@ namespace engine {
 // and device copies of content) and the built-in resource folder (content shipped with the app).
 // Both are settings.
 class Files {
-public:
+  public:
     Files(std::filesystem::path persistentDataPath, std::filesystem::path resourcePath);
 
     const std::filesystem::path& PersistentDataPath() const { return persistent_; }
@@ -31,10 +32,14 @@ public:
     static bool WriteTextAtomically(const std::filesystem::path& path, std::string_view text,
                                     const std::optional<std::filesystem::path>& backupPath = {});
 
+    // Runs after every completed WriteTextAtomically with the path written (the browser build
+    // copies its persistent folder to IndexedDB from here). One listener; an empty one clears it.
+    static void SetWrittenListener(std::function<void(const std::filesystem::path&)> listener);
+
     // Creates the folder and its parents; false (with an error line) when that fails.
     static bool EnsureDirectory(const std::filesystem::path& dir);
 
-private:
+  private:
     std::filesystem::path persistent_;
     std::filesystem::path resources_;
 };

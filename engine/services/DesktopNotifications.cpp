@@ -106,9 +106,14 @@ std::optional<DesktopNotifications::ScheduledList> DesktopNotifications::ParseLi
     return list;
 }
 
+DesktopNotifications::~DesktopNotifications() {
+    Flush();
+}
+
 void DesktopNotifications::Load() {
     const auto text = Files::ReadText(file_);
     if (!text) return;
+    fileText_ = *text;
     auto list = ParseList(*text);
     if (!list) {
         Log::Error("scheduled notifications unreadable; starting with none: " + file_.string());
@@ -118,12 +123,24 @@ void DesktopNotifications::Load() {
     scheduled_ = std::move(list->scheduled);
 }
 
-void DesktopNotifications::Store() const {
+void DesktopNotifications::Store() {
+    changed_ = true;
+}
+
+void DesktopNotifications::Flush() {
+    if (!changed_) return;
+    changed_ = false;
     nlohmann::json list = nlohmann::json::array();
     for (const Scheduled& s : scheduled_) list.push_back(ToJson(s));
     const nlohmann::json doc = {{"nextId", nextId_}, {"scheduled", list}};
-    if (!Files::WriteTextAtomically(file_, doc.dump(2) + "\n"))
+    std::string text = doc.dump(2) + "\n";
+    if (text == fileText_) return;
+    if (!Files::WriteTextAtomically(file_, text)) {
         Log::Error("cannot write scheduled notifications: " + file_.string());
+        fileText_.clear();
+        return;
+    }
+    fileText_ = std::move(text);
 }
 
 void DesktopNotifications::RegisterChannel(const NotificationChannel& channel) {
@@ -165,9 +182,12 @@ void DesktopNotifications::Poll(std::int64_t now) {
     std::vector<Scheduled> due;
     for (const Scheduled& s : scheduled_)
         if (s.notification.fireTime <= now) due.push_back(s);
-    if (due.empty()) return;
-    std::erase_if(scheduled_, [now](const Scheduled& s) { return s.notification.fireTime <= now; });
-    Store();
+    if (!due.empty()) {
+        std::erase_if(scheduled_,
+                      [now](const Scheduled& s) { return s.notification.fireTime <= now; });
+        Store();
+    }
+    Flush();
     for (const Scheduled& s : due) {
         if (!presenter_ || !presenter_(s.notification))
             Log::Info("notification due: " + s.notification.title + " - " + s.notification.text);

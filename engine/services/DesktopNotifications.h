@@ -13,7 +13,8 @@
 namespace engine {
 
 // Local notifications of the desktop build. The scheduled list is kept in a file of the
-// persistent data folder, so it outlives the process; while the game runs, Poll() shows each
+// persistent data folder, so it outlives the process (written at the next Poll after a change,
+// and at the end); while the game runs, Poll() shows each
 // reminder that has fallen due through the desktop's notification service and drops it. Where
 // there is no session bus to reach that service, a due reminder only writes a log line.
 class DesktopNotifications final : public NotificationService {
@@ -45,8 +46,12 @@ class DesktopNotifications final : public NotificationService {
     void Cancel(int id) override;
     int Schedule(const Notification& notification, const std::string& channelId) override;
 
-    // Shows and drops the reminders due at `now` (Unix seconds).
+    // Shows and drops the reminders due at `now` (Unix seconds), and writes the list when it
+    // has changed since it was last written.
     void Poll(std::int64_t now);
+    // Writes the list now if it has changed (Poll and the end of the service do it too).
+    void Flush();
+    ~DesktopNotifications() override;
 
     const std::vector<Scheduled>& ScheduledNotifications() const { return scheduled_; }
     // Replaces the desktop presenter (tests).
@@ -54,13 +59,17 @@ class DesktopNotifications final : public NotificationService {
 
   private:
     void Load();
-    void Store() const;
+    void Store();
 
     std::filesystem::path file_;
     std::vector<NotificationChannel> channels_;
     std::vector<Scheduled> scheduled_;
     int nextId_ = 1;
     Presenter presenter_;
+    // Changes since the file was last written: the cancelling and scheduling of one moment (the
+    // start reschedules every reminder) make one write.
+    bool changed_ = false;
+    std::string fileText_;  // as last read or written
 };
 
 // Shows a notification through libnotify, loaded on first use and only when a session bus is

@@ -3,38 +3,104 @@
 #include "engine/core/Log.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <map>
+#include <memory>
 #include <mutex>
+#include <string>
 #include <vector>
 
 namespace engine {
 namespace {
 
-void InitCurlOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+// libcurl and the thirty-odd libraries it brings (TLS, HTTP/2, Kerberos, LDAP, SSH...) are
+// loaded at the first request, not at the start: a start that stays offline never pays for
+// them. Only the types come from curl's header; every call goes through this table.
+struct CurlLibrary {
+    CURLcode (*global_init)(long);
+    CURL* (*easy_init)();
+    CURLcode (*easy_setopt)(CURL*, CURLoption, ...);
+    CURLcode (*easy_perform)(CURL*);
+    CURLcode (*easy_getinfo)(CURL*, CURLINFO, ...);
+    void (*easy_cleanup)(CURL*);
+    const char* (*easy_strerror)(CURLcode);
+    CURLM* (*multi_init)();
+    CURLMcode (*multi_add_handle)(CURLM*, CURL*);
+    CURLMcode (*multi_remove_handle)(CURLM*, CURL*);
+    CURLMcode (*multi_perform)(CURLM*, int*);
+    CURLMsg* (*multi_info_read)(CURLM*, int*);
+    CURLMcode (*multi_cleanup)(CURLM*);
+};
+
+template <class F>
+bool Find(void* library, const char* name, F& into, std::string& missing) {
+    into = reinterpret_cast<F>(::dlsym(library, name));
+    if (into == nullptr && missing.empty()) missing = name;
+    return into != nullptr;
 }
+
+// The loaded library, or nothing (and one log line saying why) when it cannot be loaded.
+const CurlLibrary* Curl(const std::string& name) {
+    static std::mutex mutex;
+    static std::map<std::string, std::unique_ptr<CurlLibrary>> loaded;
+    std::lock_guard lock(mutex);
+    if (auto it = loaded.find(name); it != loaded.end()) return it->second.get();
+    auto& slot = loaded[name];
+    void* library = ::dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (library == nullptr) {
+        const char* why = ::dlerror();
+        Log::Error("libcurl cannot be loaded (" + std::string(why != nullptr ? why : name) +
+                   "): every web request fails as without a connection");
+        return nullptr;
+    }
+    auto curl = std::make_unique<CurlLibrary>();
+    std::string missing;
+    Find(library, "curl_global_init", curl->global_init, missing);
+    Find(library, "curl_easy_init", curl->easy_init, missing);
+    Find(library, "curl_easy_setopt", curl->easy_setopt, missing);
+    Find(library, "curl_easy_perform", curl->easy_perform, missing);
+    Find(library, "curl_easy_getinfo", curl->easy_getinfo, missing);
+    Find(library, "curl_easy_cleanup", curl->easy_cleanup, missing);
+    Find(library, "curl_easy_strerror", curl->easy_strerror, missing);
+    Find(library, "curl_multi_init", curl->multi_init, missing);
+    Find(library, "curl_multi_add_handle", curl->multi_add_handle, missing);
+    Find(library, "curl_multi_remove_handle", curl->multi_remove_handle, missing);
+    Find(library, "curl_multi_perform", curl->multi_perform, missing);
+    Find(library, "curl_multi_info_read", curl->multi_info_read, missing);
+    Find(library, "curl_multi_cleanup", curl->multi_cleanup, missing);
+    if (!missing.empty()) {
+        Log::Error(name + " lacks " + missing +
+                   ": every web request fails as without a connection");
+        ::dlclose(library);
+        return nullptr;
+    }
+    curl->global_init(CURL_GLOBAL_DEFAULT);
+    slot = std::move(curl);
+    return slot.get();
+}
+
+constexpr const char* kNoCurl = "libcurl is not available";
 
 // Options shared by every handle: verified TLS, web protocols only, time-outs, redirects.
-void ApplyCommonOptions(CURL* easy, const std::string& url, const CurlWebSettings& settings,
-                        char* errorBuffer) {
-    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorBuffer);
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, settings.maxRedirects);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!settings.caFile.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, settings.caFile.c_str());
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, settings.connectTimeoutMs);
-    curl_easy_setopt(easy, CURLOPT_USERAGENT, "wagtide");
+void ApplyCommonOptions(const CurlLibrary& curl, CURL* easy, const std::string& url,
+                        const CurlWebSettings& settings, char* errorBuffer) {
+    curl.easy_setopt(easy, CURLOPT_URL, url.c_str());
+    curl.easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl.easy_setopt(easy, CURLOPT_ERRORBUFFER, errorBuffer);
+    curl.easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl.easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl.easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl.easy_setopt(easy, CURLOPT_MAXREDIRS, settings.maxRedirects);
+    curl.easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl.easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!settings.caFile.empty()) curl.easy_setopt(easy, CURLOPT_CAINFO, settings.caFile.c_str());
+    curl.easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, settings.connectTimeoutMs);
+    curl.easy_setopt(easy, CURLOPT_USERAGENT, "wagtide");
 }
 
-std::string ErrorText(CURLcode code, const char* errorBuffer) {
-    std::string text = curl_easy_strerror(code);
+std::string ErrorText(const CurlLibrary& curl, CURLcode code, const char* errorBuffer) {
+    std::string text = curl.easy_strerror(code);
     if (errorBuffer != nullptr && errorBuffer[0] != '\0') text += std::string(": ") + errorBuffer;
     return text;
 }
@@ -63,27 +129,36 @@ struct CurlWeb::Transfer {
 };
 
 struct CurlWeb::Impl {
+    const CurlLibrary* curl = nullptr;  // with the multi handle, made at the first request
     CURLM* multi = nullptr;
     std::map<CURL*, std::unique_ptr<Transfer>> transfers;
+
+    // The library and the multi handle, loaded and made at the first call.
+    const CurlLibrary* Ready(const std::string& library) {
+        if (multi != nullptr) return curl;
+        curl = Curl(library);
+        if (curl != nullptr) multi = curl->multi_init();
+        return multi != nullptr ? curl : nullptr;
+    }
 };
 
 CurlWeb::CurlWeb(CurlWebSettings settings)
-    : settings_(std::move(settings)), impl_(std::make_unique<Impl>()) {
-    InitCurlOnce();
-    impl_->multi = curl_multi_init();
-}
+    : settings_(std::move(settings)), impl_(std::make_unique<Impl>()) {}
 
 CurlWeb::~CurlWeb() {
     // Requests still under way end as failures so nothing waits on them for ever; their callbacks
     // do not run, as they might reach into a service that is going away.
     std::vector<std::shared_ptr<WebRequest>> unfinished;
-    for (auto& [easy, transfer] : impl_->transfers) {
-        curl_multi_remove_handle(impl_->multi, easy);
-        curl_easy_cleanup(easy);
-        unfinished.push_back(transfer->request);
+    if (impl_->multi != nullptr) {
+        const CurlLibrary& curl = *impl_->curl;
+        for (auto& [easy, transfer] : impl_->transfers) {
+            curl.multi_remove_handle(impl_->multi, easy);
+            curl.easy_cleanup(easy);
+            unfinished.push_back(transfer->request);
+        }
+        impl_->transfers.clear();
+        curl.multi_cleanup(impl_->multi);
     }
-    impl_->transfers.clear();
-    curl_multi_cleanup(impl_->multi);
     for (auto& request : unfinished) request->Abandon("web service shut down");
 }
 
@@ -98,7 +173,13 @@ std::shared_ptr<WebRequest> CurlWeb::PostForm(const std::string& url, const WebF
 
 std::shared_ptr<WebRequest> CurlWeb::Start(const std::string& url, const std::string* formBody) {
     auto request = std::make_shared<WebRequest>(url);
-    CURL* easy = curl_easy_init();
+    const CurlLibrary* library = impl_->Ready(settings_.library);
+    if (library == nullptr) {
+        request->FinishWithConnectionError(kNoCurl);
+        return request;
+    }
+    const CurlLibrary& curl = *library;
+    CURL* easy = curl.easy_init();
     if (easy == nullptr) {
         request->FinishWithConnectionError("could not create a transfer");
         return request;
@@ -107,23 +188,23 @@ std::shared_ptr<WebRequest> CurlWeb::Start(const std::string& url, const std::st
     transfer->request = request;
     transfer->easy = easy;
     transfer->maxBodyBytes = settings_.maxBodyBytes;
-    ApplyCommonOptions(easy, url, settings_, transfer->errorBuffer);
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, settings_.transferTimeoutMs);
-    curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
-    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE,
+    ApplyCommonOptions(curl, easy, url, settings_, transfer->errorBuffer);
+    curl.easy_setopt(easy, CURLOPT_TIMEOUT_MS, settings_.transferTimeoutMs);
+    curl.easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+    curl.easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE,
                      static_cast<curl_off_t>(settings_.maxBodyBytes));
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::Write);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
-    curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
+    curl.easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::Write);
+    curl.easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
+    curl.easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
     if (formBody != nullptr) {
         transfer->formBody = *formBody;
-        curl_easy_setopt(easy, CURLOPT_POST, 1L);
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, transfer->formBody.c_str());
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
+        curl.easy_setopt(easy, CURLOPT_POST, 1L);
+        curl.easy_setopt(easy, CURLOPT_POSTFIELDS, transfer->formBody.c_str());
+        curl.easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
                          static_cast<curl_off_t>(transfer->formBody.size()));
     }
-    if (curl_multi_add_handle(impl_->multi, easy) != CURLM_OK) {
-        curl_easy_cleanup(easy);
+    if (curl.multi_add_handle(impl_->multi, easy) != CURLM_OK) {
+        curl.easy_cleanup(easy);
         request->FinishWithConnectionError("could not start the transfer");
         return request;
     }
@@ -133,13 +214,14 @@ std::shared_ptr<WebRequest> CurlWeb::Start(const std::string& url, const std::st
 
 void CurlWeb::Poll() {
     if (impl_->transfers.empty()) return;
+    const CurlLibrary& curl = *impl_->curl;
     int running = 0;
-    curl_multi_perform(impl_->multi, &running);
+    curl.multi_perform(impl_->multi, &running);
 
     std::vector<std::unique_ptr<Transfer>> finished;
     std::vector<CURLcode> results;
     int left = 0;
-    while (CURLMsg* message = curl_multi_info_read(impl_->multi, &left)) {
+    while (CURLMsg* message = curl.multi_info_read(impl_->multi, &left)) {
         if (message->msg != CURLMSG_DONE) continue;
         auto it = impl_->transfers.find(message->easy_handle);
         if (it == impl_->transfers.end()) continue;
@@ -152,17 +234,18 @@ void CurlWeb::Poll() {
         Transfer& transfer = *finished[i];
         CURLcode result = results[i];
         long status = 0;
-        curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
-        curl_multi_remove_handle(impl_->multi, transfer.easy);
+        curl.easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
+        curl.multi_remove_handle(impl_->multi, transfer.easy);
         if (transfer.bodyTooLarge || result == CURLE_FILESIZE_EXCEEDED) {
             transfer.request->FinishWithConnectionError(
                 "response body larger than " + std::to_string(settings_.maxBodyBytes) + " bytes");
         } else if (result != CURLE_OK) {
-            transfer.request->FinishWithConnectionError(ErrorText(result, transfer.errorBuffer));
+            transfer.request->FinishWithConnectionError(
+                ErrorText(curl, result, transfer.errorBuffer));
         } else {
             transfer.request->FinishWithResponse(status, std::move(transfer.body));
         }
-        curl_easy_cleanup(transfer.easy);
+        curl.easy_cleanup(transfer.easy);
     }
 }
 
@@ -194,7 +277,13 @@ struct PageStartReader {
 
 PageStart CurlWeb::GetPageStart(const std::string& url, std::size_t maxBytes) {
     PageStart page;
-    CURL* easy = curl_easy_init();
+    const CurlLibrary* library = Curl(settings_.library);
+    if (library == nullptr) {
+        page.error = kNoCurl;
+        return page;
+    }
+    const CurlLibrary& curl = *library;
+    CURL* easy = curl.easy_init();
     if (easy == nullptr) {
         page.error = "could not create a transfer";
         return page;
@@ -202,16 +291,16 @@ PageStart CurlWeb::GetPageStart(const std::string& url, std::size_t maxBytes) {
     char errorBuffer[CURL_ERROR_SIZE] = {};
     PageStartReader reader;
     reader.maxBytes = maxBytes;
-    ApplyCommonOptions(easy, url, settings_, errorBuffer);
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, settings_.pageStartTimeoutMs);
-    curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &PageStartReader::Write);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &reader);
+    ApplyCommonOptions(curl, easy, url, settings_, errorBuffer);
+    curl.easy_setopt(easy, CURLOPT_TIMEOUT_MS, settings_.pageStartTimeoutMs);
+    curl.easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+    curl.easy_setopt(easy, CURLOPT_WRITEFUNCTION, &PageStartReader::Write);
+    curl.easy_setopt(easy, CURLOPT_WRITEDATA, &reader);
 
-    CURLcode result = curl_easy_perform(easy);
+    CURLcode result = curl.easy_perform(easy);
     long status = 0;
-    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
-    curl_easy_cleanup(easy);
+    curl.easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+    curl.easy_cleanup(easy);
 
     bool stoppedByUs = result == CURLE_WRITE_ERROR && reader.full;
     if (result == CURLE_OK || stoppedByUs) {
@@ -219,7 +308,7 @@ PageStart CurlWeb::GetPageStart(const std::string& url, std::size_t maxBytes) {
         page.status = status;
         page.text = std::move(reader.text);
     } else {
-        page.error = ErrorText(result, errorBuffer);
+        page.error = ErrorText(curl, result, errorBuffer);
     }
     return page;
 }

@@ -20,10 +20,14 @@ struct CurlWebSettings {
     // Larger bodies end the request with a connection error.
     std::size_t maxBodyBytes = 8 * 1024 * 1024;
     long maxRedirects = 5;
+    // The libcurl loaded at the first request; when it cannot be loaded (a log line says why),
+    // every request fails as without a connection.
+    std::string library = "libcurl.so.4";
 };
 
 // The web service on libcurl: one multi handle drives every asynchronous transfer without
-// threads; GetPageStart uses its own easy handle and blocks.
+// threads; GetPageStart uses its own easy handle and blocks. libcurl is loaded (dlopen) at the
+// first request, so a start that makes none does not load it and what it brings.
 class CurlWeb final : public Web {
   public:
     explicit CurlWeb(CurlWebSettings settings = {});

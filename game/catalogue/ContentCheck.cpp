@@ -289,6 +289,14 @@ class ContentChecker {
                            "a level needs more than 0 experience");
             }
         }
+        // Levels past the end of the table repeat its last step: a falling step would make
+        // them need less and less, down to nothing.
+        if (curve.size() >= 2 && curve.back() > 0 && curve.back() < curve[curve.size() - 2]) {
+            report.Add(
+                Path("player_puppy_starting_experience_required_for_level", curve.size() - 1),
+                "levels past the end of the table repeat its last step, so the last "
+                "level cannot need less experience than the one before");
+        }
         if (s.LevelUpReward.empty()) {
             report.Add("level_up_reward", "needs at least one reward (the first is given)");
         }

@@ -321,9 +321,12 @@ std::string DesktopPurchaseService::NewTransactionId() {
 
 void DesktopPurchaseService::ReadUnconsumed() {
     unconsumed_.clear();
+    fileText_.reset();
+    fileKnown_ = true;
     if (settings_.pendingFile.empty()) return;
     const auto text = engine::Files::ReadText(settings_.pendingFile);
     if (!text) return;
+    fileText_ = *text;
     const UnconsumedPurchases read = ParseUnconsumedPurchases(*text);
     for (const auto& [product, transaction] : read.purchases)
         unconsumed_.push_back({product, transaction.empty() ? NewTransactionId() : transaction});
@@ -350,11 +353,16 @@ bool DesktopPurchaseService::WriteUnconsumed() const {
     for (const Paid& paid : unconsumed_)
         entries.push_back({{"product", paid.productId}, {"transaction", paid.transactionId}});
     nlohmann::json json{{"unconsumed", entries}};
+    std::string text = json.dump();
+    // The same list as on disk (or no file and nothing waiting): it is already kept.
+    if (fileKnown_ && (fileText_ ? *fileText_ == text : unconsumed_.empty())) return true;
     engine::Files::EnsureDirectory(settings_.pendingFile.parent_path());
-    if (!engine::Files::WriteTextAtomically(settings_.pendingFile, json.dump())) {
+    if (!engine::Files::WriteTextAtomically(settings_.pendingFile, text)) {
         engine::Log::Error("purchases: cannot write " + settings_.pendingFile.string());
+        fileKnown_ = false;
         return false;
     }
+    fileText_ = std::move(text);
     return true;
 }
 

@@ -78,6 +78,10 @@ class DesktopPurchaseService final : public engine::PurchaseService {
     bool initialized_ = false;
     std::vector<engine::Product> products_;
     std::vector<Paid> unconsumed_;
+    // The file's text as last read or written: a list that has not changed is not written again.
+    // (Unknown after a failed write: the next one is made whatever it holds.)
+    mutable std::optional<std::string> fileText_;
+    mutable bool fileKnown_ = false;
     std::optional<std::string> buying_;
     std::unique_ptr<PurchaseConfirmView> confirm_;
 };

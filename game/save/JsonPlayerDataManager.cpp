@@ -1,5 +1,7 @@
 #include "game/save/JsonPlayerDataManager.h"
 
+#include <filesystem>
+
 #include <algorithm>
 
 #include "engine/core/Clock.h"
@@ -68,8 +70,21 @@ bool JsonPlayerDataManager::SaveJsonPlayerData() {
                            " not written");
         return false;
     }
-    return jsonStringToFile.WriteOwnJsonText(
-        PlayerDataToJson(*record_), baseUrls.jsonFolderFileName, baseUrls.playerDataJsonFileName);
+    std::string text = PlayerDataToJson(*record_);
+    // The same bytes as the file holds (read at the load or written since) are kept already.
+    std::error_code missing;
+    if (!onFile_.empty() && text == onFile_ &&
+        std::filesystem::exists(jsonStringToFile.DeviceFilePath(baseUrls.jsonFolderFileName,
+                                                                baseUrls.playerDataJsonFileName),
+                                missing))
+        return true;
+    if (!jsonStringToFile.WriteOwnJsonText(text, baseUrls.jsonFolderFileName,
+                                           baseUrls.playerDataJsonFileName)) {
+        onFile_.clear();
+        return false;
+    }
+    onFile_ = std::move(text);
+    return true;
 }
 
 std::int64_t JsonPlayerDataManager::GetCurrentTime() const {

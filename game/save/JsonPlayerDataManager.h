@@ -226,8 +226,8 @@ class JsonPlayerDataManager {
     const engine::WallClock& clock_;
     engine::Random& random_;
     std::unique_ptr<JsonPlayerData> record_;
-    // The device save's text as the last load read it (empty when the record came from
-    // elsewhere): a record that still writes to exactly these bytes need not be written.
+    // The device save's text as the last load read it or the last save wrote it (empty when
+    // unknown): a record that still writes to exactly these bytes is not written again.
     std::string onFile_;
 };
 

@@ -55,7 +55,7 @@ void JsonPlayerDataManager::LoadJsonFiles(GameData& gameData) {
     LoadContentFile(jsonStringFromFile, baseUrls.mapJsonListFileName, folder, ParseMap,
                     gameData.map);
     gameData.jsonPlayerData = record_.get();
-    if (onFile_.empty() || PlayerDataToJson(*record_) != onFile_) SaveJsonPlayerData();
+    SaveJsonPlayerData();  // written only when the load changed it
 }
 
 }  // namespace wagtide

@@ -543,7 +543,7 @@ engine::Button* ButtonNamed(SceneObject* root, const char* name) {
 
 // The first-time tutorial: its own parts, and the controls and screens it gates and reads.
 void BuildTutorial(const Layers& layers, const Managers& managers, const MapScreen& map,
-                   const PuppyPanel& puppyPanel) {
+                   const PuppyPanel& puppyPanel, SelectionManager& selection) {
     TutorialScreenParts parts;
     parts.topBand = layers.top;
     parts.screenWidth = kScreenWidth;
@@ -558,6 +558,7 @@ void BuildTutorial(const Layers& layers, const Managers& managers, const MapScre
     managers.selfOpeningPopUps->hold = [holder](SelfOpeningPopUp kind) {
         return holder->HoldsSelfOpening(kind);
     };
+    tutorial.selectionManager = &selection;
     tutorial.toMapButton = map.mapManager->toMapButton;
     tutorial.toMergeScreenButton = map.boardButton;
     tutorial.tasksPanelButton = map.tasksButton;
@@ -633,7 +634,7 @@ void BuildMainScene(engine::Scene& /*scene*/, GameContext& context) {
     AssignPuppies(managers, board, puppyPanel, layers.popUps, abovePuppyScreens, *services, context,
                   audio);
     ConnectMapTasks(managers);
-    BuildTutorial(layers, managers, map, puppyPanel);
+    BuildTutorial(layers, managers, map, puppyPanel, *selection);
 }
 
 }  // namespace wagtide

@@ -95,10 +95,7 @@ BotAction PlayerBot::Act() {
 
 bool PlayerBot::ClaimLevel() {
     JsonPlayerData& save = *game_.jsonPlayerData;
-    const auto& curve = game_.gameData->mergeSettings.PlayerPuppyStartingExperienceRequiredForLevel;
-    if (game_.experienceManager == nullptr || save.PlayerCurrentLevel < 0 ||
-        save.PlayerCurrentLevel >= static_cast<int>(curve.size()))
-        return false;
+    if (game_.experienceManager == nullptr || save.PlayerCurrentLevel < 0) return false;
     const auto required =
         ExperienceRequiredForLevel(game_.gameData->mergeSettings, save.PlayerCurrentLevel);
     if (!required || save.PlayerCurrentExperience < *required) return false;

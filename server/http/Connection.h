@@ -15,6 +15,7 @@ typedef struct ssl_st SSL;
 namespace wagtide::server::http {
 
 class EventLoop;
+struct IdleEntry;
 
 // One client connection on an event loop: reads request heads and bodies within their bounds
 // and deadlines, hands each whole request to the handler, and writes the answers in request
@@ -45,7 +46,7 @@ class Connection {
     void Close();
 
     // The loop's list of idle connections.
-    std::list<std::uint64_t>::iterator idleEntry;
+    std::list<IdleEntry>::iterator idleEntry;
     bool inIdleList = false;
     std::uint32_t interest = 0;
 

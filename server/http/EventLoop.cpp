@@ -37,8 +37,7 @@ std::int64_t SteadyMs() {
 std::string PeerAddress(const sockaddr_storage& peer) {
     char text[INET6_ADDRSTRLEN] = {};
     if (peer.ss_family == AF_INET) {
-        inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in&>(peer).sin_addr, text,
-                  sizeof text);
+        inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in&>(peer).sin_addr, text, sizeof text);
     } else if (peer.ss_family == AF_INET6) {
         inet_ntop(AF_INET6, &reinterpret_cast<const sockaddr_in6&>(peer).sin6_addr, text,
                   sizeof text);
@@ -181,8 +180,9 @@ void EventLoop::SetInterest(Connection& connection, std::uint32_t events) {
 
 void EventLoop::SetIdle(Connection& connection, bool idle) {
     if (idle == connection.inIdleList) return;
+    const std::uint64_t turn = limits_.SetIdle(connection.Address(), idle);
     if (idle) {
-        connection.idleEntry = idle_.insert(idle_.end(), connection.Id());
+        connection.idleEntry = idle_.insert(idle_.end(), IdleEntry{connection.Id(), turn});
     } else {
         idle_.erase(connection.idleEntry);
     }
@@ -202,15 +202,28 @@ void EventLoop::Collect() {
     open_.store(connections_.size(), std::memory_order_relaxed);
 }
 
-bool EventLoop::EvictIdle(const std::string* address) {
-    for (std::uint64_t id : idle_) {
-        auto it = connections_.find(id);
+bool EventLoop::EvictIdle(const std::string* address, std::uint64_t idleBefore) {
+    for (const IdleEntry& entry : idle_) {
+        if (entry.since >= idleBefore) return false;
+        auto it = connections_.find(entry.id);
         if (it == connections_.end()) continue;
         if (address != nullptr && it->second->Address() != *address) continue;
         it->second->Close();
         return true;
     }
     return false;
+}
+
+void EventLoop::MakeWayFor(const std::string& address, std::uint64_t idleBefore) {
+    // Only connections idle since before the newcomer came: a later one (a newcomer of this
+    // loop's that has not spoken yet) has had no chance.
+    for (;;) {
+        auto bound = limits_.OverBound(address);
+        if (bound == ConnectionLimits::Bound::None) break;
+        if (!EvictIdle(bound == ConnectionLimits::Bound::Address ? &address : nullptr, idleBefore))
+            break;
+    }
+    Collect();
 }
 
 void EventLoop::Refuse(int fd) {
@@ -241,14 +254,22 @@ void EventLoop::Accept(Listener& listener) {
         auto admission = limits_.TryAdmit(address);
         if (admission != ConnectionLimits::Admission::Admitted) {
             // Make room by closing the idle connection that has waited longest.
-            bool evicted = EvictIdle(admission == ConnectionLimits::Admission::AddressFull
-                                         ? &address
-                                         : nullptr);
+            bool evicted = EvictIdle(
+                admission == ConnectionLimits::Admission::AddressFull ? &address : nullptr);
             Collect();
-            if (!evicted ||
-                limits_.TryAdmit(address) != ConnectionLimits::Admission::Admitted) {
-                Refuse(fd);
-                continue;
+            if (!evicted || limits_.TryAdmit(address) != ConnectionLimits::Admission::Admitted) {
+                // The idle connections that could make way may belong to other loops (the
+                // kernel spreads connections over the loops as it likes, and a loop that ran
+                // first may hold every one of an address): admit the newcomer past the bound
+                // and have them close one.
+                if (limits_.TryAdmitInPlaceOfIdle(address) !=
+                    ConnectionLimits::Admission::Admitted) {
+                    Refuse(fd);
+                    continue;
+                }
+                const std::uint64_t turn = limits_.IdleTurn();
+                for (EventLoop* sibling : siblings_)
+                    sibling->Post([sibling, address, turn] { sibling->MakeWayFor(address, turn); });
             }
         }
         int one = 1;

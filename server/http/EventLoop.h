@@ -18,6 +18,12 @@ namespace wagtide::server::http {
 class Connection;
 class ConnectionLimits;
 
+// A connection in a loop's idle list, and the server-wide turn at which it went idle.
+struct IdleEntry {
+    std::uint64_t id;
+    std::uint64_t since;
+};
+
 // One epoll loop on its own thread: its listening sockets, the connections it accepted, the
 // work other threads post to it, and a sweep of deadlines four times a second.
 class EventLoop {
@@ -31,6 +37,9 @@ class EventLoop {
     // Takes the listening socket over (closes it at the end).
     void AddListener(int fd, bool tls, bool probeOnly);
     void AddWatch(int fd, const std::function<void()>* onReady);
+    // The other loops of the server, asked to close an idle connection of theirs when this one
+    // admits a newcomer in its place (set before Run).
+    void SetSiblings(std::vector<EventLoop*> siblings) { siblings_ = std::move(siblings); }
 
     void Run();
     // Runs work on the loop's thread (from any thread).
@@ -62,7 +71,10 @@ class EventLoop {
     };
     void Accept(Listener& listener);
     void Refuse(int fd);
-    bool EvictIdle(const std::string* address);
+    // Closes the idle connection that has waited longest (of the address, if one is given;
+    // idle since before the turn, if one is given).
+    bool EvictIdle(const std::string* address, std::uint64_t idleBefore = UINT64_MAX);
+    void MakeWayFor(const std::string& address, std::uint64_t idleBefore);
     void RunPosted();
     void Sweep();
     void UpdateClock();
@@ -76,9 +88,10 @@ class EventLoop {
     int wake_ = -1;
     int reserveFd_ = -1;
     std::vector<Listener> listeners_;
+    std::vector<EventLoop*> siblings_;
     std::vector<std::pair<int, const std::function<void()>*>> watches_;
     std::unordered_map<std::uint64_t, std::unique_ptr<Connection>> connections_;
-    std::list<std::uint64_t> idle_;  // oldest first
+    std::list<IdleEntry> idle_;  // oldest first
     std::vector<std::uint64_t> discarded_;
     std::uint64_t nextId_ = 1;
     std::atomic<std::size_t> open_{0};

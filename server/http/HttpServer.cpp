@@ -5,6 +5,7 @@
 
 #include <netdb.h>
 #include <netinet/in.h>
+#include <sched.h>
 #include <spdlog/spdlog.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 
 namespace wagtide::server::http {
@@ -26,8 +28,8 @@ int Listen(const std::string& host, int port, std::string& error) {
     hints.ai_flags = AI_PASSIVE | AI_NUMERICSERV;
     addrinfo* found = nullptr;
     const std::string service = std::to_string(port);
-    if (int rc = ::getaddrinfo(host.empty() ? nullptr : host.c_str(), service.c_str(), &hints,
-                               &found);
+    if (int rc =
+            ::getaddrinfo(host.empty() ? nullptr : host.c_str(), service.c_str(), &hints, &found);
         rc != 0) {
         error = "cannot resolve " + host + ": " + gai_strerror(rc);
         return -1;
@@ -72,6 +74,16 @@ std::size_t DescriptorRoom() {
     return limit.rlim_cur > 128 ? static_cast<std::size_t>(limit.rlim_cur - 128) : 64;
 }
 
+// The cores this process may run on (taskset, cgroup cpusets), not all the machine has: more
+// loops than cores only take turns.
+int UsableCores() {
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    if (::sched_getaffinity(0, sizeof cores, &cores) == 0 && CPU_COUNT(&cores) > 0)
+        return CPU_COUNT(&cores);
+    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
+
 }  // namespace
 
 HttpServer::HttpServer(HttpServerSettings settings, HttpHandler& handler)
@@ -86,16 +98,20 @@ void HttpServer::WatchFd(int fd, std::function<void()> onReady) {
 }
 
 bool HttpServer::Start(std::string& error) {
+    // A client that resets its connection makes a write fail, and must not end the process:
+    // sendfile and OpenSSL's writes cannot ask for MSG_NOSIGNAL, so SIGPIPE is ignored.
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    ::sigaction(SIGPIPE, &ignore, nullptr);
     const std::size_t room = DescriptorRoom();
     if (settings_.maxConnections > room) {
-        spdlog::warn("at most {} open connections: the process may open no more descriptors",
-                     room);
+        spdlog::warn("at most {} open connections: the process may open no more descriptors", room);
         settings_.maxConnections = room;
     }
     limits_ = std::make_unique<ConnectionLimits>(settings_.maxConnections,
                                                  settings_.maxConnectionsPerAddress);
-    int loops = settings_.loops > 0 ? settings_.loops
-                                    : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    int loops = settings_.loops > 0 ? settings_.loops : UsableCores();
     for (int i = 0; i < loops; ++i) {
         auto loop = std::make_unique<EventLoop>(settings_, handler_, *limits_);
         if (!loop->Ok()) {
@@ -117,6 +133,12 @@ bool HttpServer::Start(std::string& error) {
         }
         probePort_ = BoundPort(fd);
         loops_.front()->AddListener(fd, false, true);
+    }
+    for (auto& loop : loops_) {
+        std::vector<EventLoop*> siblings;
+        for (auto& other : loops_)
+            if (other != loop) siblings.push_back(other.get());
+        loop->SetSiblings(std::move(siblings));
     }
     for (auto& loop : loops_) threads_.emplace_back([&loop] { loop->Run(); });
     return true;

@@ -24,7 +24,7 @@ struct HttpServerSettings {
     int port = 0;  // 0: a free port
     // A plain-HTTP listener beside the main one for the probe page: -1 none, 0 a free port.
     int probePort = -1;
-    // Event-loop threads; 0: one per core.
+    // Event-loop threads; 0: one per core the process may run on.
     int loops = 0;
     HeadLimits head;
     // A request's head must arrive whole within this time of its first byte (or of the

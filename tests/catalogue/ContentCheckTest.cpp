@@ -193,6 +193,14 @@ INSTANTIATE_TEST_SUITE_P(
             [](ContentSet& c) { c.puppies.PuppiesExperienceRewardPerItemBranchIdLevel.resize(4); },
             "list_puppies: puppiesExperienceRewardPerItemBranchIdLevel: has 4 entries; the "
             "longest branch has 12 levels, so every level needs one"},
+        RuleCase{"ExperienceTableEndingInAFall",
+                 [](ContentSet& c) {
+                     auto& curve = c.mergeSettings.PlayerPuppyStartingExperienceRequiredForLevel;
+                     curve.back() = curve[curve.size() - 2] - 1;
+                 },
+                 "list_merge_settings: player_puppy_starting_experience_required_for_level[29]: "
+                 "levels past the end of the table repeat its last step, so the last level "
+                 "cannot need less experience than the one before"},
         RuleCase{"MergeRewardThatDoesNotExist",
                  [](ContentSet& c) { c.mergeSettings.MergeRewardByLevel[5] = 400; },
                  "list_merge_settings: merge_reward_by_level[5]: item 400 is not in "

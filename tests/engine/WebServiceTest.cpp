@@ -3,8 +3,10 @@
 #include <zlib.h>
 
 #include <chrono>
+#include <fstream>
 #include <string>
 
+#include "engine/core/Log.h"
 #include "engine/web/CurlWeb.h"
 #include "engine/web/FakeWeb.h"
 #include "support/LoopbackHttpServer.h"
@@ -197,6 +199,45 @@ TEST_F(CurlWebTest, PageStartReadsOnlyTheFirstBytesAndReportsTheStatus) {
     auto refused = web.GetPageStart(server.BaseUrl() + "page", 80);
     EXPECT_FALSE(refused.answered);
     EXPECT_EQ(refused.status, 0);
+}
+
+bool CurlIsMapped() {
+    std::ifstream maps("/proc/self/maps");
+    std::string line;
+    while (std::getline(maps, line))
+        if (line.find("libcurl") != std::string::npos) return true;
+    return false;
+}
+
+TEST_F(CurlWebTest, LibcurlIsLoadedAtTheFirstRequestNotBefore) {
+    if (CurlIsMapped()) GTEST_SKIP() << "an earlier test of this process loaded libcurl";
+    engine::CurlWeb web;
+    EXPECT_FALSE(CurlIsMapped()) << "a web service that has made no request";
+    auto request = Finish(web, web.Get(server.BaseUrl() + "hello"));
+    EXPECT_EQ(request->Body(), "{\"hello\":1}");
+    EXPECT_TRUE(CurlIsMapped());
+}
+
+TEST_F(CurlWebTest, WithoutLibcurlEveryRequestFailsAsWithoutAConnectionAndOneLineSaysWhy) {
+    engine::LogCapture log;
+    engine::CurlWebSettings settings;
+    settings.library = "libcurl-that-is-not-installed.so.4";
+    engine::CurlWeb web(settings);
+    for (int i = 0; i < 2; ++i) {
+        auto request = Finish(web, web.Get(server.BaseUrl() + "hello"));
+        EXPECT_TRUE(request->IsConnectionError());
+        EXPECT_EQ(request->Error(), "libcurl is not available");
+    }
+    auto post = Finish(web, web.PostForm(server.BaseUrl() + "form", engine::WebForm()));
+    EXPECT_TRUE(post->IsConnectionError());
+    const engine::PageStart page = web.GetPageStart(server.BaseUrl() + "page", 100);
+    EXPECT_FALSE(page.answered);
+    EXPECT_EQ(page.error, "libcurl is not available");
+    int lines = 0;
+    for (const auto& line : log.Lines())
+        if (line.text.find("libcurl cannot be loaded") != std::string::npos) ++lines;
+    EXPECT_EQ(lines, 1) << "said once, not per request";
+    EXPECT_TRUE(log.ContainsError("libcurl-that-is-not-installed.so.4"));
 }
 
 TEST(CurlWebTlsTest, CertificatesAreVerifiedAgainstTheConfiguredAuthority) {

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
+#include <vector>
 
 #include "ProgressionWorld.h"
 #include "engine/core/Log.h"
 #include "engine/localization/Localization.h"
 #include "game/board/MergeItemAnimationManager.h"
 #include "game/board/ReadyToSpawnManager.h"
+#include "game/catalogue/MergeSettings.h"
+#include "game/progression/ExperienceRequirement.h"
 
 namespace {
 
@@ -147,6 +151,30 @@ TEST_F(ExperienceManagerTest, ExperienceBeyondTheRequirementCarriesOverOneLevelP
     }
 }
 
+TEST(ExperienceRequirementTest, LevelsPastTheTableRepeatItsLastStep) {
+    struct Case {
+        std::vector<std::int32_t> table;
+        int level;
+        std::optional<int> required;
+    };
+    const Case cases[] = {
+        {{10, 15, 30}, 2, 30},  // the table's own last level
+        {{10, 15, 30}, 3, 45},
+        {{10, 15, 30}, 30, 30 + 28 * 15},
+        {{10}, 7, 10},                      // one entry: it repeats
+        {{10, 10}, 100, 10},                // a flat end stays flat
+        {{10, 2000000000}, 5, 2147483647},  // no overflow
+        {{10, 15}, -1, std::nullopt},
+        {{}, 0, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        MergeSettings settings;
+        settings.PlayerPuppyStartingExperienceRequiredForLevel = c.table;
+        EXPECT_EQ(ExperienceRequiredForLevel(settings, c.level), c.required)
+            << "level " << c.level << " of a table of " << c.table.size();
+    }
+}
+
 TEST_F(ExperienceManagerTest, TheBadgeBarFillsTowardsTheProgressAndTheBadgeFollowsNavigation) {
     world.record->PlayerCurrentExperience = 4;
     Load();
@@ -165,18 +193,16 @@ TEST_F(ExperienceManagerTest, TheBadgeBarFillsTowardsTheProgressAndTheBadgeFollo
     EXPECT_TRUE(View().nonPopUpBadgeCanvas->ActiveSelf());
 }
 
-TEST_F(ExperienceManagerTest, ALevelWithoutARequirementIsLoggedAndNothingIsClaimed) {
+TEST_F(ExperienceManagerTest, ALevelPastTheTableNeedsItsLastStepMoreAndIsClaimedWithoutComplaint) {
     engine::LogCapture log;
-    world.record->PlayerCurrentLevel = 4;
-    world.record->PlayerCurrentExperience = 500;
+    world.record->PlayerCurrentLevel = 4;  // the table ends at level 3 with 40, 10 above level 2
+    world.record->PlayerCurrentExperience = 40;
     Load();
     world.currency.IncreaseExperienceValue(10);
-    world.experience.ShowExperiencePanel();
     world.experience.ClaimLevelUpReward();
-    EXPECT_EQ(world.record->PlayerCurrentLevel, 4);
-    EXPECT_EQ(world.record->PlayerCurrentExperience, 510);
-    EXPECT_FALSE(PopUpShown());
-    EXPECT_TRUE(log.ContainsError("no experience requirement for level 4"));
+    EXPECT_EQ(world.record->PlayerCurrentLevel, 5);
+    EXPECT_EQ(world.record->PlayerCurrentExperience, 0);
+    EXPECT_FALSE(log.ContainsError("experience requirement"));
 }
 
 TEST_F(ExperienceManagerTest, AMissingRewardKeepsTheExperienceForLater) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -324,6 +326,27 @@ TEST_F(DesktopStoreTest, APurchaseKilledBeforeTheStoreHeardOfItsCreditIsNotCredi
     EXPECT_EQ(world.record->PlayerCurrentGems, 160);
     EXPECT_EQ(OnDisk().PlayerCurrentGems, 160);
     EXPECT_TRUE(nextRun.Unconsumed().empty()) << "completed with the store";
+}
+
+TEST_F(DesktopStoreTest, AStartThatChangesNothingWritesNoStoreFile) {
+    const auto pending = world.dir / "persistent" / "store-purchases.json";
+    const auto inode = [&] {
+        struct stat info {};
+        return ::stat(pending.c_str(), &info) == 0 ? info.st_ino : ino_t{0};
+    };
+    {
+        DesktopPurchaseService firstRun(Settings(DesktopPurchaseOutcome::Complete));
+        inApp->purchaseService = &firstRun;
+        inApp->LoadIaps(world.gameData);
+        EXPECT_FALSE(std::filesystem::exists(pending)) << "nothing waiting, nothing to keep";
+        inApp->BuyInApp(ShopOptionType::Gems, 1);
+    }
+    ASSERT_TRUE(std::filesystem::exists(pending));
+    const ino_t written = inode();
+    DesktopPurchaseService nextRun(Settings(DesktopPurchaseOutcome::Ask));
+    inApp->purchaseService = &nextRun;
+    inApp->LoadIaps(world.gameData);
+    EXPECT_EQ(inode(), written) << "the same empty list is not written again";
 }
 
 TEST_F(DesktopStoreTest, AListOfUnconsumedPurchasesFromBeforeTransactionIdsIsDeliveredOnce) {

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <map>
+#include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -129,11 +131,13 @@ TEST_F(SettingsScreenTest, SwitchingToGermanAndBackChangesEveryTextOfTheOpenScre
     EXPECT_EQ(TextOf(Names::kPlayerId), "Spieler-ID: " + Save().UserRecovery.value_or(""));
     EXPECT_EQ(Dropdown().Value(), deutsch);
     EXPECT_EQ(MarkedRow(), deutsch);
-    EXPECT_EQ(Dropdown().options.at(0), "Englisch");
+    // Each language keeps the name it has in its own tongue, whatever the language shown.
+    EXPECT_EQ(Dropdown().options, (std::vector<std::string>{"English", "Deutsch"}));
     EXPECT_EQ(Save().LanguageSelected, "Deutsch");
 
     Pick(0);
     EXPECT_EQ(engine::Localizer().CurrentLanguage(), "en");
+    EXPECT_EQ(Dropdown().options, (std::vector<std::string>{"English", "Deutsch"}));
     for (const auto& [label, term] : termOf)
         EXPECT_EQ(label->Text(), english.at(term)) << term << " did not switch back";
     EXPECT_EQ(MarkedRow(), 0);

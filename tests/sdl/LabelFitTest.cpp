@@ -154,7 +154,7 @@ TEST_P(LabelFitTest, EveryLabelFitsItsBoxInEveryLanguage) {
         host_->Step();
         host_->Step();
         ASSERT_TRUE(Game().Started());
-        for (int step = 0; step <= 4; ++step) {
+        for (int step = 0; step < TutorialManager::kUsedSteps; ++step) {
             const std::string term = TutorialManager::kTextTermPrefix + std::to_string(step);
             Graph().tutorialManager->SetTutorialText(engine::Localizer().Translate(term));
             host_->RunFor(TutorialManager::kTypingSeconds);
@@ -191,15 +191,16 @@ TEST_P(LabelFitTest, EveryLabelFitsItsBoxInEveryLanguage) {
     }
 }
 
-// The screens behind the board's buttons, each opened by taps from a fresh start of the game of a
-// player with a puppy: the store, the energy top-up, the bag, the settings, the puppy screen, and
-// on the map the area's introduction, a node's panel and the tasks.
+// The board and the screens behind its buttons, each opened by taps from a fresh start of the
+// game of a player with a long-named puppy: the store, the energy top-up, the bag, the settings,
+// the puppy screen, and on the map the area's introduction, a node's panel and the tasks.
 TEST_P(LabelFitTest, EveryScreenFitsItsTextsInEveryLanguage) {
     struct Screen {
         const char* what;
         std::vector<const char*> taps;
     };
     const std::vector<Screen> screens = {
+        {"board with a long puppy name", {}},
         {"store", {StoreNames::kCoinsPlusButton}},
         {"energy top-up", {StoreNames::kEnergyPlusButton}},
         {"bag", {Names::kInventoryButton}},
@@ -219,7 +220,8 @@ TEST_P(LabelFitTest, EveryScreenFitsItsTextsInEveryLanguage) {
         {
             JsonPlayerDataManager save(host_->GetFiles(), host_->Clock(), host_->Rng());
             save.LoadJsonFiles();
-            save.AddPlayerPuppy(2, "Biscuit", PuppyType::Player);
+            // The longest name the naming takes (16 characters).
+            save.AddPlayerPuppy(2, "Captain Wiggles!", PuppyType::Player);
         }
         for (const Screen& screen : screens) {
             engine::Scenes().LoadScene(1);

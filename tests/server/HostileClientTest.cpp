@@ -113,26 +113,48 @@ TEST(HostileClientTest, IdleFloodsMakeWayForClientsThatSpeak) {
         const char* what;
         const char* floodFrom;
         std::vector<std::string> settings;
+        int flood;
+        int requests;
     };
     const Case cases[] = {
-        {"from the client's own address, past the bound per address", "127.0.0.1",
-         {"--max-connections-per-address", "2000"}},
-        {"from another address, past the bound in all", "127.0.0.2",
-         {"--max-connections", "3000"}},
+        {"from the client's own address, past the bound per address",
+         "127.0.0.1",
+         {"--max-connections-per-address", "2000"},
+         10000,
+         5},
+        {"from another address, past the bound in all",
+         "127.0.0.2",
+         {"--max-connections", "3000"},
+         10000,
+         5},
+        // The kernel spreads connections over the loops: most loops hold none of the few idle
+        // ones, and the idle one that makes way is another loop's.
+        {"a few idle ones over eight loops",
+         "127.0.0.1",
+         {"--threads", "8", "--max-connections-per-address", "6"},
+         6,
+         24},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         HostileFixture fixture(c.settings);
         const int port = fixture.server.Port();
         std::vector<RawSocket> idle;
-        idle.reserve(10000);
-        for (int i = 0; i < 10000; ++i) {
+        idle.reserve(static_cast<std::size_t>(c.flood));
+        for (int i = 0; i < c.flood; ++i) {
             idle.emplace_back(c.floodFrom, port);
             ASSERT_TRUE(idle.back().Ok()) << "connection " << i;
         }
-        for (int i = 0; i < 5; ++i) {
-            auto [status, seconds] = NormalRequest(port);
-            EXPECT_EQ(status, 200);
+        // Each client that spoke stays connected, idle in its turn: the next must again make
+        // way past the bound.
+        for (int i = 0; i < c.requests; ++i) {
+            auto start = std::chrono::steady_clock::now();
+            idle.emplace_back("127.0.0.1", port);
+            idle.back().Send("GET " + kManifest + " HTTP/1.1\r\nHost: x\r\n\r\n");
+            auto statuses = RawSocket::Statuses(idle.back().ReadAnswers(1, 3000));
+            double seconds =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            EXPECT_EQ(statuses, std::vector<int>{200}) << "request " << i;
             EXPECT_LT(seconds, 1.0);
         }
         // The server holds no more than its bound, whatever the flood.
@@ -208,7 +230,10 @@ TEST(HostileClientTest, EndlessHeadersAreRefusedAndCostNoLastingMemory) {
              "\r\n\r\n",
          431},
         {"a request line of 9 kB", "GET /" + std::string(9000, 'p') + " HTTP/1.1\r\n", 414},
-        {"64 header lines", "GET " + kManifest + " HTTP/1.1\r\n" + manyLines.substr(0, manyLines.find("X-63")) + "Host: x\r\n\r\n", 200},
+        {"64 header lines",
+         "GET " + kManifest + " HTTP/1.1\r\n" + manyLines.substr(0, manyLines.find("X-63")) +
+             "Host: x\r\n\r\n",
+         200},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -216,6 +241,28 @@ TEST(HostileClientTest, EndlessHeadersAreRefusedAndCostNoLastingMemory) {
         socket.Send(c.request);
         EXPECT_EQ(RawSocket::Statuses(socket.ReadAnswers(1)), std::vector<int>{c.status});
     }
+}
+
+TEST(HostileClientTest, ClientsThatResetMidAnswerLeaveTheServerServing) {
+    HostileFixture fixture({"--threads", "2"}, "hostile-reset");
+    const int port = fixture.server.Port();
+    // The largest file leaves by sendfile; each client takes a little of it and resets.
+    const std::string request =
+        "GET /wagtidejsons/1.1.1/list_merge_items.json HTTP/1.1\r\nHost: x\r\n\r\n";
+    for (int i = 0; i < 200; ++i) {
+        RawSocket socket("127.0.0.1", port);
+        ASSERT_TRUE(socket.Ok());
+        int small = 2048;
+        ::setsockopt(socket.Fd(), SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+        socket.Send(request);
+        std::string some;
+        socket.ReadSome(some, 1000);
+        linger reset{1, 0};
+        ::setsockopt(socket.Fd(), SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+    }
+    auto [status, seconds] = NormalRequest(port);
+    EXPECT_EQ(status, 200) << fixture.server.Log();
+    EXPECT_EQ(::kill(fixture.server.Pid(), 0), 0) << fixture.server.Log();
 }
 
 }  // namespace

@@ -35,6 +35,10 @@ class RawSocket {
         Close();
         fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
         if (fd_ < 0) return false;
+        // The port is chosen at connect, by the whole address pair: a port chosen at bind must
+        // be free of every other socket, a search that grows with each connection open.
+        int one = 1;
+        ::setsockopt(fd_, IPPROTO_IP, IP_BIND_ADDRESS_NO_PORT, &one, sizeof one);
         sockaddr_in from{};
         from.sin_family = AF_INET;
         inet_pton(AF_INET, source.c_str(), &from.sin_addr);
@@ -107,11 +111,10 @@ class RawSocket {
     }
 
     // Complete answers in text (status line, headers, and a body of its Content-Length).
-    static std::size_t CountAnswers(const std::string& text) {
-        return Statuses(text).size();
-    }
+    static std::size_t CountAnswers(const std::string& text) { return Statuses(text).size(); }
     // The status codes of the complete answers in text, in order.
-    static std::vector<int> Statuses(const std::string& text, std::vector<std::string>* bodies = nullptr) {
+    static std::vector<int> Statuses(const std::string& text,
+                                     std::vector<std::string>* bodies = nullptr) {
         std::vector<int> statuses;
         std::size_t at = 0;
         while (at < text.size()) {

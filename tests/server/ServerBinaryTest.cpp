@@ -101,6 +101,28 @@ TEST(ServerBinaryTest, SigtermFinishesCleanlyAndKeepsEveryAcknowledgedUpload) {
     EXPECT_EQ(std::stoi(stored), acknowledged.load());
 }
 
+TEST(ServerBinaryTest, EveryFatalEndLeavesALineSayingWhy) {
+    struct Case {
+        int signal;
+        const char* line;
+    };
+    const Case cases[] = {
+        {SIGHUP, "wagtide-server: stopping on SIGHUP (hang-up)"},
+        {SIGSEGV, "wagtide-server: stopping on SIGSEGV (invalid memory access)"},
+        {SIGABRT, "wagtide-server: stopping on SIGABRT (aborted)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        TempDir dir("wagtide-server-fatal");
+        WriteContent(dir / "content");
+        ServerProcess server(dir.Path(), {"--http", "--content", (dir / "content").string(), "--db",
+                                          (dir / "uploads.sqlite3").string()});
+        ASSERT_EQ(::kill(server.Pid(), c.signal), 0);
+        EXPECT_NE(server.Stop(), 0);
+        EXPECT_NE(server.Log().find(c.line), std::string::npos) << server.Log();
+    }
+}
+
 TEST(ServerBinaryTest, UploadsCommandListsAndExportsWithoutWriting) {
     TempDir dir("wagtide-server-uploads");
     WriteContent(dir / "content");

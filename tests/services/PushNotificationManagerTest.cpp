@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "ServiceFixture.h"
+#include "engine/core/Files.h"
 #include "engine/localization/Localization.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/services/DesktopNotifications.h"
@@ -141,6 +143,33 @@ TEST_F(PushNotificationManagerTest, TheDesktopListOutlivesTheRunAndShowsDueRemin
     next.Poll(6000);
     EXPECT_TRUE(log.Contains("notification due: Later"));
     EXPECT_TRUE(engine::DesktopNotifications(folder).ScheduledNotifications().empty());
+}
+
+TEST_F(PushNotificationManagerTest,
+       TheDesktopListIsWrittenOncePerMomentOfChangesAndNotWhenUnchanged) {
+    const auto file = deviceDir.Path() / engine::DesktopNotifications::kFileName;
+    const auto fileText = [&] { return engine::Files::ReadText(file).value_or(""); };
+    engine::DesktopNotifications desktop(deviceDir.Path());
+    desktop.RegisterChannel({"default_channel", "Default Channel", "", {}});
+    desktop.Schedule({"a", "b", "", "", 5000}, "default_channel");
+    desktop.Poll(100);
+    const std::string first = fileText();
+    ASSERT_NE(first.find("\"a\""), std::string::npos);
+
+    // A start cancels everything and schedules again: nothing is written until the next poll.
+    desktop.CancelAll();
+    desktop.Schedule({"c", "d", "", "", 6000}, "default_channel");
+    desktop.Schedule({"e", "f", "", "", 7000}, "default_channel");
+    EXPECT_EQ(fileText(), first);
+    desktop.Poll(101);
+    const std::string second = fileText();
+    EXPECT_EQ(second.find("\"a\""), std::string::npos);
+    EXPECT_NE(second.find("\"e\""), std::string::npos);
+
+    // Polls that change nothing leave the file alone.
+    std::filesystem::remove(file);
+    desktop.Poll(102);
+    EXPECT_FALSE(std::filesystem::exists(file));
 }
 
 TEST_F(PushNotificationManagerTest, ABrokenDesktopListIsLoggedAndStartsEmpty) {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <map>
 #include <fstream>
+#include <map>
 
 #include <nlohmann/json.hpp>
 
@@ -85,10 +85,11 @@ class SimulatedPlayerTest : public ::testing::Test {
 // The bot on the tiny fixture (the built-in items with a six-level curve of 3, 6, 10, 15, 21
 // and 28 experience) climbs the whole curve on the first day, always in the same play time for
 // the same seed.
-TEST_F(SimulatedPlayerTest, TinyFixtureReachesTheTopLevelInAKnownPlayTime) {
+TEST_F(SimulatedPlayerTest, TinyFixtureReachesTheEndOfItsTableInAKnownPlayTime) {
     const PlayerRun run = RunSimulatedPlayer(Settings(kTiny, 11, 2));
     ASSERT_EQ(run.error, "");
-    EXPECT_EQ(run.levelAtEnd, 6);
+    // Past the table's six levels the player goes on by its last step.
+    EXPECT_GT(run.levelAtEnd, 6);
     ASSERT_TRUE(run.PlaySecondsToLevel(6).has_value());
     EXPECT_EQ(run.DayOfLevel(6), 0);
     const double firstRun = *run.PlaySecondsToLevel(6);
@@ -124,7 +125,8 @@ TEST_F(SimulatedPlayerTest, BoardWithNothingToDoIsADeadEndWithAReplayableSave) {
     // Every session of the day is stuck; only the first one's save is kept.
     EXPECT_EQ(run.deadEnds.size(), run.sessions.size());
     ASSERT_EQ(dead.saveFolder, (temp / "dead-ends" / "seed-3-day-0").string());
-    const auto saved = engine::Files::ReadText(fs::path(dead.saveFolder) / "JsonFiles" / "playerData");
+    const auto saved =
+        engine::Files::ReadText(fs::path(dead.saveFolder) / "JsonFiles" / "playerData");
     ASSERT_TRUE(saved.has_value());
     const json board = json::parse(*saved).at("playerMergeItems");
     ASSERT_EQ(board.size(), 63u);
@@ -136,7 +138,8 @@ TEST_F(SimulatedPlayerTest, BoardWithNothingToDoIsADeadEndWithAReplayableSave) {
     const e2e::GameRun game = e2e::RunGame(
         replay, json::array({{{"do", "wait"}, {"seconds", 3}}, {{"do", "quit"}}}), {}, 120, 20);
     ASSERT_EQ(game.exitCode, 0) << game.log;
-    const json after = json::parse(*engine::Files::ReadText(replay / "data" / "JsonFiles" / "playerData"));
+    const json after =
+        json::parse(*engine::Files::ReadText(replay / "data" / "JsonFiles" / "playerData"));
     ASSERT_EQ(after.at("playerMergeItems").size(), 63u);
     for (std::size_t i = 0; i < 63; ++i) {
         EXPECT_EQ(after["playerMergeItems"][i]["ItemId"], board[i]["ItemId"]) << i;

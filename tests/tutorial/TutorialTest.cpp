@@ -369,6 +369,24 @@ TEST_F(TutorialTest, ARestartInTheMiddleOfAStepResumesAtTheSavedFlag) {
     EXPECT_FALSE(Shown(Names::kCoinsCounter));
 }
 
+// The generator step after a restart: one tap on the basket, as the instruction says, spawns,
+// whether or not the basket shows as selected.
+TEST_F(TutorialTest, AfterARestartTheFirstTapOnTheGeneratorSpawns) {
+    LaunchNewGame();
+    host->Drag(Panel(kFirstItemOne), Panel(kSecondItemOne));
+    Settle();
+    host->Drag(Panel(kSecondItemOne), Panel(kCobwebbedItemTwo));
+    Settle();
+    Relaunch();
+    Settle(1.5);
+    ASSERT_TRUE(PointsAt(OnPanel(kCobwebbedItemTwo)));
+    const int energy = Save().PlayerCurrentEnergy;
+    host->Tap(Panel(kCobwebbedItemTwo));
+    Settle(2);
+    EXPECT_LT(Save().PlayerCurrentEnergy, energy);
+    EXPECT_TRUE(Flag(2));
+}
+
 TEST_F(TutorialTest, APlayerWithHeartPointsSkipsThePuppySectionWithTheCurrenciesShown) {
     LaunchNewGame();
     Relaunch([](json& save) { save["playerPuppies"][0]["puppyHeart"] = 1; });
