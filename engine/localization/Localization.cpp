@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cctype>
 
-#include "engine/core/JsonShape.h"
 #include "engine/core/Files.h"
+#include "engine/core/JsonShape.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -25,21 +25,14 @@ bool Localization::Load(const std::filesystem::path& folder) {
         Log::Error("localization: no language list " + path.string() + "; English only");
         return false;
     }
-    std::vector<LanguageInfo> listed;
-    try {
-        auto json = nlohmann::json::parse(*text);
-        for (const auto& entry : json.at("languages")) {
-            LanguageInfo info{entry.at("code").get<std::string>(),
-                              entry.value("name", std::string())};
-            if (info.code.empty()) continue;
-            if (info.name.empty()) info.name = info.code;
-            listed.push_back(std::move(info));
-        }
-    } catch (const std::exception& e) {
-        Log::Error("localization: broken language list " + path.string() + ": " + e.what() +
+    std::string problem;
+    auto parsed = ParseLanguageList(*text, &problem);
+    if (!parsed) {
+        Log::Error("localization: broken language list " + path.string() + ": " + problem +
                    "; English only");
         return false;
     }
+    std::vector<LanguageInfo> listed = std::move(*parsed);
     if (listed.empty()) {
         Log::Error("localization: empty language list " + path.string() + "; English only");
         return false;
@@ -49,33 +42,66 @@ bool Localization::Load(const std::filesystem::path& folder) {
     return true;
 }
 
+std::optional<std::vector<LanguageInfo>> Localization::ParseLanguageList(std::string_view text,
+                                                                         std::string* problem) {
+    auto fail = [&](std::string why) -> std::optional<std::vector<LanguageInfo>> {
+        if (problem) *problem = std::move(why);
+        return std::nullopt;
+    };
+    if (auto shape = CheckJsonShape(text)) return fail(*shape);
+    const auto json = nlohmann::json::parse(text, nullptr, false);
+    if (json.is_discarded()) return fail("not valid JSON");
+    if (!json.is_object() || !json.contains("languages") || !json["languages"].is_array())
+        return fail("no \"languages\" list");
+    std::vector<LanguageInfo> listed;
+    for (const auto& entry : json["languages"]) {
+        if (!entry.is_object() || !entry.contains("code") || !entry["code"].is_string()) continue;
+        LanguageInfo info{entry["code"].get<std::string>(), std::string()};
+        if (entry.contains("name") && entry["name"].is_string())
+            info.name = entry["name"].get<std::string>();
+        if (info.code.empty()) continue;
+        if (info.name.empty()) info.name = info.code;
+        listed.push_back(std::move(info));
+    }
+    return listed;
+}
+
+bool Localization::ReadTableText(std::string_view text, std::string_view source,
+                                 std::map<std::string, std::string, std::less<>>& table) {
+    const std::string where(source);
+    if (auto problem = CheckJsonShape(text)) {
+        Log::Error("localization: broken table " + where + ": " + *problem);
+        return false;
+    }
+    const auto json = nlohmann::json::parse(text, nullptr, false);
+    if (json.is_discarded() || !json.is_object()) {
+        Log::Error("localization: broken table " + where + ": not an object of terms");
+        return false;
+    }
+    std::map<std::string, std::string, std::less<>> read;
+    for (const auto& [term, value] : json.items()) {
+        if (value.is_string()) {
+            read.emplace(term, value.get<std::string>());
+        } else {
+            Log::Error("localization: term \"" + term + "\" in " + where +
+                       " is not a text; skipped");
+        }
+    }
+    for (auto& [term, value] : read) table.insert_or_assign(term, std::move(value));
+    return true;
+}
+
 namespace {
 
 // Adds the terms of one table file; a broken file is logged and adds nothing.
-void ReadTableFile(const std::filesystem::path& path, std::map<std::string, std::string, std::less<>>& table) {
+void ReadTableFile(const std::filesystem::path& path,
+                   std::map<std::string, std::string, std::less<>>& table) {
     auto text = Files::ReadText(path);
     if (!text) {
         Log::Error("localization: no table " + path.string());
         return;
     }
-    std::map<std::string, std::string, std::less<>> read;
-    try {
-        if (auto problem = CheckJsonShape(*text)) throw std::runtime_error(*problem);
-        auto json = nlohmann::json::parse(*text);
-        if (!json.is_object()) throw std::runtime_error("not an object of terms");
-        for (const auto& [term, value] : json.items()) {
-            if (value.is_string()) {
-                read.emplace(term, value.get<std::string>());
-            } else {
-                Log::Error("localization: term \"" + term + "\" in " + path.string() +
-                           " is not a text; skipped");
-            }
-        }
-    } catch (const std::exception& e) {
-        Log::Error("localization: broken table " + path.string() + ": " + e.what());
-        return;
-    }
-    for (auto& [term, value] : read) table.insert_or_assign(term, std::move(value));
+    Localization::ReadTableText(*text, path.string(), table);
 }
 
 }  // namespace

@@ -20,9 +20,9 @@ struct LanguageInfo {
 // folder: languages.json ({"languages": [{"code": "en", "name": "English"}, ...]}) and one flat
 // JSON object term -> text per language (en.json, de.json, ...), read when a language is first
 // used. Each subsystem may add its own terms in a folder named for the language (en/store.json),
-// read after the main table in name order. A term missing from the current language shows its English text; a term missing from
-// English too shows the term itself and logs once. A broken file logs an error and loses
-// nothing else: the language falls back to English, English to the terms.
+// read after the main table in name order. A term missing from the current language shows its
+// English text; a term missing from English too shows the term itself and logs once. A broken file
+// logs an error and loses nothing else: the language falls back to English, English to the terms.
 class Localization {
   public:
     static constexpr std::string_view kDefaultLanguage = "en";
@@ -34,6 +34,15 @@ class Localization {
 
     std::string Translate(std::string_view term);
     // The files that make up one language's table: <code>.json, then <code>/*.json by name.
+    // The languages of a language list's text ({"languages": [{"code", "name"}]}); none, with
+    // the reason, when it holds no list. Entries without a text code are left out.
+    static std::optional<std::vector<LanguageInfo>> ParseLanguageList(std::string_view text,
+                                                                      std::string* problem);
+    // Adds the terms of one table's text (an object of term → text); a term whose value is not
+    // a text is logged and skipped; false (logged, nothing added) when the text is no such
+    // object.
+    static bool ReadTableText(std::string_view text, std::string_view source,
+                              std::map<std::string, std::string, std::less<>>& table);
     static std::vector<std::filesystem::path> TableFiles(const std::filesystem::path& folder,
                                                          std::string_view code);
     // Translate, then "{0}", "{1}", ... replaced by the arguments.

@@ -1,10 +1,13 @@
 #include "game/analytics/LocalAnalyticsService.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include <nlohmann/json.hpp>
 
-#include "engine/core/JsonShape.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Files.h"
+#include "engine/core/JsonShape.h"
 #include "engine/core/Log.h"
 
 namespace wagtide {
@@ -60,22 +63,49 @@ void LocalAnalyticsService::MarkSent() {
     Write();
 }
 
+std::optional<LocalAnalyticsService::Stored> LocalAnalyticsService::ParseStored(
+    std::string_view text, std::string* problem) {
+    auto fail = [&](std::string why) -> std::optional<Stored> {
+        if (problem) *problem = std::move(why);
+        return std::nullopt;
+    };
+    if (auto shape = engine::CheckJsonShape(text)) return fail(*shape);
+    const auto json = nlohmann::json::parse(text, nullptr, false);
+    if (json.is_discarded()) return fail("not valid JSON");
+    if (!json.is_object() || !json.contains("events") || !json["events"].is_array())
+        return fail("no \"events\" list");
+    Stored stored;
+    for (const auto& event : json["events"]) {
+        if (event.is_object()) stored.events.push_back(event.dump());
+    }
+    if (json.contains("sent")) {
+        const auto& sent = json["sent"];
+        if (sent.is_number_unsigned()) {
+            stored.sent = static_cast<std::size_t>(
+                std::min<std::uint64_t>(sent.get<std::uint64_t>(), stored.events.size()));
+        } else {
+            engine::Log::Error(
+                "analytics: the sent count is not a whole number from 0; every "
+                "event is sent again");
+        }
+    }
+    return stored;
+}
+
 void LocalAnalyticsService::Read() {
     const auto text = engine::Files::ReadText(file_);
     if (!text) return;
-    try {
-        if (auto problem = engine::CheckJsonShape(*text)) throw std::runtime_error(*problem);
-        const auto json = nlohmann::json::parse(*text);
-        for (const auto& event : json.at("events")) {
-            if (event.is_object()) events_.push_back(event.dump());
-        }
-        sent_ = std::min<std::size_t>(json.value("sent", std::size_t{0}), events_.size());
-    } catch (const std::exception& e) {
-        engine::Log::Error("analytics: unreadable " + file_.string() + " (" + e.what() +
+    std::string problem;
+    auto stored = ParseStored(*text, &problem);
+    if (!stored) {
+        engine::Log::Error("analytics: unreadable " + file_.string() + " (" + problem +
                            "); starting a new one");
         events_.clear();
         sent_ = 0;
+        return;
     }
+    events_ = std::move(stored->events);
+    sent_ = stored->sent;
 }
 
 void LocalAnalyticsService::Write() const {

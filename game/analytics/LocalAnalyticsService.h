@@ -2,7 +2,9 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/services/Analytics.h"
@@ -32,6 +34,15 @@ class LocalAnalyticsService final : public engine::AnalyticsService {
     std::size_t UnsentCount() const;
     // The server took them: they are not sent again.
     void MarkSent();
+
+    // The events and the count already sent that an analytics file's text holds; none, with
+    // the reason, when it holds no list of events. A sent count past the events is all of them; one
+    // that is not a whole number from 0 is read as 0 (all to send again).
+    struct Stored {
+        std::vector<std::string> events;
+        std::size_t sent = 0;
+    };
+    static std::optional<Stored> ParseStored(std::string_view text, std::string* problem);
 
   private:
     void Read();

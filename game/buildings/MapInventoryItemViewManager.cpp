@@ -1,4 +1,5 @@
 #include "game/buildings/MapInventoryItemViewManager.h"
+#include "game/ui/TimeText.h"
 
 #include <cmath>
 
@@ -51,13 +52,15 @@ void MapInventoryItemViewManager::SetMapInventoryLockedItem(int levelRequiredToU
     look_ = "locked";
 }
 
-void MapInventoryItemViewManager::SetMapInventoryLoadingBar(float fillAmount) {
+void MapInventoryItemViewManager::SetMapInventoryLoadingBar(float fillAmount, int secondsLeft) {
     Show(energyIcon, false);
     Show(unlockedPanel, false);
     Show(lockedPanel, false);
     Show(loadingBarPanel, true);
     loadingBar.SetProgress(fillAmount);
-    loadingBar.SetText(std::to_string(static_cast<int>(std::floor(fillAmount * 100.0f))));
+    loadingBar.SetText(secondsLeft >= 0
+                           ? FormatCountdown(secondsLeft)
+                           : std::to_string(static_cast<int>(std::floor(fillAmount * 100.0f))));
     look_ = "loading";
 }
 

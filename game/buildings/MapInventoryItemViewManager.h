@@ -36,8 +36,9 @@ class MapInventoryItemViewManager : public engine::Component {
     // An empty slot.
     void SetMapInventoryUnlockedItem();
     void SetMapInventoryLockedItem(int levelRequiredToUnlock);
-    // The countdown, 0..1; the bar's text is the whole percentage without a percent sign.
-    void SetMapInventoryLoadingBar(float fillAmount);
+    // The countdown, 0..1; the bar's text is the time left ("4:12"), or without it the whole
+    // percentage.
+    void SetMapInventoryLoadingBar(float fillAmount, int secondsLeft = -1);
     void PlayUnlockAnimation();
     void InvokeInventoryClickedEvent() { InventoryClickedEvent.Invoke(inventoryItemId); }
     void SetInventoryItem(int id) { inventoryItemId = id; }

@@ -20,6 +20,7 @@
 #include "game/save/JsonPlayerData.h"
 #include "game/save/JsonPlayerDataManager.h"
 #include "game/ui/PopUpFrame.h"
+#include "game/ui/TimeText.h"
 #include "game/ui/popups/PopUpManager.h"
 
 namespace wagtide {
@@ -207,12 +208,10 @@ void ToolShedManager::LoadBuildingData() {
                                    : periods[std::min<std::size_t>(static_cast<std::size_t>(l),
                                                                    periods.size() - 1)];
         };
-        std::string text = Translate("GENERAL/spawn_time") + " : " +
-                           std::to_string(periodOf(level)) + " " + Translate("GENERAL/seconds") +
-                           "\n";
+        std::string text =
+            Translate("GENERAL/spawn_time") + " " + FormatDuration(periodOf(level)) + "\n";
         if (!AtTopLevel()) {
-            text += Translate("GENERAL/upgrade") + " -> " + std::to_string(periodOf(level + 1)) +
-                    " " + Translate("GENERAL/seconds");
+            text += Translate("GENERAL/upgrade") + ": " + FormatDuration(periodOf(level + 1));
         }
         spawnTimeText->SetText(text);
     }
@@ -274,7 +273,8 @@ void ToolShedManager::StartClockIfNeeded() {
     stopLoadingBar = false;
     if (refreshTime > 0) {
         inventoryToUseForLoadingBar->SetMapInventoryLoadingBar(
-            static_cast<float>(toolShedTimePassed) / static_cast<float>(refreshTime));
+            static_cast<float>(toolShedTimePassed) / static_cast<float>(refreshTime),
+            refreshTime - toolShedTimePassed);
     }
     engine::Routines().Start(Life(), CountdownRoutine());
     if (previous != nullptr && previous != inventoryToUseForLoadingBar) {
@@ -298,8 +298,9 @@ engine::Routine ToolShedManager::CountdownRoutine() {
         co_return;
     }
     if (refreshTime > 0) {
-        view->SetMapInventoryLoadingBar(static_cast<float>(toolShedTimePassed) /
-                                        static_cast<float>(refreshTime));
+        view->SetMapInventoryLoadingBar(
+            static_cast<float>(toolShedTimePassed) / static_cast<float>(refreshTime),
+            refreshTime - toolShedTimePassed);
     }
     if (toolShedTimePassed >= refreshTime) {
         Produce();

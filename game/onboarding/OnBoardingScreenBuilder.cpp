@@ -1,5 +1,6 @@
 #include "game/onboarding/OnBoardingScreenBuilder.h"
 
+#include <cmath>
 #include <string>
 
 #include "engine/localization/Localization.h"
@@ -31,6 +32,48 @@ using engine::Vec2;
 constexpr float kCell = 230;
 constexpr float kCellSpacing = 24;
 constexpr int kPuppyNameLimit = 16;
+constexpr Vec2 kCaretSize{6, 66};
+constexpr float kCaretGap = 6;
+constexpr float kCaretBlinkSeconds = 1.0f;
+
+int CharacterCount(const std::string& text) {
+    int count = 0;
+    for (unsigned char c : text) count += (c & 0xC0) != 0x80 ? 1 : 0;
+    return count;
+}
+
+// While the name is typed: a blinking caret after its last letter, and a counter of letters
+// against the limit under the field, in the accent colour once the name is full.
+class NameFieldCaret : public engine::Component {
+  public:
+    engine::InputField* input = nullptr;
+    engine::Label* text = nullptr;
+    engine::SceneObject* caret = nullptr;
+    engine::Label* counter = nullptr;
+    int limit = kPuppyNameLimit;
+
+  protected:
+    void Update(float deltaSeconds) override {
+        if (input == nullptr || text == nullptr || caret == nullptr) return;
+        const bool focused = input->IsFocused();
+
+        blink_ = focused ? std::fmod(blink_ + deltaSeconds, kCaretBlinkSeconds) : 0.0f;
+        const bool on = focused && blink_ < kCaretBlinkSeconds * 0.6f;
+        caret->SetActive(on);
+        if (on) {
+            const float half = input->Text().empty() ? 0.0f : text->PreferredWidth() / 2;
+            Place(*caret, {0.5f, 0.5f}, {half + kCaretGap, 0}, kCaretSize);
+        }
+        if (counter != nullptr) {
+            const int count = CharacterCount(input->Text());
+            counter->SetText(std::to_string(count) + " / " + std::to_string(limit));
+            counter->SetColor(count >= limit ? Palette::kAccentLip : Palette::kInkSoft);
+        }
+    }
+
+  private:
+    float blink_ = 0.0f;
+};
 
 engine::Label* TermLabel(SceneObject* parent, const char* name, const char* term, TextStyle style) {
     engine::Label* label = MakeLabel(parent, name, "", style);
@@ -177,6 +220,19 @@ OnBoardingManager* BuildOnBoarding(SceneObject* area, SceneObject* loadingPanel,
     input->placeholder = placeholder;
     input->characterLimit = kPuppyNameLimit;
     manager->puppyNameInput = input;
+    engine::Image* caret = MakePanel(fieldObject, "Caret", {0.5f, 0.5f}, {0, 0}, kCaretSize,
+                                     PanelLook::Flat(Palette::kInk, 3));
+    caret->raycastTarget = false;
+    caret->Object().SetActive(false);
+    engine::Label* counter = MakeLabel(&card->Object(), "PuppyNameCounter", "",
+                                       TextStyle::Body().Sized(30).With(Palette::kInkSoft));
+    Place(counter->Object(), {0.5f, 0}, {0, 290}, {760, 44});
+    counter->hAlign = engine::HorizontalAlign::Right;
+    auto* decor = fieldObject->AddComponent<NameFieldCaret>();
+    decor->input = input;
+    decor->text = text;
+    decor->caret = &caret->Object();
+    decor->counter = counter;
     ButtonView done = TermButton(name, "OnboardingDoneButton", "ONBOARDING/done", {600, 150},
                                  ButtonKind::Primary);
     Place(*done.root, {0.5f, 1}, {0, -110}, {600, 150});

@@ -5,13 +5,12 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Label.h"
 #include "game/progression/CurrencyManager.h"
+#include "game/ui/TimeText.h"
 
 namespace wagtide {
 
 std::string CurrencyViewManager::FormatCountdown(int cooldownTime) {
-    const int minutes = cooldownTime / 60;
-    const int seconds = cooldownTime % 60;
-    return std::to_string(minutes) + ":" + (seconds <= 9 ? "0" : "") + std::to_string(seconds);
+    return wagtide::FormatCountdown(cooldownTime);
 }
 
 void CurrencyViewManager::UseCounters(const CounterView& gems, const CounterView& coins,

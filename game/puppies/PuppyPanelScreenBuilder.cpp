@@ -1,5 +1,7 @@
 #include "game/puppies/PuppyPanelScreenBuilder.h"
 
+#include <algorithm>
+
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -27,6 +29,19 @@ void PuppyNameTag::Update(float) {
     if (!name || name->empty() || label->Text() == *name) return;
     if (caption) caption->SetEnabled(false);
     label->SetText(*name);
+    FitName();
+}
+
+// A long name widens the tag towards the thought cloud as far as it stays clear of it, then
+// takes a smaller size: the whole name shows, never cut at its ends.
+void PuppyNameTag::FitName() {
+    engine::SceneObject* tag = label->Object().Parent();
+    if (tag == nullptr) return;
+    label->SetFontSize(fontSize);
+    const float need = label->PreferredWidth() + 2 * padding;
+    const float width = std::clamp(need, minWidth, maxWidth);
+    tag->SetSizeDelta({width, tag->SizeDelta().y});
+    if (need > width) label->SetFontSize(fontSize * (width - 2 * padding) / (need - 2 * padding));
 }
 
 void PuppyPanelHint::Update(float) {

@@ -27,9 +27,17 @@ class PuppyNameTag : public engine::Component {
     GameData* gameData = nullptr;
     engine::Label* label = nullptr;
     engine::LocalizedText* caption = nullptr;
+    // The name's size and the tag's widths, in canvas units.
+    float fontSize = 30;
+    float padding = 14;
+    float minWidth = 200;
+    float maxWidth = 250;
 
   protected:
     void Update(float deltaSeconds) override;
+
+  private:
+    void FitName();
 };
 
 // The hint beside the puppy follows what the puppy shows: a wanted item, a quest ready to

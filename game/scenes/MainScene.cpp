@@ -56,6 +56,7 @@
 #include "game/puppies/PuppyScreenNavigation.h"
 #include "game/purchases/InAppManager.h"
 #include "game/scenes/GameContext.h"
+#include "game/scenes/MainSceneGraph.h"
 #include "game/scenes/MainSceneLayout.h"
 #include "game/scenes/MainSceneNames.h"
 #include "game/scenes/MainSceneServices.h"
@@ -119,6 +120,7 @@ struct Layers {
 // The managers that are not part of the board's own content, each on its own object.
 struct Managers {
     GameManager* game = nullptr;
+    MainSceneGraph* graph = nullptr;
     CurrencyManager* currency = nullptr;
     CurrencyViewManager* currencyView = nullptr;
     ExperienceManager* experience = nullptr;
@@ -149,6 +151,8 @@ Managers CreateManagers() {
     SceneObject* root = SceneObject::Create("Managers");
     Managers m;
     m.game = AddManager<GameManager>(root, MainSceneNames::kGameManager);
+    m.graph = AddManager<MainSceneGraph>(root, MainSceneNames::kMainSceneGraph);
+    m.graph->ConnectTo(*m.game);
     m.currency = AddManager<CurrencyManager>(root, "CurrencyManager");
     m.currencyView = AddManager<CurrencyViewManager>(root, "CurrencyViewManager");
     m.experience = AddManager<ExperienceManager>(root, "ExperienceManager");
@@ -355,7 +359,11 @@ void AssignMonetization(const Managers& m, GameContext& context) {
 
 void AssignGameManager(const Managers& m, const MergeBoard& board, SelectionManager& selection,
                        ReadyToSpawnManager& readyToSpawn, MainSceneServices& services) {
-    GameManager& game = *m.game;
+    GameManager& start = *m.game;
+    start.jsonPlayerDataManager = services.jsonPlayerDataManager.get();
+    start.gameData = &services.gameData;
+    start.timeManager = m.time;
+    MainSceneGraph& game = *m.graph;
     game.jsonPlayerDataManager = services.jsonPlayerDataManager.get();
     game.gameData = &services.gameData;
     game.currencyManager = m.currency;
@@ -402,7 +410,7 @@ void AssignPuppies(const Managers& m, const MergeBoard& board, const PuppyPanel&
     quests.puppyAnimationManager = panel.puppy;
     quests.mergeItemAnimationManager = board.mergeItemAnimationManager;
     quests.sounds = audio;
-    if (BranchViewManager* branchView = m.game->branchViewManager) {
+    if (BranchViewManager* branchView = m.graph->branchViewManager) {
         quests.openBranchView = [branchView, life = branchView->Life()](int itemId) {
             if (life.Alive()) branchView->LoadBranchView(itemId);
         };
@@ -412,7 +420,7 @@ void AssignPuppies(const Managers& m, const MergeBoard& board, const PuppyPanel&
         quests.questResetAd.showThroughAdsManager = [ads, life = ads->Life()] {
             if (life.Alive()) ads->ShowAd(AddType::PuppyQuestReset);
         };
-        m.game->adRewards.puppyQuestResetAdWatchCompleted = [&quests, life = quests.Life()] {
+        m.graph->adRewards.puppyQuestResetAdWatchCompleted = [&quests, life = quests.Life()] {
             if (life.Alive()) quests.PuppyQuestResetAdWatchCompleted();
         };
     } else {
@@ -426,7 +434,7 @@ void AssignPuppies(const Managers& m, const MergeBoard& board, const PuppyPanel&
     board.mergeGridManager->puppyQuestManager = m.puppyQuests;
     // Until the map's tasks panel arrives, the board's re-checks go to the puppy quests alone.
     services.puppyQuestRecheck = std::make_unique<PuppyQuestRecheck>(m.puppyQuests);
-    m.game->tasksManager = services.puppyQuestRecheck.get();
+    m.graph->tasksManager = services.puppyQuestRecheck.get();
     PuppyScreenNavigation& navigation = *m.puppyScreens;
     navigation.puppyManager = m.puppies;
     navigation.puppyQuestManager = m.puppyQuests;
@@ -462,7 +470,7 @@ void BuildStore(const Managers& m, const Layers& layers, const MergeBoard& board
 void AddBagHintsAndBranchView(const Layers& layers, const MergeBoard& board,
                               SelectionManager& selection, DropPanelEventHandler* inventoryDrop,
                               const Managers& managers, MainSceneServices& services) {
-    GameManager& game = *managers.game;
+    MainSceneGraph& game = *managers.graph;
     InventoryManager* inventory =
         BuildInventoryScreen(layers.popUps, inventoryDrop ? &inventoryDrop->Object() : nullptr);
     PopUpManager* popUps = managers.popUp;
@@ -479,7 +487,7 @@ void AddBagHintsAndBranchView(const Layers& layers, const MergeBoard& board,
         services.gameData.mapBuildingImages.push_back("tool_shed_0");
 }
 
-void AssignSettings(GameManager& game, const SettingsScreen& settings, AudioManager* audio) {
+void AssignSettings(MainSceneGraph& game, const SettingsScreen& settings, AudioManager* audio) {
     game.audioManager = audio;
     game.languageManager = settings.languageManager;
     game.musicSlider = settings.musicSlider;
@@ -504,7 +512,7 @@ MapScreen BuildMap(GameContext& context, const Layers& layers, const Managers& m
         services.gameData.mapAreaImages.push_back("map_area_" + std::to_string(id));
     const MapScreen map = BuildMapScreen(parts);
     map.navigation->boardObjects = {layers.background, layers.middle, layers.bottom};
-    GameManager& game = *managers.game;
+    MainSceneGraph& game = *managers.graph;
     game.mapManager = map.mapManager;
     game.mapQuestCompletionChecker = map.checker;
     game.mapTasksManager = map.tasksManager;
@@ -516,7 +524,7 @@ MapScreen BuildMap(GameContext& context, const Layers& layers, const Managers& m
 
 // The board's re-checks go to the map's tasks, which re-check the puppy's quests as well.
 void ConnectMapTasks(const Managers& managers) {
-    GameManager& game = *managers.game;
+    MainSceneGraph& game = *managers.graph;
     TasksManager* tasks = game.mapTasksManager;
     if (tasks == nullptr) return;
     PuppyQuestManager* quests = managers.puppyQuests;
@@ -535,7 +543,7 @@ engine::Button* ButtonNamed(SceneObject* root, const char* name) {
 
 // The first-time tutorial: its own parts, and the controls and screens it gates and reads.
 void BuildTutorial(const Layers& layers, const Managers& managers, const MapScreen& map,
-                   const PuppyPanel& puppyPanel) {
+                   const PuppyPanel& puppyPanel, SelectionManager& selection) {
     TutorialScreenParts parts;
     parts.topBand = layers.top;
     parts.screenWidth = kScreenWidth;
@@ -543,13 +551,14 @@ void BuildTutorial(const Layers& layers, const Managers& managers, const MapScre
     parts.instructionAt = kSelectionPanelAt;
     parts.instructionSize = kSelectionPanelSize;
     TutorialManager& tutorial = *BuildTutorialScreen(parts);
-    GameManager& game = *managers.game;
+    MainSceneGraph& game = *managers.graph;
     game.tutorialManager = &tutorial;
     map.mapManager->selfOpeningPopUps = managers.selfOpeningPopUps;
     TutorialManager* holder = &tutorial;
     managers.selfOpeningPopUps->hold = [holder](SelfOpeningPopUp kind) {
         return holder->HoldsSelfOpening(kind);
     };
+    tutorial.selectionManager = &selection;
     tutorial.toMapButton = map.mapManager->toMapButton;
     tutorial.toMergeScreenButton = map.boardButton;
     tutorial.tasksPanelButton = map.tasksButton;
@@ -620,12 +629,12 @@ void BuildMainScene(engine::Scene& /*scene*/, GameContext& context) {
     AssignMonetization(managers, context);
     AssignGameManager(managers, board, *selection, *readyToSpawn, *services);
     AssignServices(managers, *services, context);
-    AssignSettings(*managers.game, settings, audio);
+    AssignSettings(*managers.graph, settings, audio);
     board.mergeGridManager->popUpManager = managers.popUp;
     AssignPuppies(managers, board, puppyPanel, layers.popUps, abovePuppyScreens, *services, context,
                   audio);
     ConnectMapTasks(managers);
-    BuildTutorial(layers, managers, map, puppyPanel);
+    BuildTutorial(layers, managers, map, puppyPanel, *selection);
 }
 
 }  // namespace wagtide

@@ -17,6 +17,8 @@ inline constexpr const char* kDragCanvas = "DragCanvas";
 inline constexpr const char* kPopUpCanvas = "PopUpCanvas";
 inline constexpr const char* kFlyingImagesCanvas = "FlyingImagesCanvas";
 inline constexpr const char* kGameManager = "GameManager";
+// The scene's composition root (MainSceneGraph).
+inline constexpr const char* kMainSceneGraph = "MainSceneGraph";
 
 // Top bar (named beside it, in progression).
 using TopBarNames::kCoinsCounter;

@@ -9,6 +9,7 @@
 #include "game/startup/StoredManifest.h"
 #include "game/startup/WebJsonFilesDownloader.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace wagtide {
@@ -55,15 +56,17 @@ bool ContentRefresh::OutOfTime() {
     if (outOfTime) return true;
     if (Now() < deadline_) return false;
     outOfTime = true;
-    engine::Log::Error("content refresh out of time after " + std::to_string(timeBudgetSeconds) +
-                       " s; going on with what has arrived");
+    engine::Log::Error("content refresh out of time after " +
+                       std::to_string(std::max(0.0, timeBudgetSeconds - reservedSeconds)) +
+                       " s (of " + std::to_string(timeBudgetSeconds) +
+                       " s, the rest kept for the board); going on with what has arrived");
     return true;
 }
 
 engine::Routine ContentRefresh::Run(std::function<void()> barStep) {
     finished = false;
     outOfTime = false;
-    deadline_ = Now() + timeBudgetSeconds;
+    deadline_ = Now() + std::max(0.0, timeBudgetSeconds - reservedSeconds);
     writtenFiles.clear();
     batch_.Clear();
     const std::string& manifestName = baseUrls_.wagtideLastUpdateJsonFileName;

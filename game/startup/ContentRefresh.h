@@ -42,6 +42,10 @@ class ContentRefresh {
     // no further file is fetched, and the game goes on with what has arrived (the manifest
     // keeps the stored version of every file that was not written).
     double timeBudgetSeconds = 5.0;
+    // Seconds of that budget kept for what comes after the refresh (the loading scene hands
+    // over and the board sets itself up), so the board shows within the budget: the refresh
+    // itself ends by timeBudgetSeconds - reservedSeconds.
+    double reservedSeconds = 0.0;
     // Real seconds from a steady clock; replaceable for tests.
     std::function<double()> steadySeconds;
     // True when the budget ran out before the refresh was done.

@@ -2,6 +2,7 @@
 
 #include "game/onboarding/OnBoardingManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Log.h"
@@ -88,6 +89,10 @@ engine::Routine WebLoadingManager::DownloadRoutine() {
         *baseUrls, *internetCheck_, *downloadJsonStringFromWeb_, *jsonStringFromFile,
         *jsonStringToFile_, *noImageDownloader, *mergeItemsDownloader);
     refresh_->timeBudgetSeconds = contentRefreshBudgetSeconds;
+    // The board's set-up (0.2 s measured with a trickling server) and the refresh's 0.3 s
+    // polling come out of the same budget.
+    refresh_->reservedSeconds =
+        std::min(kBoardSetUpReserveSeconds, contentRefreshBudgetSeconds / 4);
     co_await refresh_->Run([this] { MoveLoadingBar(0.1f, 1.0f); });
     oldWagtideLastUpdates = refresh_->oldWagtideLastUpdates;
     newWagtideLastUpdates = refresh_->newWagtideLastUpdates;
@@ -105,7 +110,9 @@ void WebLoadingManager::MoveLoadingBar(float howMuchInScaleToMove, float timeInS
 void WebLoadingManager::LoadGame() {
     loadingBarEndValue = 0.99f;
     if (loadingBarText) engine::DoText(*loadingBarText, "99", 0.3f, true, true);
-    if (!loadingBar) {
+    // A refresh that used up its time leaves none for the bar's last fill: the board comes now.
+    if (!loadingBar || (refresh_ && refresh_->outOfTime)) {
+        if (loadingBar) loadingBar->SetFillAmount(0.99f);
         LoadMainGameScene();
         return;
     }

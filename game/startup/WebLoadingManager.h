@@ -57,6 +57,8 @@ class WebLoadingManager : public engine::Component {
     std::string probeUrl;
     // Real seconds the whole content refresh may take before the game goes on (a setting).
     double contentRefreshBudgetSeconds = 5.0;
+    // Seconds of that budget kept for the board to set itself up once the refresh is done.
+    static constexpr double kBoardSetUpReserveSeconds = 0.6;
     engine::Web* web = nullptr;
     const engine::Files* files = nullptr;
     // Opens the main scene (scene index 1); replaceable for tests.

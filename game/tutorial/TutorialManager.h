@@ -30,6 +30,7 @@ class JsonPlayerDataManager;
 class MapManager;
 class PopUpFrame;
 class PuppyManager;
+class SelectionManager;
 
 // The first-time tutorial of the main scene: it walks the step table (TutorialStepTable.h),
 // fifteen steps in four sections (the puppy on the board, the map, the store, the bag). Each step
@@ -116,6 +117,9 @@ class TutorialManager : public engine::Component {
     engine::SceneObject* piggyBankClaimButton = nullptr;
     engine::SceneObject* inventoryPanel = nullptr;
     float initialDelayWaitTime = 1.0f;
+    // The board's selection: the generator step selects the generator it points at, so the
+    // player's first tap spawns as the instruction says (after a restart nothing is selected).
+    SelectionManager* selectionManager = nullptr;
 
     // Handed in by LoadTutorial.
     std::vector<MergeItemInField>* mergeItemsInField = nullptr;
@@ -178,6 +182,7 @@ class TutorialManager : public engine::Component {
     void StartInventoryStep(TutorialStep step);
     void CompleteTutorial();
     void ShowAllCurrencySections();
+    void SelectFirstGenerator();
     // The gates of the step table.
     bool SectionLifted(TutorialSection section) const;
     void MarkSectionLifted(TutorialSection section);

@@ -8,6 +8,7 @@
 #include "engine/localization/Localization.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "game/board/SelectionManager.h"
 #include "game/map/MapAreaManager.h"
 #include "game/map/MapAreaNodeManager.h"
 #include "game/map/MapAreaNodeMarkerManager.h"
@@ -108,6 +109,7 @@ void TutorialManager::StartPuppyStep(TutorialStep step) {
             return;
         case S::GeneratorTap:
             if (!BoardHas(kGeneratorItem)) break;
+            SelectFirstGenerator();
             ShowText(step);
             TapHold(FirstOnBoard(kGeneratorItem), kGeneratorTapSeconds);
             Poll([this] { return BoardHas(kFirstQuestItem) || HeartPoints() != 0; }, next);
@@ -148,6 +150,14 @@ void TutorialManager::StartPuppyStep(TutorialStep step) {
             return;
     }
     next();
+}
+
+void TutorialManager::SelectFirstGenerator() {
+    if (selectionManager == nullptr) return;
+    MergeItemManager* generator = (*mergeItemsInField)[static_cast<std::size_t>(kGeneratorItem)]
+                                      .unlockedMergeItemsInField.front();
+    if (selectionManager->GetLastSelectedItem() != generator)
+        selectionManager->SetItemSelected(generator);
 }
 
 // ---- the map ----

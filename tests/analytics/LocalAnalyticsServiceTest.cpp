@@ -76,4 +76,18 @@ TEST_F(LocalAnalyticsServiceTest, ABrokenFileIsLoggedAndANewOneStarted) {
     }
 }
 
+TEST_F(LocalAnalyticsServiceTest, ASentCountOfTheWrongKindSendsEveryEventAgain) {
+    const struct {
+        const char* sent;
+        std::size_t unsent;
+    } cases[] = {{"1", 1}, {"7", 0}, {"-1", 2}, {"1e300", 2}, {"\"one\"", 2}, {"1.5", 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sent);
+        std::ofstream(dir / LocalAnalyticsService::kFileName)
+            << "{\"sent\": " << c.sent << R"(, "events": [{"name": "a"}, {"name": "b"}]})";
+        LocalAnalyticsService analytics(dir.Path(), clock);
+        EXPECT_EQ(analytics.UnsentCount(), c.unsent);
+    }
+}
+
 }  // namespace

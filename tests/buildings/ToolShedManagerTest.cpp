@@ -291,7 +291,7 @@ TEST_F(ToolShedTest, TheShedOpensOnlyOnceItsNodeIsUnlockedAndShowsItsLevelAndPac
     buildings->ShowBuildingAttempt(0);
     EXPECT_TRUE(shed->toolShedCanvas->ActiveSelf());
     EXPECT_EQ(shed->toolShedLevelText->Text(), "Level 1");
-    EXPECT_EQ(shed->spawnTimeText->Text(), "New item every : 100 s\nAfter upgrade -> 60 s");
+    EXPECT_EQ(shed->spawnTimeText->Text(), "New item every 1 min 40 s\nAfter upgrade: 1 min");
     EXPECT_EQ(shed->nonGemPrice->Text(), "3");
     EXPECT_EQ(shed->toolShedIcon->Picture(), "tool_shed_0");
 }

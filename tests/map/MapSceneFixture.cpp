@@ -17,6 +17,7 @@
 #include "game/save/JsonPlayerData.h"
 #include "game/save/JsonPlayerDataManager.h"
 #include "game/scenes/MainScene.h"
+#include "game/scenes/MainSceneGraph.h"
 #include "game/startup/GameManager.h"
 
 namespace wagtide::testing {
@@ -88,8 +89,12 @@ GameManager& MapSceneFixture::Game() const {
     return *Find("GameManager").GetComponent<GameManager>();
 }
 
+MainSceneGraph& MapSceneFixture::Graph() const {
+    return *Find("MainSceneGraph").GetComponent<MainSceneGraph>();
+}
+
 MergeGridManager& MapSceneFixture::Grid() const {
-    return *Game().mergeGridManager;
+    return *Graph().mergeGridManager;
 }
 
 MapManager& MapSceneFixture::Map() const {

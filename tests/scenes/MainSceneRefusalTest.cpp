@@ -10,6 +10,7 @@
 #include "game/board/MergeGridManager.h"
 #include "game/catalogue/GameData.h"
 #include "game/save/JsonPlayerData.h"
+#include "game/scenes/MainSceneGraph.h"
 #include "game/scenes/MainSceneNames.h"
 #include "game/startup/GameManager.h"
 #include "game/store/StoreNames.h"
@@ -37,12 +38,12 @@ class RefusedTapTest : public MainSceneFixture {
         Settle();
         host->Drag(Panel(kSecondNeedle), Panel(kGeneratorPanel));
         Settle();
-        ASSERT_TRUE(Game().gameData->mergeItems.MergeItemsData.at(ItemIdOn(kGeneratorPanel))
-                        .ItemSpawn);
+        ASSERT_TRUE(
+            Game().gameData->mergeItems.MergeItemsData.at(ItemIdOn(kGeneratorPanel)).ItemSpawn);
         host->Tap(Panel(kGeneratorPanel));  // selects it; the next tap spawns
         Settle();
     }
-    PopUpManager& PopUps() const { return *Game().popUpManager; }
+    PopUpManager& PopUps() const { return *Graph().popUpManager; }
     static std::string Text(const char* term) { return engine::Localizer().Translate(term); }
     int EmptyPanels() const {
         int empty = 0;

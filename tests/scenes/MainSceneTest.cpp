@@ -37,6 +37,7 @@
 #include "game/progression/ExperienceViewManager.h"
 #include "game/save/JsonPlayerData.h"
 #include "game/save/JsonPlayerDataManager.h"
+#include "game/scenes/MainSceneGraph.h"
 #include "game/scenes/MainSceneNames.h"
 #include "game/startup/GameManager.h"
 #include "game/ui/popups/PopUpManager.h"
@@ -63,7 +64,7 @@ class MainSceneTest : public MainSceneFixture {
     const MergeItem& Catalogue(int itemId) const {
         return Game().gameData->mergeItems.MergeItemsData.at(itemId);
     }
-    SelectionManager& Selection() const { return *Game().selectionManager; }
+    SelectionManager& Selection() const { return *Graph().selectionManager; }
     std::string SelectionTitle() const {
         return Selection().selectionMergeScreenItemDetailTitleText->Text();
     }
@@ -240,7 +241,7 @@ TEST_F(MainSceneTest, TheInfoButtonShowsTheSelectedItemsBranch) {
     ASSERT_TRUE(Shown(BranchViewNames::kBranchView));
     const MergeItem& item = Catalogue(kItemOne);
     const auto& branch = Game().gameData->mergeTree.MergeTreeData.at(item.BranchId);
-    EXPECT_EQ(Game().branchViewManager->titleTerm, "MERGETREE/" + branch.BranchName);
+    EXPECT_EQ(Graph().branchViewManager->titleTerm, "MERGETREE/" + branch.BranchName);
     const std::string asked =
         std::string(BranchViewNames::kBranchTilePrefix) + std::to_string(item.BranchItemId);
     EXPECT_TRUE(Find(asked).GetComponent<BranchViewSlotManager>()->selectedShown);
@@ -285,7 +286,7 @@ TEST_F(MainSceneTest, LevelBadgeOpensTheExperiencePanelAndAClaimQueuesTheReward)
     EXPECT_FALSE(Shown(Names::kExperiencePanel));
 
     // Enough experience opens the panel by itself, with the claim offered.
-    Game().currencyManager->IncreaseExperienceValue(required);
+    Graph().currencyManager->IncreaseExperienceValue(required);
     Settle();
     ASSERT_TRUE(Shown(Names::kExperiencePanel));
     ASSERT_TRUE(Shown(Names::kClaimLevelButton));
@@ -392,7 +393,10 @@ TEST_F(MainSceneTest, ThePuppyPanelShowsThePuppyOfTheSave) {
 
 TEST_F(MainSceneTest, EveryManagerHasItsSceneReferences) {
     LaunchMainScene();
-    const GameManager& game = Game();
+    EXPECT_NE(Game().jsonPlayerDataManager, nullptr);
+    EXPECT_NE(Game().gameData, nullptr);
+    EXPECT_NE(Game().timeManager, nullptr);
+    const MainSceneGraph& game = Graph();
     for (const void* reference :
          {static_cast<const void*>(game.jsonPlayerDataManager),
           static_cast<const void*>(game.gameData), static_cast<const void*>(game.currencyManager),

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <map>
+#include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -15,6 +17,7 @@
 #include "engine/ui/Slider.h"
 #include "game/board/SelectionManager.h"
 #include "game/save/JsonPlayerData.h"
+#include "game/scenes/MainSceneGraph.h"
 #include "game/services/AudioManager.h"
 #include "game/settings/SettingsNames.h"
 #include "game/startup/GameManager.h"
@@ -59,7 +62,8 @@ class SettingsScreenTest : public MainSceneFixture {
     }
     std::vector<engine::Label*> AllLabels() const {
         std::vector<engine::Label*> labels;
-        for (const auto& root : engine::Scenes().ActiveScene()->Roots()) CollectLabels(*root, labels);
+        for (const auto& root : engine::Scenes().ActiveScene()->Roots())
+            CollectLabels(*root, labels);
         return labels;
     }
     // Picks an option the way a finger does: open the list, tap the row.
@@ -127,11 +131,13 @@ TEST_F(SettingsScreenTest, SwitchingToGermanAndBackChangesEveryTextOfTheOpenScre
     EXPECT_EQ(TextOf(Names::kPlayerId), "Spieler-ID: " + Save().UserRecovery.value_or(""));
     EXPECT_EQ(Dropdown().Value(), deutsch);
     EXPECT_EQ(MarkedRow(), deutsch);
-    EXPECT_EQ(Dropdown().options.at(0), "Englisch");
+    // Each language keeps the name it has in its own tongue, whatever the language shown.
+    EXPECT_EQ(Dropdown().options, (std::vector<std::string>{"English", "Deutsch"}));
     EXPECT_EQ(Save().LanguageSelected, "Deutsch");
 
     Pick(0);
     EXPECT_EQ(engine::Localizer().CurrentLanguage(), "en");
+    EXPECT_EQ(Dropdown().options, (std::vector<std::string>{"English", "Deutsch"}));
     for (const auto& [label, term] : termOf)
         EXPECT_EQ(label->Text(), english.at(term)) << term << " did not switch back";
     EXPECT_EQ(MarkedRow(), 0);
@@ -143,7 +149,7 @@ TEST_F(SettingsScreenTest, TheSelectedItemsLevelLineSwitchesToo) {
     // The needle on panel 44 is unlocked: a tap selects it.
     host->Tap(Panel(44));
     Settle();
-    engine::Label* body = Game().selectionManager->selectionMergeScreenItemDetailBodyText;
+    engine::Label* body = Graph().selectionManager->selectionMergeScreenItemDetailBodyText;
     ASSERT_NE(body, nullptr);
     ASSERT_EQ(body->Text().rfind(engine::Localizer().Translate("GENERAL/level"), 0), 0u)
         << body->Text();

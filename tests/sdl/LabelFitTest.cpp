@@ -32,6 +32,7 @@
 #include "game/save/JsonPlayerDataManager.h"
 #include "game/scenes/GameContext.h"
 #include "game/scenes/MainScene.h"
+#include "game/scenes/MainSceneGraph.h"
 #include "game/scenes/MainSceneNames.h"
 #include "game/settings/SettingsNames.h"
 #include "game/startup/GameManager.h"
@@ -101,7 +102,7 @@ class LabelFitTest : public ::testing::TestWithParam<Window> {
             GameContext{host_->GetFiles(), host_->Clock(), host_->Rng(), web_, pictures_, {}, {}});
         engine::Scenes().Register(1, "Main", [this](engine::Scene& scene) {
             BuildMainScene(scene, *context_);
-            if (!withTutorial_) Game().tutorialManager = nullptr;
+            if (!withTutorial_) Graph().tutorialManager = nullptr;
         });
     }
     void TearDown() override {
@@ -110,6 +111,9 @@ class LabelFitTest : public ::testing::TestWithParam<Window> {
         host_.reset();
     }
 
+    MainSceneGraph& Graph() const {
+        return *engine::Scenes().FindByName(Names::kMainSceneGraph)->GetComponent<MainSceneGraph>();
+    }
     GameManager& Game() const {
         return *engine::Scenes().FindByName(Names::kGameManager)->GetComponent<GameManager>();
     }
@@ -150,9 +154,9 @@ TEST_P(LabelFitTest, EveryLabelFitsItsBoxInEveryLanguage) {
         host_->Step();
         host_->Step();
         ASSERT_TRUE(Game().Started());
-        for (int step = 0; step <= 4; ++step) {
+        for (int step = 0; step < TutorialManager::kUsedSteps; ++step) {
             const std::string term = TutorialManager::kTextTermPrefix + std::to_string(step);
-            Game().tutorialManager->SetTutorialText(engine::Localizer().Translate(term));
+            Graph().tutorialManager->SetTutorialText(engine::Localizer().Translate(term));
             host_->RunFor(TutorialManager::kTypingSeconds);
             Check(language, ("instruction " + term).c_str());
         }
@@ -174,28 +178,29 @@ TEST_P(LabelFitTest, EveryLabelFitsItsBoxInEveryLanguage) {
         Check(language, "item sold");
 
         // The experience panel with its claim.
-        Game().currencyManager->IncreaseExperienceValue(1000);
+        Graph().currencyManager->IncreaseExperienceValue(1000);
         Check(language, "level-up ready");
-        Game().popUpManager->Close();
+        Graph().popUpManager->Close();
 
         for (PopUpMessage message : {PopUpMessage::NotEnoughEnergy, PopUpMessage::BoardFull,
                                      PopUpMessage::NotEnoughHeartPoints, PopUpMessage::ComingSoon,
                                      PopUpMessage::NoAdLoaded, PopUpMessage::NotEnoughCoins}) {
-            Game().popUpManager->Show(message);
+            Graph().popUpManager->Show(message);
             Check(language, ("pop-up " + std::string(ContentOf(message).textTerm)).c_str());
         }
     }
 }
 
-// The screens behind the board's buttons, each opened by taps from a fresh start of the game of a
-// player with a puppy: the store, the energy top-up, the bag, the settings, the puppy screen, and
-// on the map the area's introduction, a node's panel and the tasks.
+// The board and the screens behind its buttons, each opened by taps from a fresh start of the
+// game of a player with a long-named puppy: the store, the energy top-up, the bag, the settings,
+// the puppy screen, and on the map the area's introduction, a node's panel and the tasks.
 TEST_P(LabelFitTest, EveryScreenFitsItsTextsInEveryLanguage) {
     struct Screen {
         const char* what;
         std::vector<const char*> taps;
     };
     const std::vector<Screen> screens = {
+        {"board with a long puppy name", {}},
         {"store", {StoreNames::kCoinsPlusButton}},
         {"energy top-up", {StoreNames::kEnergyPlusButton}},
         {"bag", {Names::kInventoryButton}},
@@ -215,7 +220,8 @@ TEST_P(LabelFitTest, EveryScreenFitsItsTextsInEveryLanguage) {
         {
             JsonPlayerDataManager save(host_->GetFiles(), host_->Clock(), host_->Rng());
             save.LoadJsonFiles();
-            save.AddPlayerPuppy(2, "Biscuit", PuppyType::Player);
+            // The longest name the naming takes (16 characters).
+            save.AddPlayerPuppy(2, "Captain Wiggles!", PuppyType::Player);
         }
         for (const Screen& screen : screens) {
             engine::Scenes().LoadScene(1);

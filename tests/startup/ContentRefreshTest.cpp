@@ -468,7 +468,9 @@ TEST(HostileServerRefreshTest, FilesThatNeverAnswerEndTheRefreshAtItsTimeBudget)
         HostileServer server(R"(/wagtidejsons/1\.1\.1/list_(store|map|merge_items)\.json)", nullptr,
                              manifest);
         GameSide game(device, server.BaseUrl(), patient);
-        game.Refresh().timeBudgetSeconds = 1.0;
+        game.Refresh().timeBudgetSeconds = 1.5;
+        // Kept for the board's set-up: the refresh itself ends after one second.
+        game.Refresh().reservedSeconds = 0.5;
         engine::LogCapture log;
         const auto started = std::chrono::steady_clock::now();
         auto run = game.Run();
@@ -477,7 +479,9 @@ TEST(HostileServerRefreshTest, FilesThatNeverAnswerEndTheRefreshAtItsTimeBudget)
         ASSERT_TRUE(run.finished);
         EXPECT_TRUE(game.Refresh().outOfTime);
         EXPECT_LT(seconds, 10.0) << "the budget, not the 30 s transfer time-outs, ends the wait";
-        EXPECT_TRUE(log.ContainsError("content refresh out of time"));
+        EXPECT_TRUE(log.ContainsError(
+            "content refresh out of time after 1.000000 s (of 1.500000 s, the rest kept for the "
+            "board)"));
         EXPECT_TRUE(FromServer(device, "list_merge_settings"));
         EXPECT_TRUE(FromServer(device, "list_puppies"));
         for (const char* name : {"list_store", "list_merge_tree", "list_map", "list_merge_items"})
