@@ -1,4 +1,4 @@
-#include "game/branchview/BranchViewBuilder.h"
+#include "game/branchview/BranchViewScreenBuilder.h"
 
 #include <string>
 
@@ -44,8 +44,8 @@ BranchViewSlotManager* BuildTile(SceneObject* parent, std::string name, float si
     tile->branchViewSlot = root;
 
     PanelLook ring = PanelLook::Flat(Palette::kCellSelected, 40);
-    engine::Image* selected = MakePanel(root, "Selected", {0.5f, 0.5f}, {0, 0},
-                                        {side + 16, side + 16}, ring);
+    engine::Image* selected =
+        MakePanel(root, "Selected", {0.5f, 0.5f}, {0, 0}, {side + 16, side + 16}, ring);
     selected->raycastTarget = false;
     tile->currentlySelectedHighlight = &selected->Object();
 
@@ -73,8 +73,8 @@ BranchViewSlotManager* BuildTile(SceneObject* parent, std::string name, float si
         tile->branchViewSlotMergeItemIndex =
             MakeLabel(&badge->Object(), "Number", "",
                       TextStyle::Number().Sized(32).With(Palette::kInkOnColour));
-        engine::Label* arrow = MakeLabel(root, "Arrow", "▶",
-                                         TextStyle::Title().Sized(40).With(Palette::kWarmLip));
+        engine::Label* arrow =
+            MakeLabel(root, "Arrow", "▶", TextStyle::Title().Sized(40).With(Palette::kWarmLip));
         // In the gap right of the tile.
         Place(arrow->Object(), {1, 0.5f}, {kSpacing.x, 0}, {kSpacing.x, 60});
         tile->rightArrow = &arrow->Object();
@@ -88,7 +88,8 @@ BranchViewSlotManager* BuildTile(SceneObject* parent, std::string name, float si
 BranchViewManager* BuildBranchView(SceneObject* layer) {
     const float gridWidth = kColumns * kCell + (kColumns - 1) * kSpacing.x;
     const float base = kGridTop + kBottomMargin;
-    PopUpView popUp = MakePopUp(layer, BranchViewNames::kBranchView, "", {kWindowWidth, base + 210});
+    PopUpView popUp =
+        MakePopUp(layer, BranchViewNames::kBranchView, "", {kWindowWidth, base + 210});
     auto* title = popUp.title->Object().AddComponent<engine::LocalizedText>();
     title->label = popUp.title;
     popUp.close.root->SetName(BranchViewNames::kBranchViewCloseButton);
@@ -136,8 +137,8 @@ BranchViewManager* BuildBranchView(SceneObject* layer) {
     caption->Object().SetAnchoredPosition({0, 12});
     caption->Object().SetSizeDelta({0, 56});
     caption->Object().AddComponent<engine::LocalizedText>()->SetTerm(kComesFromTerm);
-    SceneObject* row = MakeChild(comesFromObject, "Tiles", {0.5f, 1}, {0, -18},
-                                 {gridWidth - 40, kComesFromCell});
+    SceneObject* row =
+        MakeChild(comesFromObject, "Tiles", {0.5f, 1}, {0, -18}, {gridWidth - 40, kComesFromCell});
     auto* rowLayout = row->AddComponent<engine::HorizontalLayout>();
     rowLayout->spacing = 30;
     rowLayout->childAlignH = engine::HorizontalAlign::Center;
@@ -153,8 +154,8 @@ void BuildInfoButton(SelectionManager& selection, BranchViewManager& branchView)
     SceneObject* info = selection.selectionInfoPanel;
     if (info == nullptr) return;
     // Top right, clear of the sell and speed-up buttons below it.
-    ButtonView button = MakeRoundButton(info, BranchViewNames::kInfoButton, "info", 66,
-                                        ButtonKind::Secondary);
+    ButtonView button =
+        MakeRoundButton(info, BranchViewNames::kInfoButton, "info", 66, ButtonKind::Secondary);
     Place(*button.root, {1, 0}, {0, -10}, {66, 66});
     BranchViewManager* view = &branchView;
     button.button->onClick.AddPersistentListener([view, life = view->Life()] {

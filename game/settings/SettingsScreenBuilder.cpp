@@ -1,4 +1,4 @@
-#include "game/settings/SettingsScreenView.h"
+#include "game/settings/SettingsScreenBuilder.h"
 
 #include <string>
 
@@ -92,8 +92,8 @@ engine::Slider* MakeVolumeSlider(SceneObject* row, const char* name) {
     ApplyPanelLook(*fill->AddComponent<engine::Image>(), PanelLook::Pill(Palette::kPrimary));
     fill->GetComponent<engine::Image>()->raycastTarget = false;
     SceneObject* handleArea = MakeFill(&track->Object(), "HandleArea");
-    SceneObject* handle = MakeChild(handleArea, "Handle", {0, 0.5f}, {0, 0},
-                                    {kHandleSide, kHandleSide});
+    SceneObject* handle =
+        MakeChild(handleArea, "Handle", {0, 0.5f}, {0, 0}, {kHandleSide, kHandleSide});
     handle->SetPivot({0.5f, 0.5f});
     PanelLook knob = PanelLook::Pill(Palette::kCard);
     knob.outlineWidth = 8;
@@ -132,9 +132,9 @@ engine::Dropdown* MakeLanguageDropdown(SceneObject* row) {
     engine::Image* box = MakePanel(row, SettingsNames::kLanguageDropdown, {1, 0.5f},
                                    {-kControlRight, 0}, kDropdownSize, look);
     SceneObject* boxObject = &box->Object();
-    engine::Label* caption = MakeLabel(
-        boxObject, "Caption", "", TextStyle::Heading().Sized(42).Aligned(engine::HorizontalAlign::Left),
-        36, 0);
+    engine::Label* caption =
+        MakeLabel(boxObject, "Caption", "",
+                  TextStyle::Heading().Sized(42).Aligned(engine::HorizontalAlign::Left), 36, 0);
     SceneObject* arrow = MakeChild(boxObject, "Arrow", {1, 0.5f}, {-24, 0}, {60, 60});
     MakeLabel(arrow, "Text", "▼", TextStyle::Heading().Sized(34).With(Palette::kInkSoft));
     auto* dropdown = boxObject->AddComponent<engine::Dropdown>();
@@ -154,11 +154,13 @@ SceneObject* MakeNotice(SceneObject* parent, const char* name, const char* term,
     return notice;
 }
 
-FeedBackManager* BuildFeedbackCard(SceneObject* content, float top, const SettingsScreenOptions& o) {
+FeedBackManager* BuildFeedbackCard(SceneObject* content, float top,
+                                   const SettingsScreenOptions& o) {
     engine::Image* card = MakePanel(content, "FeedbackCard", {0.5f, 0}, {0, top},
                                     {kContentWidth, 560}, SectionLook());
     SceneObject* cardObject = &card->Object();
-    SceneObject* heading = MakeChild(cardObject, "Heading", {0.5f, 0}, {0, 18}, {kContentWidth - 60, 80});
+    SceneObject* heading =
+        MakeChild(cardObject, "Heading", {0.5f, 0}, {0, 18}, {kContentWidth - 60, 80});
     MakePicture(heading, "Icon", "mail", {0, 0.5f}, {0, 0}, {70, 70});
     TermLabel(heading, "Text", SettingsTerms::kFeedbackTitle,
               TextStyle::Heading().Sized(46).Aligned(engine::HorizontalAlign::Left), 90, 0);
@@ -168,9 +170,8 @@ FeedBackManager* BuildFeedbackCard(SceneObject* content, float top, const Settin
     PanelLook fieldLook = PanelLook::Flat(Palette::kCardInset, 28);
     fieldLook.outlineWidth = 4;
     fieldLook.outlineColor = Palette::kOutline;
-    engine::Image* fieldFace =
-        MakePanel(inputGroup, SettingsNames::kFeedbackInput, {0.5f, 0.5f}, {0, 0},
-                  {kContentWidth - 60, 250}, fieldLook);
+    engine::Image* fieldFace = MakePanel(inputGroup, SettingsNames::kFeedbackInput, {0.5f, 0.5f},
+                                         {0, 0}, {kContentWidth - 60, 250}, fieldLook);
     SceneObject* fieldObject = &fieldFace->Object();
     TextStyle typed = TextStyle::Body().Sized(38).Aligned(engine::HorizontalAlign::Left);
     typed.verticalAlign = engine::VerticalAlign::Top;
@@ -185,25 +186,27 @@ FeedBackManager* BuildFeedbackCard(SceneObject* content, float top, const Settin
     field->multiLine = true;
     field->characterLimit = kFeedbackCharacterLimit;
 
-    ButtonView send = MakeButton(cardObject, SettingsNames::kFeedbackSendButton,
-                                 Text(SettingsTerms::kFeedbackSend), {400, 124},
-                                 ButtonKind::Primary, "mail");
+    ButtonView send =
+        MakeButton(cardObject, SettingsNames::kFeedbackSendButton,
+                   Text(SettingsTerms::kFeedbackSend), {400, 124}, ButtonKind::Primary, "mail");
     Place(*send.root, {0.5f, 1}, {0, -30}, {400, 124});
     if (send.label) Localize(send.label, SettingsTerms::kFeedbackSend);
 
-    SceneObject* sending = MakeNotice(cardObject, SettingsNames::kFeedbackSending,
-                                      SettingsTerms::kFeedbackSending, Palette::kInkSoft, "hourglass");
+    SceneObject* sending =
+        MakeNotice(cardObject, SettingsNames::kFeedbackSending, SettingsTerms::kFeedbackSending,
+                   Palette::kInkSoft, "hourglass");
     // The thank-you takes the input's place: a big tick over a centred, wrapped line.
     SceneObject* sent = MakeChild(cardObject, SettingsNames::kFeedbackSent, {0.5f, 0}, {0, 108},
                                   {kContentWidth - 60, 300});
     MakePicture(sent, "Tick", "check", {0.5f, 0}, {0, 20}, {130, 130});
-    SceneObject* thanks = MakeChild(sent, "Thanks", {0.5f, 0}, {0, 170}, {kContentWidth - 100, 120});
+    SceneObject* thanks =
+        MakeChild(sent, "Thanks", {0.5f, 0}, {0, 170}, {kContentWidth - 100, 120});
     TextStyle thanksStyle = TextStyle::Heading().Sized(44).With(Palette::kPrimaryLip);
     thanksStyle.wrap = true;
     TermLabel(thanks, "Text", SettingsTerms::kFeedbackThanks, thanksStyle);
     sent->SetActive(false);
-    SceneObject* failed = MakeChild(cardObject, SettingsNames::kFeedbackFailed, {0.5f, 0},
-                                    {0, 362}, {kContentWidth - 60, 50});
+    SceneObject* failed = MakeChild(cardObject, SettingsNames::kFeedbackFailed, {0.5f, 0}, {0, 362},
+                                    {kContentWidth - 60, 50});
     TextStyle failedStyle = TextStyle::Caption().Sized(30).With(Palette::kDangerLip);
     failedStyle.bold = true;
     TermLabel(failed, "Text", SettingsTerms::kFeedbackFailed, failedStyle);
@@ -230,8 +233,10 @@ FeedBackManager* BuildFeedbackCard(SceneObject* content, float top, const Settin
 
 void BuildFooter(SceneObject* content, const SettingsScreenOptions& o) {
     SceneObject* footer = MakeChild(content, "Footer", {0.5f, 1}, {0, 0}, {kContentWidth, 250});
-    SceneObject* id = MakeChild(footer, SettingsNames::kPlayerId, {0.5f, 0}, {0, 0}, {kContentWidth, 70});
-    engine::Label* idLabel = MakeLabel(id, "Text", "", TextStyle::Caption().Sized(36).With(Palette::kInkSoft));
+    SceneObject* id =
+        MakeChild(footer, SettingsNames::kPlayerId, {0.5f, 0}, {0, 0}, {kContentWidth, 70});
+    engine::Label* idLabel =
+        MakeLabel(id, "Text", "", TextStyle::Caption().Sized(36).With(Palette::kInkSoft));
     auto* idText = Localize(idLabel, SettingsTerms::kPlayerId);
     auto* shower = id->AddComponent<PlayerIdText>();
     shower->gameData = o.gameData;
@@ -244,11 +249,10 @@ void BuildFooter(SceneObject* content, const SettingsScreenOptions& o) {
         std::string address;
         float x;
     };
-    const Link links[] = {
-        {SettingsNames::kTermsOfUseLink, SettingsTerms::kTermsOfUse,
-         TermsOfUseAddress(o.contentServerBaseAddress), -216},
-        {SettingsNames::kPrivacyPolicyLink, SettingsTerms::kPrivacyPolicy,
-         PrivacyPolicyAddress(o.contentServerBaseAddress), 216}};
+    const Link links[] = {{SettingsNames::kTermsOfUseLink, SettingsTerms::kTermsOfUse,
+                           TermsOfUseAddress(o.contentServerBaseAddress), -216},
+                          {SettingsNames::kPrivacyPolicyLink, SettingsTerms::kPrivacyPolicy,
+                           PrivacyPolicyAddress(o.contentServerBaseAddress), 216}};
     for (const Link& link : links) {
         ButtonView button =
             MakeButton(footer, link.name, Text(link.term), {412, 112}, ButtonKind::Secondary);
@@ -295,8 +299,8 @@ SettingsScreen BuildSettingsScreen(SceneObject* popUpLayer, const SettingsScreen
                                      {kContentWidth, 2 * kRowHeight + 40}, SectionLook());
     SceneObject* music = MakeRow(&sound->Object(), "MusicRow", 20, "music", SettingsTerms::kMusic);
     screen.musicSlider = MakeVolumeSlider(music, SettingsNames::kMusicSlider);
-    SceneObject* sfx = MakeRow(&sound->Object(), "SfxRow", 20 + kRowHeight, "sound",
-                               SettingsTerms::kEffects);
+    SceneObject* sfx =
+        MakeRow(&sound->Object(), "SfxRow", 20 + kRowHeight, "sound", SettingsTerms::kEffects);
     screen.sfxSlider = MakeVolumeSlider(sfx, SettingsNames::kSfxSlider);
 
     const float languageTop = 2 * kRowHeight + 70;
@@ -315,8 +319,8 @@ SettingsScreen BuildSettingsScreen(SceneObject* popUpLayer, const SettingsScreen
 }
 
 ButtonView BuildSettingsButton(SceneObject* parent, const SettingsScreen& screen, float diameter) {
-    ButtonView button = MakeRoundButton(parent, SettingsNames::kSettingsButton, "settings", diameter,
-                                        ButtonKind::Secondary);
+    ButtonView button = MakeRoundButton(parent, SettingsNames::kSettingsButton, "settings",
+                                        diameter, ButtonKind::Secondary);
     PopUpFrame* frame = screen.frame;
     engine::LifetimeRef alive = frame->Life();
     button.button->onClick.AddPersistentListener([frame, alive] {
