@@ -25,6 +25,7 @@
 #include "game/board/MergeItemAnimationManager.h"
 #include "game/board/MergeItemPanelManager.h"
 #include "game/board/ReadyToSpawnManager.h"
+#include "game/board/ReadyToSpawnScreenBuilder.h"
 #include "game/board/SelectionManager.h"
 #include "game/board/hints/MergeHintsBuilder.h"
 #include "game/board/timers/TimeManager.h"
@@ -33,6 +34,7 @@
 #include "game/buildings/MapBuildingManager.h"
 #include "game/buildings/ToolShedManager.h"
 #include "game/buildings/ToolShedScreenBuilder.h"
+#include "game/inventory/InventoryButtonScreenBuilder.h"
 #include "game/inventory/InventoryManager.h"
 #include "game/inventory/InventoryScreenBuilder.h"
 #include "game/map/MapManager.h"
@@ -61,7 +63,6 @@
 #include "game/scenes/MainSceneNames.h"
 #include "game/scenes/MainSceneServices.h"
 #include "game/scenes/MapAreaScenes.h"
-#include "game/scenes/SideButtonsView.h"
 #include "game/scenes/ThemeMusic.h"
 #include "game/services/AudioManager.h"
 #include "game/services/InternetCheck.h"
@@ -603,10 +604,12 @@ void BuildMainScene(engine::Scene& /*scene*/, GameContext& context) {
     const Layers layers = CreateLayers();
 
     BuildTopBar(layers.top, *managers.currencyView, *managers.experienceView, *managers.experience);
-    DropPanelEventHandler* inventoryDrop = BuildInventoryButton(layers.middle);
+    DropPanelEventHandler* inventoryDrop =
+        BuildInventoryButton(layers.middle, kInventoryButtonAt, kRoundButtonDiameter);
     const PuppyPanel puppyPanel = BuildPuppyPanel(layers.middle, kPuppyPanelAt, kPuppyPanelSize,
                                                   services->gameData, &context.random);
-    ReadyToSpawnManager* readyToSpawn = BuildReadyToSpawnSlot(layers.middle, services->gameData);
+    ReadyToSpawnManager* readyToSpawn = BuildReadyToSpawnSlot(
+        layers.middle, kReadyToSpawnButtonAt, kRoundButtonDiameter, services->gameData);
     const MergeBoard board = BuildBoard(layers, context.random);
     SelectionManager* selection = BuildSelection(layers);
     BuildExperiencePanel(layers.popUps, *managers.experienceView, *managers.experience,

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "game/board/ReadyToSpawnScreenBuilder.h"
 #include "game/buildings/ToolShedNames.h"
+#include "game/inventory/InventoryScreenBuilder.h"
 #include "game/progression/TopBarNames.h"
 #include "game/puppies/PuppyTerms.h"
 
@@ -28,13 +30,11 @@ using TopBarNames::kGemsCounter;
 using TopBarNames::kLevelBadge;
 
 // Around the board.
+using InventoryNames::kInventoryButton;
 using PuppyNames::kPuppyNameTag;
 using PuppyNames::kPuppyPanel;
-inline constexpr const char* kInventoryButton = "InventoryButton";
-// The ready-to-spawn slot is always drawn and always a valid target: a tap with an empty queue
-// does nothing. The item in it is shown while an item waits.
-inline constexpr const char* kReadyToSpawnButton = "ReadyToSpawnButton";
-inline constexpr const char* kReadyToSpawnItem = "ReadyToSpawnItem";
+using ReadyToSpawnNames::kReadyToSpawnButton;
+using ReadyToSpawnNames::kReadyToSpawnItem;
 inline constexpr const char* kBoardArea = "BoardArea";
 
 // Selection panel.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/inventory/InventoryScreenBuilder.h"
 #include "game/progression/TopBarNames.h"
 #include "game/puppies/PuppyTerms.h"
 
@@ -9,7 +10,7 @@ namespace wagtide {
 namespace MainSceneTerms {
 
 inline constexpr const char* kUndo = "GENERAL/undo";
-inline constexpr const char* kInventory = "GENERAL/inventory";
+inline constexpr const char* kInventory = InventoryNames::kInventoryTerm;
 // Named beside their screens.
 using ProgressionTerms::kClaim;
 using ProgressionTerms::kExperiencePanelTitle;
