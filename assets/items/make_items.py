@@ -1692,8 +1692,31 @@ def write_all():
     with open(manifest_path, "w") as f:
         json.dump({"pictures": ordered}, f, indent=2, ensure_ascii=False)
         f.write("\n")
+    write_effects()
     print("%d item pictures, %d bytes in all" % (len(pictures), total))
     return ordered
+
+
+def write_effects():
+    """The merge pop's glow and spark, named by assets/pictures/effects.json."""
+    glow = ('<svg xmlns="http://www.w3.org/2000/svg" width="96" height="96" viewBox="0 0 100 100">'
+            '<defs><radialGradient id="g"><stop offset="0" stop-color="#FFFFFF"/>'
+            '<stop offset="0.35" stop-color="#FFF3B0" stop-opacity="0.9"/>'
+            '<stop offset="1" stop-color="#FFD45A" stop-opacity="0"/></radialGradient></defs>'
+            '<circle cx="50" cy="50" r="50" fill="url(#g)"/></svg>\n')
+    p = Pic()
+    p.sparkle(50, 50, 46, "#FFE14D")
+    p.sparkle(50, 50, 22, "#FFFFFF")
+    spark = ('<svg xmlns="http://www.w3.org/2000/svg" width="48" height="48" viewBox="0 0 100 100">'
+             '%s</svg>\n') % "".join(p.body)
+    for name, text in (("fx_merge_glow.svg", glow), ("fx_merge_spark.svg", spark)):
+        with open(os.path.join(HERE, name), "w") as f:
+            f.write(text)
+    with open(os.path.join(ASSETS, "pictures", "effects.json"), "w") as f:
+        json.dump({"pictures": {"merge_glow": {"svg": "items/fx_merge_glow.svg"},
+                                "merge_spark": {"svg": "items/fx_merge_spark.svg", "glyph": "✨"}}},
+                  f, indent=2, ensure_ascii=False)
+        f.write("\n")
 
 
 def tile_svg(x, y, side, colour):

@@ -14,6 +14,7 @@ using nlohmann::json;
 // Upper bounds of the numbers a script gives: past them a run would overflow a counter or never
 // end, so the script is refused instead.
 constexpr double kMaxFindSeconds = 3600.0;
+constexpr double kMaxSettleFrames = 3600.0;
 constexpr double kMaxWaitSeconds = 366.0 * 24 * 3600;
 constexpr double kMaxWheelSteps = 100.0;
 constexpr long long kMaxFrames = 1000000;
@@ -100,8 +101,9 @@ Target ReadTarget(const json& target, ScriptTargetResolver resolver, const std::
     } catch (const ScriptError& error) {
         Fail(prefix + error.text);
     }
-    Fail(prefix + "no target (\"object\", \"button\", \"x\"/\"y\" or a game target such as "
-                  "\"panel\")");
+    Fail(prefix +
+         "no target (\"object\", \"button\", \"x\"/\"y\" or a game target such as "
+         "\"panel\")");
 }
 
 ScriptAction ReadAction(const json& a, int index, ScriptTargetResolver resolver) {
@@ -143,8 +145,8 @@ ScriptAction ReadAction(const json& a, int index, ScriptTargetResolver resolver)
         action.kind = ScriptAction::Kind::Resume;
     } else if (verb == "screenshot") {
         action.kind = ScriptAction::Kind::Screenshot;
-        action.name = a.contains("name") ? ReadText(a, "name")
-                                         : "screenshot-" + std::to_string(index);
+        action.name =
+            a.contains("name") ? ReadText(a, "name") : "screenshot-" + std::to_string(index);
         if (action.name.empty() || action.name.find('/') != std::string::npos ||
             action.name.find("..") != std::string::npos)
             Fail(Member("name") + ": a screenshot name is a plain file name");
@@ -183,13 +185,15 @@ ScriptParseResult ParseScript(std::string_view text, ScriptTargetResolver resolv
             return result;
         }
         list = &*it;
-        if (doc.contains("findSeconds")) {
-            try {
+        try {
+            if (doc.contains("findSeconds"))
                 script.findSeconds = ReadNumber(doc, "findSeconds", kMaxFindSeconds, false);
-            } catch (const ScriptError& error) {
-                result.error = error.text;
-                return result;
-            }
+            if (doc.contains("settleFrames"))
+                script.settleFrames =
+                    static_cast<int>(ReadNumber(doc, "settleFrames", kMaxSettleFrames, false));
+        } catch (const ScriptError& error) {
+            result.error = error.text;
+            return result;
         }
     }
     if (!list->is_array()) {

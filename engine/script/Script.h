@@ -33,6 +33,9 @@ struct Script {
     std::vector<ScriptAction> actions;
     // "findSeconds": how long (real seconds) an action waits for its target to appear.
     std::optional<double> findSeconds;
+    // "settleFrames": frames run after a tap or a drag before the next action (0 to look at the
+    // frames of an animation from its first).
+    std::optional<int> settleFrames;
 };
 
 struct ScriptParseResult {

@@ -6,8 +6,8 @@
 
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/scene/Camera.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 
@@ -31,8 +31,8 @@ void ScriptPlayer::StepFrame(double seconds) {
     }
 }
 
-void ScriptPlayer::Settle() {
-    for (int i = 0; i < settings_.settleFrames; ++i) StepFrame(settings_.frameSeconds);
+void ScriptPlayer::Settle(int frames) {
+    for (int i = 0; i < frames; ++i) StepFrame(settings_.frameSeconds);
 }
 
 bool ScriptPlayer::Locate(const std::string& objectName, const std::optional<Vec2>& point,
@@ -55,7 +55,7 @@ bool ScriptPlayer::Locate(const std::string& objectName, const std::optional<Vec
             if (waited || framesInScene_ < 2) {
                 // It has just appeared, or its scene has just been built: let the scene start
                 // its managers and settle before using it.
-                Settle();
+                Settle(std::max(1, settings_.appearFrames));
                 waited = false;
                 continue;
             }
@@ -80,6 +80,7 @@ bool ScriptPlayer::Locate(const std::string& objectName, const std::optional<Vec
 
 bool ScriptPlayer::Play(const Script& script) {
     if (script.findSeconds) settings_.findSeconds = *script.findSeconds;
+    if (script.settleFrames) settings_.settleFrames = *script.settleFrames;
     for (const ScriptAction& action : script.actions) {
         if (quit_ || engine_.QuitRequested()) break;
         if (!PlayAction(action)) return false;
@@ -105,7 +106,7 @@ bool ScriptPlayer::PlayAction(const ScriptAction& action) {
             StepFrame(settings_.frameSeconds);
             input_.Queue(pointer(InputType::PointerUp, at));
             StepFrame(settings_.frameSeconds);
-            Settle();
+            Settle(settings_.settleFrames);
             return true;
         }
         case Kind::Wheel: {
@@ -116,7 +117,7 @@ bool ScriptPlayer::PlayAction(const ScriptAction& action) {
             e.wheel = {0, action.wheelSteps};
             input_.Queue(e);
             StepFrame(settings_.frameSeconds);
-            Settle();
+            Settle(settings_.settleFrames);
             return true;
         }
         case Kind::Drag: {
@@ -134,7 +135,7 @@ bool ScriptPlayer::PlayAction(const ScriptAction& action) {
             }
             input_.Queue(pointer(InputType::PointerUp, to));
             StepFrame(settings_.frameSeconds);
-            Settle();
+            Settle(settings_.settleFrames);
             return true;
         }
         case Kind::Wait: {

@@ -22,6 +22,7 @@ class ScriptPlayer {
     struct Settings {
         double frameSeconds = 1.0 / 60.0;  // game time of a frame between input events
         int settleFrames = 45;             // frames after a tap or drag for animations to finish
+        int appearFrames = 45;             // frames for a target that has just appeared to start
         int dragSteps = 8;                 // pointer moves between press and release
         double findSeconds = 20.0;         // real seconds to wait for a target to appear
         double waitStepSeconds = 1.0;      // largest clock step of a wait
@@ -41,7 +42,7 @@ class ScriptPlayer {
   private:
     bool PlayAction(const ScriptAction& action);
     bool Locate(const std::string& objectName, const std::optional<Vec2>& point, Vec2& out);
-    void Settle();
+    void Settle(int frames);
 
     Engine& engine_;
     ScriptedInput& input_;

@@ -4,8 +4,8 @@ namespace wagtide {
 
 class MergeItemManager;
 
-// The active puppy's quests take items dropped on the puppy panel. Until the puppy quests
-// arrive no quest takes anything, so the item goes back to its panel.
+// The active puppy's quests take items dropped on the puppy panel (the puppy quest manager
+// implements this). Without one no quest takes anything, so the item goes back to its panel.
 class BoardQuestHandIn {
   public:
     virtual ~BoardQuestHandIn() = default;

@@ -2,8 +2,8 @@
 
 namespace wagtide {
 
-// The map's tasks panel re-checks what the board holds after every placement and removal. The
-// tasks manager arrives with the map; until then nothing listens.
+// Re-checks what the board holds after every placement and removal: the map's tasks panel and the
+// puppy quests implement it. A board without one (tests, the loading scene) checks nothing.
 class BoardTasks {
   public:
     virtual ~BoardTasks() = default;

@@ -88,6 +88,8 @@ class MergeGridManager : public engine::Component {
 
     // A tap on the selected item: a consumable pays out, a generator spawns.
     void MergeItemDoubleTappedEvent(MergeItemManager* mergeItem);
+    // Says that the board has no free panel: a toast where the scene has one, else the pop-up.
+    void ShowBoardFull();
 
     // Reading the board.
     PlayerDataMergeItem& SlotRecord(const MergeItemManager* mergeItem) const;

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/localization/Localization.h"
 #include "game/board/BoardItemStorage.h"
 #include "game/board/BoardQuestHandIn.h"
 #include "game/board/GenerateRarity.h"
@@ -11,13 +12,16 @@
 #include "game/board/MergeItemPanelManager.h"
 #include "game/board/ReadyToSpawnManager.h"
 #include "game/board/SelectionManager.h"
+#include "game/board/timers/GeneratorRecharge.h"
 #include "game/board/timers/TimeManager.h"
 #include "game/catalogue/GameData.h"
 #include "game/progression/CurrencyManager.h"
+#include "game/progression/CurrencyViewManager.h"
 #include "game/save/JsonPlayerData.h"
 #include "game/save/JsonPlayerDataManager.h"
 #include "game/services/BoardSounds.h"
 #include "game/ui/popups/PopUpManager.h"
+#include "game/ui/popups/ToastManager.h"
 
 namespace wagtide {
 namespace {
@@ -71,20 +75,46 @@ void MergeGridManager::ConsumeMergeItem(MergeItemManager* mergeItem) {
     if (selectionManager) selectionManager->SetBaseTexts();
 }
 
+void MergeGridManager::ShowBoardFull() {
+    if (ToastManager* toast = ToastManager::InScene()) {
+        toast->ShowTerm(ToastTerms::kBoardFull);
+    } else if (popUpManager) {
+        popUpManager->LoadPopUpInventoryFull();
+    }
+}
+
 void MergeGridManager::SpawnFromGenerator(MergeItemManager* generator) {
     const MergeItem& item = generator->GetMergeItemData();
     const int slot = generator->playerDataMergeItemIndex;
+    ToastManager* toast = ToastManager::InScene();
+    // A refused tap spends and counts nothing: the generator shakes and the player is told why.
+    const int fullCharge = item.ItemSpawnCycleCount * item.ItemSpawnCycleReplenishAmount;
+    const PlayerDataMergeItem& record = SlotRecord(generator);
+    if (!item.LimitedSpawnCount && record.TotalSpawnCount >= fullCharge) {
+        generator->PlayRefusedAnimation();
+        const GeneratorRecharge recharge(item.ItemSpawnCycleCount,
+                                         item.ItemSpawnCycleReplenishAmount,
+                                         item.ItemSpawnCycleRechargeTime);
+        const auto left = recharge.SecondsLeft(Now() - record.CooldownTime);
+        if (toast) {
+            toast->Show(engine::Localizer().Translate(
+                ToastTerms::kRecharging,
+                {CurrencyViewManager::FormatCountdown(static_cast<int>(left))}));
+        }
+        return;
+    }
     if (jsonPlayerData->PlayerCurrentEnergy < item.ItemSpawnEnergyCost) {
+        generator->PlayRefusedAnimation();
+        if (toast) toast->ShowTerm(ToastTerms::kNotEnoughEnergy);
         currencyManager->NoEnergy();
         return;
     }
     if (inactiveMergeItems.empty() || !HasEmptyPanel()) {
-        // Nothing is spent or counted; the player is told why nothing came out.
-        if (popUpManager) popUpManager->LoadPopUpInventoryFull();
+        generator->PlayRefusedAnimation();
+        ShowBoardFull();
         return;
     }
-    const int fullCharge = item.ItemSpawnCycleCount * item.ItemSpawnCycleReplenishAmount;
-    if (SlotRecord(generator).TotalSpawnCount >= fullCharge) return;
+    if (record.TotalSpawnCount >= fullCharge) return;
     if (item.ItemSpawnItems.empty()) {
         engine::Log::Error("generator " + std::to_string(item.ItemId) + " has no spawn table");
         return;

@@ -114,6 +114,10 @@ void MergeItemManager::PlayMergeAnimation() {
     if (mergeItemViewManager) mergeItemViewManager->PlayMergeAnimation();
 }
 
+void MergeItemManager::PlayRefusedAnimation() {
+    if (mergeItemViewManager) mergeItemViewManager->PlayRefusedAnimation();
+}
+
 void MergeItemManager::PlaySpawningAnimation() {
     if (mergeItemViewManager) mergeItemViewManager->PlaySpawningAnimation();
 }

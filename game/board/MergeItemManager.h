@@ -46,6 +46,8 @@ class MergeItemManager : public engine::Component {
 
     void PlayMergeAnimation();
     void PlaySpawningAnimation();
+    // A generator's "no": a quick sideways shake of its picture.
+    void PlayRefusedAnimation();
     void PlayUnlockAnimation(int panelId);
     void PlaySpawnPossibilityAnimation(bool show);
     void HighLightAsMergeable();

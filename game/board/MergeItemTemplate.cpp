@@ -55,6 +55,11 @@ MergeItemManager* BuildMergeItem(engine::SceneObject* parent, engine::Random* ra
     frame->SetColor(kSelectionFrame.WithAlpha(0.18f));
     selection->SetActive(false);
 
+    // Behind the picture: the glow of a merge, shown only while it fades.
+    engine::SceneObject* glow = Child(item, "Glow", {side * 1.7f, side * 1.7f});
+    Picture(glow, kMergeGlowPicture);
+    glow->SetActive(false);
+
     engine::SceneObject* icon = Child(item, "Icon", {side, side});
     // Item pictures carry their rounded tile in the picture manifest.
     engine::Image* picture = MakeItemTile(icon, "Picture", "", side - 14.0f).picture;
@@ -73,8 +78,8 @@ MergeItemManager* BuildMergeItem(engine::SceneObject* parent, engine::Random* ra
     lockedOverlay->SetActive(false);
 
     // The web lies over the picture without hiding it.
-    engine::Image* cobweb = Picture(Child(item, "Cobweb", {side - 10.0f, side - 10.0f}),
-                                    kCobwebPicture);
+    engine::Image* cobweb =
+        Picture(Child(item, "Cobweb", {side - 10.0f, side - 10.0f}), kCobwebPicture);
     cobweb->drawPanel = true;  // the veil under the web
     cobweb->panel.radius = 24.0f;
     cobweb->SetColor(Palette::kCobwebVeil);
@@ -107,6 +112,7 @@ MergeItemManager* BuildMergeItem(engine::SceneObject* parent, engine::Random* ra
     auto* group = item->AddComponent<engine::InputGroup>();
     auto* view = item->AddComponent<MergeItemViewManager>();
     view->mergeItemIcon = icon;
+    view->mergeGlow = glow;
     view->mergeItemImage = picture;
     view->mergeItemSelectedImage = selection;
     view->mergeItemLockedOverlay = lockedOverlay;

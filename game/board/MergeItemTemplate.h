@@ -15,6 +15,9 @@ class MergeItemPanelManager;
 // Picture names of the item template's overlays and badges.
 inline constexpr const char* kLockedPicture = "lock";
 inline constexpr const char* kCobwebPicture = "cobweb";
+// The merge pop's glow behind a new item and the sparks it throws.
+inline constexpr const char* kMergeGlowPicture = "merge_glow";
+inline constexpr const char* kMergeSparkPicture = "merge_spark";
 inline constexpr const char* kEnergyPicture = "energy";
 inline constexpr const char* kClockPicture = "clock";
 inline constexpr const char* kCheckPicture = "check";

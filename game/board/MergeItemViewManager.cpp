@@ -4,23 +4,36 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Image.h"
+#include "game/board/MergeItemTemplate.h"
 #include "game/catalogue/Enums.h"
+#include "game/ui/UiBurst.h"
 
 namespace wagtide {
 namespace {
 
 constexpr float kSpawnFlightHeight = 130.0f;
 constexpr float kSpawnFlightSeconds = 0.55f;
+constexpr float kRefusedShakeSeconds = 0.4f;
+constexpr float kMergeGlowSeconds = 0.5f;
+constexpr int kMergeSparks = 8;
+constexpr float kMergeSparkReach = 120.0f;
+constexpr float kMergeSparkSize = 42.0f;
+constexpr float kMergeSparkSeconds = 0.55f;
+constexpr float kRefusedShakeStrength = 14.0f;
 
 void Show(engine::SceneObject* object, bool show) {
     if (object) object->SetActive(show);
 }
 
-engine::Tween ScaleTo(engine::SceneObject* object, float scale, float seconds) {
+engine::Tween ScaleTo(engine::SceneObject* object, engine::Vec2 scale, float seconds) {
     return engine::Tweens()
         .To([object] { return object->Scale(); }, [object](engine::Vec2 v) { object->SetScale(v); },
-            engine::Vec2{scale, scale}, seconds)
+            scale, seconds)
         .SetTarget(object->Life());
+}
+
+engine::Tween ScaleTo(engine::SceneObject* object, float scale, float seconds) {
+    return ScaleTo(object, engine::Vec2{scale, scale}, seconds);
 }
 
 // Screen y grows downwards, so a hop upwards has a negative height.
@@ -141,6 +154,10 @@ engine::Tween MergeItemViewManager::ItemScaleTo(float scale, float seconds) {
     return ScaleTo(&Object(), scale, seconds);
 }
 
+engine::Tween MergeItemViewManager::ItemScaleTo(engine::Vec2 scale, float seconds) {
+    return ScaleTo(&Object(), scale, seconds);
+}
+
 engine::Tween MergeItemViewManager::PictureScaleTo(float scale, float seconds) {
     engine::SceneObject* picture = mergeItemImage ? &mergeItemImage->Object() : &Object();
     return ScaleTo(picture, scale, seconds);
@@ -171,12 +188,43 @@ void MergeItemViewManager::PlayDroppedSequence() {
 }
 
 void MergeItemViewManager::PlayMergeAnimation() {
+    // The new item pops out of nothing, squashes, stretches and settles (about 0.45 s), over a
+    // glow that fades and a ring of sparks.
     Object().SetScale(0.0f);
     engine::Sequence sequence = engine::Tweens().NewSequence();
-    sequence.Append(ItemScaleTo(1.3f, 0.25f).SetEase(engine::Ease::InOutBounce))
-        .Append(ItemScaleTo(1.0f, 0.2f).SetEase(engine::Ease::InOutBounce))
+    sequence.Append(ItemScaleTo(1.25f, 0.13f).SetEase(engine::Ease::OutQuad))
+        .Append(ItemScaleTo(engine::Vec2{1.3f, 0.78f}, 0.07f).SetEase(engine::Ease::OutQuad))
+        .Append(ItemScaleTo(engine::Vec2{0.86f, 1.16f}, 0.09f).SetEase(engine::Ease::InOutQuad))
+        .Append(ItemScaleTo(1.0f, 0.16f).SetEase(engine::Ease::OutBack))
         .SetTarget(Object().Life());
     ScaleItem(sequence);
+    PlayMergeGlowAndSparks();
+}
+
+void MergeItemViewManager::PlayMergeGlowAndSparks() {
+    if (mergeGlow != nullptr) {
+        engine::SceneObject* glow = mergeGlow;
+        glowTween.Kill();
+        glow->SetActive(true);
+        glow->SetScale(0.5f);
+        engine::Image* look = glow->GetComponent<engine::Image>();
+        if (look != nullptr) look->SetColor(engine::Color::Hex(0xFFFFFF, 0.95f));
+        engine::Sequence fade = engine::Tweens().NewSequence();
+        fade.Append(ScaleTo(glow, 1.25f, kMergeGlowSeconds).SetEase(engine::Ease::OutCubic));
+        if (look != nullptr) {
+            fade.Join(engine::Tweens()
+                          .To([look] { return look->GetColor().a; },
+                              [look](float a) { look->SetColor(look->GetColor().WithAlpha(a)); },
+                              0.0f, kMergeGlowSeconds)
+                          .SetEase(engine::Ease::InQuad));
+        }
+        fade.SetTarget(glow->Life()).OnComplete([glow] { glow->SetActive(false); });
+        glowTween = fade;
+    }
+    if (engine::SceneObject* board = Object().Parent()) {
+        PlayBurst(*board, Object().WorldCenter(), kMergeSparkPicture, kMergeSparks,
+                  kMergeSparkReach, kMergeSparkSize, kMergeSparkSeconds);
+    }
 }
 
 void MergeItemViewManager::PlaySpawningAnimation() {
@@ -185,6 +233,19 @@ void MergeItemViewManager::PlaySpawningAnimation() {
         .Append(ItemScaleTo(1.0f, 0.2f).SetEase(engine::Ease::InOutBounce))
         .SetTarget(Object().Life());
     ScaleItem(sequence);
+}
+
+void MergeItemViewManager::PlayRefusedAnimation() {
+    engine::SceneObject* icon = mergeItemIcon ? mergeItemIcon : &Object();
+    if (refusedTween.IsActive()) return;  // one shake at a time, from the rest position
+    const engine::Vec2 rest = icon->AnchoredPosition();
+    refusedTween =
+        engine::Tweens()
+            .Shake([icon] { return icon->AnchoredPosition(); },
+                   [icon](engine::Vec2 p) { icon->SetAnchoredPosition(p); }, kRefusedShakeSeconds,
+                   engine::Vec2{kRefusedShakeStrength, 0.0f}, 14, 0.0f, true)
+            .SetTarget(icon->Life())
+            .OnComplete([icon, rest] { icon->SetAnchoredPosition(rest); });
 }
 
 void MergeItemViewManager::MoveToPosition(engine::Vec2 position) {
@@ -196,9 +257,17 @@ void MergeItemViewManager::MoveToPositionAndScale(engine::Vec2 position, float e
     // A new item pops out of where it comes from and arcs over the board to its panel, drawn
     // above its neighbours on the way, so the player sees where it landed.
     Object().SetAsLastSibling();
+    // It lands with a bounce: a squash as it touches down, then back up to its size.
     engine::Sequence sequence = engine::Tweens().NewSequence();
-    sequence.Append(ItemScaleTo(endScale, kSpawnFlightSeconds * 0.6f).SetEase(engine::Ease::OutBack))
-        .SetTarget(Object().Life());
+    sequence.Append(
+        ItemScaleTo(endScale, kSpawnFlightSeconds * 0.6f).SetEase(engine::Ease::OutBack));
+    if (endScale > 0.0f) {
+        sequence.AppendInterval(kSpawnFlightSeconds * 0.4f)
+            .Append(ItemScaleTo(engine::Vec2{endScale * 1.18f, endScale * 0.82f}, 0.07f)
+                        .SetEase(engine::Ease::OutQuad))
+            .Append(ItemScaleTo(endScale, 0.16f).SetEase(engine::Ease::OutBack));
+    }
+    sequence.SetTarget(Object().Life());
     ScaleItem(sequence);
     moveTween.Kill();
     moveTween = JumpTo(&Object(), position, kSpawnFlightHeight, kSpawnFlightSeconds)
@@ -231,6 +300,9 @@ void MergeItemViewManager::KillAnimations() {
     itemScaleTween.Complete();
     selectSequence.Complete();
     unlockTween.Complete();
+    refusedTween.Complete();
+    glowTween.Complete();
+    if (mergeGlow != nullptr) mergeGlow->SetActive(false);
     if (mergeItemImage) mergeItemImage->Object().SetScale(1.0f);
     DisableMergeableAnimation();
 }

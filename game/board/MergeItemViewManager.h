@@ -35,6 +35,8 @@ class MergeItemViewManager : public engine::Component {
     void PlayDroppedSequence();
     void PlayMergeAnimation();
     void PlaySpawningAnimation();
+    // A refused tap: the picture shakes sideways and settles where it was.
+    void PlayRefusedAnimation();
     void MoveToPosition(engine::Vec2 position);
     void MoveToPositionAndScale(engine::Vec2 position, float endScale);
     void PlayMergeableAnimation();
@@ -60,6 +62,8 @@ class MergeItemViewManager : public engine::Component {
 
     // Template content.
     engine::SceneObject* mergeItemIcon = nullptr;
+    // The glow behind a new item of a merge (hidden between merges).
+    engine::SceneObject* mergeGlow = nullptr;
     engine::Image* mergeItemImage = nullptr;
     engine::SceneObject* mergeItemSelectedImage = nullptr;
     engine::SceneObject* mergeItemLockedOverlay = nullptr;
@@ -102,11 +106,15 @@ class MergeItemViewManager : public engine::Component {
     void ShowLook();
     void ScaleItem(engine::Sequence sequence);
     engine::Tween ItemScaleTo(float scale, float seconds);
+    engine::Tween ItemScaleTo(engine::Vec2 scale, float seconds);
+    void PlayMergeGlowAndSparks();
     engine::Tween PictureScaleTo(float scale, float seconds);
 
     engine::TweenHandle moveTween;
     engine::TweenHandle itemScaleTween;
     engine::TweenHandle unlockTween;
+    engine::TweenHandle refusedTween;
+    engine::TweenHandle glowTween;
     ItemImage PickImage(const std::vector<ItemImage>& images, const ItemImage& current) const;
 };
 

@@ -115,6 +115,8 @@ void ToolShedManager::LoadBuilding() {
         ShowSlot(dropped.slot);
         changed = true;
     }
+    totalEmptyInventorySlots = Production().EmptySlots(Record());
+    engine::Log::Info("initial empty inventory slots " + std::to_string(totalEmptyInventorySlots));
     if (!Produce() && changed) Save();
 }
 
@@ -167,6 +169,7 @@ bool ToolShedManager::Produce() {
     const ShedAdvance advance = Production().Advance(Record(), Now(), Source());
     if (advance.period > 0) refreshTime = advance.period;
     toolShedTimePassed = advance.secondsIntoPeriod;
+    totalEmptyInventorySlots = Production().EmptySlots(Record());
     for (int slot : advance.filledSlots) ShowSlot(slot);
     if (advance.filledSlots.empty()) return false;
     Save();
@@ -175,7 +178,10 @@ bool ToolShedManager::Produce() {
 
 void ToolShedManager::EmptySlot(int slot) {
     // A shed that was full starts its period again from now.
-    if (Production().Empty(Record(), slot, Now())) Produce();
+    const bool restarted = Production().Empty(Record(), slot, Now());
+    totalEmptyInventorySlots = Production().EmptySlots(Record());
+    engine::Log::Info("totalEmptyInventorySlots" + std::to_string(totalEmptyInventorySlots));
+    if (restarted) Produce();
     ShowSlot(slot);
 }
 
@@ -361,7 +367,7 @@ void ToolShedManager::InventoryButtonClicked(int inventoryId) {
 
 void ToolShedManager::UpgradeToolShedViaGemsAttempt() {
     if (AtTopLevel()) return;
-    engine::Log::Info("tool shed: upgrading level " + std::to_string(Level() + 1) + " with gems");
+    engine::Log::Info("upgrade panel  gems");
     const LevelSetting& current = building.LevelSettings[static_cast<std::size_t>(Level())];
     if (services_.currencyManager->DecreaseGemsValue(current.GemCostToUnlock)) UpgradeToolShed();
 }
@@ -394,6 +400,7 @@ void ToolShedManager::UpgradeToolShed() {
     services_.jsonPlayerDataManager->UpgradeBuildingLevel(toolShedPlayerDataIndex);
     // Every empty slot fills at once, with the products of the level just left.
     for (int slot : Production().FillEmptySlots(Record(), levelLeft, Source())) ShowSlot(slot);
+    totalEmptyInventorySlots = Production().EmptySlots(Record());
     SetLevelSettings();
     LoadInventorySlots();
     ShowBuilding();

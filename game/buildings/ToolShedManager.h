@@ -42,6 +42,8 @@ class ToolShedManager : public MapBuilding {
     std::int64_t toolShedTimePassed = 0;
     int refreshTime = 0;
     MapInventoryItemViewManager* inventoryToUseForLoadingBar = nullptr;
+    // The record's slots without an item, as last counted.
+    int totalEmptyInventorySlots = 0;
     bool stopLoadingBar = false;
     bool loadingBarActive = false;
     int nextUpgradeLevel = 0;

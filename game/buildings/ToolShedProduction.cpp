@@ -50,9 +50,8 @@ std::optional<int> ToolShedProduction::Draw(int level, engine::Random& random) c
         sum += option.SpawnChance;
         if (sum >= draw) return option.ItemId;
     }
-    engine::Log::Info("tool shed: the chances of level " + std::to_string(level) + " add up to " +
-                      std::to_string(sum) + ", below the draw " + std::to_string(draw) +
-                      ", so the slot gets the level's first product");
+    // The weights add up to less than the draw: the first product.
+    engine::Log::Info("nothing found, return 0");
     return options.front().ItemId;
 }
 
@@ -146,6 +145,13 @@ int ToolShedProduction::EmptyUnlockedSlots(const PlayerBuilding& record) const {
     for (int i = 0; i < unlocked; ++i) {
         if (!slots[static_cast<std::size_t>(i)].ContainsItem) ++empty;
     }
+    return empty;
+}
+
+int ToolShedProduction::EmptySlots(const PlayerBuilding& record) const {
+    int empty = 0;
+    if (!record.InventorySlots) return empty;
+    for (const InventorySlot& slot : *record.InventorySlots) empty += slot.ContainsItem ? 0 : 1;
     return empty;
 }
 

@@ -45,7 +45,8 @@ class ToolShedProduction {
     int TotalSlots() const;
 
     // One product of `level`: the first whose running sum of chances reaches a draw in 0..99
-    // (the first product when the chances fall short). None when the level has no products.
+    // (the first product, logged, when the chances fall short). None when the level has no
+    // products.
     std::optional<int> Draw(int level, engine::Random& random) const;
 
     // Gives the record every slot it lacks, each holding an item of the record's level at once.
@@ -64,6 +65,8 @@ class ToolShedProduction {
     std::vector<int> FillEmptySlots(PlayerBuilding& record, int level,
                                     engine::Random& random) const;
 
+    // Slots without an item, locked ones included.
+    int EmptySlots(const PlayerBuilding& record) const;
     // Every unlocked slot holds an item, or will once what is due by `now` is made.
     bool IsFull(const PlayerBuilding& record, std::int64_t now) const;
 

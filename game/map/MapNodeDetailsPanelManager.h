@@ -20,8 +20,7 @@ namespace wagtide {
 class BranchViewManager;
 class PopUpFrame;
 
-// Opens the item's branch from a map slot's info button (the branch view arrives later; until
-// then the map only logs the wish).
+// Opens the item's branch view from a map slot's info button.
 using MapBranchViewOpener = std::function<void(BranchViewManager*, int mergeItemId)>;
 
 // The panel of one node: what it asks for (a slot per copy), the experience it gives, the

@@ -211,7 +211,7 @@ void CurrencyManager::OpenCurrencyTopUp(PopUpMessage message) {
     } else if (popUpManager_ != nullptr) {
         popUpManager_->Show(message);
     } else {
-        engine::Log::Info("store currency pop-up not available yet");
+        engine::Log::Info("no store and no pop-up to offer more currency; the request is only logged");
     }
 }
 
@@ -221,14 +221,14 @@ void CurrencyManager::OpenEnergyTopUp() {
     } else if (popUpManager_ != nullptr) {
         popUpManager_->Show(PopUpMessage::NotEnoughEnergy);
     } else {
-        engine::Log::Info("store energy pop-up not available yet");
+        engine::Log::Info("no store and no pop-up to offer more energy; the request is only logged");
     }
 }
 
-// The puppy points pop-up opens here once the pop-ups exist; until then it is only logged.
+// The puppy points pop-up; a scene without the pop-ups only logs the request.
 void CurrencyManager::OpenPuppyPointsPopUp(QuestType questType) {
     if (popUpManager_ == nullptr) {
-        engine::Log::Info("puppy points pop-up not available yet: " +
+        engine::Log::Info("no pop-up to offer more puppy points; the request is only logged: " +
                           std::string(EnumName(questType)));
         return;
     }

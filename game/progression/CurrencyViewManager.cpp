@@ -28,24 +28,51 @@ void CurrencyViewManager::UseCounters(const CounterView& gems, const CounterView
 }
 
 void CurrencyViewManager::LoadCounter(engine::SceneObject* panel, engine::Label* text, int value,
-                                      engine::Vec2& restPosition) {
+                                      engine::Vec2& restPosition, Shown& shown) {
     // A panel in the middle of a shake is away from its rest position: keep the one it had.
     if (panel != nullptr && !engine::Tweens().IsTweening(panel->Life())) {
         restPosition = panel->LocalPosition();
     }
-    if (text != nullptr) text->SetText(std::to_string(value));
+    if (shown.tick.IsActive() && value == shown.target) return;  // already on its way there
+    const bool rises = shown.known && value > shown.value;
+    shown.tick.Kill();
+    shown.target = value;
+    if (text == nullptr || tickSeconds <= 0.0f || !rises) {
+        shown.value = value;
+        shown.known = true;
+        if (text != nullptr) text->SetText(std::to_string(value));
+        return;
+    }
+    // Ticks from what the label shows now, so a second reward during a tick goes on from there.
+    Shown* counter = &shown;
+    shown.tick = engine::Tweens()
+                     .To([counter] { return static_cast<float>(counter->value); },
+                         [counter, text](float v) {
+                             const int whole = static_cast<int>(v + 0.5f);
+                             if (whole == counter->value) return;
+                             counter->value = whole;
+                             text->SetText(std::to_string(whole));
+                         },
+                         static_cast<float>(value), tickSeconds)
+                     .SetDelay(tickDelaySeconds)
+                     .SetEase(engine::Ease::OutQuad)
+                     .SetTarget(text->Object().Life())
+                     .OnComplete([counter, text, value] {
+                         counter->value = value;
+                         text->SetText(std::to_string(value));
+                     });
 }
 
 void CurrencyViewManager::LoadGems(int endValue) {
-    LoadCounter(gemsPanel, gemsText, endValue, gemsPanelPosition);
+    LoadCounter(gemsPanel, gemsText, endValue, gemsPanelPosition, gemsShown_);
 }
 
 void CurrencyViewManager::LoadCoins(int endValue) {
-    LoadCounter(coinsPanel, coinsText, endValue, coinsPanelPosition);
+    LoadCounter(coinsPanel, coinsText, endValue, coinsPanelPosition, coinsShown_);
 }
 
 void CurrencyViewManager::LoadEnergy(int endValue) {
-    LoadCounter(energyPanel, energyText, endValue, energyPanelPosition);
+    LoadCounter(energyPanel, energyText, endValue, energyPanelPosition, energyShown_);
     if (energyCountdownTextHolder == nullptr) return;
     const bool show = endValue < CurrencyManager::kEnergyCap;
     if (energyCountdownTextHolder->ActiveSelf() != show) energyCountdownTextHolder->SetActive(show);

@@ -4,6 +4,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/tween/Tween.h"
 #include "game/ui/UiCounter.h"
 
 namespace engine {
@@ -46,6 +47,12 @@ class CurrencyViewManager : public engine::Component {
 
     static std::string FormatCountdown(int cooldownTime);
 
+    // A rise of a counter ticks up to its new value over this many seconds, after a short wait
+    // for the reward flying to it (0: the new value shows at once). A fall always shows at once.
+    // Only the label moves: the currency itself has its new value already.
+    float tickSeconds = 0.0f;
+    float tickDelaySeconds = 0.0f;
+
     // Scene references.
     engine::SceneObject* gemsPanel = nullptr;
     engine::Label* gemsText = nullptr;
@@ -62,10 +69,21 @@ class CurrencyViewManager : public engine::Component {
     engine::Vec2 energyPanelPosition;
 
   private:
-    static void LoadCounter(engine::SceneObject* panel, engine::Label* text, int value,
-                            engine::Vec2& restPosition);
+    // What a counter shows and its running tick.
+    struct Shown {
+        int value = 0;   // on the label
+        int target = 0;  // where a running tick ends
+        bool known = false;
+        engine::TweenHandle tick;
+    };
+    void LoadCounter(engine::SceneObject* panel, engine::Label* text, int value,
+                     engine::Vec2& restPosition, Shown& shown);
     static void Shake(engine::SceneObject* panel, engine::Vec2 restPosition);
     static engine::Vec2 PositionOf(const engine::SceneObject* panel);
+
+    Shown gemsShown_;
+    Shown coinsShown_;
+    Shown energyShown_;
 };
 
 }  // namespace wagtide

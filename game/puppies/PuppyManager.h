@@ -42,7 +42,7 @@ class PuppyManager : public engine::Component {
     std::function<PuppyScreen(engine::SceneObject* parent)> puppyScreenPrefab;
     engine::SceneObject* puppyScreenPrefabParentToSet = nullptr;
     PuppyAnimationManager* mergeScreenPuppy = nullptr;
-    // The map's puppy view; the map loads it when it arrives.
+    // The map's puppy view, loaded with the map.
     PuppyAnimationManager* mapPuppy = nullptr;
 
     int activePuppyIndex = 0;

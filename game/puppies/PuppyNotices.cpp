@@ -11,7 +11,7 @@ void PuppyNotices::Show(std::string_view term) const {
         show(term);
         return;
     }
-    engine::Log::Info("pop-up " + std::string(term));
+    engine::Log::Info("puppy notice " + std::string(term) + " has no pop-up to show it");
 }
 
 }  // namespace wagtide

@@ -132,8 +132,8 @@ void JsonPlayerDataManager::AddPlayerDataSpawnCount(int playerDataMergeItemIndex
 
 void JsonPlayerDataManager::SetPayerMergeItemsIdObtained(int mergeItemId) {
     if (mergeItemId < 0) {
-        engine::Log::Error("SetPayerMergeItemsIdObtained: item id " + std::to_string(mergeItemId) +
-                           " is negative");
+        engine::Log::Error("item id " + std::to_string(mergeItemId) +
+                           " is negative and cannot be marked as obtained; ignored");
         return;
     }
     auto& obtained = Ensure(Live().PlayerMergeItemsIdObtained);
@@ -525,7 +525,9 @@ void JsonPlayerDataManager::SetDailyShopOffer(
 bool JsonPlayerDataManager::AddEvent(CustomAnalyticsEventTypes customAnalyticsEventTypes,
                                      const CustomAnalyticsEventType& customAnalyticsEventType) {
     if (customAnalyticsEventTypes != CustomAnalyticsEventTypes::InAppPurchase) {
-        engine::Log::Error("argument out of range: customAnalyticsEventTypes");
+        engine::Log::Error("only in-app purchases are kept as save events; event type " +
+                           std::to_string(static_cast<int>(customAnalyticsEventTypes)) +
+                           " ignored");
         return false;
     }
     Ensure(Live().InAppPurchases).push_back(customAnalyticsEventType);

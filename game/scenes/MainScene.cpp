@@ -88,6 +88,7 @@
 #include "game/ui/popups/PopUpManager.h"
 #include "game/ui/popups/PopUpMessage.h"
 #include "game/ui/popups/SelfOpeningPopUps.h"
+#include "game/ui/popups/ToastManager.h"
 
 namespace wagtide {
 namespace {
@@ -156,6 +157,9 @@ Managers CreateManagers() {
     m.graph->ConnectTo(*m.game);
     m.currency = AddManager<CurrencyManager>(root, "CurrencyManager");
     m.currencyView = AddManager<CurrencyViewManager>(root, "CurrencyViewManager");
+    // A reward's counter ticks up as the reward lands on it.
+    m.currencyView->tickSeconds = 0.45f;
+    m.currencyView->tickDelaySeconds = 0.35f;
     m.experience = AddManager<ExperienceManager>(root, "ExperienceManager");
     m.experienceView = AddManager<ExperienceViewManager>(root, "ExperienceViewManager");
     m.time = AddManager<TimeManager>(root, "TimeManager");
@@ -475,8 +479,14 @@ void AddBagHintsAndBranchView(const Layers& layers, const MergeBoard& board,
     InventoryManager* inventory =
         BuildInventoryScreen(layers.popUps, inventoryDrop ? &inventoryDrop->Object() : nullptr);
     PopUpManager* popUps = managers.popUp;
-    inventory->showBoardFull = [popUps, life = popUps->Life()] {
-        if (life.Alive()) popUps->LoadPopUpInventoryFull();
+    MergeGridManager* grid = board.mergeGridManager;
+    inventory->showBoardFull = [grid, popUps, life = popUps->Life()] {
+        if (!life.Alive()) return;
+        if (grid != nullptr) {
+            grid->ShowBoardFull();
+        } else {
+            popUps->LoadPopUpInventoryFull();
+        }
     };
     game.inventoryManager = inventory;
     BuildMergeHints(board, layers.flyingImages, layers.popUps);
@@ -626,6 +636,8 @@ void BuildMainScene(engine::Scene& /*scene*/, GameContext& context) {
     managers.toolShed->readyToSpawn = &readyToSpawn->Object();
     managers.toolShed->random = &context.random;
     BuildPopUpPanel(layers.popUps, *managers.popUp);
+    // Above even the general pop-up: refusals are said without stopping play.
+    BuildToast(layers.popUps);
 
     AssignBoard(board, *selection, *services, inventoryDrop, puppyPanel.drop, audio);
     AssignProgression(managers, context.wallClock, audio);

@@ -2,8 +2,8 @@
 
 namespace wagtide {
 
-// The board's sound effects. The audio manager (volumes, settings) implements this; until it
-// arrives the board plays nothing.
+// The board's sound effects. The audio manager (volumes, settings) implements this; a board
+// without one (tests, the simulated player) plays nothing.
 class BoardSounds {
   public:
     virtual ~BoardSounds() = default;

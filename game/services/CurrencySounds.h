@@ -3,7 +3,7 @@
 namespace wagtide {
 
 // The sounds of currency and experience gains. The audio manager (volumes, settings)
-// implements this; until it arrives the gains play nothing.
+// implements this; without one the gains play nothing.
 class CurrencySounds {
   public:
     virtual ~CurrencySounds() = default;

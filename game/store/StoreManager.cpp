@@ -479,6 +479,9 @@ void StoreManager::LoadCurrencyOnlyPopUp() {
         MoveSections(coinsSections, currenciesOnlySectionHolder, false);
         lastOpenedShop = currenciesOnlyPopUp;
     }
+    // Asked for by a purchase that fell short (the tool shed's gem upgrade, a speed-up): it opens
+    // above the screen that asked, not behind it.
+    if (currenciesOnlyPopUp != nullptr) currenciesOnlyPopUp->SetAsLastSibling();
     ShowView(currenciesOnlyPopUp);
 }
 

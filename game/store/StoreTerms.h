@@ -20,6 +20,8 @@ inline constexpr const char* kWheelTitle = "WHEEL/title";
 inline constexpr const char* kWheelSpin = "WHEEL/spin";
 inline constexpr const char* kWheelDouble = "WHEEL/double";
 inline constexpr const char* kWheelPrize = "WHEEL/prize";
+// "You won {0} × {1}!": {0} the amount, {1} the item's name.
+inline constexpr const char* kWheelPrizeNamed = "WHEEL/prize_named";
 
 }  // namespace StoreTerms
 

@@ -2,10 +2,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/localization/Localization.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/ObjectTweens.h"
 #include "game/ads/AdsManager.h"
 #include "game/board/MergeItemAnimationManager.h"
+#include "game/board/MergeItemTerms.h"
 #include "game/board/ReadyToSpawnManager.h"
 #include "game/board/timers/TimeManager.h"
 #include "game/catalogue/GameData.h"
@@ -108,6 +110,16 @@ void WheelOfFortuneManager::CheckWheel() {
     if (!jsonPlayerData_->InitialWheelWaitCompleted) jsonPlayerDataManager_->SetInitialWheelShown();
 }
 
+std::string WheelOfFortuneManager::PrizeName(int itemId) const {
+    if (gameData_ == nullptr || itemId < 0 ||
+        itemId >= static_cast<int>(gameData_->mergeItems.MergeItemsData.size())) {
+        return {};
+    }
+    const MergeItem& item = gameData_->mergeItems.MergeItemsData[static_cast<std::size_t>(itemId)];
+    const std::string term = MergeItemTitleTerm(item.BranchId, item.BranchItemId);
+    return engine::Localizer().HasTerm(term) ? engine::Localizer().Translate(term) : item.ItemName;
+}
+
 void WheelOfFortuneManager::SpinWheel() {
     if (fortuneWheel == nullptr || rewardChosen) return;
     fortuneWheel->Spin();
@@ -119,6 +131,7 @@ void WheelOfFortuneManager::SetRewardChosen(const WheelPiece& piece) {
     mergeItemReward = piece.mergeItemIdRewarded;
     rewardCount = piece.Amount;
     prize_ = piece;
+    prize_.Label = PrizeName(piece.mergeItemIdRewarded);
     rewardChosen = true;
     SingleRewardClaim(false);
 }

@@ -63,6 +63,8 @@ class WheelOfFortuneManager : public engine::Component {
     int PrizesGranted() const { return prizesGranted_; }
 
   private:
+    // The prize item's name in the player's language, for the banner.
+    std::string PrizeName(int itemId) const;
     void SetRewardChosen(const WheelPiece& piece);
     void DeliverInterruptedSpin();
     void SingleRewardClaim(bool disablePanelAfterwards);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/localization/Localization.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/ObjectTweens.h"
 #include "engine/ui/Button.h"
@@ -130,11 +131,16 @@ void BuildWheelOfFortune(SceneObject* popUpLayer, WheelOfFortuneManager& manager
         MakeLabel(&banner->Object(), "Text", "",
                   TextStyle::Heading().Sized(44).Aligned(engine::HorizontalAlign::Left));
     prizeText->Object().StretchToParent(170, 0, 20, 0);
-    Localize(prizeText, StoreTerms::kWheelPrize);
     banner->Object().SetActive(false);
     SceneObject* bannerObject = &banner->Object();
-    manager.showPrize = [bannerObject, prizeTile](const WheelPiece& prize) mutable {
+    manager.showPrize = [bannerObject, prizeTile, prizeText](const WheelPiece& prize) mutable {
         prizeTile.SetPicture(prize.Icon);
+        // What was won, by name and amount: "You won 2 × Pupcake!".
+        prizeText->SetText(prize.Label.empty()
+                               ? engine::Localizer().Translate(StoreTerms::kWheelPrize)
+                               : engine::Localizer().Translate(
+                                     StoreTerms::kWheelPrizeNamed,
+                                     {std::to_string(std::max(1, prize.Amount)), prize.Label}));
         bannerObject->SetActive(true);
         bannerObject->SetScale(0.6f);
         engine::DoScale(*bannerObject, 1.0f, 0.35f).SetEase(engine::Ease::OutBack);

@@ -131,7 +131,7 @@ TEST(ToolShedProductionTest, TheProductDrawFollowsTheRunningSumOfChances) {
     shortChances.LevelSettings[0].ItemPossibilities = {{kBoneA, 10}, {kBoneB, 10}};
     rolls.Push(80);
     EXPECT_EQ(ToolShedProduction(shortChances).Draw(0, rolls), kBoneA);
-    EXPECT_TRUE(log.Contains("add up to 20, below the draw 80"));
+    EXPECT_TRUE(log.Contains("nothing found, return 0"));
 
     // A level without products draws nothing.
     shortChances.LevelSettings[0].ItemPossibilities.clear();

@@ -9,7 +9,7 @@ std::string PanelName(std::string_view key, long long value) {
 }
 
 TEST(ScriptTest, ReadsEveryActionWithItsTargets) {
-    auto parsed = engine::ParseScript(R"({"findSeconds": 2, "actions": [
+    auto parsed = engine::ParseScript(R"({"findSeconds": 2, "settleFrames": 0, "actions": [
         {"do": "tap", "panel": 12},
         {"do": "press", "button": "SellButton"},
         {"do": "tap", "x": 10, "y": 20},
@@ -39,11 +39,13 @@ TEST(ScriptTest, ReadsEveryActionWithItsTargets) {
     EXPECT_EQ(a[8].name, "merge");
     EXPECT_EQ(a[9].kind, Kind::Quit);
     EXPECT_DOUBLE_EQ(*parsed.script->findSeconds, 2);
+    ASSERT_TRUE(parsed.script->settleFrames);
+    EXPECT_EQ(*parsed.script->settleFrames, 0);
 }
 
 TEST(ScriptTest, ReadsAWheelTurnAtATarget) {
-    auto parsed = engine::ParseScript(
-        R"({"actions": [{"do": "wheel", "x": 300, "y": 400, "steps": -1.5}]})");
+    auto parsed =
+        engine::ParseScript(R"({"actions": [{"do": "wheel", "x": 300, "y": 400, "steps": -1.5}]})");
     ASSERT_TRUE(parsed.script) << parsed.error;
     const auto& wheel = parsed.script->actions.at(0);
     EXPECT_EQ(wheel.kind, engine::ScriptAction::Kind::Wheel);
@@ -79,17 +81,20 @@ TEST(ScriptTest, BrokenScriptsSayWhichActionIsWrong) {
         {R"({"actions": [{"do": "tap", "x": 1e300, "y": 2}]})", "member \"x\" must be between"},
         {R"({"actions": [{"do": "frames", "count": 1e12}]})", "member \"count\" must be between"},
         {R"({"actions": [{"do": "frames", "count": 2.5}]})", "member \"count\" must be a whole"},
-        {R"({"actions": [{"do": "wait", "seconds": "soon"}]})", "member \"seconds\" must be a number"},
+        {R"({"actions": [{"do": "wait", "seconds": "soon"}]})",
+         "member \"seconds\" must be a number"},
         {R"({"actions": [{"do": "drag", "from": 1, "to": {"x": 1, "y": 1}}]})",
          "member \"from\": a target must be an object"},
         {R"({"findSeconds": 1e300, "actions": []})", "member \"findSeconds\" must be between"},
         {R"({"findSeconds": "20", "actions": []})", "member \"findSeconds\" must be a number"},
+        {R"({"settleFrames": -1, "actions": []})", "member \"settleFrames\" must be between"},
         {R"([{"do": "quit"}, 7])", "action 1: an action must be an object"},
     };
     for (const Case& c : cases) {
         auto parsed = engine::ParseScript(c.text);
         EXPECT_FALSE(parsed.script) << c.text;
-        EXPECT_NE(parsed.error.find(c.error), std::string::npos) << c.text << " -> " << parsed.error;
+        EXPECT_NE(parsed.error.find(c.error), std::string::npos)
+            << c.text << " -> " << parsed.error;
     }
 }
 

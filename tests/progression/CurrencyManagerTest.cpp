@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <stdexcept>
+#include <string>
 
 #include "ProgressionWorld.h"
 #include "engine/core/Log.h"
@@ -53,13 +54,13 @@ void ExpectShakeBackToRest(engine::SceneObject& panel) {
 const SpendCase kSpendCases[] = {
     {"gems", [](CurrencyManager& c, int v) { return c.DecreaseGemsValue(v); },
      [](const JsonPlayerData& r) { return r.PlayerCurrentGems; },
-     [](CurrencyViewManager& v) { return v.gemsText; }, "store currency pop-up not available yet"},
+     [](CurrencyViewManager& v) { return v.gemsText; }, "no store and no pop-up to offer more currency; the request is only logged"},
     {"coins", [](CurrencyManager& c, int v) { return c.DecreaseCoinsValue(v); },
      [](const JsonPlayerData& r) { return r.PlayerCurrentCoins; },
-     [](CurrencyViewManager& v) { return v.coinsText; }, "store currency pop-up not available yet"},
+     [](CurrencyViewManager& v) { return v.coinsText; }, "no store and no pop-up to offer more currency; the request is only logged"},
     {"energy", [](CurrencyManager& c, int v) { return c.DecreaseEnergyValue(v); },
      [](const JsonPlayerData& r) { return r.PlayerCurrentEnergy; },
-     [](CurrencyViewManager& v) { return v.energyText; }, "store energy pop-up not available yet"},
+     [](CurrencyViewManager& v) { return v.energyText; }, "no store and no pop-up to offer more energy; the request is only logged"},
 };
 
 TEST_F(CurrencyManagerTest, SpendingTheWholeBalanceSucceedsAndOneMoreIsAShortfall) {
@@ -95,6 +96,30 @@ TEST_F(CurrencyManagerTest, NegativeAmountsAreRefusedAndCannotAddToABalance) {
     }
     EXPECT_FALSE(world.currency.DecreasePuppyCurrencyValue(-3, QuestType::Map));
     EXPECT_EQ(world.record->PlayerCurrentGems, 25);
+}
+
+TEST_F(CurrencyManagerTest, ACounterTicksUpToARiseWhileTheCurrencyHasItAtOnce) {
+    auto& view = world.topBar.currency;
+    view.tickSeconds = 0.5f;
+    view.tickDelaySeconds = 0.25f;
+    auto shown = [&view] { return std::stoi(view.coinsText->Text()); };
+    world.currency.IncreaseCoinsValue(60);
+    EXPECT_EQ(world.record->PlayerCurrentCoins, 100) << "the rules never wait for the label";
+    engine::Tweens().Update(0.0f);
+    EXPECT_EQ(shown(), 40) << "the label waits for the flying reward";
+    engine::Tweens().Update(0.25f);
+    engine::Tweens().Update(0.2f);
+    EXPECT_GT(shown(), 40);
+    EXPECT_LT(shown(), 100);
+    // A second rise during the tick goes on from where the label is, to the new total.
+    world.currency.IncreaseCoinsValue(10);
+    const int during = shown();
+    for (int frame = 0; frame < 60; ++frame) engine::Tweens().Update(1.0f / 60);
+    EXPECT_GE(shown(), during);
+    EXPECT_EQ(view.coinsText->Text(), "110");
+    // A fall shows at once.
+    ASSERT_TRUE(world.currency.DecreaseCoinsValue(30));
+    EXPECT_EQ(view.coinsText->Text(), "80");
 }
 
 TEST_F(CurrencyManagerTest, GainsPlayTheirSoundAndRedrawTheCounterWithoutBounds) {
@@ -154,7 +179,7 @@ TEST_F(CurrencyManagerTest, AGainDuringAShakeDoesNotMoveTheRestPosition) {
 
 TEST_F(CurrencyManagerTest, NoEnergyOffersTheEnergyTopUpOnly) {
     world.currency.NoEnergy();
-    EXPECT_EQ(log.Count("store energy pop-up not available yet"), 1);
+    EXPECT_EQ(log.Count("no store and no pop-up to offer more energy; the request is only logged"), 1);
     EXPECT_EQ(world.record->PlayerCurrentEnergy, 100);
 }
 
@@ -187,11 +212,11 @@ TEST_F(PuppyPointsTest, EachQuestTypeSpendsItsOwnPointsAndMapOrNoneSpendGems) {
 TEST_F(PuppyPointsTest, TooFewPointsOpenThePointsPopUpForThatTypeAndSpendNothing) {
     EXPECT_FALSE(world.currency.DecreasePuppyCurrencyValue(6, QuestType::Heart));
     EXPECT_EQ(Puppy().puppyCurrentHeartPoints, 5);
-    EXPECT_EQ(log.Count("puppy points pop-up not available yet: Heart"), 1);
+    EXPECT_EQ(log.Count("no pop-up to offer more puppy points; the request is only logged: Heart"), 1);
 
     EXPECT_FALSE(world.currency.DecreasePuppyCurrencyValue(26, QuestType::None));
     EXPECT_EQ(world.record->PlayerCurrentGems, 25);
-    EXPECT_EQ(log.Count("store currency pop-up not available yet"), 1);
+    EXPECT_EQ(log.Count("no store and no pop-up to offer more currency; the request is only logged"), 1);
 }
 
 TEST(PuppyPointsPopUpTest, TooFewPointsShowThePointsPopUpOfThatType) {

@@ -465,7 +465,7 @@ TEST_F(SaveListOperationsTest, InAppPurchaseEvents) {
                        CustomAnalyticsEventTypes::TwentyFourHourNotification}) {
         engine::LogCapture log;
         EXPECT_FALSE(M().AddEvent(other, {5, "x"}));
-        EXPECT_TRUE(log.ContainsError("customAnalyticsEventTypes"));
+        EXPECT_TRUE(log.ContainsError("only in-app purchases are kept as save events"));
     }
     EXPECT_EQ(R().InAppPurchases->size(), 1u);
     EXPECT_EQ(fx->events.size(), 1u);

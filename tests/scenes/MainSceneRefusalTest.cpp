@@ -1,13 +1,16 @@
-// A tap the game refuses says so: the pop-up names the reason, a shortfall also shakes its
-// counter, and nothing is spent.
+// A tap the game refuses says so without stopping play: a short toast names the reason, the
+// generator shakes, a shortfall also shakes its counter, and nothing is spent.
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 
 #include "engine/localization/Localization.h"
 #include "engine/scene/SceneObject.h"
 #include "game/board/MergeGridManager.h"
+#include "game/board/MergeItemManager.h"
+#include "game/board/timers/TimeManager.h"
 #include "game/catalogue/GameData.h"
 #include "game/save/JsonPlayerData.h"
 #include "game/scenes/MainSceneGraph.h"
@@ -16,6 +19,7 @@
 #include "game/store/StoreNames.h"
 #include "game/ui/popups/PopUpManager.h"
 #include "game/ui/popups/PopUpTerms.h"
+#include "game/ui/popups/ToastManager.h"
 #include "scenes/MainSceneFixture.h"
 
 namespace wagtide::testing {
@@ -44,6 +48,14 @@ class RefusedTapTest : public MainSceneFixture {
         Settle();
     }
     PopUpManager& PopUps() const { return *Graph().popUpManager; }
+    ToastManager& Toast() const {
+        ToastManager* toast = ToastManager::InScene();
+        if (toast == nullptr) throw std::runtime_error("the main scene has no toast");
+        return *toast;
+    }
+    engine::SceneObject& GeneratorPicture() const {
+        return *ItemOn(kGeneratorPanel)->Object().FindChild("Icon");
+    }
     static std::string Text(const char* term) { return engine::Localizer().Translate(term); }
     int EmptyPanels() const {
         int empty = 0;
@@ -58,18 +70,24 @@ TEST_F(RefusedTapTest, TooLittleEnergySaysSoAndShakesTheEnergyCounter) {
     const engine::Vec2 rest = counter.LocalPosition();
     const int empty = EmptyPanels();
 
+    engine::SceneObject& picture = GeneratorPicture();
+    const engine::Vec2 pictureRest = picture.AnchoredPosition();
     host->Tap(Panel(kGeneratorPanel));
     host->StepFrames(4);
     EXPECT_NE(counter.LocalPosition(), rest) << "the energy counter shakes";
+    EXPECT_NE(picture.AnchoredPosition(), pictureRest) << "the generator shakes";
+    EXPECT_TRUE(Toast().IsShown());
+    EXPECT_EQ(Toast().Text(), Text(ToastTerms::kNotEnoughEnergy));
     Settle();
     EXPECT_EQ(counter.LocalPosition(), rest);
+    EXPECT_EQ(picture.AnchoredPosition(), pictureRest);
     // The store's energy top-up says what is missing and offers more.
     EXPECT_TRUE(Shown(StoreNames::kEnergyTopUp));
     EXPECT_EQ(EmptyPanels(), empty) << "nothing spawned";
     EXPECT_EQ(Save().PlayerCurrentEnergy, 0);
 }
 
-TEST_F(RefusedTapTest, AFullBoardShowsTheBoardFullMessageAndSpendsNothing) {
+TEST_F(RefusedTapTest, AFullBoardSaysSoInAToastThatGoesByItselfAndSpendsNothing) {
     // Spawn until the board is full.
     for (int tap = 0; tap < 10 && EmptyPanels() > 0; ++tap) {
         host->Tap(Panel(kGeneratorPanel));
@@ -81,17 +99,50 @@ TEST_F(RefusedTapTest, AFullBoardShowsTheBoardFullMessageAndSpendsNothing) {
     const int spawned = Save().TotalSpawned;
 
     host->Tap(Panel(kGeneratorPanel));
-    Settle();
-    ASSERT_TRUE(PopUps().IsShown());
-    EXPECT_EQ(PopUps().Text(), Text(PopUpTerms::kBoardFull));
-    EXPECT_EQ(PopUps().Picture(), PopUps().inventoryFullImage);
+    host->StepFrames(10);
+    ASSERT_TRUE(Toast().IsShown());
+    EXPECT_EQ(Toast().Text(), Text(ToastTerms::kBoardFull));
+    EXPECT_FALSE(PopUps().IsShown()) << "no window to close";
     EXPECT_EQ(Save().PlayerCurrentEnergy, energy);
     EXPECT_EQ(Save().TotalSpawned, spawned);
 
-    // Its button closes it and the board takes taps again.
-    host->Tap(Find("PopUpOkButton"));
-    Settle();
+    // Taps go on reaching the board: another refused tap says it again in the same toast, and
+    // the toast goes by itself after its stay.
+    host->Tap(Panel(kGeneratorPanel));
+    host->StepFrames(10);
+    EXPECT_TRUE(Toast().IsShown());
     EXPECT_FALSE(PopUps().IsShown());
+    Settle(ToastManager::kFadeInSeconds + ToastManager::kStaySeconds +
+           ToastManager::kFadeOutSeconds + 0.5);
+    EXPECT_FALSE(Toast().IsShown());
+    EXPECT_EQ(Save().TotalSpawned, spawned);
+}
+
+TEST_F(RefusedTapTest, AnEmptyGeneratorShakesAndSaysWhenItIsRechargedAndSpendsNothing) {
+    MergeItemManager* generator = ItemOn(kGeneratorPanel);
+    const MergeItem& item =
+        Game().gameData->mergeItems.MergeItemsData.at(ItemIdOn(kGeneratorPanel));
+    ASSERT_GT(item.ItemSpawnCycleRechargeTime, 4 * 60 + 12);
+    auto& slot = Save().PlayerMergeItems->at(generator->playerDataMergeItemIndex);
+    slot.TotalSpawnCount = item.ItemSpawnCycleCount * item.ItemSpawnCycleReplenishAmount;
+    slot.CooldownTime =
+        Game().timeManager->GetCurrentTime() - (item.ItemSpawnCycleRechargeTime - (4 * 60 + 12));
+    const int energy = Save().PlayerCurrentEnergy;
+    const int spawned = Save().TotalSpawned;
+    engine::SceneObject& picture = GeneratorPicture();
+    const engine::Vec2 rest = picture.AnchoredPosition();
+
+    host->Tap(Panel(kGeneratorPanel));
+    host->StepFrames(4);
+    EXPECT_NE(picture.AnchoredPosition(), rest) << "the generator shakes";
+    ASSERT_TRUE(Toast().IsShown());
+    EXPECT_EQ(Toast().Text(), engine::Localizer().Translate(ToastTerms::kRecharging, {"4:12"}));
+    EXPECT_EQ(Toast().Text(), "Recharging 4:12");
+    EXPECT_FALSE(PopUps().IsShown());
+    Settle();
+    EXPECT_EQ(picture.AnchoredPosition(), rest);
+    EXPECT_EQ(Save().PlayerCurrentEnergy, energy);
+    EXPECT_EQ(Save().TotalSpawned, spawned);
 }
 
 TEST_F(RefusedTapTest, AnEmptyReadyToSpawnSlotIsDrawnAndATapThereChangesNothing) {

@@ -41,6 +41,7 @@
 #include "game/scenes/MainSceneNames.h"
 #include "game/startup/GameManager.h"
 #include "game/ui/popups/PopUpManager.h"
+#include "game/ui/popups/ToastManager.h"
 #include "scenes/MainSceneFixture.h"
 
 namespace wagtide::testing {
@@ -177,13 +178,13 @@ TEST_F(MainSceneTest, TheBagOpensWithTheStartingItemsAndGivesOneBackOnATap) {
 
     // The starting board is full: the item stays in the bag and the player is told why.
     host->Tap(Find(first));
-    Settle();
+    host->StepFrames(10);
     EXPECT_TRUE((*Save().PlayerInventorySlots)[1].ContainsItem);
-    PopUpManager* popUps = PopUpManager::InScene();
-    ASSERT_NE(popUps, nullptr);
-    EXPECT_TRUE(popUps->IsShown());
-    EXPECT_EQ(popUps->Text(), Translated("GENERAL/mergescreen_full"));
-    popUps->Close();
+    ToastManager* toast = ToastManager::InScene();
+    ASSERT_NE(toast, nullptr);
+    EXPECT_TRUE(toast->IsShown());
+    EXPECT_EQ(toast->Text(), Translated("GENERAL/toast_board_full"));
+    EXPECT_FALSE(PopUpManager::InScene()->IsShown());
     Settle();
 
     host->Tap(Find(InventoryNames::kInventoryCloseButton));

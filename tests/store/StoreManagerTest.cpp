@@ -67,6 +67,18 @@ TEST(StoreManagerTest, TooFewGemsForEnergyOpensTheCurrenciesTopUpAndChangesNothi
     EXPECT_EQ(world.storeManager.lastOpenedShop, world.storeManager.currenciesOnlyPopUp);
 }
 
+TEST(StoreManagerTest, AGemShortfallOfAScreenAboveTheStoreOpensTheTopUpAboveThatScreen) {
+    StoreWorld world;
+    world.record->PlayerCurrentGems = 2;
+    world.Load();
+    // A screen built after the store on the same layer, as the tool shed's is.
+    engine::SceneObject* shed = world.layer->CreateChild("ToolShedScreen");
+    EXPECT_FALSE(world.currency.DecreaseGemsValue(30)) << "the shed's gem upgrade";
+    ASSERT_TRUE(world.storeManager.currenciesOnlyPopUp->ActiveSelf());
+    EXPECT_GT(world.storeManager.currenciesOnlyPopUp->SiblingIndex(), shed->SiblingIndex());
+    EXPECT_EQ(world.record->PlayerCurrentGems, 2);
+}
+
 TEST(StoreManagerTest, ATopUpOpenedFromTheStoreTakesItsPlace) {
     StoreWorld world;
     world.record->PlayerCurrentGems = 0;

@@ -3,10 +3,18 @@
 #include <cmath>
 #include <map>
 
+#include <filesystem>
+#include <string>
+
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/localization/Localization.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/Label.h"
+#include "game/board/MergeItemTerms.h"
 #include "game/store/FortuneWheel.h"
+#include "game/store/StoreNames.h"
 #include "store/StoreWorld.h"
 
 namespace {
@@ -127,6 +135,28 @@ TEST(WheelOfFortuneTest, OneSpinGrantsOneItemClosingGrantsNothingMore) {
     world.wheel.ClaimInitialReward();
     EXPECT_EQ(world.QueueLength(), 1u) << "closing only closes";
     EXPECT_EQ(world.wheel.PrizesGranted(), 1);
+}
+
+TEST(WheelOfFortuneTest, ThePrizeBannerNamesTheItemWonAndHowMany) {
+    engine::Localizer().Load(std::filesystem::path(WAGTIDE_SOURCE_DIR) / "content/localization");
+    engine::Localizer().SetLanguage("en");
+    StoreWorld world;
+    world.record->PlayerCurrentLevel = 3;
+    world.Load();
+    world.AdsLoaded();
+    world.wheel.fortuneWheel->wheelCircle = nullptr;  // the spin ends at once
+    world.wheel.SpinWheel();
+    ASSERT_EQ(world.QueueLength(), 1u);
+    const int prize = world.record->PlayerReadyToSpawnMergeItemList->front().ItemId;
+    const wagtide::MergeItem& item = world.gameData.mergeItems.MergeItemsData.at(prize);
+    const std::string name = engine::Localizer().Translate(
+        wagtide::MergeItemTitleTerm(item.BranchId, item.BranchItemId));
+    engine::SceneObject* banner = engine::Scenes().FindByName(wagtide::StoreNames::kWheelPrize);
+    ASSERT_NE(banner, nullptr);
+    ASSERT_TRUE(banner->ActiveSelf());
+    const std::string shown = banner->FindChild("Text")->GetComponent<engine::Label>()->Text();
+    EXPECT_EQ(shown.rfind("You won ", 0), 0u) << shown;
+    EXPECT_NE(shown.find(" × " + name + "!"), std::string::npos) << shown;
 }
 
 TEST(WheelOfFortuneTest, AWatchedDoubleRewardGivesTheSameItemOnceMoreAndCloses) {

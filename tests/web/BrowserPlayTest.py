@@ -37,6 +37,19 @@ MERGE = [{"do": "drag", "from": {"panel": FIRST_NEEDLE}, "to": {"panel": SECOND_
          {"do": "wait", "seconds": 1}]
 
 
+def ready_for_the_map(save):
+    """Level 2, two tennis balls on the needles' panels, the first area's introduction read."""
+    save["playerCurrentLevel"] = 2
+    for item in save["playerMergeItems"]:
+        if item["ItemId"] == 11:
+            item["ItemId"] = 96
+        if item["PanelId"] in (FIRST_NEEDLE, SECOND_NEEDLE):
+            item["ItemId"] = 11
+            item["ItemLockStatus"] = 2
+    save["playerMapAreas"][0]["mapIntroductionRead"] = True
+    return save
+
+
 def item_on_panel(save, panel):
     for item in save.get("playerMergeItems", []):
         if not item.get("Disabled") and item.get("PanelId") == panel:
@@ -173,6 +186,48 @@ class BrowserPlayTest(unittest.TestCase):
         yarn = item_on_panel(self.saved_game(), SECOND_NEEDLE)
         self.assertIsNotNone(yarn, self.console())
         self.assertEqual(yarn["ItemId"], YARN_BALL)
+        self.assertEqual(self.page.errors(), [], self.console())
+
+    def drag_touch(self, points_from, points_to, steps=10, pause=0.1):
+        """Moves one or more fingers from their start to their end points, then lifts them."""
+        self.page.touch("touchStart", points_from)
+        for i in range(1, steps + 1):
+            f = i / steps
+            self.page.touch("touchMove", [(a[0] + (b[0] - a[0]) * f, a[1] + (b[1] - a[1]) * f)
+                                          for a, b in zip(points_from, points_to)])
+            time.sleep(pause)
+        self.page.touch("touchEnd", [])
+        time.sleep(0.5)
+
+    def test_on_the_map_a_finger_pans_and_two_fingers_pinch_zoom(self):
+        self.play_script("onboarding.json")
+        self.hide_and_show()
+        save = ready_for_the_map(self.saved_game())
+        self.page.evaluate("Module.FS.writeFile('/data/%s', %s)" % (SAVE, json.dumps(json.dumps(save))))
+        self.page.evaluate("new Promise((done) => Module.FS.syncfs(false, done))")
+        self.open("?seed=7")
+        button = self.page.wait_for("window.wagtide.locate('MapButton')", timeout=90)
+        self.page.touch("touchStart", [(button["x"], button["y"])])
+        self.page.touch("touchEnd", [])
+        marker = "window.wagtide.locate('MapNodeMarker')"
+        before = self.page.wait_for(marker, timeout=30)
+        time.sleep(1.5)  # the map's opening glide
+        before = self.page.evaluate(marker)
+
+        # One finger down by 160 CSS pixels: the world follows it (the map opens at its top bound).
+        self.drag_touch([(195, 400)], [(195, 560)])
+        time.sleep(1.0)
+        panned = self.page.evaluate(marker)
+        self.assertGreater(panned["y"], before["y"] + 60, (before, panned))
+
+        # Two fingers spreading apart around the middle: the marker moves away from the middle.
+        centre = (195, 422)
+        spread_before = abs(panned["x"] - centre[0]) + abs(panned["y"] - centre[1])
+        self.drag_touch([(165, 392), (225, 452)], [(95, 322), (295, 522)])
+        time.sleep(1.0)
+        zoomed = self.page.evaluate(marker)
+        spread_after = abs(zoomed["x"] - centre[0]) + abs(zoomed["y"] - centre[1])
+        self.assertGreater(spread_after, spread_before * 1.15, (panned, zoomed))
         self.assertEqual(self.page.errors(), [], self.console())
 
 

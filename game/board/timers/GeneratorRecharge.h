@@ -28,6 +28,10 @@ class GeneratorRecharge {
 
     // Part of one recharge time that has passed: 0 at the start, 1 when a cycle is due.
     float Fill(std::int64_t elapsed) const;
+    // Seconds until the next cycle is due, 0 once it is.
+    std::int64_t SecondsLeft(std::int64_t elapsed) const {
+        return elapsed >= rechargeTime_ ? 0 : rechargeTime_ - elapsed;
+    }
 
     // Gems to refill an empty generator: three per spawn of one cycle, scaled by the part of one
     // recharge time still to wait and rounded up. 0 when the generator is not empty, the content
