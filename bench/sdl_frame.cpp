@@ -167,7 +167,8 @@ void BM_SdlFrame_MainSceneLike(benchmark::State& state) {
         ++frames;
     }
     state.counters["new_per_frame"] =
-        static_cast<double>(benchsupport::allocations.load() - allocationsBefore) / static_cast<double>(frames);
+        static_cast<double>(benchsupport::allocations.load() - allocationsBefore) /
+        static_cast<double>(frames);
     state.counters["text_renders_per_frame"] =
         static_cast<double>(rig.backend->TextRenders() - rendersBefore) /
         static_cast<double>(frames);

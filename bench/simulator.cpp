@@ -2,12 +2,12 @@
 // speed-up of running one player per core. Prints figures; run as
 //   build/bench/bench_simulator [days] [players]
 // (defaults: 1 day; one player per core).
+#include <unistd.h>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -46,8 +46,8 @@ int main(int argc, char** argv) {
     const int players = argc > 2 ? std::max(1, std::atoi(argv[2])) : cores;
     const engine::PictureManifest pictures =
         engine::PictureManifest::LoadFromAssets(fs::path(WAGTIDE_SOURCE_DIR) / "assets");
-    const fs::path work = fs::temp_directory_path() / ("wagtide-bench-simulator-" +
-                                                       std::to_string(::getpid()));
+    const fs::path work =
+        fs::temp_directory_path() / ("wagtide-bench-simulator-" + std::to_string(::getpid()));
 
     auto start = std::chrono::steady_clock::now();
     const auto one = wagtide::RunPlayersInWorkers(Players(1, days, work / "one", pictures), 1, {});
@@ -60,8 +60,7 @@ int main(int argc, char** argv) {
     std::printf("one player: %d day(s) of game time (%.0f min of play) in %.3f CPU s\n", days,
                 one[0].playSeconds / 60.0, cpu);
     std::printf("  game time per CPU second: %.1f hours (%.2f days); CPU per game day: %.3f s\n",
-                one[0].gameSeconds / cpu / 3600.0, one[0].gameSeconds / cpu / 86400.0,
-                cpu / days);
+                one[0].gameSeconds / cpu / 3600.0, one[0].gameSeconds / cpu / 86400.0, cpu / days);
     std::printf("  play time per CPU second: %.1f minutes\n", one[0].playSeconds / cpu / 60.0);
 
     start = std::chrono::steady_clock::now();
@@ -70,8 +69,8 @@ int main(int argc, char** argv) {
     const double allWall = WallSeconds(start);
     int failed = 0;
     for (const auto& run : all) failed += run.error.empty() ? 0 : 1;
-    std::printf("%d players on %d workers: %.3f s wall (one player alone: %.3f s wall)\n",
-                players, cores, allWall, oneWall);
+    std::printf("%d players on %d workers: %.3f s wall (one player alone: %.3f s wall)\n", players,
+                cores, allWall, oneWall);
     std::printf("  speed-up over one worker: %.1fx\n", players * oneWall / allWall);
     std::error_code ec;
     fs::remove_all(work, ec);

@@ -93,8 +93,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 break;
             done = status == ChunkedDecoder::Status::Done;
         } else {
-            std::size_t take = static_cast<std::size_t>(
-                std::min<std::uint64_t>(bodyLeft, buffer.size()));
+            std::size_t take =
+                static_cast<std::size_t>(std::min<std::uint64_t>(bodyLeft, buffer.size()));
             body.append(buffer, 0, take);
             buffer.erase(0, take);
             bodyLeft -= take;
@@ -104,7 +104,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             auto form = wagtide::server::DecodeForm(body);
             if (form.Ok())
                 for (const auto& [name, value] : form.fields)
-                    Check(wagtide::server::IsValidUtf8(name) && wagtide::server::IsValidUtf8(value) &&
+                    Check(wagtide::server::IsValidUtf8(name) &&
+                          wagtide::server::IsValidUtf8(value) &&
                           value.find('\0') == std::string::npos);
             inBody = false;
         } else if (fed == input.size() && buffer.size() == before) {

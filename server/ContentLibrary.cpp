@@ -8,10 +8,10 @@
 #include <sys/inotify.h>
 #include <sys/mman.h>
 
-#include "engine/core/JsonShape.h"
 #include <sys/stat.h>
 #include <unistd.h>
 #include <nlohmann/json.hpp>
+#include "engine/core/JsonShape.h"
 
 #include <array>
 #include <chrono>
@@ -31,12 +31,12 @@ std::shared_ptr<const ContentVersion> MakeVersion(std::string body, long long mt
     version->gzipEtag = "\"" + tag + "-gzip\"";
     version->lastModified = static_cast<std::time_t>(mtimeNs / 1'000'000'000LL);
     version->lastModifiedText = FormatHttpDate(version->lastModified);
-    const std::string common = "Content-Type: application/json; charset=utf-8\r\n"
-                               "Last-Modified: " + version->lastModifiedText +
-                               "\r\nCache-Control: no-cache\r\nVary: Accept-Encoding\r\n";
+    const std::string common =
+        "Content-Type: application/json; charset=utf-8\r\n"
+        "Last-Modified: " +
+        version->lastModifiedText + "\r\nCache-Control: no-cache\r\nVary: Accept-Encoding\r\n";
     version->plainHeaders = common + "ETag: " + version->etag + "\r\n";
-    version->gzipHeaders =
-        common + "ETag: " + version->gzipEtag + "\r\nContent-Encoding: gzip\r\n";
+    version->gzipHeaders = common + "ETag: " + version->gzipEtag + "\r\nContent-Encoding: gzip\r\n";
     version->body = std::move(body);
     // Large bodies also go into an in-memory file, which plain connections send with sendfile.
     if (version->body.size() >= kFileBodyBytes) {

@@ -41,7 +41,8 @@ std::optional<DatabaseLocation> DatabaseLocation::Parse(const std::string& text,
     if (!scheme.empty()) {
         error = "--db " + HidePassword(text) + ": \"" + scheme +
                 ":\" is no kind of database this server knows; give an SQLite file path "
-                "(./" + text + " if that is the file's name) or a postgresql:// URL";
+                "(./" +
+                text + " if that is the file's name) or a postgresql:// URL";
         return std::nullopt;
     }
     std::error_code ignored;

@@ -56,8 +56,7 @@ bool PostgresUploadStore::LayOut(PGconn* connection, std::string& error) {
     return true;
 }
 
-std::unique_ptr<UploadStore> PostgresUploadStore::Open(const std::string& url,
-                                                       std::string& error) {
+std::unique_ptr<UploadStore> PostgresUploadStore::Open(const std::string& url, std::string& error) {
     constexpr int kConnections = 2;
     std::vector<PGconn*> connections;
     for (int i = 0; i < kConnections; ++i) {
@@ -69,8 +68,8 @@ std::unique_ptr<UploadStore> PostgresUploadStore::Open(const std::string& url,
         }
         connections.push_back(connection);
     }
-    auto store = std::unique_ptr<PostgresUploadStore>(
-        new PostgresUploadStore(std::move(connections), url));
+    auto store =
+        std::unique_ptr<PostgresUploadStore>(new PostgresUploadStore(std::move(connections), url));
     store->StartWriters(kConnections);
     return store;
 }

@@ -15,10 +15,10 @@
 
 namespace wagtide::server {
 
-// The uploads database, written by one thread per database connection. Uploads are handed over with a callback that
-// runs once the transaction holding them is committed (SQLite: write-ahead log with full sync;
-// PostgreSQL: a synchronous commit); uploads that arrive together share one transaction, so an
-// acknowledgement always means stored, and under load one commit carries many uploads.
+// The uploads database, written by one thread per database connection. Uploads are handed over with
+// a callback that runs once the transaction holding them is committed (SQLite: write-ahead log with
+// full sync; PostgreSQL: a synchronous commit); uploads that arrive together share one transaction,
+// so an acknowledgement always means stored, and under load one commit carries many uploads.
 class UploadStore {
   public:
     // The id once stored; nothing when it could not be stored. Runs on the writer thread.

@@ -11,9 +11,9 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cstdint>
 #include <filesystem>
 #include <iostream>
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -81,8 +81,8 @@ int Simulate(const SimulateArguments& a) {
         if (!check(a.folder)) return 1;
         options.contentDir = a.folder;
         options.out = a.out;
-        std::cerr << "simulating " << a.players << " players for " << a.days << " days on "
-                  << cores << " workers\n";
+        std::cerr << "simulating " << a.players << " players for " << a.days << " days on " << cores
+                  << " workers\n";
         bool written = false;
         const wagtide::SimulationSummary summary = wagtide::RunSimulation(options, written);
         std::cout << wagtide::SummaryText(summary);
@@ -148,13 +148,13 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(1, 365));
     simulate->add_option("--seed", simulateArgs.seed,
                          "seed of the first player; player i plays with seed + i (default 1)");
-    simulate->add_option("--out", simulateArgs.out,
-                         "report folder (default simulation-report)");
-    simulate->add_option("--compare", simulateArgs.compare,
-                         "run two content folders on the same seeds and print the differences")
+    simulate->add_option("--out", simulateArgs.out, "report folder (default simulation-report)");
+    simulate
+        ->add_option("--compare", simulateArgs.compare,
+                     "run two content folders on the same seeds and print the differences")
         ->expected(2);
-    simulate->add_option("--workers", simulateArgs.workers,
-                         "worker processes (default: every core)")
+    simulate
+        ->add_option("--workers", simulateArgs.workers, "worker processes (default: every core)")
         ->check(CLI::Range(1, 1024));
     simulate->add_flag("--keep-saves", simulateArgs.keepSaves,
                        "keep each player's last save as <out>/saves/seed-<seed> "

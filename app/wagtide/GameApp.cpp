@@ -19,6 +19,7 @@
 #include "engine/script/ScriptPlayer.h"
 #include "engine/services/DesktopNotifications.h"
 #include "engine/web/CurlWeb.h"
+#include "engine/web/FinishPendingRequests.h"
 #include "game/ads/DesktopAdsService.h"
 #include "game/analytics/LocalAnalyticsService.h"
 #include "game/purchases/DesktopPurchaseService.h"
@@ -163,6 +164,8 @@ int RunGame(const AppOptions& options) {
         engine::Scenes().BroadcastFocus(false);
         engine::Scenes().BroadcastPause(true);
     }
+    // The pause posts the statistics, and a feedback message may still be on its way.
+    engine::FinishPendingRequests(web, std::chrono::seconds(3));
     return exitCode;
 }
 

@@ -7,7 +7,7 @@ namespace engine {
 // Music, one-shot effects and named mixer volumes ("Master", "Music", "Sfx") in decibels.
 // Volumes at or below the floor are silent.
 class Audio {
-public:
+  public:
     static constexpr float kFloorDb = -80.0f;
 
     virtual ~Audio() = default;

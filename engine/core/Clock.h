@@ -8,7 +8,7 @@ namespace engine {
 
 // Game time: seconds since start, advanced once per frame by the frame loop.
 class GameClock {
-public:
+  public:
     virtual ~GameClock() = default;
     // Seconds of game time since the clock started.
     virtual double Now() const = 0;
@@ -16,7 +16,7 @@ public:
 
 // The device's wall clock: Unix time and the local time zone.
 class WallClock {
-public:
+  public:
     virtual ~WallClock() = default;
     // Seconds since 1970-01-01 00:00 UTC, with fraction.
     virtual double UnixTime() const = 0;
@@ -33,16 +33,16 @@ public:
 
 // The real clocks for play.
 class SteadyGameClock final : public GameClock {
-public:
+  public:
     SteadyGameClock();
     double Now() const override;
 
-private:
+  private:
     std::chrono::steady_clock::time_point start_;
 };
 
 class SystemWallClock final : public WallClock {
-public:
+  public:
     double UnixTime() const override;
     int UtcOffsetSeconds() const override;
 };
@@ -51,7 +51,7 @@ public:
 // three-hour recharge runs in microseconds and every result is repeatable. The time zone is
 // injected as a fixed offset.
 class ManualClock final : public GameClock, public WallClock {
-public:
+  public:
     explicit ManualClock(double unixStart = 1767225600.0 /* 2026-01-01 00:00 UTC */,
                          int utcOffsetSeconds = 0)
         : unix_(unixStart), offset_(utcOffsetSeconds) {}
@@ -67,7 +67,7 @@ public:
     double UnixTime() const override { return unix_; }
     int UtcOffsetSeconds() const override { return offset_; }
 
-private:
+  private:
     double game_ = 0.0;
     double unix_;
     int offset_;

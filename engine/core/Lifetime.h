@@ -8,7 +8,7 @@ namespace engine {
 // when it goes away; routines, tweens and handles hold a LifetimeRef and ask Alive() before they
 // touch their target, so nothing dangles after a destroy or a scene reload.
 class LifetimeRef {
-public:
+  public:
     LifetimeRef() = default;
     explicit LifetimeRef(std::weak_ptr<const char> token) : token_(std::move(token)) {}
     bool Alive() const { return !token_.expired(); }
@@ -16,12 +16,12 @@ public:
         return !token_.owner_before(o.token_) && !o.token_.owner_before(token_);
     }
 
-private:
+  private:
     std::weak_ptr<const char> token_;
 };
 
 class Lifetime {
-public:
+  public:
     Lifetime() : token_(std::make_shared<const char>('\0')) {}
     Lifetime(const Lifetime&) = delete;
     Lifetime& operator=(const Lifetime&) = delete;
@@ -31,7 +31,7 @@ public:
     bool Alive() const { return token_ != nullptr; }
     void End() { token_.reset(); }
 
-private:
+  private:
     std::shared_ptr<const char> token_;
 };
 

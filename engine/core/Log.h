@@ -19,7 +19,7 @@ struct LogLine {
 // registered sink; by default they are echoed to stderr. Thread-safe, so the content server's
 // worker threads may share game code that logs.
 class Log {
-public:
+  public:
     using Sink = std::function<void(const LogLine&)>;
 
     static void Info(std::string_view text);
@@ -33,7 +33,7 @@ public:
 
 // Collects every line written while it lives; tests read what was logged.
 class LogCapture {
-public:
+  public:
     LogCapture();
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
@@ -45,7 +45,7 @@ public:
     int Count(std::string_view exactText) const;
     void Clear();
 
-private:
+  private:
     int sinkId_;
     mutable std::mutex mutex_;
     std::vector<LogLine> lines_;

@@ -37,7 +37,9 @@ struct Rect {
     float w = 0.0f;
     float h = 0.0f;
 
-    constexpr bool Contains(Vec2 p) const { return p.x >= x && p.x < x + w && p.y >= y && p.y < y + h; }
+    constexpr bool Contains(Vec2 p) const {
+        return p.x >= x && p.x < x + w && p.y >= y && p.y < y + h;
+    }
     constexpr Vec2 Center() const { return {x + w * 0.5f, y + h * 0.5f}; }
     constexpr bool operator==(const Rect&) const = default;
 };

@@ -9,7 +9,7 @@ namespace engine {
 // yields 0..99; an empty range yields its minimum); float ranges include both ends and accept
 // min > max.
 class Random {
-public:
+  public:
     virtual ~Random() = default;
     virtual int Range(int minInclusive, int maxExclusive) = 0;
     virtual float Range(float a, float b) = 0;
@@ -18,13 +18,13 @@ public:
 };
 
 class SeededRandom final : public Random {
-public:
+  public:
     explicit SeededRandom(std::uint64_t seed = 5489u) : engine_(seed) {}
     void Reseed(std::uint64_t seed) { engine_.seed(seed); }
     int Range(int minInclusive, int maxExclusive) override;
     float Range(float a, float b) override;
 
-private:
+  private:
     std::mt19937_64 engine_;
 };
 

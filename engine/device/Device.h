@@ -7,7 +7,7 @@ namespace engine {
 
 // What the device itself offers the game.
 class Device {
-public:
+  public:
     virtual ~Device() = default;
     virtual void Vibrate() = 0;
     virtual void OpenUrl(std::string_view url) = 0;

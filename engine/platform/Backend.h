@@ -17,7 +17,7 @@ namespace engine {
 // audio and the device. The SDL backend serves desktop, Android and iOS; the headless backend
 // serves tests and scripted runs.
 class Backend {
-public:
+  public:
     virtual ~Backend() = default;
     // Appends the events that arrived since the last call.
     virtual void PollEvents(std::vector<InputEvent>& out) = 0;

@@ -23,10 +23,10 @@ struct DrawPanel {
     Rect rect;
     float radius = 0.0f;
     Color color;
-    float shadowBlur = 0.0f;     // 0: no shadow
-    Vec2 shadowOffset;           // pixels
+    float shadowBlur = 0.0f;  // 0: no shadow
+    Vec2 shadowOffset;        // pixels
     Color shadowColor{0, 0, 0, 0.25f};
-    float outlineWidth = 0.0f;   // 0: no outline
+    float outlineWidth = 0.0f;  // 0: no outline
     Color outlineColor;
     float rotationDegrees = 0.0f;
 };
@@ -37,7 +37,7 @@ struct DrawPicture {
     Rect rect;
     Color tint;
     FillMethod fill = FillMethod::None;
-    float fillAmount = 1.0f;   // 0..1 of the fill method
+    float fillAmount = 1.0f;  // 0..1 of the fill method
     bool fillClockwise = true;
     float rotationDegrees = 0.0f;  // about the rect centre
     bool preserveAspect = true;

@@ -9,7 +9,7 @@ namespace engine {
 // explicit line break. Backends provide it: the SDL one from the real font, the headless one from
 // a fixed advance, so layouts are repeatable in tests.
 class TextMeasurer {
-public:
+  public:
     virtual ~TextMeasurer() = default;
     virtual Vec2 Measure(const TextRun* runs, std::uint32_t runCount, float fontSize,
                          float wrapWidth) = 0;

@@ -92,10 +92,9 @@ void TextLayout::SplitEmoji(TTF_Font* font, TTF_Font* fallback, std::string_view
         std::size_t peek = pos;
         const bool selected = peek < end && NextCodePoint(word, peek) == 0xFE0F;
         const bool inText = cp < 0x80 || TTF_GlyphIsProvided32(font, cp);
-        const bool fromEmoji = cp >= 0x80 && emoji && TTF_GlyphIsProvided32(emoji, cp) &&
-                               (selected || !inText);
-        const bool lastIsEmoji =
-            !segments_.empty() && segments_.back().kind == SegmentFont::Emoji;
+        const bool fromEmoji =
+            cp >= 0x80 && emoji && TTF_GlyphIsProvided32(emoji, cp) && (selected || !inText);
+        const bool lastIsEmoji = !segments_.empty() && segments_.back().kind == SegmentFont::Emoji;
         const bool isEmoji = fromEmoji || (JoinsEmoji(cp) && lastIsEmoji);
         const bool fromFallback =
             !isEmoji && !inText && fallback && TTF_GlyphIsProvided32(fallback, cp);

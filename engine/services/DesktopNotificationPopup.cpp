@@ -72,9 +72,9 @@ const Libnotify* OpenLibnotify(const std::string& appName) {
 bool ShowDesktopNotification(const Notification& notification, const std::string& appName) {
     const Libnotify* library = OpenLibnotify(appName);
     if (library == nullptr) return false;
-    void* shown = library->create(notification.title.c_str(), notification.text.c_str(),
-                                  notification.largeIcon.empty() ? nullptr
-                                                                 : notification.largeIcon.c_str());
+    void* shown =
+        library->create(notification.title.c_str(), notification.text.c_str(),
+                        notification.largeIcon.empty() ? nullptr : notification.largeIcon.c_str());
     if (shown == nullptr) return false;
     void* error = nullptr;
     const bool ok = library->show(shown, &error) != 0;

@@ -165,7 +165,8 @@ void SelectionManager::OnEnable() {
 }
 
 void SelectionManager::OnDisable() {
-    if (languageListener_ != 0) engine::Localizer().RemoveLanguageChangedListener(languageListener_);
+    if (languageListener_ != 0)
+        engine::Localizer().RemoveLanguageChangedListener(languageListener_);
     languageListener_ = 0;
 }
 

@@ -107,8 +107,9 @@ void BranchViewManager::ShowBranchView(const MergeItem& mergeItem) {
 
 BranchViewSlotManager* BranchViewManager::AddBranchViewSlot() {
     if (!branchViewSlotPrefab) return nullptr;
-    engine::SceneObject* grid = branchViewGrid ? &branchViewGrid->Object()
-                                               : (branchViewContent ? branchViewContent : &Object());
+    engine::SceneObject* grid = branchViewGrid
+                                    ? &branchViewGrid->Object()
+                                    : (branchViewContent ? branchViewContent : &Object());
     BranchViewSlotManager* tile = branchViewSlotPrefab(grid);
     if (tile == nullptr) return nullptr;
     branchViewSlots.push_back(tile);
@@ -117,8 +118,7 @@ BranchViewSlotManager* BranchViewManager::AddBranchViewSlot() {
 }
 
 void BranchViewManager::UpdateInventorySizes(int totalMergeItemCountInBranch) {
-    const int columns =
-        std::max(branchViewGrid ? branchViewGrid->columns : defaultColumnCount, 1);
+    const int columns = std::max(branchViewGrid ? branchViewGrid->columns : defaultColumnCount, 1);
     const float rowHeight = branchViewGrid ? branchViewGrid->cellSize.y + branchViewGrid->spacing.y
                                            : defaultCellHeight + defaultRowSpacing;
     const int rows = (totalMergeItemCountInBranch + columns - 1) / columns;

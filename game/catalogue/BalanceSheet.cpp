@@ -74,7 +74,8 @@ double SpawnsPerItem(const ContentSet& c, const std::vector<double>& chanceOf, i
          ++level) {
         const int id = branch[static_cast<std::size_t>(level)];
         if (id >= 0 && id < static_cast<int>(chanceOf.size()))
-            rate += chanceOf[static_cast<std::size_t>(id)] / double(1 << (item.BranchItemId - level));
+            rate +=
+                chanceOf[static_cast<std::size_t>(id)] / double(1 << (item.BranchItemId - level));
     }
     return rate > 0 ? 1.0 / rate : 0;
 }
@@ -133,7 +134,9 @@ std::vector<std::string> FirstSessionPace(const ContentSet& c) {
                     "first session: level " + std::to_string(level) +
                     Format(" after about %.0f energy (%.0f experience)", energy, experience) +
                     (regenerated > 0 && c.mergeSettings.EnergyReplenishTimeInSeconds > 0
-                         ? ", " + Duration(regenerated * c.mergeSettings.EnergyReplenishTimeInSeconds) +
+                         ? ", " +
+                               Duration(regenerated *
+                                        c.mergeSettings.EnergyReplenishTimeInSeconds) +
                                " of regeneration past the starting 100"
                          : ", within the starting 100"));
                 if (level < curve.size()) nextLevelAt += curve[level];
@@ -142,8 +145,8 @@ std::vector<std::string> FirstSessionPace(const ContentSet& c) {
         ++round;
     }
     if (level < 5) {
-        lines.push_back("first session: the scripted quests end at level " +
-                        std::to_string(level) + Format(" after about %.0f energy", energy));
+        lines.push_back("first session: the scripted quests end at level " + std::to_string(level) +
+                        Format(" after about %.0f energy", energy));
     }
     return lines;
 }

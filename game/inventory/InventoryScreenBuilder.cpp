@@ -41,7 +41,8 @@ constexpr const char* kHintTerm = "INVENTORY/hint";
 
 InventorySlotManager* BuildInventorySlot(SceneObject* grid) {
     const int index = static_cast<int>(grid->ChildCount());
-    SceneObject* root = grid->CreateChild(InventoryNames::kInventorySlotPrefix + std::to_string(index));
+    SceneObject* root =
+        grid->CreateChild(InventoryNames::kInventorySlotPrefix + std::to_string(index));
     root->SetSize({kCell, kCell});
     auto* slot = root->AddComponent<InventorySlotManager>();
     auto* view = root->AddComponent<InventorySlotViewManager>();
@@ -75,8 +76,8 @@ InventorySlotManager* BuildInventorySlot(SceneObject* grid) {
     engine::Image* buy = MakeFillPanel(root, "Expand", buyLook);
     buy->raycastTarget = false;
     SceneObject* buyObject = &buy->Object();
-    engine::Label* plus = MakeLabel(buyObject, "Plus", "+",
-                                    TextStyle::Title().Sized(70).With(Palette::kInkOnColour));
+    engine::Label* plus =
+        MakeLabel(buyObject, "Plus", "+", TextStyle::Title().Sized(70).With(Palette::kInkOnColour));
     plus->Object().StretchToParent(0, 4, 0, 62);
     MakePicture(buyObject, "Coin", "coin", {0, 1}, {14, -14}, {44, 44});
     TextStyle priceStyle = TextStyle::Number().Sized(34).With(Palette::kInkOnColour);
@@ -94,8 +95,7 @@ InventorySlotManager* BuildInventorySlot(SceneObject* grid) {
 
 InventoryManager* BuildInventoryScreen(SceneObject* layer, SceneObject* inventoryButton) {
     const float gridWidth = kColumns * kCell + (kColumns - 1) * kSpacing;
-    PopUpView popUp =
-        MakePopUp(layer, InventoryNames::kInventoryScreen, "", {kWindowWidth, 540});
+    PopUpView popUp = MakePopUp(layer, InventoryNames::kInventoryScreen, "", {kWindowWidth, 540});
     popUp.title->Object().AddComponent<engine::LocalizedText>()->SetTerm(kTitleTerm);
     popUp.close.root->SetName(InventoryNames::kInventoryCloseButton);
     auto* inventory = popUp.root->AddComponent<InventoryManager>();

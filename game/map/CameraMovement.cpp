@@ -49,8 +49,10 @@ void CameraMovement::Update(float deltaSeconds) {
 void CameraMovement::HandleInput(float deltaSeconds) {
     now_ += deltaSeconds;
     // Two fingers always pinch, also on a desktop with a touch screen.
-    if (engine::Input().TouchCount() >= 2 || !(useMouse && canUseMouse)) TouchRoutine();
-    else MouseRoutine();
+    if (engine::Input().TouchCount() >= 2 || !(useMouse && canUseMouse))
+        TouchRoutine();
+    else
+        MouseRoutine();
 }
 
 void CameraMovement::MouseRoutine() {
@@ -182,7 +184,9 @@ engine::Vec2 CameraMovement::HalfExtents() const {
 engine::Vec2 CameraMovement::ClampedPosition(engine::Vec2 target) const {
     if (!useBounds || !Cam()) return target;
     const engine::Vec2 h = HalfExtents();
-    const auto clamp = [](float v, float lo, float hi) { return lo > hi ? (lo + hi) * 0.5f : std::clamp(v, lo, hi); };
+    const auto clamp = [](float v, float lo, float hi) {
+        return lo > hi ? (lo + hi) * 0.5f : std::clamp(v, lo, hi);
+    };
     return {clamp(target.x, boundMinX + h.x, boundMaxX - h.x),
             clamp(target.y, boundMinY + h.y, boundMaxY - h.y)};
 }
@@ -193,7 +197,8 @@ void CameraMovement::ApplyBounds() {
     const engine::Vec2 screen = engine::Screen::Size();
     float size = camera->orthographicSize;
     size = std::min(size, (boundMaxY - boundMinY) / 2 - 0.001f);
-    if (screen.x > 0) size = std::min(size, (boundMaxX - boundMinX) * screen.y / (2 * screen.x) - 0.001f);
+    if (screen.x > 0)
+        size = std::min(size, (boundMaxX - boundMinX) * screen.y / (2 * screen.x) - 0.001f);
     if (size > maxZoomSize) size = maxZoomSize;
     if (size < minZoomSize) size = minZoomSize;
     camera->orthographicSize = size;

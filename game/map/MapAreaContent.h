@@ -73,7 +73,8 @@ struct MapAreaContent {
 };
 
 // Reads one area file; a broken file gives nothing and one problem line per fault found.
-std::optional<MapAreaContent> ParseMapAreaContent(std::string_view text, std::string_view sourceName,
+std::optional<MapAreaContent> ParseMapAreaContent(std::string_view text,
+                                                  std::string_view sourceName,
                                                   std::vector<std::string>& problems);
 // Every "map_area_*.json" file of the folder, ordered by area id; broken files are logged and
 // left out.

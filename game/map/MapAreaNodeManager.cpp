@@ -66,7 +66,8 @@ void MapAreaNodeManager::PlayEntry(const MapNodeAnimationSettings& entry) {
     sequence.SetTarget(Life());
     sequence.AppendInterval(defaultDelay);
     SetActiveState(object, entry.startState);
-    if (entry.delayBeforeStartAfterInitial > 0) sequence.AppendInterval(entry.delayBeforeStartAfterInitial);
+    if (entry.delayBeforeStartAfterInitial > 0)
+        sequence.AppendInterval(entry.delayBeforeStartAfterInitial);
     const engine::Vec2 end2{entry.endValue[0], entry.endValue[1]};
     const float duration = entry.animationDuration;
     switch (entry.animationMoveType) {

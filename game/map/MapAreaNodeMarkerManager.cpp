@@ -7,7 +7,8 @@ namespace wagtide {
 
 void MapAreaNodeMarkerManager::Place(engine::Vec2 position) {
     Object().SetPosition(position);
-    if (mapAreaNodeCanvas && mapAreaNodeCanvas != &Object()) mapAreaNodeCanvas->SetPosition(position);
+    if (mapAreaNodeCanvas && mapAreaNodeCanvas != &Object())
+        mapAreaNodeCanvas->SetPosition(position);
     markerAvailable = false;
     Object().SetActive(true);
 }

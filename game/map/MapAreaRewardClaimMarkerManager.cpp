@@ -6,8 +6,7 @@
 namespace wagtide {
 
 void MapAreaRewardClaimMarkerManager::SetMarker(int markerIdToSet, int mapAreaIdToSet,
-                                                const std::string& picture,
-                                                engine::Vec2 position) {
+                                                const std::string& picture, engine::Vec2 position) {
     Object().SetPosition(position);
     markerId = markerIdToSet;
     mapAreaId = mapAreaIdToSet;
@@ -20,7 +19,8 @@ void MapAreaRewardClaimMarkerManager::SetMarkerState(bool shown) {
 }
 
 bool MapAreaRewardClaimMarkerManager::MarkerShown() const {
-    const engine::SceneObject& shown = mapAreaRewardClaimMarker ? *mapAreaRewardClaimMarker : Object();
+    const engine::SceneObject& shown =
+        mapAreaRewardClaimMarker ? *mapAreaRewardClaimMarker : Object();
     return shown.ActiveSelf() && Object().ActiveSelf();
 }
 

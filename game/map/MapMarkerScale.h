@@ -17,7 +17,8 @@ class MapMarkerScale : public engine::Component {
   protected:
     void Update(float) override {
         if (engine::Camera* camera = engine::Camera::Main())
-            Object().SetScale(std::clamp(camera->orthographicSize / referenceSize, minScale, maxScale));
+            Object().SetScale(
+                std::clamp(camera->orthographicSize / referenceSize, minScale, maxScale));
     }
 };
 

@@ -27,14 +27,16 @@ void MapNodeDetailsPanelManager::LoadDetailsPanel(BranchViewManager* branchView,
         engine::Log::Error("map node asks for more items than the panel has slots");
     for (std::size_t i = 0; i < required.size() && i < mergeItemsRequiredQuestItems.size(); ++i)
         mergeItemsRequiredQuestItems[i].EnableQuestItem(required[i].MergeItemImage,
-                                                         required[i].QuestItemState,
-                                                         QuestType::Map, static_cast<int>(i));
+                                                        required[i].QuestItemState, QuestType::Map,
+                                                        static_cast<int>(i));
     if (mergeItemRewardQuestItemViewManager) mergeItemRewardQuestItemViewManager->SetActive(false);
     if (experienceRewardQuestItemViewManager)
         experienceRewardQuestItemViewManager->SetActive(xpRewardTotal > 0);
     if (xpRewardTotal > 0 && xpRewardedText) xpRewardedText->SetText(std::to_string(xpRewardTotal));
-    if (frame && !frame->Shown()) frame->Show();
-    else if (!frame && mapNodeDetailsPanelManager) mapNodeDetailsPanelManager->SetActive(true);
+    if (frame && !frame->Shown())
+        frame->Show();
+    else if (!frame && mapNodeDetailsPanelManager)
+        mapNodeDetailsPanelManager->SetActive(true);
     if (mapAreaTitleText) mapAreaTitleText->SetText(title);
     if (mapAreaNodeQuestDescription) mapAreaNodeQuestDescription->SetText(description);
     progressbar.SetProgress(static_cast<float>(percentage) / 100.0f);
@@ -67,8 +69,10 @@ ButtonView* MapNodeDetailsPanelManager::GetClaimOrPlayButton() {
 }
 
 void MapNodeDetailsPanelManager::DisableMapDetailsPanel() {
-    if (frame) frame->Hide();
-    else if (mapNodeDetailsPanelManager) mapNodeDetailsPanelManager->SetActive(false);
+    if (frame)
+        frame->Hide();
+    else if (mapNodeDetailsPanelManager)
+        mapNodeDetailsPanelManager->SetActive(false);
 }
 
 bool MapNodeDetailsPanelManager::Shown() const {

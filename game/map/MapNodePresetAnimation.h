@@ -17,8 +17,10 @@ class MapNodePresetAnimation : public engine::Component {
     engine::UiEvent<> onComplete;
 
     void Play() {
-        if (play) play(*this);
-        else onComplete.Invoke();
+        if (play)
+            play(*this);
+        else
+            onComplete.Invoke();
     }
 };
 

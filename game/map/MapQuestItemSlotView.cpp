@@ -48,9 +48,10 @@ MapQuestItemSlotView MakeMapQuestItemSlot(engine::SceneObject* parent, std::stri
     view.root = &view.tile->Object();
     view.infoButton = view.root->AddComponent<engine::Button>();
     view.root->AddComponent<PressScale>();
-    view.picture = MakePicture(view.root, "Item", "", {0.5f, 0.5f}, {0, 0}, {side * 0.8f, side * 0.8f});
-    engine::Image* tick = MakePicture(view.root, "Tick", "check", {1, 1}, {side * 0.12f, side * 0.12f},
-                                      {side * 0.42f, side * 0.42f});
+    view.picture =
+        MakePicture(view.root, "Item", "", {0.5f, 0.5f}, {0, 0}, {side * 0.8f, side * 0.8f});
+    engine::Image* tick = MakePicture(view.root, "Tick", "check", {1, 1},
+                                      {side * 0.12f, side * 0.12f}, {side * 0.42f, side * 0.42f});
     view.tick = &tick->Object();
     view.tick->SetActive(false);
     return view;

@@ -31,6 +31,7 @@ struct MapQuestItemSlotView {
 };
 
 // A slot of the given side, centred in its parent.
-MapQuestItemSlotView MakeMapQuestItemSlot(engine::SceneObject* parent, std::string name, float side);
+MapQuestItemSlotView MakeMapQuestItemSlot(engine::SceneObject* parent, std::string name,
+                                          float side);
 
 }  // namespace wagtide

@@ -30,15 +30,17 @@ void TaskMapQuestManager::LoadMapQuest(BranchViewManager* branchView, MapManager
                 engine::Log::Info("load branch view");
                 MapNodeDetailsPanelManager* panel =
                     mapManager ? mapManager->GetMapAreaNodeDetailsPanel() : nullptr;
-                if (panel && panel->openBranchView) panel->openBranchView(branchViewManager, mergeItemIds[i]);
+                if (panel && panel->openBranchView)
+                    panel->openBranchView(branchViewManager, mergeItemIds[i]);
             });
         }
     }
     for (std::size_t i = required.size(); i < questItemViewManagers.size(); ++i)
         questItemViewManagers[i].SetQuestItemActiveState(false);
     for (std::size_t i = 0; i < required.size() && i < questItemViewManagers.size(); ++i) {
-        questItemViewManagers[i].EnableQuestItem(required[i].MergeItemImage, required[i].QuestItemState,
-                                                 QuestType::Map, static_cast<int>(i));
+        questItemViewManagers[i].EnableQuestItem(required[i].MergeItemImage,
+                                                 required[i].QuestItemState, QuestType::Map,
+                                                 static_cast<int>(i));
         questItemViewManagers[i].SetQuestItemActiveState(true);
         mergeItemIds.push_back(required[i].MergeItemId);
     }

@@ -52,8 +52,10 @@ void TaskSectionMapManager::SetMapSection(GameData* gameData, int mapAreaId,
         ++shownRows;
     }
     MapAreaManager* area = map ? map->GetMapArea(mapAreaId) : nullptr;
-    if (area) SetMapPercentage(area->GetPercentageCompleted());
-    else engine::Log::Error("unknown map area trying to load percentage");
+    if (area)
+        SetMapPercentage(area->GetPercentageCompleted());
+    else
+        engine::Log::Error("unknown map area trying to load percentage");
 }
 
 void TaskSectionMapManager::SetMapPercentage(int percentage) {

@@ -25,9 +25,8 @@ void PlacePart(engine::Image* part, const std::string& picture, const std::vecto
     object.SetAnchor(parentPivot);
     object.SetSizeDelta(partSize);
     const engine::Vec2 pivot = object.Pivot();
-    object.SetAnchoredPosition(Pair(position) +
-                               engine::Vec2{(pivot.x - 0.5f) * partSize.x,
-                                            (pivot.y - 0.5f) * partSize.y});
+    object.SetAnchoredPosition(Pair(position) + engine::Vec2{(pivot.x - 0.5f) * partSize.x,
+                                                             (pivot.y - 0.5f) * partSize.y});
 }
 
 }  // namespace

@@ -34,8 +34,8 @@ class PuppyAnimationManager : public engine::Component {
     // once, with it after a random wait between delayMin and delayMax seconds.
     void LoadPuppy(const std::string& idleHeadSprite, const std::string& happyHeadSprite,
                    const std::string& tailSprite, const std::string& bodySprite,
-                   const std::string& eyesSprite, const PuppyAssetSetup& setup,
-                   bool randomiseStart, float delayMin, float delayMax);
+                   const std::string& eyesSprite, const PuppyAssetSetup& setup, bool randomiseStart,
+                   float delayMin, float delayMax);
 
     void PlayHappyPuppyAnimation();
     void PlayThoughtCloud(const std::string& picture);

@@ -11,8 +11,7 @@
 namespace wagtide {
 
 const PuppyAsset* PicturesOf(const GameData& gameData, const PuppyAssetSetup& setup) {
-    if (setup.PuppyHeadId < 0 ||
-        setup.PuppyHeadId >= static_cast<int>(gameData.puppyImages.size()))
+    if (setup.PuppyHeadId < 0 || setup.PuppyHeadId >= static_cast<int>(gameData.puppyImages.size()))
         return nullptr;
     return &gameData.puppyImages[setup.PuppyHeadId];
 }

@@ -91,12 +91,11 @@ QuestItemViewManager* BuildSlot(SceneObject* row, const TypeLook& look, int inde
     slot->nonHandedInBgColor = Palette::kCardInset;
     slot->handedInBgColor = engine::Color::Hex(0xDDF5DA);
     slot->questItemButton = slotObject->AddComponent<engine::Button>();
-    slot->questItemButton->onClick.AddPersistentListener(
-        [slot, life = slot->Life()] {
-            if (life.Alive()) slot->HandInQuestItemAttempt();
-        });
-    slot->questItemImage =
-        MakePicture(slotObject, "Item", "", {0.5f, 0.5f}, {0, 0}, {kSlotSide * 0.74f, kSlotSide * 0.74f});
+    slot->questItemButton->onClick.AddPersistentListener([slot, life = slot->Life()] {
+        if (life.Alive()) slot->HandInQuestItemAttempt();
+    });
+    slot->questItemImage = MakePicture(slotObject, "Item", "", {0.5f, 0.5f}, {0, 0},
+                                       {kSlotSide * 0.74f, kSlotSide * 0.74f});
     slot->itemImageObtainedColor = engine::Color{1, 1, 1, 0.4f};
     slot->questItemCheckMark =
         MakePicture(slotObject, "CheckMark", "check_blue", {1, 0}, {10, -10}, {58, 58});
@@ -120,27 +119,27 @@ void BuildHolder(SceneObject* content, PuppyScreenViewManager& view, const TypeL
     PanelLook cardLook = PanelLook::Card();
     cardLook.radius = 44;
     cardLook.shadowBlur = 16;
-    engine::Image* card = MakePanel(content, std::string(look.name) + "Quest", {0.5f, 0},
-                                    {0, top}, {kWindowSize.x - 96, kHolderHeight}, cardLook);
+    engine::Image* card = MakePanel(content, std::string(look.name) + "Quest", {0.5f, 0}, {0, top},
+                                    {kWindowSize.x - 96, kHolderHeight}, cardLook);
     card->raycastTarget = false;
     SceneObject* cardObject = &card->Object();
     // A coloured strip and the type's badge on the left.
-    engine::Image* strip = MakePanel(cardObject, "Strip", {0, 0.5f}, {0, 0}, {22, kHolderHeight - 60},
-                                     PanelLook::Pill(look.colour));
+    engine::Image* strip = MakePanel(cardObject, "Strip", {0, 0.5f}, {0, 0},
+                                     {22, kHolderHeight - 60}, PanelLook::Pill(look.colour));
     strip->raycastTarget = false;
     PanelLook badgeLook = PanelLook::Pill(look.colour.WithAlpha(0.25f));
     engine::Image* badge =
         MakePanel(cardObject, "Badge", {0, 0.5f}, {40, -20}, {128, 128}, badgeLook);
     badge->raycastTarget = false;
     MakePicture(&badge->Object(), "Icon", look.picture, {0.5f, 0.5f}, {0, 0}, {82, 82});
-    engine::Label* caption = Localized(cardObject, "Caption", look.term,
-                                       TextStyle::Heading().Sized(34));
+    engine::Label* caption =
+        Localized(cardObject, "Caption", look.term, TextStyle::Heading().Sized(34));
     Place(caption->Object(), {0, 1}, {24, -18}, {160, 48});
 
     // Holder panel: the slots and the two buttons; hidden while a point flies in.
     SceneObject* holder = MakeFill(cardObject, "Holder", 180, 0, 18, 0);
-    SceneObject* row = MakeChild(holder, "Slots", {0, 0.5f}, {0, 0},
-                                 {kSlotsPerQuest * kSlotSide + 24, kSlotSide});
+    SceneObject* row =
+        MakeChild(holder, "Slots", {0, 0.5f}, {0, 0}, {kSlotsPerQuest * kSlotSide + 24, kSlotSide});
     std::vector<QuestItemViewManager*> slots;
     for (int k = 0; k < kSlotsPerQuest; ++k) slots.push_back(BuildSlot(row, look, k));
 
@@ -198,8 +197,8 @@ void BuildCounters(SceneObject* stage, PuppyScreenViewManager& view) {
         pill->raycastTarget = false;
         SceneObject* icon = MakeChild(&pill->Object(), "Icon", {0, 0.5f}, {-10, 0}, {96, 96});
         MakePicture(icon, "Picture", look.picture, {0.5f, 0.5f}, {0, 0}, {84, 84});
-        engine::Label* value = MakeLabel(&pill->Object(), "Value", "0",
-                                         TextStyle::Number().Sized(46), 0, 0);
+        engine::Label* value =
+            MakeLabel(&pill->Object(), "Value", "0", TextStyle::Number().Sized(46), 0, 0);
         value->Object().StretchToParent(96, 0, 16, 0);
         // The icon that flies onto the counter when a quest of the type is completed.
         engine::Image* extra = MakePicture(stage->Parent(), std::string("Extra") + look.name,
@@ -240,9 +239,9 @@ PuppyScreen BuildPuppyScreen(SceneObject* parent, engine::Random* random) {
                                      {kWindowSize.x - 96, kStageHeight}, stageLook);
     stage->raycastTarget = false;
     SceneObject* stageObject = &stage->Object();
-    engine::Image* grass = MakePanel(stageObject, "Grass", {0.5f, 1}, {0, 0},
-                                     {kWindowSize.x - 96, 150},
-                                     PanelLook::Flat(engine::Color::Hex(0xCDEDC4), 48));
+    engine::Image* grass =
+        MakePanel(stageObject, "Grass", {0.5f, 1}, {0, 0}, {kWindowSize.x - 96, 150},
+                  PanelLook::Flat(engine::Color::Hex(0xCDEDC4), 48));
     grass->raycastTarget = false;
 
     PuppyViewOptions options;

@@ -34,37 +34,53 @@ void PuppyScreenViewManager::LoadPuppy(const PlayerPuppy& puppy, const std::stri
 
 std::vector<QuestItemViewManager*>& PuppyScreenViewManager::GetQuestObjectives(QuestType type) {
     switch (type) {
-        case QuestType::Heart: return heartQuestObjectives;
-        case QuestType::Body: return bodyQuestObjectives;
-        case QuestType::Mind: return mindQuestObjectives;
-        default: throw std::out_of_range("questType");
+        case QuestType::Heart:
+            return heartQuestObjectives;
+        case QuestType::Body:
+            return bodyQuestObjectives;
+        case QuestType::Mind:
+            return mindQuestObjectives;
+        default:
+            throw std::out_of_range("questType");
     }
 }
 
 engine::SceneObject* PuppyScreenViewManager::QuestsHolderPanel(QuestType type) const {
     switch (type) {
-        case QuestType::Heart: return heartQuestsHolderPanel;
-        case QuestType::Body: return bodyQuestsHolderPanel;
-        case QuestType::Mind: return mindQuestsHolderPanel;
-        default: throw std::out_of_range("questType");
+        case QuestType::Heart:
+            return heartQuestsHolderPanel;
+        case QuestType::Body:
+            return bodyQuestsHolderPanel;
+        case QuestType::Mind:
+            return mindQuestsHolderPanel;
+        default:
+            throw std::out_of_range("questType");
     }
 }
 
 engine::Button* PuppyScreenViewManager::CompleteButton(QuestType type) const {
     switch (type) {
-        case QuestType::Heart: return heartButton;
-        case QuestType::Body: return bodyButton;
-        case QuestType::Mind: return mindButton;
-        default: throw std::out_of_range("questType");
+        case QuestType::Heart:
+            return heartButton;
+        case QuestType::Body:
+            return bodyButton;
+        case QuestType::Mind:
+            return mindButton;
+        default:
+            throw std::out_of_range("questType");
     }
 }
 
 engine::Button* PuppyScreenViewManager::ResetButton(QuestType type) const {
     switch (type) {
-        case QuestType::Heart: return heartResetButton;
-        case QuestType::Body: return bodyResetButton;
-        case QuestType::Mind: return mindResetButton;
-        default: throw std::out_of_range("questType");
+        case QuestType::Heart:
+            return heartResetButton;
+        case QuestType::Body:
+            return bodyResetButton;
+        case QuestType::Mind:
+            return mindResetButton;
+        default:
+            throw std::out_of_range("questType");
     }
 }
 
@@ -89,19 +105,16 @@ void PuppyScreenViewManager::SetBodyValue(int endValue) {
 }
 
 void PuppyScreenViewManager::PlayHeartIncreaseAnimation(int endValue) {
-    PlayIncreaseAnimation({heartQuestsHolderPanel, extraHeart, heartInitialPosition, heartIcon,
-                           heartText},
-                          endValue);
+    PlayIncreaseAnimation(
+        {heartQuestsHolderPanel, extraHeart, heartInitialPosition, heartIcon, heartText}, endValue);
 }
 void PuppyScreenViewManager::PlayMindIncreaseAnimation(int endValue) {
-    PlayIncreaseAnimation({mindQuestsHolderPanel, extraMind, mindInitialPosition, mindIcon,
-                           mindText},
-                          endValue);
+    PlayIncreaseAnimation(
+        {mindQuestsHolderPanel, extraMind, mindInitialPosition, mindIcon, mindText}, endValue);
 }
 void PuppyScreenViewManager::PlayBodyIncreaseAnimation(int endValue) {
-    PlayIncreaseAnimation({bodyQuestsHolderPanel, extraBody, bodyInitialPosition, bodyIcon,
-                           bodyText},
-                          endValue);
+    PlayIncreaseAnimation(
+        {bodyQuestsHolderPanel, extraBody, bodyInitialPosition, bodyIcon, bodyText}, endValue);
 }
 
 void PuppyScreenViewManager::PlayIncreaseAnimation(const Gain& gain, int endValue) {
@@ -119,12 +132,11 @@ void PuppyScreenViewManager::PlayIncreaseAnimation(const Gain& gain, int endValu
     engine::SceneObject& icon = *gain.icon;
     engine::Label* counter = gain.counter;
     engine::Sequence sequence = engine::Tweens().NewSequence();
-    sequence.Append(engine::DoJump(flying, icon.WorldCenter(), 20.0f, 20, animationDuration)
-                        .OnComplete([&flying] { flying.SetActive(false); }))
-        .Append(engine::DoShakeScale(icon, 0.5f, 1.0f, 10, 90.0f, true).OnComplete([this, counter,
-                                                                                     endValue] {
-            SetValue(counter, endValue);
-        }))
+    sequence
+        .Append(engine::DoJump(flying, icon.WorldCenter(), 20.0f, 20, animationDuration)
+                    .OnComplete([&flying] { flying.SetActive(false); }))
+        .Append(engine::DoShakeScale(icon, 0.5f, 1.0f, 10, 90.0f, true)
+                    .OnComplete([this, counter, endValue] { SetValue(counter, endValue); }))
         .OnComplete([this] { PlayPuppyExcitedAnimation(); })
         .SetTarget(Object().Life());
     std::erase_if(gains_, [](const engine::Sequence& s) { return !s.IsActive(); });
@@ -132,7 +144,8 @@ void PuppyScreenViewManager::PlayIncreaseAnimation(const Gain& gain, int endValu
 }
 
 void PuppyScreenViewManager::PlayPuppyExcitedAnimation() {
-    if (puppyScreenPuppyAnimationManager) puppyScreenPuppyAnimationManager->PlayHappyPuppyAnimation();
+    if (puppyScreenPuppyAnimationManager)
+        puppyScreenPuppyAnimationManager->PlayHappyPuppyAnimation();
 }
 
 void PuppyScreenViewManager::DisableIcon(engine::SceneObject* icon) {

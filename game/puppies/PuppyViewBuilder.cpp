@@ -72,8 +72,8 @@ PuppyAnimationManager* BuildPuppyView(engine::SceneObject* parent, std::string n
                                            {0.5f, 0.5f}, options.cloudAt, options.cloudSize);
         cloud->preserveAspect = false;
         engine::Vec2 itemSize{options.cloudSize.y * 0.56f, options.cloudSize.y * 0.56f};
-        view->thoughtCloudMergeItemImage = MakePicture(&cloud->Object(), "WantedItem", "",
-                                                       {0.5f, 0.5f}, {14, -14}, itemSize);
+        view->thoughtCloudMergeItemImage =
+            MakePicture(&cloud->Object(), "WantedItem", "", {0.5f, 0.5f}, {14, -14}, itemSize);
         view->thoughtCloudImage = cloud;
         cloud->Object().SetActive(false);
 
@@ -82,12 +82,12 @@ PuppyAnimationManager* BuildPuppyView(engine::SceneObject* parent, std::string n
         bubbleLook.outlineColor = Palette::kCard;
         bubbleLook.shadowBlur = 18;
         const float side = options.cloudSize.y * 0.86f;
-        engine::Image* bubble = MakePanel(root, "RewardBubble", {0.5f, 0.5f},
-                                          options.cloudAt + engine::Vec2{0, -10}, {side, side},
-                                          bubbleLook);
+        engine::Image* bubble =
+            MakePanel(root, "RewardBubble", {0.5f, 0.5f}, options.cloudAt + engine::Vec2{0, -10},
+                      {side, side}, bubbleLook);
         bubble->raycastTarget = false;
-        view->rewardClaimIcon = MakePicture(&bubble->Object(), "QuestType", "heart",
-                                            {0.5f, 0.5f}, {0, 0}, {side * 0.6f, side * 0.6f});
+        view->rewardClaimIcon = MakePicture(&bubble->Object(), "QuestType", "heart", {0.5f, 0.5f},
+                                            {0, 0}, {side * 0.6f, side * 0.6f});
         view->rewardClaimImage = bubble;
         bubble->Object().SetActive(false);
     }

@@ -16,10 +16,17 @@ void QuestItemViewManager::EnableQuestItem(const std::string& itemImage, QuestIt
     SetQuestItemEnabled(true);
     SetQuestItemImage(itemImage);
     switch (state) {
-        case QuestItemState::HandedIn: SetQuestItemHandedIn(); break;
-        case QuestItemState::PossibleToHandIn: SetQuestItemPossibleHandIn(); break;
-        case QuestItemState::NotPossibleToHandIn: SetQuestItemNotObtained(); break;
-        default: throw std::out_of_range("questItemState");
+        case QuestItemState::HandedIn:
+            SetQuestItemHandedIn();
+            break;
+        case QuestItemState::PossibleToHandIn:
+            SetQuestItemPossibleHandIn();
+            break;
+        case QuestItemState::NotPossibleToHandIn:
+            SetQuestItemNotObtained();
+            break;
+        default:
+            throw std::out_of_range("questItemState");
     }
     PlayPresetAnimation();
 }

@@ -18,9 +18,7 @@ class CompactWriter : public nlohmann::json_sax<Json> {
     bool null() override { return Scalar("null"); }
     bool boolean(bool value) override { return Scalar(value ? "true" : "false"); }
     bool number_integer(number_integer_t value) override { return Scalar(std::to_string(value)); }
-    bool number_unsigned(number_unsigned_t value) override {
-        return Scalar(std::to_string(value));
-    }
+    bool number_unsigned(number_unsigned_t value) override { return Scalar(std::to_string(value)); }
     bool number_float(number_float_t value, const string_t&) override {
         return Scalar(Json(value).dump());
     }
@@ -57,8 +55,8 @@ class CompactWriter : public nlohmann::json_sax<Json> {
         first_.pop_back();
         return true;
     }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error)
-        override {
+    bool parse_error(std::size_t, const std::string&,
+                     const nlohmann::detail::exception& error) override {
         problem = error.what();
         return false;
     }

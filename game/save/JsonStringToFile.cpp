@@ -1,7 +1,7 @@
 #include "game/save/JsonStringToFile.h"
 
-#include "engine/core/JsonShape.h"
 #include "engine/core/Files.h"
+#include "engine/core/JsonShape.h"
 #include "engine/core/Log.h"
 #include "game/save/CompactJsonText.h"
 #include "game/save/PlayerDataJson.h"
@@ -33,8 +33,8 @@ bool JsonStringToFile::WriteToLocalJsonFile(std::string_view jsonString,
     std::string problem;
     const std::optional<std::string> text = CompactJsonObject(jsonString, &problem);
     if (!text) {
-        engine::Log::Error("not written, the text is not a JSON object: " + target.string() +
-                           " (" + problem + ")");
+        engine::Log::Error("not written, the text is not a JSON object: " + target.string() + " (" +
+                           problem + ")");
         return false;
     }
     return engine::Files::WriteTextAtomically(target, *text, BackupPath(target));

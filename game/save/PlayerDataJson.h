@@ -17,10 +17,11 @@ std::string PlayerDataToJson(const JsonPlayerData& record);
 // stay bounded), nesting as shallow as the content's.
 engine::JsonLimits SaveJsonLimits();
 
-// Reads a save text. A text outside SaveJsonLimits() gives no record. Members may come in any order; a missing member keeps the construction
-// default and unknown members are ignored; enums are read from their number or their name.
-// JSON null reads as absent for texts, lists and records. A text that is not JSON or does not
-// fit the record gives no record and an error naming the place. Never throws.
+// Reads a save text. A text outside SaveJsonLimits() gives no record. Members may come in any
+// order; a missing member keeps the construction default and unknown members are ignored; enums are
+// read from their number or their name. JSON null reads as absent for texts, lists and records. A
+// text that is not JSON or does not fit the record gives no record and an error naming the place.
+// Never throws.
 ParseResult<JsonPlayerData> ParsePlayerData(std::string_view text,
                                             std::string_view fileName = "playerData");
 

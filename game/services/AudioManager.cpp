@@ -31,9 +31,10 @@ void AudioManager::LoadAudio(JsonPlayerData* jsonPlayerData,
     sfxSlider_ = sfxSlider;
     if (musicSlider != nullptr) {
         musicSlider->SetValueWithoutNotify(music);
-        musicListener_ = musicSlider->onValueChanged.AddListener([this, alive = Life()](float value) {
-            if (alive.Alive()) SetMusicVolume(value);
-        });
+        musicListener_ =
+            musicSlider->onValueChanged.AddListener([this, alive = Life()](float value) {
+                if (alive.Alive()) SetMusicVolume(value);
+            });
     }
     if (sfxSlider != nullptr) {
         sfxSlider->SetValueWithoutNotify(sfx);
@@ -44,8 +45,10 @@ void AudioManager::LoadAudio(JsonPlayerData* jsonPlayerData,
 }
 
 void AudioManager::Unbind() {
-    if (engine::Slider* slider = musicSlider_.Get()) slider->onValueChanged.RemoveListener(musicListener_);
-    if (engine::Slider* slider = sfxSlider_.Get()) slider->onValueChanged.RemoveListener(sfxListener_);
+    if (engine::Slider* slider = musicSlider_.Get())
+        slider->onValueChanged.RemoveListener(musicListener_);
+    if (engine::Slider* slider = sfxSlider_.Get())
+        slider->onValueChanged.RemoveListener(sfxListener_);
     musicSlider_ = nullptr;
     sfxSlider_ = nullptr;
     musicListener_ = sfxListener_ = 0;

@@ -32,11 +32,11 @@ class FeedBackManager : public engine::Component {
     std::string contentServerBaseAddress;
     std::string probeAddress;
     engine::Handle<engine::InputField> inputText;
-    engine::ObjectRef feedBackInput;   // the group with the input field
-    engine::ObjectRef feedBackSent;    // the thank-you
-    engine::ObjectRef feedBackFailed;  // the line shown after a failed send
-    engine::ObjectRef feedBackButton;  // the send button
-    engine::ObjectRef feedBackSending; // shown while the message is on its way
+    engine::ObjectRef feedBackInput;    // the group with the input field
+    engine::ObjectRef feedBackSent;     // the thank-you
+    engine::ObjectRef feedBackFailed;   // the line shown after a failed send
+    engine::ObjectRef feedBackButton;   // the send button
+    engine::ObjectRef feedBackSending;  // shown while the message is on its way
 
     // Bound to the send button. An empty message sends nothing.
     void SendFeedback();

@@ -86,7 +86,8 @@ void LanguageManager::RefreshOptions() {
 }
 
 void LanguageManager::OnDestroy() {
-    if (languageListener_ != 0) engine::Localizer().RemoveLanguageChangedListener(languageListener_);
+    if (languageListener_ != 0)
+        engine::Localizer().RemoveLanguageChangedListener(languageListener_);
     languageListener_ = 0;
 }
 

@@ -30,17 +30,28 @@ int PlayerRun::LevelAtPlaySeconds(double playSeconds) const {
 namespace {
 
 json SessionJson(const SessionRecord& s) {
-    return {{"day", s.day},           {"playSecondsBefore", s.playSecondsBefore},
+    return {{"day", s.day},
+            {"playSecondsBefore", s.playSecondsBefore},
             {"lengthSeconds", s.lengthSeconds},
-            {"merges", s.merges},     {"spawns", s.spawns},
-            {"consumed", s.consumed}, {"claims", s.claims},
-            {"handIns", s.handIns},   {"questsCompleted", s.questsCompleted},   {"collected", s.collected},
-            {"queued", s.queued},     {"sold", s.sold},
+            {"merges", s.merges},
+            {"spawns", s.spawns},
+            {"consumed", s.consumed},
+            {"claims", s.claims},
+            {"handIns", s.handIns},
+            {"questsCompleted", s.questsCompleted},
+            {"collected", s.collected},
+            {"queued", s.queued},
+            {"sold", s.sold},
             {"energyBought", s.energyBought},
-            {"mapNodes", s.mapNodes},         {"areaRewards", s.areaRewards},
-            {"shedUpgrades", s.shedUpgrades}, {"wheelSpins", s.wheelSpins},
-            {"adsWatched", s.adsWatched},     {"parked", s.parked},
-            {"unparked", s.unparked},         {"bagSlotsBought", s.bagSlotsBought},         {"watchingSeconds", s.watchingSeconds},
+            {"mapNodes", s.mapNodes},
+            {"areaRewards", s.areaRewards},
+            {"shedUpgrades", s.shedUpgrades},
+            {"wheelSpins", s.wheelSpins},
+            {"adsWatched", s.adsWatched},
+            {"parked", s.parked},
+            {"unparked", s.unparked},
+            {"bagSlotsBought", s.bagSlotsBought},
+            {"watchingSeconds", s.watchingSeconds},
             {"starvedSeconds", s.starvedSeconds},
             {"idleSeconds", s.idleSeconds},
             {"fullBoardSeconds", s.fullBoardSeconds},
@@ -146,7 +157,8 @@ bool PlayerRunFromJson(const std::string& text, PlayerRun& run, std::string& err
             run.dayTotals.push_back(t);
         }
         for (const auto& d : j.at("deadEnds"))
-            run.deadEnds.push_back({d.at("day"), d.at("session"), d.at("saveFolder"), d.at("reason")});
+            run.deadEnds.push_back(
+                {d.at("day"), d.at("session"), d.at("saveFolder"), d.at("reason")});
         run.featureUnlockDay = j.at("featureUnlockDay").get<std::map<std::string, int>>();
         return true;
     } catch (const std::exception& e) {

@@ -48,8 +48,8 @@ struct SessionRecord {
     // A session in which nothing moved the game on (no merge, spawn, hand-in, collection,
     // payout, claim, spin, advertisement or move into or out of the bag).
     bool NoProgress() const {
-        return merges + spawns + consumed + claims + handIns + questsCompleted + collected + queued +
-                   energyBought + mapNodes + areaRewards + shedUpgrades + wheelSpins +
+        return merges + spawns + consumed + claims + handIns + questsCompleted + collected +
+                   queued + energyBought + mapNodes + areaRewards + shedUpgrades + wheelSpins +
                    adsWatched + parked + unparked + bagSlotsBought ==
                0;
     }

@@ -260,8 +260,8 @@ PlayerRun RunSimulatedPlayer(const PlayerSettings& settings) {
             if (!run.error.empty()) break;
             const int nodesAtDayStart = CompletedMapNodes(*scene.game->jsonPlayerData);
             for (const SessionPlan& plan : today) {
-                const double start = static_cast<double>(kSimulationStartUnix) +
-                                     kDaySeconds * day + plan.start;
+                const double start =
+                    static_cast<double>(kSimulationStartUnix) + kDaySeconds * day + plan.start;
                 if (!awake) {
                     clock.Advance(std::max(0.0, start - clock.UnixTime()));
                     SendApp(backend, engine, engine::InputType::AppResume);
@@ -283,28 +283,64 @@ PlayerRun RunSimulatedPlayer(const PlayerSettings& settings) {
                 for (int t = 0; t < steps; ++t) {
                     if (t % 60 == 0) session.energyByMinute.push_back(save.PlayerCurrentEnergy);
                     switch (bot->Act()) {
-                        case BotAction::ClaimedLevel: ++session.claims; break;
-                        case BotAction::TookFromQueue: ++session.queued; break;
-                        case BotAction::HandedIn: ++session.handIns; break;
-                        case BotAction::CompletedQuest: ++session.questsCompleted; break;
-                        case BotAction::Merged: ++session.merges; break;
-                        case BotAction::Consumed: ++session.consumed; break;
-                        case BotAction::Collected: ++session.collected; break;
-                        case BotAction::Spawned: ++session.spawns; break;
-                        case BotAction::BoughtEnergy: ++session.energyBought; break;
-                        case BotAction::Sold: ++session.sold; break;
-                        case BotAction::ClaimedMapNode: ++session.mapNodes; break;
-                        case BotAction::ClaimedAreaReward: ++session.areaRewards; break;
-                        case BotAction::UpgradedShed: ++session.shedUpgrades; break;
-                        case BotAction::SpunWheel: ++session.wheelSpins; break;
+                        case BotAction::ClaimedLevel:
+                            ++session.claims;
+                            break;
+                        case BotAction::TookFromQueue:
+                            ++session.queued;
+                            break;
+                        case BotAction::HandedIn:
+                            ++session.handIns;
+                            break;
+                        case BotAction::CompletedQuest:
+                            ++session.questsCompleted;
+                            break;
+                        case BotAction::Merged:
+                            ++session.merges;
+                            break;
+                        case BotAction::Consumed:
+                            ++session.consumed;
+                            break;
+                        case BotAction::Collected:
+                            ++session.collected;
+                            break;
+                        case BotAction::Spawned:
+                            ++session.spawns;
+                            break;
+                        case BotAction::BoughtEnergy:
+                            ++session.energyBought;
+                            break;
+                        case BotAction::Sold:
+                            ++session.sold;
+                            break;
+                        case BotAction::ClaimedMapNode:
+                            ++session.mapNodes;
+                            break;
+                        case BotAction::ClaimedAreaReward:
+                            ++session.areaRewards;
+                            break;
+                        case BotAction::UpgradedShed:
+                            ++session.shedUpgrades;
+                            break;
+                        case BotAction::SpunWheel:
+                            ++session.wheelSpins;
+                            break;
                         case BotAction::WatchedAd:
                             ++session.adsWatched;
                             session.watchingSeconds += 1.0;
                             break;
-                        case BotAction::Parked: ++session.parked; break;
-                        case BotAction::Unparked: ++session.unparked; break;
-                        case BotAction::BoughtBagSlot: ++session.bagSlotsBought; break;
-                        case BotAction::Watching: session.watchingSeconds += 1.0; break;
+                        case BotAction::Parked:
+                            ++session.parked;
+                            break;
+                        case BotAction::Unparked:
+                            ++session.unparked;
+                            break;
+                        case BotAction::BoughtBagSlot:
+                            ++session.bagSlotsBought;
+                            break;
+                        case BotAction::Watching:
+                            session.watchingSeconds += 1.0;
+                            break;
                         case BotAction::None:
                             session.idleSeconds += 1.0;
                             if (bot->BoardFull()) session.fullBoardSeconds += 1.0;

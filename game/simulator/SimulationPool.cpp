@@ -32,7 +32,8 @@ fs::path ResultFile(const PlayerSettings& player) {
 [[noreturn]] void RunChild(const PlayerSettings& player) {
     engine::Log::SetEcho(false);
     const PlayerRun run = RunSimulatedPlayer(player);
-    const bool written = engine::Files::WriteTextAtomically(ResultFile(player), PlayerRunToJson(run));
+    const bool written =
+        engine::Files::WriteTextAtomically(ResultFile(player), PlayerRunToJson(run));
     std::fflush(nullptr);
     _exit(written ? 0 : 1);
 }

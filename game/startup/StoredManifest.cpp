@@ -2,8 +2,8 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/JsonShape.h"
-#include "game/catalogue/JsonRead.h"
 #include "engine/core/Log.h"
+#include "game/catalogue/JsonRead.h"
 #include "game/save/BaseUrls.h"
 #include "game/save/JsonStringFromFile.h"
 

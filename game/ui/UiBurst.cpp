@@ -11,8 +11,8 @@
 
 namespace wagtide {
 
-void PlayBurst(engine::SceneObject& parent, engine::Vec2 worldAt, const std::string& picture, int count,
-               float distance, float size, float seconds) {
+void PlayBurst(engine::SceneObject& parent, engine::Vec2 worldAt, const std::string& picture,
+               int count, float distance, float size, float seconds) {
     constexpr float kTurn = 6.2831853f;
     const float unit = parent.WorldScale().x;
     for (int i = 0; i < count; ++i) {
@@ -20,8 +20,8 @@ void PlayBurst(engine::SceneObject& parent, engine::Vec2 worldAt, const std::str
         // Alternate near and far pieces, big and small, so the ring does not look stamped.
         const float reach = distance * (i % 2 == 0 ? 1.0f : 0.72f);
         const float side = size * (i % 3 == 0 ? 1.0f : 0.7f);
-        engine::Image* piece = MakePicture(&parent, "Burst", picture, {0.5f, 0.5f}, {0, 0},
-                                           {side, side});
+        engine::Image* piece =
+            MakePicture(&parent, "Burst", picture, {0.5f, 0.5f}, {0, 0}, {side, side});
         engine::SceneObject* object = &piece->Object();
         object->SetPosition(worldAt);
         object->SetScale(0.3f);

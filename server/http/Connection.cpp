@@ -306,8 +306,8 @@ void Connection::Queue(Response response, bool headOnly) {
         }
     }
     if (settings.accessLog)
-        settings.accessLog(context_.remoteAddress, request_.method, request_.path,
-                           response.status, bodySize);
+        settings.accessLog(context_.remoteAddress, request_.method, request_.path, response.status,
+                           bodySize);
     lastDoneMs_ = loop_.NowMs();
     if (close) {
         closeAfterWrite_ = true;
@@ -324,8 +324,8 @@ void Connection::Flush() {
         if (ssl_ != nullptr) {
             std::string_view rest = out_.front().Rest();
             ERR_clear_error();
-            int n = SSL_write(ssl_, rest.data(), static_cast<int>(std::min<std::size_t>(
-                                                     rest.size(), 1 << 20)));
+            int n = SSL_write(ssl_, rest.data(),
+                              static_cast<int>(std::min<std::size_t>(rest.size(), 1 << 20)));
             if (n <= 0) {
                 int error = SSL_get_error(ssl_, n);
                 if (error == SSL_ERROR_WANT_WRITE) {
@@ -342,7 +342,8 @@ void Connection::Flush() {
         } else if (out_.front().file >= 0) {
             Segment& segment = out_.front();
             off_t offset = static_cast<off_t>(segment.offset);
-            ssize_t n = ::sendfile(fd_, segment.file, &offset, segment.view.size() - segment.offset);
+            ssize_t n =
+                ::sendfile(fd_, segment.file, &offset, segment.view.size() - segment.offset);
             if (n < 0) {
                 if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR) return;
                 return Close();

@@ -69,8 +69,8 @@ class HttpHandler {
     virtual Screening Screen(const HttpRequest& request, const RequestContext& context) = 0;
 
     // The whole request; the answer goes to sink, now or later.
-    virtual void Handle(const HttpRequest& request, std::string body,
-                        const RequestContext& context, ResponseSink sink) = 0;
+    virtual void Handle(const HttpRequest& request, std::string body, const RequestContext& context,
+                        ResponseSink sink) = 0;
 };
 
 }  // namespace wagtide::server::http

@@ -24,8 +24,8 @@ struct HeadLimits {
 // trimmed.
 struct HttpRequest {
     std::string method;
-    std::string target;  // as sent: path and query
-    std::string path;    // target up to "?"
+    std::string target;    // as sent: path and query
+    std::string path;      // target up to "?"
     int minorVersion = 1;  // HTTP/1.<minorVersion>
     std::vector<std::pair<std::string, std::string>> headers;
 

@@ -166,7 +166,8 @@ class BoardIntegrityTest : public BoardFixture {
         }
         EXPECT_EQ(ActiveCount() + StoredCount(), before) << move;
         int empty = 0;
-        for (const InventorySlot& slot : *Save().PlayerInventorySlots) empty += slot.ContainsItem ? 0 : 1;
+        for (const InventorySlot& slot : *Save().PlayerInventorySlots)
+            empty += slot.ContainsItem ? 0 : 1;
         EXPECT_EQ(bag->totalEmptyInventorySlots, empty) << move;
         ++inventoryMoves;
         if (StoredCount() > storedBefore) ++storedMoves;
@@ -175,7 +176,8 @@ class BoardIntegrityTest : public BoardFixture {
     }
     int StoredCount() const {
         int count = 0;
-        for (const InventorySlot& slot : *Save().PlayerInventorySlots) count += slot.ContainsItem ? 1 : 0;
+        for (const InventorySlot& slot : *Save().PlayerInventorySlots)
+            count += slot.ContainsItem ? 1 : 0;
         return count;
     }
     void BuildBag() {

@@ -71,7 +71,8 @@ class BranchViewTest : public BoardFixture {
     BranchViewManager* view = nullptr;
 };
 
-TEST_F(BranchViewTest, TheBranchShowsEveryLevelInOrderWithUnobtainedItemsGreyedButNotTheOneAskedAbout) {
+TEST_F(BranchViewTest,
+       TheBranchShowsEveryLevelInOrderWithUnobtainedItemsGreyedButNotTheOneAskedAbout) {
     Load({});
     saveManager->SetPayerMergeItemsIdObtained(items::kBone0);
     saveManager->SetPayerMergeItemsIdObtained(items::kBone1);
@@ -80,11 +81,9 @@ TEST_F(BranchViewTest, TheBranchShowsEveryLevelInOrderWithUnobtainedItemsGreyedB
     EXPECT_TRUE(view->BranchViewShown());
     EXPECT_EQ(view->titleTerm, "MERGETREE/bones");
     const std::vector<Tile> expected = {
-        {"item_0", 1, true, false, false},
-        {"item_1", 2, true, false, false},
+        {"item_0", 1, true, false, false}, {"item_1", 2, true, false, false},
         {"item_2", 3, true, false, true},  // asked about, never had: not greyed
-        {"item_3", 4, true, true, false},
-        {"item_4", 5, false, false, false},
+        {"item_3", 4, true, true, false},  {"item_4", 5, false, false, false},
     };
     EXPECT_EQ(ShownTiles(), expected);
 }

@@ -86,7 +86,8 @@ class InventoryTest : public BoardFixture {
     }
     std::vector<PlayerDataMergeItem> FullBoard() const {
         std::vector<PlayerDataMergeItem> board;
-        for (int panel = 0; panel < 63; ++panel) board.push_back(Slot(panel, items::kShell0 + panel % 3));
+        for (int panel = 0; panel < 63; ++panel)
+            board.push_back(Slot(panel, items::kShell0 + panel % 3));
         return board;
     }
 

@@ -61,7 +61,8 @@ TEST(BalanceSheet, FirstSessionPaceCountsTheSpawnsOfTheScriptedQuests) {
     generator.ItemName = "Basket";
     generator.ItemSpawn = true;
     generator.ItemSpawnEnergyCost = 1;
-    generator.ItemSpawnItems = {{1, 1, ItemLockStatus::Unlocked, 50}, {3, 1, ItemLockStatus::Unlocked, 50}};
+    generator.ItemSpawnItems = {{1, 1, ItemLockStatus::Unlocked, 50},
+                                {3, 1, ItemLockStatus::Unlocked, 50}};
     content.mergeItems.MergeItemsData[1].BranchId = 1;
     content.mergeItems.MergeItemsData[2].BranchId = 1;
     content.mergeItems.MergeItemsData[2].BranchItemId = 1;
@@ -75,13 +76,16 @@ TEST(BalanceSheet, FirstSessionPaceCountsTheSpawnsOfTheScriptedQuests) {
     heart.PuppyInitialQuestItemsRequired = {{1}, {2}};
     content.puppies.PuppyInitialQuests = {heart};
     const auto lines = BalanceSheet(content);
-    EXPECT_TRUE(HasLine(lines, "first generator 0 Basket: 1.00 experience a spawn from its "
-                               "experience items"));
+    EXPECT_TRUE(HasLine(lines,
+                        "first generator 0 Basket: 1.00 experience a spawn from its "
+                        "experience items"));
     // Quest 1: 2 spawns, 5 + 2 experience; quest 2: 4 more spawns, 8 + 4: 19 in all.
-    EXPECT_TRUE(HasLine(lines, "first session: level 1 after about 6 energy (19 experience), "
-                               "within the starting 100"));
-    EXPECT_TRUE(HasLine(lines, "first session: the scripted quests end at level 1 after about 6 "
-                               "energy"));
+    EXPECT_TRUE(HasLine(lines,
+                        "first session: level 1 after about 6 energy (19 experience), "
+                        "within the starting 100"));
+    EXPECT_TRUE(HasLine(lines,
+                        "first session: the scripted quests end at level 1 after about 6 "
+                        "energy"));
 }
 
 }  // namespace

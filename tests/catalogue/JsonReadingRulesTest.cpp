@@ -159,7 +159,8 @@ TEST(JsonFileReading, ErrorTextNamesFilePlaceAndProblem) {
 TEST(JsonFileReading, HostileShapesFailBeforeParsing) {
     const auto deep = [](std::size_t n) { return std::string(n, '[') + std::string(n, ']'); };
     std::string manyMembers = "{";
-    for (int i = 0; i < 100000; ++i) manyMembers += (i ? ",\"m" : "\"m") + std::to_string(i) + "\":0";
+    for (int i = 0; i < 100000; ++i)
+        manyMembers += (i ? ",\"m" : "\"m") + std::to_string(i) + "\":0";
     manyMembers += "}";
     struct Case {
         std::string text;
@@ -179,9 +180,9 @@ TEST(JsonFileReading, HostileShapesFailBeforeParsing) {
             << result.Error().ToString();
     }
     // Brackets inside texts are not nesting; 64 levels are fine.
-    EXPECT_TRUE(ParseMergeItems("{\"note\": \"" + std::string(1000, '[') + "\", \"x\": " + deep(63) +
-                                "}")
-                    .Ok());
+    EXPECT_TRUE(
+        ParseMergeItems("{\"note\": \"" + std::string(1000, '[') + "\", \"x\": " + deep(63) + "}")
+            .Ok());
 }
 
 // The map's file version and three manifest versions are 64-bit; every other version is not.

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/web/CurlWeb.h"
 #include "engine/web/FakeWeb.h"
+#include "engine/web/FinishPendingRequests.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/SilentListener.h"
 #include "support/TempDir.h"
@@ -160,6 +161,24 @@ TEST_F(CurlWebTest, BodiesOverTheCapFailEvenWhenCompressed) {
             << request->Error();
         EXPECT_TRUE(request->Body().empty());
     }
+}
+
+// On its way out the game lets what it posted last arrive, but never waits past its limit.
+TEST_F(CurlWebTest, FinishingPendingRequestsDeliversAPostAndGivesUpOnASilentServer) {
+    engine::CurlWeb web;
+    engine::WebForm form;
+    form.AddField("event", "last words");
+    auto posted = web.PostForm(server.BaseUrl() + "form", form);
+    EXPECT_EQ(engine::FinishPendingRequests(web, std::chrono::seconds(20)), 0u);
+    EXPECT_TRUE(posted->Succeeded());
+    EXPECT_EQ(postedEvent, "last words");
+
+    testsupport::SilentListener silent;
+    auto stuck = web.Get(silent.BaseUrl() + "list_map.json");
+    engine::LogCapture log;
+    EXPECT_EQ(engine::FinishPendingRequests(web, std::chrono::milliseconds(50)), 1u);
+    EXPECT_FALSE(stuck->IsDone());
+    EXPECT_TRUE(log.ContainsError("still in flight"));
 }
 
 TEST_F(CurlWebTest, ServerThatNeverAnswersEndsAtTheTransferTimeout) {

@@ -165,20 +165,20 @@ TEST_F(CameraMovementTest, TheViewStaysInsideTheBoundsAndTheZoomLimits) {
     // 1600-unit map allows is size 1600 * 1920 / (2 * 1080).
     const float widest = 1600.0f * 1920 / 2160 - 0.001f;
     const Case cases[] = {
-        {{800, 2000}, 960, {800, 2000}, 960},
-        {{0, 0}, 960, {540, 960}, 960},
-        {{5000, 9000}, 960, {1060, 2940}, 960},
-        {{100, 2000}, 500, {281.25f, 2000}, 500},
-        {{800, 2000}, 100, {800, 2000}, 400},
-        {{0, 0}, 3000, {800, widest}, widest},
+        {{800, 2000}, 960, {800, 2000}, 960},   {{0, 0}, 960, {540, 960}, 960},
+        {{5000, 9000}, 960, {1060, 2940}, 960}, {{100, 2000}, 500, {281.25f, 2000}, 500},
+        {{800, 2000}, 100, {800, 2000}, 400},   {{0, 0}, 3000, {800, widest}, widest},
     };
     for (const Case& c : cases) {
         camera->Object().SetPosition(c.position);
         camera->orthographicSize = c.size;
         movement->ApplyBounds();
-        EXPECT_NEAR(camera->orthographicSize, c.expectedSize, 0.01f) << c.position.x << "," << c.position.y;
-        EXPECT_NEAR(CameraAt().x, c.expectedPosition.x, 0.01f) << c.position.x << "," << c.position.y;
-        EXPECT_NEAR(CameraAt().y, c.expectedPosition.y, 0.01f) << c.position.x << "," << c.position.y;
+        EXPECT_NEAR(camera->orthographicSize, c.expectedSize, 0.01f)
+            << c.position.x << "," << c.position.y;
+        EXPECT_NEAR(CameraAt().x, c.expectedPosition.x, 0.01f)
+            << c.position.x << "," << c.position.y;
+        EXPECT_NEAR(CameraAt().y, c.expectedPosition.y, 0.01f)
+            << c.position.x << "," << c.position.y;
     }
 }
 

@@ -23,12 +23,12 @@ Flags Of(const PlayerMapAreaNode& node) {
     return {node.MapAreaNodeActive, node.MapAreaNodeUnlocked, node.MapAreaNodeCompleted};
 }
 
-#define EXPECT_FLAGS(node, a, u, c)                   \
-    do {                                              \
-        const Flags f = Of(node);                     \
-        EXPECT_EQ(f.active, a) << "active";           \
-        EXPECT_EQ(f.unlocked, u) << "unlocked";       \
-        EXPECT_EQ(f.completed, c) << "completed";     \
+#define EXPECT_FLAGS(node, a, u, c)               \
+    do {                                          \
+        const Flags f = Of(node);                 \
+        EXPECT_EQ(f.active, a) << "active";       \
+        EXPECT_EQ(f.unlocked, u) << "unlocked";   \
+        EXPECT_EQ(f.completed, c) << "completed"; \
     } while (false)
 
 TEST_F(MapAreaStateTest, ANewGameOpensTheFirstNodeOfTheFirstAreaAndIntroducesTheArea) {
@@ -41,8 +41,9 @@ TEST_F(MapAreaStateTest, ANewGameOpensTheFirstNodeOfTheFirstAreaAndIntroducesThe
     ASSERT_EQ(map->activeMapAreaNodes.size(), 1u);
     EXPECT_EQ(ShownMarkers(), 1);
     // The area's introduction is "MAP/" + its description.
-    EXPECT_EQ(introductionText, "The backyard has run wild! Pull the weeds, fix the fence and give "
-                                "your puppy a place to play.");
+    EXPECT_EQ(introductionText,
+              "The backyard has run wild! Pull the weeds, fix the fence and give "
+              "your puppy a place to play.");
     // The neglected look is on, the restored look off.
     EXPECT_TRUE(Shown("Dirty0_0"));
     EXPECT_FALSE(Shown("Clean0_0"));
@@ -173,7 +174,8 @@ TEST_F(MapAreaStateTest, PercentagesRoundHalfToEven) {
     struct Case {
         int completed, percent;
     };
-    for (const Case c : {Case{0, 0}, {1, 12}, {2, 25}, {3, 38}, {4, 50}, {5, 62}, {7, 88}, {8, 100}}) {
+    for (const Case c :
+         {Case{0, 0}, {1, 12}, {2, 25}, {3, 38}, {4, 50}, {5, 62}, {7, 88}, {8, 100}}) {
         Area(0).totalNodesInMapAreaCompleted = c.completed;
         EXPECT_EQ(Area(0).GetPercentageCompleted(), c.percent) << c.completed << " of 8";
     }

@@ -46,8 +46,10 @@ MapAreaContent MapFixture::LineArea(int mapAreaId, int nodes) {
     for (int n = 0; n < nodes; ++n) {
         const std::string dirty = "Dirty" + std::to_string(mapAreaId) + "_" + std::to_string(n);
         const std::string clean = "Clean" + std::to_string(mapAreaId) + "_" + std::to_string(n);
-        area.objects.push_back({dirty, "map_weeds", {100.0f + n * 150, 200}, {100, 100}, 0, false, -1});
-        area.objects.push_back({clean, "map_flower_bed", {100.0f + n * 150, 200}, {100, 100}, 0, true, -1});
+        area.objects.push_back(
+            {dirty, "map_weeds", {100.0f + n * 150, 200}, {100, 100}, 0, false, -1});
+        area.objects.push_back(
+            {clean, "map_flower_bed", {100.0f + n * 150, 200}, {100, 100}, 0, true, -1});
         area.initialDirtyStates.push_back({dirty, {{dirty, true}, {clean, false}}});
         MapNodeContent node;
         node.mapAreaNodeId = n;

@@ -7,20 +7,20 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/services/FakeAdsService.h"
-#include "game/ads/AdsManager.h"
-#include "game/ui/popups/PopUpManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/ads/AdsManager.h"
+#include "game/catalogue/GameData.h"
 #include "game/puppies/PuppyAnimationManager.h"
 #include "game/puppies/PuppyQuestManager.h"
 #include "game/puppies/PuppyScreenViewManager.h"
 #include "game/puppies/PuppyTerms.h"
-#include "game/catalogue/GameData.h"
 #include "game/save/JsonPlayerData.h"
-#include "game/startup/GameManager.h"
 #include "game/save/JsonPlayerDataManager.h"
 #include "game/scenes/MainSceneNames.h"
+#include "game/startup/GameManager.h"
+#include "game/ui/popups/PopUpManager.h"
 #include "puppies/PuppyWorld.h"
 
 namespace wagtide::testing {
@@ -109,8 +109,8 @@ TEST_F(PuppyQuestCompletionTest, AResetLowersOpenItemsTwoLevelsAndReplacesAQuest
     SaveApi().SetPuppyQuestItemAchieved(0, QuestType::Heart, 2);
     Quests().questTypeCurrentlySelectedToReset = QuestType::Heart;
     Quests().PuppyQuestResetAdWatchCompleted();
-    EXPECT_EQ(Ids(QuestOf(QuestType::Heart)), (std::vector<int>{toys::kRope, toys::kBone,
-                                                                 toys::kFrisbee}));
+    EXPECT_EQ(Ids(QuestOf(QuestType::Heart)),
+              (std::vector<int>{toys::kRope, toys::kBone, toys::kFrisbee}));
 
     // Every open item already at level 0: a new quest, and no point for it.
     SetQuest(QuestType::Heart, {toys::kBone, toys::kSocks});
@@ -132,7 +132,8 @@ TEST_F(PuppyQuestCompletionTest, TheResetButtonShowsARewardedAdAndOnlyAWatchedAd
     ASSERT_TRUE(Screen().mindResetButton->interactable);
 
     host->Tap(Find(PuppyNames::kMindResetButton));
-    EXPECT_TRUE(ads.CompleteShow(QuestResetAd::kPlacementAndroid, engine::AdShowCompletion::Skipped));
+    EXPECT_TRUE(
+        ads.CompleteShow(QuestResetAd::kPlacementAndroid, engine::AdShowCompletion::Skipped));
     EXPECT_EQ(Ids(QuestOf(QuestType::Mind)), std::vector<int>{toys::kRope});
 
     host->Tap(Find(PuppyNames::kMindResetButton));

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "scenes/MainSceneFixture.h"
 #include "game/save/SaveEnums.h"
+#include "scenes/MainSceneFixture.h"
 
 namespace wagtide {
 

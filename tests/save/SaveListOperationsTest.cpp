@@ -358,13 +358,7 @@ TEST_F(SaveListOperationsTest, NodeState) {
     } cases[] = {
         {"restored", true, 1, 1, {true, true, false, true, true}, {1}, {"MapArea0Node1"}},
         {"opened twice is listed once", false, 0, 2, {false, false, true, false, true}, {0}, {}},
-        {"node past the end still records the restore",
-         true,
-         7,
-         1,
-         {},
-         {},
-         {"MapArea0Node7"}},
+        {"node past the end still records the restore", true, 7, 1, {}, {}, {"MapArea0Node7"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <functional>
@@ -333,12 +333,12 @@ TEST_F(SaveManagerContentTest, ASaveOnFileThatNeedsNoChangeIsNotWrittenAgain) {
 
 TEST_F(SaveManagerContentTest, HostileDeviceCopiesFallBackToTheBuiltInCopyOnEveryStart) {
     std::string manyMembers = "{";
-    for (int i = 0; i < 100000; ++i) manyMembers += (i ? ",\"e" : "\"e") + std::to_string(i) + "\":0";
+    for (int i = 0; i < 100000; ++i)
+        manyMembers += (i ? ",\"e" : "\"e") + std::to_string(i) + "\":0";
     manyMembers += "}";
     const std::pair<std::string, std::string> copies[] = {
-        {"deep nesting",
-         "{\"jsonID\": \"x\", \"ignored\": " + std::string(50000, '[') +
-             std::string(50000, ']') + "}"},
+        {"deep nesting", "{\"jsonID\": \"x\", \"ignored\": " + std::string(50000, '[') +
+                             std::string(50000, ']') + "}"},
         {"many members", "{\"jsonID\": \"x\", \"ignored\": " + manyMembers + "}"},
     };
     for (const auto& [what, text] : copies) {

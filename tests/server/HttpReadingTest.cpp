@@ -70,8 +70,7 @@ TEST(HttpReadingTest, KeepAliveFollowsTheVersionAndTheConnectionHeader) {
     }
     HttpRequest request;
     std::size_t scanFrom = 0;
-    EXPECT_EQ(ParseRequestHead("GET / HTTP/2.0\r\nHost: a\r\n\r\n", HeadLimits{}, request,
-                               scanFrom)
+    EXPECT_EQ(ParseRequestHead("GET / HTTP/2.0\r\nHost: a\r\n\r\n", HeadLimits{}, request, scanFrom)
                   .refusal,
               505);
 }
@@ -79,7 +78,8 @@ TEST(HttpReadingTest, KeepAliveFollowsTheVersionAndTheConnectionHeader) {
 // A chunked body decodes the same in pieces of every size; extensions and trailers are read
 // and dropped; what follows the body is left unread.
 TEST(HttpReadingTest, AChunkedBodyDecodesTheSameInPiecesOfEverySize) {
-    const std::string text = "5;name=value\r\nevent\r\nB\r\n=%7B%7D&dev\r\n0\r\nTrailer: 1\r\n\r\nNEXT";
+    const std::string text =
+        "5;name=value\r\nevent\r\nB\r\n=%7B%7D&dev\r\n0\r\nTrailer: 1\r\n\r\nNEXT";
     for (std::size_t piece = 1; piece <= text.size(); ++piece) {
         SCOPED_TRACE(piece);
         ChunkedDecoder decoder(1024);

@@ -23,8 +23,9 @@ class PostgresInstance {
     PostgresInstance() {
         bin_ = FindBinaries();
         if (bin_.empty()) {
-            why_ = "PostgreSQL is not installed (no initdb and pg_ctl under "
-                   "/usr/lib/postgresql/*/bin); scripts/setup installs it";
+            why_ =
+                "PostgreSQL is not installed (no initdb and pg_ctl under "
+                "/usr/lib/postgresql/*/bin); scripts/setup installs it";
             return;
         }
         char pattern[] = "/tmp/wagtide-pg-XXXXXX";
@@ -106,8 +107,8 @@ class PostgresInstance {
         for (const auto& entry :
              std::filesystem::directory_iterator("/usr/lib/postgresql", error)) {
             auto bin = entry.path() / "bin";
-            if (std::filesystem::exists(bin / "initdb") && std::filesystem::exists(bin / "pg_ctl") &&
-                bin > best)
+            if (std::filesystem::exists(bin / "initdb") &&
+                std::filesystem::exists(bin / "pg_ctl") && bin > best)
                 best = bin;
         }
         return best.string();

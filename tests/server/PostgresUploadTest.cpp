@@ -158,9 +158,9 @@ TEST_F(PostgresUploadTest, HundredClientsTwentyUploadsEachNoneLost) {
     EXPECT_EQ(devices.size(), uploads.size());
     EXPECT_EQ(ids.size(), uploads.size());
     // Under load uploads share transactions: far fewer commits than uploads.
-    const int commits = std::stoi(postgres->Exec(
-        "postgres", "SELECT xact_commit FROM pg_stat_database WHERE datname = '" +
-                        url.substr(url.rfind('/') + 1) + "'"));
+    const int commits = std::stoi(
+        postgres->Exec("postgres", "SELECT xact_commit FROM pg_stat_database WHERE datname = '" +
+                                       url.substr(url.rfind('/') + 1) + "'"));
     EXPECT_LT(commits, kClients * kUploadsEach / 2) << commits;
 }
 
@@ -200,8 +200,8 @@ TEST_F(PostgresUploadTest, SigkillUnderLoadAndTwoServersSharingOneDatabase) {
         for (auto& t : clients) t.join();
         EXPECT_EQ(second.Stop(), 0);
     }
-    const std::string exported = Output(ServerProcess::BinaryPath() + " uploads --db '" + url +
-                                        "' --format jsonl");
+    const std::string exported =
+        Output(ServerProcess::BinaryPath() + " uploads --db '" + url + "' --format jsonl");
     std::set<std::string> stored;
     std::istringstream lines(exported);
     for (std::string line; std::getline(lines, line);)
@@ -218,15 +218,16 @@ TEST_F(PostgresUploadTest, TheUploadsCommandReadsPostgresLikeSqlite) {
         fixture.Start();
         auto client = fixture.Client();
         for (int n = 0; n < 3; ++n)
-            ASSERT_EQ(client.Post(kUploadPath.c_str(),
-                                  Form("{\"n\":" + std::to_string(n) + "}",
-                                       std::to_string(n) + " _Android_ "),
-                                  kFormType)
+            ASSERT_EQ(client
+                          .Post(kUploadPath.c_str(),
+                                Form("{\"n\":" + std::to_string(n) + "}",
+                                     std::to_string(n) + " _Android_ "),
+                                kFormType)
                           ->status,
                       200);
-        ASSERT_EQ(client.Post(kUploadPath.c_str(), Form("\"{hi}\"", "feedback: 9"), kFormType)
-                      ->status,
-                  200);
+        ASSERT_EQ(
+            client.Post(kUploadPath.c_str(), Form("\"{hi}\"", "feedback: 9"), kFormType)->status,
+            200);
     }
     const std::string binary = ServerProcess::BinaryPath() + " uploads --db '" + url + "'";
     EXPECT_EQ(Output(binary + " --format count"), "4\n");

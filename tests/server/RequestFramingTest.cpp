@@ -21,8 +21,8 @@ std::string Get(const std::string& path, const std::string& extra = "") {
 
 std::string Post(const std::string& body, const std::string& framing) {
     return "POST " + kUpload +
-           " HTTP/1.1\r\nHost: x\r\nContent-Type: application/x-www-form-urlencoded\r\n" +
-           framing + "\r\n" + body;
+           " HTTP/1.1\r\nHost: x\r\nContent-Type: application/x-www-form-urlencoded\r\n" + framing +
+           "\r\n" + body;
 }
 
 std::size_t StoredCount(const ServerFixture& fixture) {
@@ -51,14 +51,13 @@ TEST_F(RequestFramingTest, AmbiguousFramingIsRefusedAndTheConnectionClosed) {
         {"two lengths", Post(form + smuggled, "Content-Length: 23\r\nContent-Length: 59\r\n")},
         {"two equal lengths", Post(form, "Content-Length: 23\r\nContent-Length: 23\r\n")},
         {"a length list", Post(form, "Content-Length: 23, 23\r\n")},
-        {"length and chunked",
-         Post("17\r\n" + form + "\r\n0\r\n\r\n" + smuggled,
-              "Content-Length: 4\r\nTransfer-Encoding: chunked\r\n")},
-        {"chunked and length",
-         Post("17\r\n" + form + "\r\n0\r\n\r\n" + smuggled,
-              "Transfer-Encoding: chunked\r\nContent-Length: 4\r\n")},
+        {"length and chunked", Post("17\r\n" + form + "\r\n0\r\n\r\n" + smuggled,
+                                    "Content-Length: 4\r\nTransfer-Encoding: chunked\r\n")},
+        {"chunked and length", Post("17\r\n" + form + "\r\n0\r\n\r\n" + smuggled,
+                                    "Transfer-Encoding: chunked\r\nContent-Length: 4\r\n")},
         {"chunked not last", Post(form, "Transfer-Encoding: chunked, identity\r\n")},
-        {"chunked twice", Post(form, "Transfer-Encoding: chunked\r\nTransfer-Encoding: chunked\r\n")},
+        {"chunked twice",
+         Post(form, "Transfer-Encoding: chunked\r\nTransfer-Encoding: chunked\r\n")},
         {"blank before colon", Post(form + smuggled, "Content-Length : 23\r\n")},
         {"folded header", Post(form, "Content-Length: 23\r\nX-A: 1\r\n  folded\r\n")},
         {"signed length", Post(form, "Content-Length: +23\r\n")},

@@ -22,9 +22,17 @@ TEST(AudioDecibelsTest, LinearGainsBecomeDecibelsNeverBelowTheSilentFloor) {
     };
     const float floor = engine::Audio::kFloorDb;
     const Case cases[] = {
-        {1.0f, 0.0f},       {0.5f, -6.0206f}, {0.4f, -7.9588f},  {0.1f, -20.0f},
-        {0.001f, -60.0f},   {0.0001f, floor}, {1e-6f, floor},    {0.0f, floor},
-        {-0.5f, floor},     {2.0f, 0.0f},     {std::numeric_limits<float>::quiet_NaN(), floor},
+        {1.0f, 0.0f},
+        {0.5f, -6.0206f},
+        {0.4f, -7.9588f},
+        {0.1f, -20.0f},
+        {0.001f, -60.0f},
+        {0.0001f, floor},
+        {1e-6f, floor},
+        {0.0f, floor},
+        {-0.5f, floor},
+        {2.0f, 0.0f},
+        {std::numeric_limits<float>::quiet_NaN(), floor},
     };
     for (const Case& c : cases) {
         const float db = AudioManager::DecibelsFor(c.gain);

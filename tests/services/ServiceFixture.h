@@ -48,8 +48,8 @@ class ServiceFixture : public ::testing::Test {
     // test's web service has closed its connections.
     testsupport::ServerProcess* StartServer(std::vector<std::string> extra = {}) {
         std::vector<std::string> arguments = {"--http", "--content",
-                                              (kSource / "content" / "JsonFiles").string(),
-                                              "--db", Database().string()};
+                                              (kSource / "content" / "JsonFiles").string(), "--db",
+                                              Database().string()};
         arguments.insert(arguments.end(), extra.begin(), extra.end());
         server_ = std::make_unique<testsupport::ServerProcess>(serverDir.Path(), arguments);
         return server_.get();
@@ -62,7 +62,8 @@ class ServiceFixture : public ::testing::Test {
         std::string error;
         auto archive = wagtide::server::UploadArchive::Open(Database(), error);
         if (!archive) return uploads;
-        archive->ForEachSince(0, 0, [&](const wagtide::server::Upload& u) { uploads.push_back(u); });
+        archive->ForEachSince(0, 0,
+                              [&](const wagtide::server::Upload& u) { uploads.push_back(u); });
         return uploads;
     }
 

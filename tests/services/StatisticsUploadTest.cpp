@@ -26,7 +26,8 @@ class StatisticsUploadTest : public ServiceFixture {
     void Upload(wagtide::StatisticsUploadManager& uploader) {
         uploader.UploadStats();
         ASSERT_TRUE(RunFrames(web, [&] { return web.PendingCount() == 0; }));
-        RunFrames(web, [] { return false; }, std::chrono::milliseconds(30));
+        RunFrames(
+            web, [] { return false; }, std::chrono::milliseconds(30));
     }
 
     engine::CurlWeb web;

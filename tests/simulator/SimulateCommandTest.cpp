@@ -44,15 +44,16 @@ TEST(SimulateCommandTest, PlayersRunInWorkersAndTheReportFolderIsComplete) {
     const fs::path out = temp / "report";
     const CommandResult run = RunContentTool("simulate " + kTiny.string() +
                                                  " --players 3 --days 1 --seed 5 --workers 2 "
-                                                 "--out " + out.string(),
+                                                 "--out " +
+                                                 out.string(),
                                              temp / "err.txt");
     const std::string err = engine::Files::ReadText(temp / "err.txt").value_or("");
     ASSERT_EQ(run.exitCode, 0) << run.out << err;
     EXPECT_NE(err.find("simulating 3 players for 1 days on 2 workers"), std::string::npos) << err;
     EXPECT_NE(err.find("simulated 3/3 players"), std::string::npos) << err;
     EXPECT_NE(run.out.find("level 5  play min"), std::string::npos) << run.out;
-    for (const char* name : {"summary.txt", "summary.json", "levels.svg", "energy.svg",
-                             "coins.svg", "gems.svg", "index.html"})
+    for (const char* name : {"summary.txt", "summary.json", "levels.svg", "energy.svg", "coins.svg",
+                             "gems.svg", "index.html"})
         EXPECT_TRUE(fs::exists(out / name)) << name;
     EXPECT_FALSE(fs::exists(out / ".players"));
     const json figures = json::parse(*engine::Files::ReadText(out / "summary.json"));
@@ -76,12 +77,11 @@ TEST(SimulateCommandTest, CompareRunsBothFoldersOnTheSameSeeds) {
     std::ofstream(steeper / "list_merge_settings.json") << settings.dump();
 
     const fs::path out = temp / "compare";
-    const CommandResult run = RunContentTool(
-        "simulate --compare " + kTiny.string() + " " + steeper.string() +
-            " --players 2 --days 1 --out " + out.string(),
-        temp / "err.txt");
-    ASSERT_EQ(run.exitCode, 0) << run.out
-                               << engine::Files::ReadText(temp / "err.txt").value_or("");
+    const CommandResult run =
+        RunContentTool("simulate --compare " + kTiny.string() + " " + steeper.string() +
+                           " --players 2 --days 1 --out " + out.string(),
+                       temp / "err.txt");
+    ASSERT_EQ(run.exitCode, 0) << run.out << engine::Files::ReadText(temp / "err.txt").value_or("");
     EXPECT_NE(run.out.find("median play min to level 5"), std::string::npos) << run.out;
     EXPECT_TRUE(fs::exists(out / "A" / "index.html"));
     EXPECT_TRUE(fs::exists(out / "B" / "index.html"));

@@ -87,9 +87,9 @@ TEST_F(SimulationReportTest, JsonAndChartsAreWellFormedAndAgree) {
     EXPECT_TRUE(figures["playMinutesToLevel"]["3"]["p90"].is_null());
 
     std::map<std::string, std::vector<testing::XmlElement>> charts;
-    for (const char* name : {ReportFiles::kLevelsChart, ReportFiles::kEnergyChart,
-                             ReportFiles::kCoinsChart, ReportFiles::kGemsChart,
-                             ReportFiles::kQuestsChart}) {
+    for (const char* name :
+         {ReportFiles::kLevelsChart, ReportFiles::kEnergyChart, ReportFiles::kCoinsChart,
+          ReportFiles::kGemsChart, ReportFiles::kQuestsChart}) {
         std::string error;
         charts[name] = testing::ParseXmlElements(Read(name), error);
         ASSERT_EQ(error, "") << name;
@@ -139,9 +139,9 @@ TEST_F(SimulationReportTest, JsonAndChartsAreWellFormedAndAgree) {
 
     // The index page is well-formed enough to find every chart and the JSON link.
     const std::string index = Read(ReportFiles::kIndexPage);
-    for (const char* name : {ReportFiles::kLevelsChart, ReportFiles::kEnergyChart,
-                             ReportFiles::kCoinsChart, ReportFiles::kGemsChart,
-                             ReportFiles::kQuestsChart, ReportFiles::kSummaryJson})
+    for (const char* name :
+         {ReportFiles::kLevelsChart, ReportFiles::kEnergyChart, ReportFiles::kCoinsChart,
+          ReportFiles::kGemsChart, ReportFiles::kQuestsChart, ReportFiles::kSummaryJson})
         EXPECT_NE(index.find(std::string("\"") + name + "\""), std::string::npos) << name;
 }
 
@@ -154,7 +154,8 @@ TEST(XmlElementsTest, RejectsBrokenMarkup) {
         EXPECT_NE(error, "") << text;
     }
     std::string error;
-    const auto ok = testing::ParseXmlElements("<?xml version=\"1.0\"?><svg x=\"1\"><g/><t>a &amp; b</t></svg>", error);
+    const auto ok = testing::ParseXmlElements(
+        "<?xml version=\"1.0\"?><svg x=\"1\"><g/><t>a &amp; b</t></svg>", error);
     EXPECT_EQ(error, "");
     EXPECT_EQ(ok.size(), 3u);
 }

@@ -150,6 +150,8 @@ TEST(DailyOfferSaleTest, ACurrencyOfferSoldOutIsReplacedByANewDrawOfTheSameDefin
     EXPECT_EQ(Offer(world, 0).TotalPurchased, 0) << "a new draw";
     EXPECT_EQ(Offer(world, 0).StoreOfferJsonIndex, 0);
     EXPECT_EQ(StoreWorld::Text(option.outOfText), "0/2");
+    EXPECT_EQ(world.SavedRecord().DailyShopOffers->at(0), Offer(world, 0))
+        << "the new draw is on file when drawn: a restart shows the same offer";
     EXPECT_TRUE(option.Object().ActiveSelf());
 }
 

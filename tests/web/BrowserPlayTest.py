@@ -233,7 +233,7 @@ class BrowserPlayTest(unittest.TestCase):
 
 def main():
     if not find_chromium():
-        print("browser tests skipped: chromium is not installed (scripts/setup installs it)")
+        print("browser tests skipped: chromium is not installed (scripts/setup --test installs it)")
         return 77
     if not os.path.exists(os.path.join(SITE, "index.html")):
         print("browser tests skipped: no browser build at %s (run scripts/build-web)" % SITE)

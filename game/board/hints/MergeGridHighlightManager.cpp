@@ -143,7 +143,8 @@ bool MergeGridHighlightManager::PlayExtraHighlight() {
     SetCursorState(true);
     cursorSequence = engine::Tweens().NewSequence();
     cursorSequence.Append(engine::DoScale(*cursor, 0.8f, 0.3f))
-        .Append(engine::DoMove(*cursor, to->Object().Position(), 1.0f).SetEase(engine::Ease::InOutQuad))
+        .Append(
+            engine::DoMove(*cursor, to->Object().Position(), 1.0f).SetEase(engine::Ease::InOutQuad))
         .Append(engine::DoScale(*cursor, 1.0f, 0.3f))
         .AppendCallback([this, life = Life()] {
             if (life.Alive()) SetCursorState(false);

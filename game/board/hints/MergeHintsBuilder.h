@@ -15,7 +15,8 @@ inline constexpr const char* kHighlightCursorName = "HighlightCursor";
 // `cursorLayer` (a canvas above the board) and the idle timer that plays the cursor hint; the
 // timer waits while any pop-up of `popUpLayer` shows. Hands the manager to the board, which
 // loads it with the grid.
-MergeGridHighlightManager* BuildMergeHints(const MergeBoard& board, engine::SceneObject* cursorLayer,
+MergeGridHighlightManager* BuildMergeHints(const MergeBoard& board,
+                                           engine::SceneObject* cursorLayer,
                                            engine::SceneObject* popUpLayer = nullptr);
 
 }  // namespace wagtide

@@ -7,8 +7,7 @@
 
 namespace wagtide {
 
-PushNotificationManagerAndroid::PushNotificationManagerAndroid(
-    engine::NotificationService& service)
+PushNotificationManagerAndroid::PushNotificationManagerAndroid(engine::NotificationService& service)
     : service_(service) {}
 
 void PushNotificationManagerAndroid::LoadNotificationData(
@@ -23,8 +22,7 @@ void PushNotificationManagerAndroid::LoadNotificationData(
     if (jsonPlayerData_ != nullptr) jsonPlayerData_->NotificationRequestAccepted = false;
 }
 
-std::int64_t PushNotificationManagerAndroid::EnergyReminderDelay(int energy,
-                                                                 int replenishSeconds) {
+std::int64_t PushNotificationManagerAndroid::EnergyReminderDelay(int energy, int replenishSeconds) {
     if (energy >= kNearlyFullEnergy) return kEnergyNearlyFullWait;
     return static_cast<std::int64_t>(replenishSeconds) * (kFullEnergy - energy);
 }
@@ -39,8 +37,8 @@ std::string PushNotificationManagerAndroid::LargeIcon() const {
 
 void PushNotificationManagerAndroid::ScheduleEnergyNotificationAndroid() {
     if (jsonPlayerData_ == nullptr) return;
-    const int replenish = gameData_ != nullptr ? gameData_->mergeSettings.EnergyReplenishTimeInSeconds
-                                               : 0;
+    const int replenish =
+        gameData_ != nullptr ? gameData_->mergeSettings.EnergyReplenishTimeInSeconds : 0;
     Replace(energyReplenishedIdentifier, energyScheduled_, "GENERAL/notification_max_energy_title",
             "GENERAL/notification_max_energy_body",
             EnergyReminderDelay(jsonPlayerData_->PlayerCurrentEnergy, replenish));

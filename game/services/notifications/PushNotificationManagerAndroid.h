@@ -27,9 +27,9 @@ class PushNotificationManagerAndroid {
 
     explicit PushNotificationManagerAndroid(engine::NotificationService& service);
 
-    engine::NotificationChannel defaultNotificationChannel{
-        kChannelId, "Default Channel", "For generic notifications",
-        engine::NotificationImportance::Default};
+    engine::NotificationChannel defaultNotificationChannel{kChannelId, "Default Channel",
+                                                           "For generic notifications",
+                                                           engine::NotificationImportance::Default};
     int energyReplenishedIdentifier = 0;
     int sixHoursInactivityIdentifier = 1;
     int twentyFourHoursInactivityIdentifier = 2;

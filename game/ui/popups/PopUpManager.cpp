@@ -90,11 +90,20 @@ void PopUpManager::Show(PopUpMessage message) {
     const PopUpMessageContent content = ContentOf(message);
     std::string picture(content.picture);
     switch (message) {
-        case PopUpMessage::NotEnoughHeartPoints: picture = heartImage; break;
-        case PopUpMessage::NotEnoughBodyPoints: picture = bodyImage; break;
-        case PopUpMessage::NotEnoughMindPoints: picture = mindImage; break;
-        case PopUpMessage::BoardFull: picture = inventoryFullImage; break;
-        default: break;
+        case PopUpMessage::NotEnoughHeartPoints:
+            picture = heartImage;
+            break;
+        case PopUpMessage::NotEnoughBodyPoints:
+            picture = bodyImage;
+            break;
+        case PopUpMessage::NotEnoughMindPoints:
+            picture = mindImage;
+            break;
+        case PopUpMessage::BoardFull:
+            picture = inventoryFullImage;
+            break;
+        default:
+            break;
     }
     ShowText(Translate(content.titleTerm), Translate(content.textTerm), picture);
 }
@@ -153,8 +162,8 @@ void PopUpManager::SetPicture(std::string_view picture) {
 void PopUpManager::ShowPicture(bool shown) {
     if (popUpImage != nullptr) PictureArea()->SetActive(shown);
     if (popUpText != nullptr) {
-        popUpText->Object().StretchToParent(
-            0, shown ? kTextTopWithPicture : kTextTopWithoutPicture, 0, kTextBottom);
+        popUpText->Object().StretchToParent(0, shown ? kTextTopWithPicture : kTextTopWithoutPicture,
+                                            0, kTextBottom);
     }
 }
 
@@ -181,8 +190,8 @@ void BuildPopUpPanel(SceneObject* layer, PopUpManager& manager) {
     engine::Image* disc =
         MakePanel(content, "PictureDisc", {0.5f, 0}, {0, 0}, kPictureSize, discLook);
     disc->raycastTarget = false;
-    engine::Image* picture = MakePicture(&disc->Object(), "Picture", "", {0.5f, 0.5f}, {0, 0},
-                                         kPictureSize * 0.72f);
+    engine::Image* picture =
+        MakePicture(&disc->Object(), "Picture", "", {0.5f, 0.5f}, {0, 0}, kPictureSize * 0.72f);
 
     engine::Label* text = MakeLabel(content, "Text", "", TextStyle::Body().Sized(46), 0, 0);
     text->Object().StretchToParent(0, kTextTopWithPicture, 0, kTextBottom);
