@@ -34,7 +34,8 @@ void MapSceneFixture::SetUp() {
     ASSERT_TRUE(engine::Localizer().SetLanguage("en"));
     pictures = engine::PictureManifest::LoadFromAssets(kSource / "assets");
     host = std::make_unique<engine::HeadlessHost>(engine::Vec2{1080, 1920}, 7, kSource / "content");
-    context.emplace(GameContext{host->GetFiles(), host->Clock(), host->Rng(), web, pictures, {}, {}});
+    context.emplace(
+        GameContext{host->GetFiles(), host->Clock(), host->Rng(), web, pictures, {}, {}});
     engine::Scenes().Register(kMainSceneIndex, "Main",
                               [this](engine::Scene& scene) { BuildMainScene(scene, *context); });
 }
