@@ -126,6 +126,7 @@ void Engine::Frame() {
     Scenes().EndOfFrame();
 
     UpdateUiLayout(screen);
+    if (!drawing_) return;
     renderer_.Render(drawList_, screen);
     backend_.Present(drawList_);
 }

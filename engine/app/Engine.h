@@ -50,6 +50,9 @@ class Engine {
     float DeltaTime() const { return deltaTime_; }
     std::uint64_t FrameCount() const { return frameCount_; }
     const DrawList& LastDrawList() const { return drawList_; }
+    // Frames draw and present (the default); a run nobody watches (the balance simulator) may
+    // skip both. Layout and every component's update still run.
+    void SetDrawing(bool drawing) { drawing_ = drawing; }
 
   private:
     void HandleEvent(const InputEvent& e);
@@ -68,6 +71,7 @@ class Engine {
     float deltaTime_ = 0.0f;
     std::uint64_t frameCount_ = 0;
     bool quit_ = false;
+    bool drawing_ = true;
     bool paused_ = false;
     Engine* previous_ = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "engine/core/Files.h"
 
+#include <atomic>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -94,12 +96,41 @@ void RemoveLeftoverTemporaries(const fs::path& dir, const std::string& fileName)
     }
 }
 
+// For folders that are thrown away: the text straight into the file, nothing flushed, no
+// temporary file and no backup.
+bool WriteInPlace(const fs::path& path, std::string_view text) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    bool ok = fd >= 0 && WriteAll(fd, text);
+    int savedErrno = errno;
+    if (fd >= 0 && ::close(fd) != 0 && ok) {
+        ok = false;
+        savedErrno = errno;
+    }
+    if (!ok) Log::Error("cannot write " + path.string() + ": " + std::strerror(savedErrno));
+    return ok;
+}
+
+std::atomic<bool> syncing{true};
+
 }  // namespace
+
+void Files::SetSyncing(bool sync) {
+    syncing.store(sync, std::memory_order_relaxed);
+}
+
+bool Files::Syncing() {
+    return syncing.load(std::memory_order_relaxed);
+}
 
 bool Files::WriteTextAtomically(const fs::path& path, std::string_view text,
                                 const std::optional<fs::path>& backupPath) {
     fs::path dir = path.parent_path().empty() ? fs::path(".") : path.parent_path();
     if (!EnsureDirectory(dir)) return false;
+    if (!Syncing()) {
+        if (!WriteInPlace(path, text)) return false;
+        if (WrittenListener()) WrittenListener()(path);
+        return true;
+    }
 
     std::string tmpl = (dir / ("." + path.filename().string() + ".tmp-XXXXXX")).string();
     int fd = ::mkstemp(tmpl.data());

@@ -36,6 +36,13 @@ class Files {
     // copies its persistent folder to IndexedDB from here). One listener; an empty one clears it.
     static void SetWrittenListener(std::function<void(const std::filesystem::path&)> listener);
 
+    // Whether writes are crash-safe and flushed to disk as above: always, but for a process
+    // whose folders are thrown away when it ends (the balance simulator's players), which may
+    // turn it off: then a write goes straight into the file, with no temporary file, no backup
+    // and nothing flushed.
+    static void SetSyncing(bool sync);
+    static bool Syncing();
+
     // Creates the folder and its parents; false (with an error line) when that fails.
     static bool EnsureDirectory(const std::filesystem::path& dir);
 

@@ -6,7 +6,10 @@
 #include "game/analytics/SaveAnalytics.h"
 
 #include <memory>
+#include <string>
 
+#include "engine/app/Engine.h"
+#include "engine/device/Device.h"
 #include "engine/localization/Localization.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/SceneObject.h"
@@ -18,6 +21,8 @@
 #include "game/scenes/GameContext.h"
 #include "game/scenes/OwnedObject.h"
 #include "game/services/LanguageManager.h"
+#include "game/settings/SettingsScreenView.h"
+#include "game/settings/SettingsTerms.h"
 #include "game/startup/MergeItemsJsonDownloader.h"
 #include "game/startup/NoImageJsonDownloader.h"
 #include "game/startup/WebLoadingManager.h"
@@ -69,8 +74,9 @@ void MakeTitleArt(engine::SceneObject* area) {
 engine::SceneObject* MakeLoadingPanel(engine::SceneObject* area, WebLoadingManager& manager) {
     engine::Image* card =
         MakePanel(area, "LoadingPanel", {0.5f, 1.0f}, {0, -220}, {860, 250}, PanelLook::Card());
+    // The caption leaves room on its left for the spinning paw, so the two never overlap.
     engine::SceneObject* caption =
-        MakeChild(&card->Object(), "Caption", {0.5f, 0.0f}, {0, 36}, {760, 60});
+        MakeChild(&card->Object(), "Caption", {0.5f, 0.0f}, {0, 36}, {640, 60});
     MakeTermLabel(caption, "CaptionText", "LOADING/loading", TextStyle::Heading());
 
     // The bar: a pill track with a filled pill on it whose fill amount is the progress.
@@ -92,7 +98,7 @@ engine::SceneObject* MakeLoadingPanel(engine::SceneObject* area, WebLoadingManag
     MakeLabel(sign, "Text", "%", numberStyle.Aligned(engine::HorizontalAlign::Left).Sized(34));
 
     engine::Image* spinner =
-        MakePicture(&card->Object(), "Spinner", "paw", {0.5f, 0.0f}, {-250, 34}, {64, 64});
+        MakePicture(&card->Object(), "Spinner", "paw", {0.5f, 0.0f}, {-370, 34}, {64, 64});
     engine::DoRotate(spinner->Object(), -360.0f, 1.2f)
         .SetEase(engine::Ease::Linear)
         .SetRelative()
@@ -103,19 +109,52 @@ engine::SceneObject* MakeLoadingPanel(engine::SceneObject* area, WebLoadingManag
     return &card->Object();
 }
 
+// The two documents the player accepts, each a link that opens it in the browser.
+void MakeTermsLinks(engine::SceneObject* card, const std::string& contentServerBaseAddress) {
+    engine::Device* device = nullptr;
+    if (engine::Engine* engine = engine::Engine::Current())
+        device = &engine->GetBackend().Platform();
+    struct Link {
+        const char* name;
+        const char* term;
+        std::string address;
+        float x;
+    };
+    const Link links[] = {{"TermsOfUseLink", SettingsTerms::kTermsOfUse,
+                           TermsOfUseAddress(contentServerBaseAddress), -210},
+                          {"PrivacyPolicyLink", SettingsTerms::kPrivacyPolicy,
+                           PrivacyPolicyAddress(contentServerBaseAddress), 210}};
+    for (const Link& link : links) {
+        ButtonView button = MakeButton(card, link.name, engine::Localizer().Translate(link.term),
+                                       {400, 84}, ButtonKind::Secondary);
+        Place(*button.root, {0.5f, 0.0f}, {link.x, 350}, {400, 84});
+        if (button.label) {
+            auto* text = button.label->Object().AddComponent<engine::LocalizedText>();
+            text->label = button.label;
+            text->SetTerm(link.term);
+            button.label->SetFontSize(30);
+        }
+        const std::string address = link.address;
+        button.button->onClick.AddPersistentListener([device, address] {
+            if (device != nullptr) device->OpenUrl(address);
+        });
+    }
+}
+
 engine::SceneObject* MakeTermsPanel(engine::SceneObject* area, WebLoadingManager& manager) {
     engine::Image* card =
         MakePanel(area, "TermsPanel", {0.5f, 1.0f}, {0, -90}, {920, 620}, PanelLook::Card());
     engine::SceneObject* heading =
         MakeChild(&card->Object(), "Heading", {0.5f, 0.0f}, {0, 40}, {820, 80});
     MakeTermLabel(heading, "HeadingText", "LOADING/terms_title", TextStyle::Title().Sized(64));
-    engine::Image* inset = MakePanel(&card->Object(), "TermsText", {0.5f, 0.0f}, {0, 130},
-                                     {820, 270}, PanelLook::Inset());
-    MakeTermLabel(&inset->Object(), "TermsBody", "LOADING/terms_body", TextStyle::Body().Sized(36));
+    engine::Image* inset = MakePanel(&card->Object(), "TermsText", {0.5f, 0.0f}, {0, 124},
+                                     {820, 210}, PanelLook::Inset());
+    MakeTermLabel(&inset->Object(), "TermsBody", "LOADING/terms_body", TextStyle::Body().Sized(32));
+    MakeTermsLinks(&card->Object(), manager.contentServerBaseAddress);
     ButtonView accept = MakeButton(&card->Object(), "AcceptTermsButton",
                                    engine::Localizer().Translate("LOADING/accept"), {560, 140},
                                    ButtonKind::Primary);
-    Place(*accept.root, {0.5f, 1.0f}, {0, -50}, {560, 140});
+    Place(*accept.root, {0.5f, 1.0f}, {0, -30}, {560, 140});
     if (accept.label) {
         auto* text = accept.label->Object().AddComponent<engine::LocalizedText>();
         text->label = accept.label;

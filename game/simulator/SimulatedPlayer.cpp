@@ -218,8 +218,17 @@ PlayerRun RunSimulatedPlayer(const PlayerSettings& settings) {
     DesktopAdsService ads(adsSettings, adsRandom);
     GameContext context{files, clock, random, web, *settings.pictures, {}, {}};
     context.services.ads = &ads;
+    // The syncs come back on for whatever the process does after this player.
+    struct SyncingFor {
+        explicit SyncingFor(bool sync) : before(engine::Files::Syncing()) {
+            engine::Files::SetSyncing(sync);
+        }
+        ~SyncingFor() { engine::Files::SetSyncing(before); }
+        bool before;
+    } syncing(!settings.unwatched);
     {
         engine::Engine engine(backend, clock, clock, random, files);
+        engine.SetDrawing(!settings.unwatched);
         ads.InstallPump();
         engine::Scenes().Register(kMainSceneIndex, "Main", [&context](engine::Scene& scene) {
             BuildMainScene(scene, context);

@@ -22,6 +22,9 @@ struct PlayerSettings {
     std::filesystem::path deadEndFolder;
     int days = 7;
     std::uint64_t seed = 1;
+    // Frames are not drawn and writes not flushed to disk: nobody watches a simulated player,
+    // and its data folder is thrown away. (Off for runs that are to be looked at.)
+    bool unwatched = true;
 };
 
 // Unix time at which every simulated player's first day starts (a Monday, 00:00 UTC).

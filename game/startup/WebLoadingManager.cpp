@@ -99,17 +99,21 @@ engine::Routine WebLoadingManager::DownloadRoutine() {
     LoadGame();
 }
 
+void WebLoadingManager::Update(float) {
+    if (loadingBar == nullptr || loadingBarText == nullptr) return;
+    // Halfway values go to the even neighbour, as the default rounding mode does.
+    const long percent = std::lrint(static_cast<double>(loadingBar->FillAmount()) * 100.0);
+    const std::string text = std::to_string(percent);
+    if (loadingBarText->Text() != text) loadingBarText->SetText(text);
+}
+
 void WebLoadingManager::MoveLoadingBar(float howMuchInScaleToMove, float timeInSeconds) {
     loadingBarEndValue += howMuchInScaleToMove;
-    // Halfway values go to the even neighbour, as the default rounding mode does.
-    const long percent = std::lrint(static_cast<double>(loadingBarEndValue) * 100.0);
-    if (loadingBarText) engine::DoText(*loadingBarText, std::to_string(percent), 0.3f, true, true);
     if (loadingBar) engine::DoFillAmount(*loadingBar, loadingBarEndValue, timeInSeconds);
 }
 
 void WebLoadingManager::LoadGame() {
     loadingBarEndValue = 0.99f;
-    if (loadingBarText) engine::DoText(*loadingBarText, "99", 0.3f, true, true);
     // A refresh that used up its time leaves none for the bar's last fill: the board comes now.
     if (!loadingBar || (refresh_ && refresh_->outOfTime)) {
         if (loadingBar) loadingBar->SetFillAmount(0.99f);

@@ -88,6 +88,8 @@ class WebLoadingManager : public engine::Component {
     void Start() override;
     // Leaving the app while it loads keeps what this scene changed (the terms accepted).
     void OnAppPause(bool paused) override;
+    // The percentage reads what the bar shows now, not where its fill is going.
+    void Update(float deltaSeconds) override;
 
   private:
     engine::Routine DownloadRoutine();

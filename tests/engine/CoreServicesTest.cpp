@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "engine/core/Clock.h"
@@ -55,6 +58,33 @@ TEST(FilesTest, AtomicWriteReplacesTargetAndKeepsPreviousCopy) {
     for (auto& e : std::filesystem::directory_iterator(dir / "sub"))
         leftovers += e.path().filename().string().find(".tmp") != std::string::npos;
     EXPECT_EQ(leftovers, 0);
+    std::filesystem::remove_all(dir);
+}
+
+TEST(FilesTest, WithoutSyncingAWriteGoesStraightIntoTheFileAndSyncingComesBack) {
+    auto dir = std::filesystem::temp_directory_path() /
+               ("wagtide-files-unsynced-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    auto target = dir / "playerData";
+    auto backup = dir / "playerData.bak";
+    ASSERT_TRUE(engine::Files::WriteTextAtomically(target, "first", backup));
+    struct stat before {};
+    ASSERT_EQ(::stat(target.c_str(), &before), 0);
+
+    engine::Files::SetSyncing(false);
+    EXPECT_FALSE(engine::Files::Syncing());
+    const bool written = engine::Files::WriteTextAtomically(target, "second", backup);
+    engine::Files::SetSyncing(true);
+    ASSERT_TRUE(written);
+    EXPECT_EQ(engine::Files::ReadText(target).value(), "second");
+    struct stat after {};
+    ASSERT_EQ(::stat(target.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino) << "the same file, not a renamed temporary";
+    EXPECT_FALSE(std::filesystem::exists(backup)) << "no backup either";
+
+    // Synced again: the crash-safe write with its backup.
+    ASSERT_TRUE(engine::Files::WriteTextAtomically(target, "third", backup));
+    EXPECT_EQ(engine::Files::ReadText(backup).value(), "second");
     std::filesystem::remove_all(dir);
 }
 

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
+#include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Label.h"
 #include "game/board/MergeGridManager.h"
@@ -225,6 +227,35 @@ TEST_F(MapQuestClaimTest, TheBoardMarksWhatNodesWantAndTheBadgesShowWhenANodeIsR
     Grid().ItemOnPanel(44)->SetQuestItemGreenCheckMark(false);
     checker.CheckMapQuestCompletion();
     EXPECT_FALSE(GreenCheck(Grid(), 44));
+}
+
+// Centred on, every marker of the first area can be tapped: none stays under the map's round
+// buttons or the top bar, even at the map's edges.
+TEST_F(MapQuestClaimTest, EveryMarkerCanBeBroughtClearOfTheHud) {
+    StartWith([](JsonPlayerData& save) {
+        const auto count = (*save.PlayerMapAreas)[0].MapAreaNodes->size();
+        for (std::size_t node = 0; node < count; ++node) Activate(save, 0, static_cast<int>(node));
+    });
+    OpenMap();
+    const engine::Vec2 screen = engine::Screen::Size();
+    const float topBar = 200 * screen.x / 1080;
+    std::vector<engine::Rect> buttons;
+    for (const char* name : {Names::kBoardButton, Names::kMapTasksButton})
+        buttons.push_back(Find(name).WorldRect());
+    MapAreaManager* area = Map().GetMapArea(0);
+    ASSERT_NE(area, nullptr);
+    int checked = 0;
+    for (std::size_t node = 0; node < area->mapAreaNodes.size(); ++node) {
+        engine::SceneObject* marker = MarkerOf(0, static_cast<int>(node));
+        if (marker == nullptr) continue;
+        Map().MoveCameraTo(marker->Position());
+        host->RunFor(0.8);
+        const engine::Vec2 at = host->ScreenPointOf(*marker);
+        EXPECT_GT(at.y, topBar) << "node " << node;
+        for (const engine::Rect& button : buttons) EXPECT_FALSE(button.Contains(at)) << node;
+        ++checked;
+    }
+    EXPECT_GT(checked, 2);
 }
 
 TEST_F(MapQuestClaimTest, TheMapButtonAndTheBoardButtonSwitchScreens) {

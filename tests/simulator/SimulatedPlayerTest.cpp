@@ -105,10 +105,18 @@ TEST_F(SimulatedPlayerTest, TinyFixtureReachesTheEndOfItsTableInAKnownPlayTime) 
     EXPECT_GT(run.sessions.front().questsCompleted, 0);
     EXPECT_GT(run.dayTotals.front().quests, 0);
 
+    EXPECT_TRUE(engine::Files::Syncing()) << "the unwatched run gives the syncs back";
+
     // The same seed plays the same game; another seed plays another one.
     PlayerRun again = RunSimulatedPlayer(Settings(kTiny, 11, 2));
     again.cpuSeconds = run.cpuSeconds;
     EXPECT_EQ(PlayerRunToJson(again), PlayerRunToJson(run));
+    // Drawn and synced, as a run to be looked at, it plays the same game.
+    PlayerSettings watchedSettings = Settings(kTiny, 11, 2);
+    watchedSettings.unwatched = false;
+    PlayerRun watched = RunSimulatedPlayer(watchedSettings);
+    watched.cpuSeconds = run.cpuSeconds;
+    EXPECT_EQ(PlayerRunToJson(watched), PlayerRunToJson(run));
     const PlayerRun other = RunSimulatedPlayer(Settings(kTiny, 12, 2));
     EXPECT_NE(PlayerRunToJson(other).substr(0, 400), PlayerRunToJson(run).substr(0, 400));
 }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -53,6 +55,22 @@ TEST_F(LoadingFlowTest, ANewPlayerAcceptsTheTermsOnceAndTheAcceptanceIsOnFileBef
     EXPECT_EQ(MainSave().PlayerPuppies->size(), 1u);
 }
 
+// The welcome links the two documents it asks the player to accept.
+TEST_F(LoadingFlowTest, TheWelcomeLinksTheTermsOfUseAndThePrivacyPolicy) {
+    OpenLoadingScene();
+    ASSERT_TRUE(Shown("TermsPanel"));
+    for (const char* link : {"TermsOfUseLink", "PrivacyPolicyLink"}) {
+        engine::SceneObject* button = engine::Scenes().FindByName(link);
+        ASSERT_NE(button, nullptr) << link;
+        host->Tap(*button);
+        host->Step();
+    }
+    EXPECT_EQ(
+        host->Backend().RecordedDevice().OpenedUrls(),
+        (std::vector<std::string>{kBase + "legal/terms-of-use", kBase + "legal/privacy-policy"}));
+    EXPECT_TRUE(Shown("TermsPanel")) << "reading the documents does not accept them";
+}
+
 TEST_F(LoadingFlowTest, APlayerWithAPuppyWhoAcceptsTheTermsIsNotAskedAgain) {
     // Nothing but the loading scene itself writes the save on this path.
     WriteSave(
@@ -65,6 +83,7 @@ TEST_F(LoadingFlowTest, APlayerWithAPuppyWhoAcceptsTheTermsIsNotAskedAgain) {
     EXPECT_TRUE(MainSave().TermsAndPrivacyPolicyAccepted);
 }
 
+// The percentage follows the bar's fill as it grows towards 99, never ahead of it.
 TEST_F(LoadingFlowTest, TheBarShowsNinetyNineBeforeTheSwitch) {
     OpenLoadingScene();
     auto& loading = Loading();
@@ -74,9 +93,12 @@ TEST_F(LoadingFlowTest, TheBarShowsNinetyNineBeforeTheSwitch) {
     Run(1.0);  // the 1.3 s fill to 0.99 is under way
     EXPECT_EQ(engine::Scenes().ActiveSceneIndex(), wagtide::kLoadingSceneIndex);
     EXPECT_FLOAT_EQ(loading.loadingBarEndValue, 0.99f);
-    EXPECT_EQ(percent->Text(), "99");
     EXPECT_GT(bar->FillAmount(), 0.0f);
     EXPECT_LT(bar->FillAmount(), 0.99f);
+    host->Step();
+    const float shown = std::stof(percent->Text());
+    EXPECT_NEAR(shown, bar->FillAmount() * 100.0f, 2.0f);
+    EXPECT_LT(shown, 99.0f);
 }
 
 TEST_F(LoadingFlowTest, AReturningPlayerGoesStraightToTheLoadingBar) {
