@@ -19,17 +19,27 @@ StoreSectionManager* StoreLoader::AddSection(engine::SceneObject* holder, const 
     return section;
 }
 
+std::vector<int> StoreRowSizes(int count, int perRow) {
+    if (count <= 0) return {};
+    if (perRow <= 0) perRow = 1;
+    const int rows = (count + perRow - 1) / perRow;
+    std::vector<int> sizes(static_cast<std::size_t>(rows), count / rows);
+    for (int i = 0; i < count % rows; ++i) ++sizes[static_cast<std::size_t>(i)];
+    return sizes;
+}
+
 void StoreLoader::AddOptions(StoreSectionManager& section, int count, const OptionTemplate& option,
                              std::vector<StoreOptionManager*>& options) {
-    const int perRow = maxStoreOptionCount > 0 ? maxStoreOptionCount : 1;
-    engine::SceneObject* row = nullptr;
-    for (int i = 0; i < count; ++i) {
-        if (i % perRow == 0 && storeRowPrefab) row = storeRowPrefab(section.storeRowHolder);
-        if (row == nullptr || !option) {
-            engine::Log::Error("trying to add to a non existing store row");
-            continue;
+    for (int size : StoreRowSizes(count, maxStoreOptionCount)) {
+        engine::SceneObject* row =
+            storeRowPrefab ? storeRowPrefab(section.storeRowHolder) : nullptr;
+        for (int i = 0; i < size; ++i) {
+            if (row == nullptr || !option) {
+                engine::Log::Error("trying to add to a non existing store row");
+                continue;
+            }
+            if (StoreOptionManager* made = option(row)) options.push_back(made);
         }
-        if (StoreOptionManager* made = option(row)) options.push_back(made);
     }
 }
 

@@ -15,6 +15,11 @@ class GameData;
 class StoreSectionManager;
 class StoreOptionManager;
 
+// How many options each row of a group takes: as few rows as `perRow` allows, filled evenly
+// (their sizes differ by one at most, the fuller rows first), so no option sits alone on its
+// row: four options in rows of three are two rows of two.
+std::vector<int> StoreRowSizes(int count, int perRow);
+
 // Builds the store's sections and options once from the store catalogue: energy (gems on the
 // left, an advertisement on the right), one daily offer per offer definition, then one section
 // per in-app group (gem packs, coin packs), with at most maxStoreOptionCount options a row.

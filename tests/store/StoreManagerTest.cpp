@@ -91,12 +91,13 @@ TEST(StoreManagerTest, ATopUpOpenedFromTheStoreTakesItsPlace) {
     EXPECT_TRUE(world.storeManager.currenciesOnlyPopUp->ActiveSelf());
 }
 
+// Rows of at most three, filled evenly: a fourth pack shares a row instead of sitting alone.
 TEST(StoreManagerTest, TheStoreIsBuiltInSectionsAndRowsOfAtMostThree) {
     struct Case {
         int gemProducts;
         std::vector<std::size_t> rows;
     };
-    for (const Case& c : {Case{1, {1}}, Case{3, {3}}, Case{4, {3, 1}}, Case{7, {3, 3, 1}}}) {
+    for (const Case& c : {Case{1, {1}}, Case{3, {3}}, Case{4, {2, 2}}, Case{7, {3, 2, 2}}}) {
         StoreWorld world;
         auto& gems = world.gameData.storeSettings.StoreIapPurchaseOptions[0].StorePurchaseOptions;
         gems.resize(static_cast<std::size_t>(c.gemProducts), gems[0]);
