@@ -32,9 +32,9 @@
 #include "game/map/CameraMovement.h"
 #include "game/map/MapManager.h"
 #include "game/map/MapNavigationManager.h"
+#include "game/map/MapScreenNames.h"
 #include "game/scenes/GameContext.h"
 #include "game/scenes/MainScene.h"
-#include "game/scenes/MapScreenNames.h"
 
 namespace {
 
@@ -94,7 +94,8 @@ int main(int argc, char** argv) {
     engine::FakeWeb web;
     const auto pictures = engine::PictureManifest::LoadFromAssets(settings.assetsDir);
     wagtide::GameContext context{files, clock, random, web, pictures, {}, {}};
-    engine::Scenes().Register(1, "Main", [&](engine::Scene& scene) { wagtide::BuildMainScene(scene, context); });
+    engine::Scenes().Register(
+        1, "Main", [&](engine::Scene& scene) { wagtide::BuildMainScene(scene, context); });
     auto step = [&] {
         clock.Advance(1.0 / 60);
         engine.Frame();
@@ -129,7 +130,8 @@ int main(int argc, char** argv) {
     }
     const Figures board = Summarise(boardFrames);
 
-    engine::SceneObject* managers = engine::Scenes().FindByName(wagtide::MapScreenNames::kMapManagers);
+    engine::SceneObject* managers =
+        engine::Scenes().FindByName(wagtide::MapScreenNames::kMapManagers);
     auto* navigation = managers->GetComponent<wagtide::MapNavigationManager>();
     const auto showStart = Clock::now();
     navigation->ShowMap();
@@ -147,8 +149,10 @@ int main(int argc, char** argv) {
             // Back and forth across the map, up and down its whole height.
             const float t = static_cast<float>(i % sweep) / sweep;
             const float phase = (i / sweep) % 2 == 0 ? t : 1 - t;
-            const engine::Vec2 target{movement->boundMinX + (movement->boundMaxX - movement->boundMinX) * (0.5f + 0.5f * std::sin(t * 6.283f)),
-                                      movement->boundMinY + (movement->boundMaxY - movement->boundMinY) * phase};
+            const engine::Vec2 target{
+                movement->boundMinX + (movement->boundMaxX - movement->boundMinX) *
+                                          (0.5f + 0.5f * std::sin(t * 6.283f)),
+                movement->boundMinY + (movement->boundMaxY - movement->boundMinY) * phase};
             camera->Object().SetPosition(target);
             const double before = CpuMs();
             step();
@@ -164,13 +168,15 @@ int main(int argc, char** argv) {
     getrusage(RUSAGE_SELF, &usage);
 
     std::printf("map scene, %d x %d window, 3 areas\n", settings.width, settings.height);
-    std::printf("  returning start to map reconciled: %.1f ms wall over %d frames\n", loadMs, frames);
-    std::printf("  board frames while the map's pictures are prepared: mean %.1f ms, worst %.1f ms wall\n",
-                board.mean, board.worst);
+    std::printf("  returning start to map reconciled: %.1f ms wall over %d frames\n", loadMs,
+                frames);
+    std::printf(
+        "  board frames while the map's pictures are prepared: mean %.1f ms, worst %.1f ms wall\n",
+        board.mean, board.worst);
     std::printf("  first map frame (textures made):   %.1f ms wall\n", firstMapFrameMs);
     const auto line = [](const char* what, const Figures& f) {
-        std::printf("  %-34s mean %.2f ms, median %.2f, p95 %.2f, worst %.2f (CPU, main thread)\n", what,
-                    f.mean, f.median, f.p95, f.worst);
+        std::printf("  %-34s mean %.2f ms, median %.2f, p95 %.2f, worst %.2f (CPU, main thread)\n",
+                    what, f.mean, f.median, f.p95, f.worst);
     };
     line("frame while panning, start zoom:", normal);
     line("frame while panning, zoomed out:", zoomedOut);

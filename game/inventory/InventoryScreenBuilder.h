@@ -13,6 +13,9 @@ namespace InventoryNames {
 inline constexpr const char* kInventoryScreen = "InventoryScreen";
 inline constexpr const char* kInventoryCloseButton = "InventoryCloseButton";
 inline constexpr const char* kInventorySlotPrefix = "InventorySlot_";
+// The button beside the board and its caption's term.
+inline constexpr const char* kInventoryButton = "InventoryButton";
+inline constexpr const char* kInventoryTerm = "GENERAL/inventory";
 }  // namespace InventoryNames
 
 // The inventory screen on `layer` (a full-screen canvas): a pop-up window with the bag's title,

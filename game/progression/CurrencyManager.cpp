@@ -211,7 +211,8 @@ void CurrencyManager::OpenCurrencyTopUp(PopUpMessage message) {
     } else if (popUpManager_ != nullptr) {
         popUpManager_->Show(message);
     } else {
-        engine::Log::Info("no store and no pop-up to offer more currency; the request is only logged");
+        engine::Log::Info(
+            "no store and no pop-up to offer more currency; the request is only logged");
     }
 }
 
@@ -221,7 +222,8 @@ void CurrencyManager::OpenEnergyTopUp() {
     } else if (popUpManager_ != nullptr) {
         popUpManager_->Show(PopUpMessage::NotEnoughEnergy);
     } else {
-        engine::Log::Info("no store and no pop-up to offer more energy; the request is only logged");
+        engine::Log::Info(
+            "no store and no pop-up to offer more energy; the request is only logged");
     }
 }
 

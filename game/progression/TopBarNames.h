@@ -21,4 +21,11 @@ inline constexpr const char* kExperienceValue = "ExperienceValue";
 
 }  // namespace TopBarNames
 
+// Localization terms of the experience pop-up.
+namespace ProgressionTerms {
+inline constexpr const char* kExperiencePanelTitle = "GENERAL/experience_panel_title";
+inline constexpr const char* kClaim = "GENERAL/claim";
+inline constexpr const char* kLevelUpReward = "GENERAL/level_up_reward";
+}  // namespace ProgressionTerms
+
 }  // namespace wagtide

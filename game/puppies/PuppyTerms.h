@@ -12,6 +12,8 @@ inline constexpr const char* kReset = "PUPPIES/quest_reset";
 inline constexpr const char* kPanelWants = "PUPPIES/panel_wants";
 inline constexpr const char* kPanelReady = "PUPPIES/panel_ready";
 inline constexpr const char* kPanelIdle = "PUPPIES/panel_idle";
+inline constexpr const char* kPuppyName = "GENERAL/puppy_panel_name";
+inline constexpr const char* kPuppyHint = "GENERAL/puppy_panel_hint";
 }  // namespace PuppyTerms
 
 // Names of the puppy objects the scripted driver and tests find by name.
@@ -19,6 +21,9 @@ namespace PuppyNames {
 inline constexpr const char* kPuppyScreen = "PuppyScreen";
 inline constexpr const char* kPuppyScreenClose = "PuppyScreenCloseButton";
 inline constexpr const char* kBoardPuppy = "BoardPuppy";
+// The puppy's card beside the board and its name tag.
+inline constexpr const char* kPuppyPanel = "PuppyPanel";
+inline constexpr const char* kPuppyNameTag = "PuppyNameTag";
 inline constexpr const char* kHeartCompleteButton = "HeartCompleteButton";
 inline constexpr const char* kMindCompleteButton = "MindCompleteButton";
 inline constexpr const char* kBodyCompleteButton = "BodyCompleteButton";

@@ -21,7 +21,7 @@
 #include "game/scenes/GameContext.h"
 #include "game/scenes/OwnedObject.h"
 #include "game/services/LanguageManager.h"
-#include "game/settings/SettingsScreenView.h"
+#include "game/settings/SettingsScreenBuilder.h"
 #include "game/settings/SettingsTerms.h"
 #include "game/startup/MergeItemsJsonDownloader.h"
 #include "game/startup/NoImageJsonDownloader.h"

@@ -25,56 +25,58 @@
 #include "game/board/MergeItemAnimationManager.h"
 #include "game/board/MergeItemPanelManager.h"
 #include "game/board/ReadyToSpawnManager.h"
+#include "game/board/ReadyToSpawnScreenBuilder.h"
 #include "game/board/SelectionManager.h"
 #include "game/board/hints/MergeHintsBuilder.h"
 #include "game/board/timers/TimeManager.h"
-#include "game/branchview/BranchViewBuilder.h"
 #include "game/branchview/BranchViewManager.h"
+#include "game/branchview/BranchViewScreenBuilder.h"
 #include "game/buildings/MapBuildingManager.h"
 #include "game/buildings/ToolShedManager.h"
 #include "game/buildings/ToolShedScreenBuilder.h"
+#include "game/inventory/InventoryButtonScreenBuilder.h"
 #include "game/inventory/InventoryManager.h"
 #include "game/inventory/InventoryScreenBuilder.h"
 #include "game/map/MapManager.h"
 #include "game/map/MapNavigationManager.h"
 #include "game/map/MapNodeDetailsPanelManager.h"
+#include "game/map/MapScreenBuilder.h"
+#include "game/map/MapScreenNames.h"
 #include "game/map/TasksManager.h"
 #include "game/progression/CurrencyManager.h"
 #include "game/progression/CurrencyViewManager.h"
 #include "game/progression/ExperienceManager.h"
+#include "game/progression/ExperiencePanelScreenBuilder.h"
 #include "game/progression/ExperienceViewManager.h"
+#include "game/progression/TopBarScreenBuilder.h"
 #include "game/puppies/PuppyManager.h"
+#include "game/puppies/PuppyPanelScreenBuilder.h"
 #include "game/puppies/PuppyPictureSets.h"
 #include "game/puppies/PuppyQuestManager.h"
 #include "game/puppies/PuppyQuestRecheck.h"
 #include "game/puppies/PuppyScreenBuilder.h"
 #include "game/puppies/PuppyScreenNavigation.h"
 #include "game/purchases/InAppManager.h"
-#include "game/scenes/ExperiencePanelView.h"
 #include "game/scenes/GameContext.h"
+#include "game/scenes/MainSceneGraph.h"
 #include "game/scenes/MainSceneLayout.h"
 #include "game/scenes/MainSceneNames.h"
 #include "game/scenes/MainSceneServices.h"
 #include "game/scenes/MapAreaScenes.h"
-#include "game/scenes/MapScreenNames.h"
-#include "game/scenes/MapScreenView.h"
-#include "game/scenes/PuppyPanelView.h"
-#include "game/scenes/SideButtonsView.h"
 #include "game/scenes/ThemeMusic.h"
-#include "game/scenes/TopBarView.h"
 #include "game/services/AudioManager.h"
 #include "game/services/InternetCheck.h"
 #include "game/services/StatisticsUploadManager.h"
 #include "game/services/notifications/PushNotificationManager.h"
 #include "game/settings/SettingsNames.h"
-#include "game/settings/SettingsScreenView.h"
+#include "game/settings/SettingsScreenBuilder.h"
 #include "game/startup/GameManager.h"
 #include "game/store/StoreLoader.h"
 #include "game/store/StoreManager.h"
 #include "game/store/StoreNames.h"
-#include "game/store/StoreViewBuilder.h"
+#include "game/store/StoreScreenBuilder.h"
 #include "game/store/WheelOfFortuneManager.h"
-#include "game/store/WheelViewBuilder.h"
+#include "game/store/WheelScreenBuilder.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/tutorial/TutorialScreenBuilder.h"
 #include "game/ui/Palette.h"
@@ -120,6 +122,7 @@ struct Layers {
 // The managers that are not part of the board's own content, each on its own object.
 struct Managers {
     GameManager* game = nullptr;
+    MainSceneGraph* graph = nullptr;
     CurrencyManager* currency = nullptr;
     CurrencyViewManager* currencyView = nullptr;
     ExperienceManager* experience = nullptr;
@@ -150,6 +153,8 @@ Managers CreateManagers() {
     SceneObject* root = SceneObject::Create("Managers");
     Managers m;
     m.game = AddManager<GameManager>(root, MainSceneNames::kGameManager);
+    m.graph = AddManager<MainSceneGraph>(root, MainSceneNames::kMainSceneGraph);
+    m.graph->ConnectTo(*m.game);
     m.currency = AddManager<CurrencyManager>(root, "CurrencyManager");
     m.currencyView = AddManager<CurrencyViewManager>(root, "CurrencyViewManager");
     // A reward's counter ticks up as the reward lands on it.
@@ -359,7 +364,11 @@ void AssignMonetization(const Managers& m, GameContext& context) {
 
 void AssignGameManager(const Managers& m, const MergeBoard& board, SelectionManager& selection,
                        ReadyToSpawnManager& readyToSpawn, MainSceneServices& services) {
-    GameManager& game = *m.game;
+    GameManager& start = *m.game;
+    start.jsonPlayerDataManager = services.jsonPlayerDataManager.get();
+    start.gameData = &services.gameData;
+    start.timeManager = m.time;
+    MainSceneGraph& game = *m.graph;
     game.jsonPlayerDataManager = services.jsonPlayerDataManager.get();
     game.gameData = &services.gameData;
     game.currencyManager = m.currency;
@@ -406,7 +415,7 @@ void AssignPuppies(const Managers& m, const MergeBoard& board, const PuppyPanel&
     quests.puppyAnimationManager = panel.puppy;
     quests.mergeItemAnimationManager = board.mergeItemAnimationManager;
     quests.sounds = audio;
-    if (BranchViewManager* branchView = m.game->branchViewManager) {
+    if (BranchViewManager* branchView = m.graph->branchViewManager) {
         quests.openBranchView = [branchView, life = branchView->Life()](int itemId) {
             if (life.Alive()) branchView->LoadBranchView(itemId);
         };
@@ -416,7 +425,7 @@ void AssignPuppies(const Managers& m, const MergeBoard& board, const PuppyPanel&
         quests.questResetAd.showThroughAdsManager = [ads, life = ads->Life()] {
             if (life.Alive()) ads->ShowAd(AddType::PuppyQuestReset);
         };
-        m.game->adRewards.puppyQuestResetAdWatchCompleted = [&quests, life = quests.Life()] {
+        m.graph->adRewards.puppyQuestResetAdWatchCompleted = [&quests, life = quests.Life()] {
             if (life.Alive()) quests.PuppyQuestResetAdWatchCompleted();
         };
     } else {
@@ -430,7 +439,7 @@ void AssignPuppies(const Managers& m, const MergeBoard& board, const PuppyPanel&
     board.mergeGridManager->puppyQuestManager = m.puppyQuests;
     // Until the map's tasks panel arrives, the board's re-checks go to the puppy quests alone.
     services.puppyQuestRecheck = std::make_unique<PuppyQuestRecheck>(m.puppyQuests);
-    m.game->tasksManager = services.puppyQuestRecheck.get();
+    m.graph->tasksManager = services.puppyQuestRecheck.get();
     PuppyScreenNavigation& navigation = *m.puppyScreens;
     navigation.puppyManager = m.puppies;
     navigation.puppyQuestManager = m.puppyQuests;
@@ -466,7 +475,7 @@ void BuildStore(const Managers& m, const Layers& layers, const MergeBoard& board
 void AddBagHintsAndBranchView(const Layers& layers, const MergeBoard& board,
                               SelectionManager& selection, DropPanelEventHandler* inventoryDrop,
                               const Managers& managers, MainSceneServices& services) {
-    GameManager& game = *managers.game;
+    MainSceneGraph& game = *managers.graph;
     InventoryManager* inventory =
         BuildInventoryScreen(layers.popUps, inventoryDrop ? &inventoryDrop->Object() : nullptr);
     PopUpManager* popUps = managers.popUp;
@@ -489,7 +498,7 @@ void AddBagHintsAndBranchView(const Layers& layers, const MergeBoard& board,
         services.gameData.mapBuildingImages.push_back("tool_shed_0");
 }
 
-void AssignSettings(GameManager& game, const SettingsScreen& settings, AudioManager* audio) {
+void AssignSettings(MainSceneGraph& game, const SettingsScreen& settings, AudioManager* audio) {
     game.audioManager = audio;
     game.languageManager = settings.languageManager;
     game.musicSlider = settings.musicSlider;
@@ -514,7 +523,7 @@ MapScreen BuildMap(GameContext& context, const Layers& layers, const Managers& m
         services.gameData.mapAreaImages.push_back("map_area_" + std::to_string(id));
     const MapScreen map = BuildMapScreen(parts);
     map.navigation->boardObjects = {layers.background, layers.middle, layers.bottom};
-    GameManager& game = *managers.game;
+    MainSceneGraph& game = *managers.graph;
     game.mapManager = map.mapManager;
     game.mapQuestCompletionChecker = map.checker;
     game.mapTasksManager = map.tasksManager;
@@ -526,7 +535,7 @@ MapScreen BuildMap(GameContext& context, const Layers& layers, const Managers& m
 
 // The board's re-checks go to the map's tasks, which re-check the puppy's quests as well.
 void ConnectMapTasks(const Managers& managers) {
-    GameManager& game = *managers.game;
+    MainSceneGraph& game = *managers.graph;
     TasksManager* tasks = game.mapTasksManager;
     if (tasks == nullptr) return;
     PuppyQuestManager* quests = managers.puppyQuests;
@@ -553,7 +562,7 @@ void BuildTutorial(const Layers& layers, const Managers& managers, const MapScre
     parts.instructionAt = kSelectionPanelAt;
     parts.instructionSize = kSelectionPanelSize;
     TutorialManager& tutorial = *BuildTutorialScreen(parts);
-    GameManager& game = *managers.game;
+    MainSceneGraph& game = *managers.graph;
     game.tutorialManager = &tutorial;
     map.mapManager->selfOpeningPopUps = managers.selfOpeningPopUps;
     TutorialManager* holder = &tutorial;
@@ -605,10 +614,12 @@ void BuildMainScene(engine::Scene& /*scene*/, GameContext& context) {
     const Layers layers = CreateLayers();
 
     BuildTopBar(layers.top, *managers.currencyView, *managers.experienceView, *managers.experience);
-    DropPanelEventHandler* inventoryDrop = BuildInventoryButton(layers.middle);
-    const PuppyPanel puppyPanel =
-        BuildPuppyPanel(layers.middle, services->gameData, &context.random);
-    ReadyToSpawnManager* readyToSpawn = BuildReadyToSpawnSlot(layers.middle, services->gameData);
+    DropPanelEventHandler* inventoryDrop =
+        BuildInventoryButton(layers.middle, kInventoryButtonAt, kRoundButtonDiameter);
+    const PuppyPanel puppyPanel = BuildPuppyPanel(layers.middle, kPuppyPanelAt, kPuppyPanelSize,
+                                                  services->gameData, &context.random);
+    ReadyToSpawnManager* readyToSpawn = BuildReadyToSpawnSlot(
+        layers.middle, kReadyToSpawnButtonAt, kRoundButtonDiameter, services->gameData);
     const MergeBoard board = BuildBoard(layers, context.random);
     SelectionManager* selection = BuildSelection(layers);
     BuildExperiencePanel(layers.popUps, *managers.experienceView, *managers.experience,
@@ -633,7 +644,7 @@ void BuildMainScene(engine::Scene& /*scene*/, GameContext& context) {
     AssignMonetization(managers, context);
     AssignGameManager(managers, board, *selection, *readyToSpawn, *services);
     AssignServices(managers, *services, context);
-    AssignSettings(*managers.game, settings, audio);
+    AssignSettings(*managers.graph, settings, audio);
     board.mergeGridManager->popUpManager = managers.popUp;
     AssignPuppies(managers, board, puppyPanel, layers.popUps, abovePuppyScreens, *services, context,
                   audio);

@@ -2,8 +2,11 @@
 
 #include <string>
 
+#include "game/board/ReadyToSpawnScreenBuilder.h"
 #include "game/buildings/ToolShedNames.h"
+#include "game/inventory/InventoryScreenBuilder.h"
 #include "game/progression/TopBarNames.h"
+#include "game/puppies/PuppyTerms.h"
 
 namespace wagtide {
 
@@ -16,6 +19,8 @@ inline constexpr const char* kDragCanvas = "DragCanvas";
 inline constexpr const char* kPopUpCanvas = "PopUpCanvas";
 inline constexpr const char* kFlyingImagesCanvas = "FlyingImagesCanvas";
 inline constexpr const char* kGameManager = "GameManager";
+// The scene's composition root (MainSceneGraph).
+inline constexpr const char* kMainSceneGraph = "MainSceneGraph";
 
 // Top bar (named beside it, in progression).
 using TopBarNames::kCoinsCounter;
@@ -25,13 +30,11 @@ using TopBarNames::kGemsCounter;
 using TopBarNames::kLevelBadge;
 
 // Around the board.
-inline constexpr const char* kPuppyPanel = "PuppyPanel";
-inline constexpr const char* kPuppyNameTag = "PuppyNameTag";
-inline constexpr const char* kInventoryButton = "InventoryButton";
-// The ready-to-spawn slot is always drawn and always a valid target: a tap with an empty queue
-// does nothing. The item in it is shown while an item waits.
-inline constexpr const char* kReadyToSpawnButton = "ReadyToSpawnButton";
-inline constexpr const char* kReadyToSpawnItem = "ReadyToSpawnItem";
+using InventoryNames::kInventoryButton;
+using PuppyNames::kPuppyNameTag;
+using PuppyNames::kPuppyPanel;
+using ReadyToSpawnNames::kReadyToSpawnButton;
+using ReadyToSpawnNames::kReadyToSpawnItem;
 inline constexpr const char* kBoardArea = "BoardArea";
 
 // Selection panel.

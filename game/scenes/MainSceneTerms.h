@@ -1,17 +1,22 @@
 #pragma once
 
+#include "game/inventory/InventoryScreenBuilder.h"
+#include "game/progression/TopBarNames.h"
+#include "game/puppies/PuppyTerms.h"
+
 namespace wagtide {
 
 // Localization terms of the main scene's own captions.
 namespace MainSceneTerms {
 
 inline constexpr const char* kUndo = "GENERAL/undo";
-inline constexpr const char* kInventory = "GENERAL/inventory";
-inline constexpr const char* kPuppyName = "GENERAL/puppy_panel_name";
-inline constexpr const char* kPuppyHint = "GENERAL/puppy_panel_hint";
-inline constexpr const char* kExperiencePanelTitle = "GENERAL/experience_panel_title";
-inline constexpr const char* kClaim = "GENERAL/claim";
-inline constexpr const char* kLevelUpReward = "GENERAL/level_up_reward";
+inline constexpr const char* kInventory = InventoryNames::kInventoryTerm;
+// Named beside their screens.
+using ProgressionTerms::kClaim;
+using ProgressionTerms::kExperiencePanelTitle;
+using ProgressionTerms::kLevelUpReward;
+using PuppyTerms::kPuppyHint;
+using PuppyTerms::kPuppyName;
 
 }  // namespace MainSceneTerms
 

@@ -15,7 +15,7 @@
 #include "game/puppies/PuppyManager.h"
 #include "game/puppies/PuppyQuestManager.h"
 #include "game/save/JsonPlayerData.h"
-#include "game/startup/GameManager.h"
+#include "game/scenes/MainSceneGraph.h"
 #include "game/store/StoreManager.h"
 #include "game/store/StoreOptionManager.h"
 
@@ -46,7 +46,7 @@ bool PaysOut(const MergeItem& item) {
     }
 }
 
-PlayerBot::PlayerBot(GameManager& game, ToolShedManager* toolShed, DesktopAdsService* ads)
+PlayerBot::PlayerBot(MainSceneGraph& game, ToolShedManager* toolShed, DesktopAdsService* ads)
     : game_(game), toolShed_(toolShed), ads_(ads) {}
 
 int PlayerBot::Energy() const {

@@ -7,7 +7,7 @@
 namespace wagtide {
 
 class DesktopAdsService;
-class GameManager;
+class MainSceneGraph;
 class MapAreaNodeManager;
 class MergeItemManager;
 class ToolShedManager;
@@ -57,7 +57,7 @@ enum class BotAction {
 class PlayerBot {
   public:
     // `ads` is the run's advertising service, when the player has one.
-    PlayerBot(GameManager& game, ToolShedManager* toolShed, DesktopAdsService* ads = nullptr);
+    PlayerBot(MainSceneGraph& game, ToolShedManager* toolShed, DesktopAdsService* ads = nullptr);
 
     BotAction Act();
     // Why no move was possible, for a dead end's report.
@@ -106,7 +106,7 @@ class PlayerBot {
     bool BagOpen() const;
     void ShowBoard();
 
-    GameManager& game_;
+    MainSceneGraph& game_;
     ToolShedManager* toolShed_;
     DesktopAdsService* ads_;
     // The node whose restoration is playing, and how long the bot has watched it.

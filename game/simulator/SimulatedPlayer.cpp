@@ -24,6 +24,7 @@
 #include "game/save/JsonPlayerDataManager.h"
 #include "game/scenes/GameContext.h"
 #include "game/scenes/MainScene.h"
+#include "game/scenes/MainSceneGraph.h"
 #include "game/scenes/MainSceneNames.h"
 #include "game/simulator/PlayerBot.h"
 #include "game/startup/GameManager.h"
@@ -165,7 +166,7 @@ void SendApp(engine::HeadlessBackend& backend, engine::Engine& engine, engine::I
 // The main scene's managers once its start routine has run. Coming back from the background
 // reloads the scene from the save, so they are looked up again after every resume.
 struct MainSceneHandles {
-    GameManager* game = nullptr;
+    MainSceneGraph* game = nullptr;
     ToolShedManager* shed = nullptr;
 };
 
@@ -173,10 +174,11 @@ MainSceneHandles WaitForMainScene(engine::Engine& engine) {
     MainSceneHandles handles;
     for (int frame = 0; frame < 10; ++frame) {
         engine.Frame();
-        engine::SceneObject* gameObject = engine::Scenes().FindByName(MainSceneNames::kGameManager);
-        GameManager* game = gameObject ? gameObject->GetComponent<GameManager>() : nullptr;
-        if (game == nullptr || !game->Started() || game->jsonPlayerData == nullptr ||
-            game->mergeGridManager == nullptr)
+        engine::SceneObject* graphObject =
+            engine::Scenes().FindByName(MainSceneNames::kMainSceneGraph);
+        MainSceneGraph* game = graphObject ? graphObject->GetComponent<MainSceneGraph>() : nullptr;
+        if (game == nullptr || game->gameManager == nullptr || !game->gameManager->Started() ||
+            game->jsonPlayerData == nullptr || game->mergeGridManager == nullptr)
             continue;
         handles.game = game;
         engine::SceneObject* shedObject = engine::Scenes().FindByName(MainSceneNames::kToolShed);

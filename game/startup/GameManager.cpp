@@ -1,33 +1,10 @@
 #include "game/startup/GameManager.h"
 
-#include "game/tutorial/TutorialManager.h"
-
-#include "game/buildings/MapBuildingManager.h"
-
-#include "game/ads/AdsManager.h"
-#include "game/purchases/InAppManager.h"
-
 #include "engine/core/Log.h"
-#include "game/board/MergeGridManager.h"
-#include "game/board/ReadyToSpawnManager.h"
-#include "game/board/SelectionManager.h"
 #include "game/board/timers/TimeManager.h"
-#include "game/branchview/BranchViewManager.h"
 #include "game/catalogue/GameData.h"
-#include "game/inventory/InventoryManager.h"
-#include "game/map/MapManager.h"
-#include "game/map/TasksManager.h"
-#include "game/progression/CurrencyManager.h"
-#include "game/progression/ExperienceManager.h"
-#include "game/puppies/PuppyManager.h"
-#include "game/puppies/PuppyQuestManager.h"
 #include "game/save/JsonPlayerData.h"
 #include "game/save/JsonPlayerDataManager.h"
-#include "game/services/AudioManager.h"
-#include "game/services/LanguageManager.h"
-#include "game/services/notifications/PushNotificationManager.h"
-#include "game/store/StoreManager.h"
-#include "game/store/WheelOfFortuneManager.h"
 
 namespace wagtide {
 
@@ -62,7 +39,7 @@ void GameManager::RunStartRoutine() {
     if (!jsonPlayerData->NotificationRequestAccepted)
         jsonPlayerDataManager->SetNotificationAcceptState(true);
     CarryOverPuppyLevel();
-    WireManagers();
+    saveLoaded.Emit();
 }
 
 void GameManager::LoadInitialPlayerMergeItems() {
@@ -122,143 +99,6 @@ void GameManager::CarryOverPuppyLevel() {
     jsonPlayerData->playerLevelUpRewardClaimed = first.puppyRewardClaimed;
     first.puppyExperiencePoints = 0;
     first.puppyLevel = 0;
-}
-
-// What progression tells the layers above it: the clock, the store, the selection panel, the
-// ready-to-spawn queue and the tutorial.
-void GameManager::ConnectCurrencyEvents() {
-    if (timeManager != nullptr) {
-        currencyManager->energyCapLeft.Connect(
-            [time = timeManager] { time->CalculateEnergyReplenish(); });
-    }
-    if (storeManager != nullptr) {
-        currencyManager->currencyTopUpRequested.Connect(
-            [store = storeManager] { store->LoadCurrencyOnlyPopUp(); });
-        currencyManager->energyTopUpRequested.Connect(
-            [store = storeManager] { store->LoadEnergyOnlyPopUp(); });
-    }
-    if (selectionManager != nullptr) {
-        currencyManager->coinSpendAttempted.Connect(
-            [selection = selectionManager] { selection->SetBaseTexts(); });
-    }
-    if (experienceManager == nullptr) return;
-    if (readyToSpawnManager != nullptr) {
-        experienceManager->levelUpRewardClaimed.Connect(
-            [ready = readyToSpawnManager, flights = mergeItemAnimationManager](
-                const PlayerDataMergeItem& reward, engine::Vec2 from) {
-                ready->AddFlyingReward(reward, from, flights,
-                                       ExperienceManager::kRewardFlightSeconds);
-            });
-    }
-    if (tutorialManager != nullptr) {
-        experienceManager->unlockLevelReached.Connect(
-            [tutorial = tutorialManager] { tutorial->CheckWhetherToStartATutorialSection(); });
-    }
-}
-
-void GameManager::WireManagers() {
-    // Every manager's one Load.../Set... call, in the order the managers rely on: each may use
-    // everything loaded above it. A manager that is not in the scene is skipped. Managers of
-    // features still to come (notifications, inventory, branch view, puppies,
-    // audio, language, puppy quests, map, tasks) take their rows at their place.
-    wiringOrder_.clear();
-    auto row = [this](const char* call, bool present, auto&& wire) {
-        if (!present) return;
-        wire();
-        wiringOrder_.push_back(call);
-    };
-    row("CurrencyManager.LoadCurrencies", currencyManager != nullptr, [&] {
-        ConnectCurrencyEvents();
-        currencyManager->LoadCurrencies(gameData, jsonPlayerData, jsonPlayerDataManager,
-                                        /*pushNotificationManager*/ nullptr, economyManager,
-                                        experienceManager, popUpManager);
-    });
-    // The store, then the in-app store that puts its prices on the store's packs.
-    row("StoreManager.LoadShop", storeManager != nullptr, [&] {
-        storeManager->LoadShop(gameData, jsonPlayerData, jsonPlayerDataManager, branchViewManager,
-                               readyToSpawnManager, currencyManager, adsManager);
-    });
-    row("InAppManager.LoadIaps", inAppManager != nullptr, [&] {
-        inAppManager->jsonPlayerDataManager = jsonPlayerDataManager;
-        inAppManager->currencyManager = currencyManager;
-        inAppManager->LoadIaps(*gameData);
-    });
-    row("TimeManager.StartTime", timeManager != nullptr, [&] {
-        if (storeManager != nullptr) {
-            timeManager->dayPassed.Connect([store = storeManager] { store->DayPassed(); });
-        }
-        timeManager->StartTime(
-            jsonPlayerData, jsonPlayerDataManager, gameData, currencyManager,
-            mergeGridManager ? mergeGridManager->mergeGridHighlightManager : nullptr);
-    });
-    row("PushNotificationManager.LoadNotificationData", pushNotificationManager != nullptr, [&] {
-        pushNotificationManager->LoadNotificationData(gameData, jsonPlayerData,
-                                                      jsonPlayerDataManager);
-    });
-    row("WheelOfFortuneManager.LoadWheel", wheelOfFortuneManager != nullptr, [&] {
-        wheelOfFortuneManager->LoadWheel(gameData, jsonPlayerData, jsonPlayerDataManager,
-                                         readyToSpawnManager, timeManager, adsManager,
-                                         pushNotificationManager);
-    });
-    row("AdsManager.LoadAdsManager", adsManager != nullptr,
-        [&] { adsManager->LoadAdsManager(adRewards); });
-    row("MergeGridManager.LoadGrid", mergeGridManager != nullptr, [&] {
-        mergeGridManager->LoadGrid(jsonPlayerData, jsonPlayerDataManager, gameData,
-                                   inventoryManager, selectionManager, currencyManager, timeManager,
-                                   readyToSpawnManager, mapQuestCompletionChecker, tasksManager);
-    });
-    row("InventoryManager.LoadInventory", inventoryManager != nullptr, [&] {
-        inventoryManager->LoadInventory(jsonPlayerData, jsonPlayerDataManager, gameData,
-                                        mergeGridManager, currencyManager);
-    });
-    row("ReadyToSpawnManager.LoadReadyToSpawnQueue", readyToSpawnManager != nullptr, [&] {
-        readyToSpawnManager->LoadReadyToSpawnQueue(gameData, mergeGridManager, jsonPlayerData,
-                                                   jsonPlayerDataManager);
-    });
-    row("SelectionManager.SetNoItemSelected", selectionManager != nullptr, [&] {
-        selectionManager->SetNoItemSelected(gameData, jsonPlayerData, mergeGridManager,
-                                            currencyManager, timeManager);
-    });
-    row("BranchViewManager.LoadBranchViewData", branchViewManager != nullptr, [&] {
-        branchViewManager->LoadBranchViewData(gameData, selectionManager, jsonPlayerData,
-                                              jsonPlayerDataManager);
-    });
-    row("PuppyManager.LoadPuppies", puppyManager != nullptr, [&] {
-        puppyManager->LoadPuppies(jsonPlayerData, jsonPlayerDataManager, gameData, mergeGridManager,
-                                  /*adsManager*/ nullptr, currencyManager, economyManager);
-    });
-    row("AudioManager.LoadAudio", audioManager != nullptr, [&] {
-        audioManager->LoadAudio(jsonPlayerData, jsonPlayerDataManager, musicSlider, sfxSlider);
-    });
-    row("LanguageManager.LoadLanguage", languageManager != nullptr,
-        [&] { languageManager->LoadLanguage(jsonPlayerData, jsonPlayerDataManager); });
-    row("PuppyQuestManager.CheckQuestCompletion", puppyQuestManager != nullptr,
-        [&] { puppyQuestManager->CheckQuestCompletion(); });
-    row("MapManager.LoadMap", mapManager != nullptr, [&] {
-        mapManager->LoadMap(gameData, jsonPlayerData, jsonPlayerDataManager,
-                            mergeItemAnimationManager, mergeGridManager, currencyManager,
-                            readyToSpawnManager, branchViewManager, timeManager, popUpManager);
-    });
-    // The buildings load again with the map's areas (the map hands itself over then); until the
-    // map has loaded its areas they load here.
-    row("MapBuildingManager.LoadMapBuildings", mapBuildingManager != nullptr, [&] {
-        mapBuildingManager->LoadMapBuildings(
-            {gameData, mergeGridManager, currencyManager, timeManager, jsonPlayerData,
-             jsonPlayerDataManager, popUpManager, mergeItemAnimationManager},
-            mapManager);
-    });
-    row("TasksManager.SetTasksPanel", mapTasksManager != nullptr, [&] {
-        mapTasksManager->SetTasksPanel(gameData, mapManager, jsonPlayerData, mergeGridManager,
-                                       branchViewManager, mapQuestCompletionChecker,
-                                       mapBuildingManager);
-    });
-    row("TutorialManager.LoadTutorial",
-        tutorialManager != nullptr && !jsonPlayerData->TutorialCompleted, [&] {
-            tutorialManager->LoadTutorial(
-                mergeGridManager ? &mergeGridManager->GetMergeItemsInField() : nullptr,
-                jsonPlayerData, jsonPlayerDataManager, puppyManager, gameData, mapManager,
-                inventoryManager);
-        });
 }
 
 }  // namespace wagtide

@@ -6,8 +6,8 @@
 #include "board/BoardFixture.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/LayoutGroup.h"
-#include "game/branchview/BranchViewBuilder.h"
 #include "game/branchview/BranchViewManager.h"
+#include "game/branchview/BranchViewScreenBuilder.h"
 #include "game/branchview/BranchViewSlotManager.h"
 
 namespace wagtide::testing {

@@ -6,11 +6,12 @@
 #include "game/map/MapAreaRewardClaimManager.h"
 #include "game/map/MapAreaRewardClaimMarkerManager.h"
 #include "game/map/MapManager.h"
+#include "game/map/MapScreenNames.h"
 #include "game/map/TaskMapQuestManager.h"
 #include "game/map/TaskSectionMapManager.h"
 #include "game/map/TasksManager.h"
 #include "game/save/JsonPlayerData.h"
-#include "game/scenes/MapScreenNames.h"
+#include "game/scenes/MainSceneGraph.h"
 #include "game/startup/GameManager.h"
 #include "map/MapSceneFixture.h"
 
@@ -120,7 +121,7 @@ TEST_F(MapAreaRewardTest, TheTasksPanelGroupsActiveNodesByOpenUnfinishedArea) {
         CompleteNodes(save, 2, 4);
         (*save.PlayerMapAreas)[2].MapAreaCompleted = true;
     });
-    TasksManager& tasks = *Game().mapTasksManager;
+    TasksManager& tasks = *Graph().mapTasksManager;
     tasks.LoadTasksPanel();
     host->RunFor(0.5);
     ASSERT_TRUE(tasks.PanelShown());

@@ -19,9 +19,9 @@
 #include "game/map/MapNodeDetailsPanelManager.h"
 #include "game/map/MapQuestCompletionChecker.h"
 #include "game/map/MapQuestItems.h"
+#include "game/map/MapScreenNames.h"
 #include "game/save/JsonPlayerData.h"
 #include "game/save/PlayerDataMergeItem.h"
-#include "game/scenes/MapScreenNames.h"
 #include "game/startup/GameManager.h"
 #include "map/MapSceneFixture.h"
 

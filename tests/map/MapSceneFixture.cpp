@@ -13,10 +13,11 @@
 #include "game/map/MapAreaNodeMarkerManager.h"
 #include "game/map/MapManager.h"
 #include "game/map/MapQuestItems.h"
+#include "game/map/MapScreenNames.h"
 #include "game/save/JsonPlayerData.h"
 #include "game/save/JsonPlayerDataManager.h"
 #include "game/scenes/MainScene.h"
-#include "game/scenes/MapScreenNames.h"
+#include "game/scenes/MainSceneGraph.h"
 #include "game/startup/GameManager.h"
 
 namespace wagtide::testing {
@@ -34,7 +35,8 @@ void MapSceneFixture::SetUp() {
     ASSERT_TRUE(engine::Localizer().SetLanguage("en"));
     pictures = engine::PictureManifest::LoadFromAssets(kSource / "assets");
     host = std::make_unique<engine::HeadlessHost>(engine::Vec2{1080, 1920}, 7, kSource / "content");
-    context.emplace(GameContext{host->GetFiles(), host->Clock(), host->Rng(), web, pictures, {}, {}});
+    context.emplace(
+        GameContext{host->GetFiles(), host->Clock(), host->Rng(), web, pictures, {}, {}});
     engine::Scenes().Register(kMainSceneIndex, "Main",
                               [this](engine::Scene& scene) { BuildMainScene(scene, *context); });
 }
@@ -87,8 +89,12 @@ GameManager& MapSceneFixture::Game() const {
     return *Find("GameManager").GetComponent<GameManager>();
 }
 
+MainSceneGraph& MapSceneFixture::Graph() const {
+    return *Find("MainSceneGraph").GetComponent<MainSceneGraph>();
+}
+
 MergeGridManager& MapSceneFixture::Grid() const {
-    return *Game().mergeGridManager;
+    return *Graph().mergeGridManager;
 }
 
 MapManager& MapSceneFixture::Map() const {

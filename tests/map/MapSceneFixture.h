@@ -20,6 +20,7 @@ class SceneObject;
 namespace wagtide {
 
 class GameManager;
+class MainSceneGraph;
 class JsonPlayerData;
 class MapManager;
 class MergeGridManager;
@@ -42,6 +43,7 @@ class MapSceneFixture : public ::testing::Test {
     engine::SceneObject& Find(const std::string& name) const;
     bool Shown(const std::string& name) const;
     GameManager& Game() const;
+    MainSceneGraph& Graph() const;
     MergeGridManager& Grid() const;
     MapManager& Map() const;
     JsonPlayerData& Save() const;

@@ -54,13 +54,16 @@ void ExpectShakeBackToRest(engine::SceneObject& panel) {
 const SpendCase kSpendCases[] = {
     {"gems", [](CurrencyManager& c, int v) { return c.DecreaseGemsValue(v); },
      [](const JsonPlayerData& r) { return r.PlayerCurrentGems; },
-     [](CurrencyViewManager& v) { return v.gemsText; }, "no store and no pop-up to offer more currency; the request is only logged"},
+     [](CurrencyViewManager& v) { return v.gemsText; },
+     "no store and no pop-up to offer more currency; the request is only logged"},
     {"coins", [](CurrencyManager& c, int v) { return c.DecreaseCoinsValue(v); },
      [](const JsonPlayerData& r) { return r.PlayerCurrentCoins; },
-     [](CurrencyViewManager& v) { return v.coinsText; }, "no store and no pop-up to offer more currency; the request is only logged"},
+     [](CurrencyViewManager& v) { return v.coinsText; },
+     "no store and no pop-up to offer more currency; the request is only logged"},
     {"energy", [](CurrencyManager& c, int v) { return c.DecreaseEnergyValue(v); },
      [](const JsonPlayerData& r) { return r.PlayerCurrentEnergy; },
-     [](CurrencyViewManager& v) { return v.energyText; }, "no store and no pop-up to offer more energy; the request is only logged"},
+     [](CurrencyViewManager& v) { return v.energyText; },
+     "no store and no pop-up to offer more energy; the request is only logged"},
 };
 
 TEST_F(CurrencyManagerTest, SpendingTheWholeBalanceSucceedsAndOneMoreIsAShortfall) {
@@ -179,7 +182,8 @@ TEST_F(CurrencyManagerTest, AGainDuringAShakeDoesNotMoveTheRestPosition) {
 
 TEST_F(CurrencyManagerTest, NoEnergyOffersTheEnergyTopUpOnly) {
     world.currency.NoEnergy();
-    EXPECT_EQ(log.Count("no store and no pop-up to offer more energy; the request is only logged"), 1);
+    EXPECT_EQ(log.Count("no store and no pop-up to offer more energy; the request is only logged"),
+              1);
     EXPECT_EQ(world.record->PlayerCurrentEnergy, 100);
 }
 
@@ -212,11 +216,13 @@ TEST_F(PuppyPointsTest, EachQuestTypeSpendsItsOwnPointsAndMapOrNoneSpendGems) {
 TEST_F(PuppyPointsTest, TooFewPointsOpenThePointsPopUpForThatTypeAndSpendNothing) {
     EXPECT_FALSE(world.currency.DecreasePuppyCurrencyValue(6, QuestType::Heart));
     EXPECT_EQ(Puppy().puppyCurrentHeartPoints, 5);
-    EXPECT_EQ(log.Count("no pop-up to offer more puppy points; the request is only logged: Heart"), 1);
+    EXPECT_EQ(log.Count("no pop-up to offer more puppy points; the request is only logged: Heart"),
+              1);
 
     EXPECT_FALSE(world.currency.DecreasePuppyCurrencyValue(26, QuestType::None));
     EXPECT_EQ(world.record->PlayerCurrentGems, 25);
-    EXPECT_EQ(log.Count("no store and no pop-up to offer more currency; the request is only logged"), 1);
+    EXPECT_EQ(
+        log.Count("no store and no pop-up to offer more currency; the request is only logged"), 1);
 }
 
 TEST(PuppyPointsPopUpTest, TooFewPointsShowThePointsPopUpOfThatType) {

@@ -16,6 +16,7 @@
 #include "game/puppies/PuppyManager.h"
 #include "game/puppies/PuppyScreenViewManager.h"
 #include "game/puppies/PuppyViewBuilder.h"
+#include "game/scenes/MainSceneGraph.h"
 #include "game/startup/GameManager.h"
 #include "puppies/PuppyWorld.h"
 
@@ -147,8 +148,8 @@ TEST_F(PuppyViewsTest, OnePuppyHasOneScreenAndTheBoardShowsThatPuppy) {
     EXPECT_EQ(Screen().puppyName->Text(), "Buddy");
     EXPECT_EQ(BoardPuppy().puppyBody->Picture(), "puppy_0_body");
     EXPECT_EQ(Screen().GetPuppyScreenPuppyAnimationManager()->puppyTail->Picture(), "puppy_0_tail");
-    EXPECT_NE(Game().WiringOrder().end(),
-              std::find(Game().WiringOrder().begin(), Game().WiringOrder().end(),
+    EXPECT_NE(Graph().WiringOrder().end(),
+              std::find(Graph().WiringOrder().begin(), Graph().WiringOrder().end(),
                         std::string("PuppyManager.LoadPuppies")));
 }
 

@@ -14,6 +14,7 @@
 #include "game/save/JsonPlayerData.h"
 #include "game/save/JsonPlayerDataManager.h"
 #include "game/save/PlayerDataMergeItem.h"
+#include "game/scenes/MainSceneGraph.h"
 #include "game/startup/GameManager.h"
 
 namespace wagtide::testing {
@@ -29,11 +30,11 @@ void PuppyWorld::SetUp() {
 }
 
 PuppyQuestManager& PuppyWorld::Quests() const {
-    return *Game().puppyQuestManager;
+    return *Graph().puppyQuestManager;
 }
 
 PuppyManager& PuppyWorld::Puppies() const {
-    return *Game().puppyManager;
+    return *Graph().puppyManager;
 }
 
 PuppyAnimationManager& PuppyWorld::BoardPuppy() const {

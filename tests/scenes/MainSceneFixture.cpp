@@ -13,6 +13,7 @@
 #include "game/catalogue/GameData.h"
 #include "game/save/JsonPlayerData.h"
 #include "game/scenes/MainScene.h"
+#include "game/scenes/MainSceneGraph.h"
 #include "game/scenes/MainSceneNames.h"
 #include "game/startup/GameManager.h"
 
@@ -36,7 +37,7 @@ void MainSceneFixture::SetUp() {
     engine::Scenes().Register(kMainSceneIndex, "Main", [this](engine::Scene& scene) {
         BuildMainScene(scene, *context);
         // A player who finished the tutorial: the start never loads it.
-        if (!firstTimeTutorial) Game().tutorialManager = nullptr;
+        if (!firstTimeTutorial) Graph().tutorialManager = nullptr;
     });
 }
 
@@ -86,8 +87,12 @@ GameManager& MainSceneFixture::Game() const {
     return *Find(MainSceneNames::kGameManager).GetComponent<GameManager>();
 }
 
+MainSceneGraph& MainSceneFixture::Graph() const {
+    return *Find(MainSceneNames::kMainSceneGraph).GetComponent<MainSceneGraph>();
+}
+
 MergeGridManager& MainSceneFixture::Grid() const {
-    return *Game().mergeGridManager;
+    return *Graph().mergeGridManager;
 }
 
 JsonPlayerData& MainSceneFixture::Save() const {

@@ -19,6 +19,7 @@ class SceneObject;
 namespace wagtide {
 
 class GameManager;
+class MainSceneGraph;
 class MergeGridManager;
 class MergeItemManager;
 class JsonPlayerData;
@@ -45,6 +46,7 @@ class MainSceneFixture : public ::testing::Test {
     engine::SceneObject& Panel(int panelId) const;
 
     GameManager& Game() const;
+    MainSceneGraph& Graph() const;
     MergeGridManager& Grid() const;
     JsonPlayerData& Save() const;
     MergeItemManager* ItemOn(int panelId) const;

@@ -9,6 +9,7 @@
 #include "game/progression/ExperienceManager.h"
 #include "game/progression/ExperienceViewManager.h"
 #include "game/save/JsonPlayerData.h"
+#include "game/scenes/MainSceneGraph.h"
 #include "game/scenes/MainSceneNames.h"
 #include "game/startup/GameManager.h"
 #include "scenes/MainSceneFixture.h"
@@ -28,7 +29,7 @@ class LevelUpTest : public MainSceneFixture {
 
 TEST_F(LevelUpTest, AFullBarOffersTheClaimAndTheClaimCelebrates) {
     LaunchMainScene();
-    Game().currencyManager->IncreaseExperienceValue(1000);
+    Graph().currencyManager->IncreaseExperienceValue(1000);
     Settle();
     ASSERT_TRUE(Shown(Names::kExperiencePanel));
     EXPECT_TRUE(Shown(Names::kClaimLevelButton));
@@ -38,7 +39,7 @@ TEST_F(LevelUpTest, AFullBarOffersTheClaimAndTheClaimCelebrates) {
     host->Tap(Find(Names::kClaimLevelButton));
     host->StepFrames(6);
     EXPECT_GT(BurstPieces(), 10) << "the burst flies";
-    engine::SceneObject& badge = *Game().experienceManager->experienceViewManager->nonPopUpBadge;
+    engine::SceneObject& badge = *Graph().experienceManager->experienceViewManager->nonPopUpBadge;
     EXPECT_NE(badge.Scale().x, 1.0f) << "the top bar's badge pops";
     Settle(2.0);
     EXPECT_EQ(BurstPieces(), 0) << "and is gone";

@@ -13,6 +13,7 @@
 #include "game/board/timers/TimeManager.h"
 #include "game/catalogue/GameData.h"
 #include "game/save/JsonPlayerData.h"
+#include "game/scenes/MainSceneGraph.h"
 #include "game/scenes/MainSceneNames.h"
 #include "game/startup/GameManager.h"
 #include "game/store/StoreNames.h"
@@ -46,7 +47,7 @@ class RefusedTapTest : public MainSceneFixture {
         host->Tap(Panel(kGeneratorPanel));  // selects it; the next tap spawns
         Settle();
     }
-    PopUpManager& PopUps() const { return *Game().popUpManager; }
+    PopUpManager& PopUps() const { return *Graph().popUpManager; }
     ToastManager& Toast() const {
         ToastManager* toast = ToastManager::InScene();
         if (toast == nullptr) throw std::runtime_error("the main scene has no toast");

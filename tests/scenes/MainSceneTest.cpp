@@ -25,8 +25,8 @@
 #include "game/board/SelectionManager.h"
 #include "game/board/hints/MergeGridHighlightManager.h"
 #include "game/board/timers/TimeManager.h"
-#include "game/branchview/BranchViewBuilder.h"
 #include "game/branchview/BranchViewManager.h"
+#include "game/branchview/BranchViewScreenBuilder.h"
 #include "game/branchview/BranchViewSlotManager.h"
 #include "game/catalogue/GameData.h"
 #include "game/inventory/InventoryScreenBuilder.h"
@@ -37,6 +37,7 @@
 #include "game/progression/ExperienceViewManager.h"
 #include "game/save/JsonPlayerData.h"
 #include "game/save/JsonPlayerDataManager.h"
+#include "game/scenes/MainSceneGraph.h"
 #include "game/scenes/MainSceneNames.h"
 #include "game/startup/GameManager.h"
 #include "game/ui/popups/PopUpManager.h"
@@ -64,7 +65,7 @@ class MainSceneTest : public MainSceneFixture {
     const MergeItem& Catalogue(int itemId) const {
         return Game().gameData->mergeItems.MergeItemsData.at(itemId);
     }
-    SelectionManager& Selection() const { return *Game().selectionManager; }
+    SelectionManager& Selection() const { return *Graph().selectionManager; }
     std::string SelectionTitle() const {
         return Selection().selectionMergeScreenItemDetailTitleText->Text();
     }
@@ -241,7 +242,7 @@ TEST_F(MainSceneTest, TheInfoButtonShowsTheSelectedItemsBranch) {
     ASSERT_TRUE(Shown(BranchViewNames::kBranchView));
     const MergeItem& item = Catalogue(kItemOne);
     const auto& branch = Game().gameData->mergeTree.MergeTreeData.at(item.BranchId);
-    EXPECT_EQ(Game().branchViewManager->titleTerm, "MERGETREE/" + branch.BranchName);
+    EXPECT_EQ(Graph().branchViewManager->titleTerm, "MERGETREE/" + branch.BranchName);
     const std::string asked =
         std::string(BranchViewNames::kBranchTilePrefix) + std::to_string(item.BranchItemId);
     EXPECT_TRUE(Find(asked).GetComponent<BranchViewSlotManager>()->selectedShown);
@@ -286,7 +287,7 @@ TEST_F(MainSceneTest, LevelBadgeOpensTheExperiencePanelAndAClaimQueuesTheReward)
     EXPECT_FALSE(Shown(Names::kExperiencePanel));
 
     // Enough experience opens the panel by itself, with the claim offered.
-    Game().currencyManager->IncreaseExperienceValue(required);
+    Graph().currencyManager->IncreaseExperienceValue(required);
     Settle();
     ASSERT_TRUE(Shown(Names::kExperiencePanel));
     ASSERT_TRUE(Shown(Names::kClaimLevelButton));
@@ -393,7 +394,10 @@ TEST_F(MainSceneTest, ThePuppyPanelShowsThePuppyOfTheSave) {
 
 TEST_F(MainSceneTest, EveryManagerHasItsSceneReferences) {
     LaunchMainScene();
-    const GameManager& game = Game();
+    EXPECT_NE(Game().jsonPlayerDataManager, nullptr);
+    EXPECT_NE(Game().gameData, nullptr);
+    EXPECT_NE(Game().timeManager, nullptr);
+    const MainSceneGraph& game = Graph();
     for (const void* reference :
          {static_cast<const void*>(game.jsonPlayerDataManager),
           static_cast<const void*>(game.gameData), static_cast<const void*>(game.currencyManager),

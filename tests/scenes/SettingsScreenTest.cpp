@@ -17,6 +17,7 @@
 #include "engine/ui/Slider.h"
 #include "game/board/SelectionManager.h"
 #include "game/save/JsonPlayerData.h"
+#include "game/scenes/MainSceneGraph.h"
 #include "game/services/AudioManager.h"
 #include "game/settings/SettingsNames.h"
 #include "game/startup/GameManager.h"
@@ -148,7 +149,7 @@ TEST_F(SettingsScreenTest, TheSelectedItemsLevelLineSwitchesToo) {
     // The needle on panel 44 is unlocked: a tap selects it.
     host->Tap(Panel(44));
     Settle();
-    engine::Label* body = Game().selectionManager->selectionMergeScreenItemDetailBodyText;
+    engine::Label* body = Graph().selectionManager->selectionMergeScreenItemDetailBodyText;
     ASSERT_NE(body, nullptr);
     ASSERT_EQ(body->Text().rfind(engine::Localizer().Translate("GENERAL/level"), 0), 0u)
         << body->Text();

@@ -26,13 +26,14 @@
 #include "engine/web/FakeWeb.h"
 #include "game/board/SelectionManager.h"
 #include "game/inventory/InventoryScreenBuilder.h"
+#include "game/map/MapScreenNames.h"
 #include "game/progression/CurrencyManager.h"
 #include "game/save/JsonPlayerData.h"
 #include "game/save/JsonPlayerDataManager.h"
 #include "game/scenes/GameContext.h"
 #include "game/scenes/MainScene.h"
+#include "game/scenes/MainSceneGraph.h"
 #include "game/scenes/MainSceneNames.h"
-#include "game/scenes/MapScreenNames.h"
 #include "game/settings/SettingsNames.h"
 #include "game/startup/GameManager.h"
 #include "game/store/StoreNames.h"
@@ -101,7 +102,7 @@ class LabelFitTest : public ::testing::TestWithParam<Window> {
             GameContext{host_->GetFiles(), host_->Clock(), host_->Rng(), web_, pictures_, {}, {}});
         engine::Scenes().Register(1, "Main", [this](engine::Scene& scene) {
             BuildMainScene(scene, *context_);
-            if (!withTutorial_) Game().tutorialManager = nullptr;
+            if (!withTutorial_) Graph().tutorialManager = nullptr;
         });
     }
     void TearDown() override {
@@ -110,6 +111,9 @@ class LabelFitTest : public ::testing::TestWithParam<Window> {
         host_.reset();
     }
 
+    MainSceneGraph& Graph() const {
+        return *engine::Scenes().FindByName(Names::kMainSceneGraph)->GetComponent<MainSceneGraph>();
+    }
     GameManager& Game() const {
         return *engine::Scenes().FindByName(Names::kGameManager)->GetComponent<GameManager>();
     }
@@ -152,7 +156,7 @@ TEST_P(LabelFitTest, EveryLabelFitsItsBoxInEveryLanguage) {
         ASSERT_TRUE(Game().Started());
         for (int step = 0; step < TutorialManager::kUsedSteps; ++step) {
             const std::string term = TutorialManager::kTextTermPrefix + std::to_string(step);
-            Game().tutorialManager->SetTutorialText(engine::Localizer().Translate(term));
+            Graph().tutorialManager->SetTutorialText(engine::Localizer().Translate(term));
             host_->RunFor(TutorialManager::kTypingSeconds);
             Check(language, ("instruction " + term).c_str());
         }
@@ -174,14 +178,14 @@ TEST_P(LabelFitTest, EveryLabelFitsItsBoxInEveryLanguage) {
         Check(language, "item sold");
 
         // The experience panel with its claim.
-        Game().currencyManager->IncreaseExperienceValue(1000);
+        Graph().currencyManager->IncreaseExperienceValue(1000);
         Check(language, "level-up ready");
-        Game().popUpManager->Close();
+        Graph().popUpManager->Close();
 
         for (PopUpMessage message : {PopUpMessage::NotEnoughEnergy, PopUpMessage::BoardFull,
                                      PopUpMessage::NotEnoughHeartPoints, PopUpMessage::ComingSoon,
                                      PopUpMessage::NoAdLoaded, PopUpMessage::NotEnoughCoins}) {
-            Game().popUpManager->Show(message);
+            Graph().popUpManager->Show(message);
             Check(language, ("pop-up " + std::string(ContentOf(message).textTerm)).c_str());
         }
     }

@@ -12,6 +12,7 @@
 #include "engine/ui/InputField.h"
 #include "game/save/JsonPlayerDataManager.h"
 #include "game/scenes/GameScenes.h"
+#include "game/scenes/MainSceneGraph.h"
 #include "game/startup/GameManager.h"
 #include "game/startup/WebLoadingManager.h"
 
@@ -106,6 +107,12 @@ wagtide::GameManager& BootFixture::Game() const {
     auto* manager = FindComponent<wagtide::GameManager>();
     if (!manager) throw std::runtime_error("no main scene");
     return *manager;
+}
+
+wagtide::MainSceneGraph& BootFixture::Graph() const {
+    auto* graph = FindComponent<wagtide::MainSceneGraph>();
+    if (!graph) throw std::runtime_error("no main scene");
+    return *graph;
 }
 
 wagtide::JsonPlayerData& BootFixture::MainSave() const {

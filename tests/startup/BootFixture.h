@@ -13,6 +13,7 @@
 
 namespace wagtide {
 class GameManager;
+class MainSceneGraph;
 class JsonPlayerData;
 class WebLoadingManager;
 }  // namespace wagtide
@@ -43,6 +44,7 @@ class BootFixture : public ::testing::Test {
 
     wagtide::WebLoadingManager& Loading() const;
     wagtide::GameManager& Game() const;
+    wagtide::MainSceneGraph& Graph() const;
     wagtide::JsonPlayerData& MainSave() const;
 
     std::unique_ptr<engine::HeadlessHost> host;

@@ -18,6 +18,7 @@
 #include "game/save/JsonPlayerData.h"
 #include "game/save/JsonPlayerDataManager.h"
 #include "game/scenes/GameScenes.h"
+#include "game/scenes/MainSceneGraph.h"
 #include "game/startup/GameManager.h"
 #include "game/startup/WebLoadingManager.h"
 #include "startup/BootFixture.h"
@@ -166,31 +167,6 @@ TEST_F(StartRoutineTest, AFirstLaunchFillsTheBoardTheStartingSlotsAndTheBalances
     EXPECT_EQ(save.PlayerCurrentEnergy, 100);
     EXPECT_FALSE(save.FirstLaunch);
     EXPECT_TRUE(save.NotificationRequestAccepted);
-}
-
-TEST_F(StartRoutineTest, TheManagersAreWiredInTheirOrder) {
-    OpenMainScene();
-    const std::vector<std::string> expected = {"CurrencyManager.LoadCurrencies",
-                                               "StoreManager.LoadShop",
-                                               "InAppManager.LoadIaps",
-                                               "TimeManager.StartTime",
-                                               "PushNotificationManager.LoadNotificationData",
-                                               "WheelOfFortuneManager.LoadWheel",
-                                               "AdsManager.LoadAdsManager",
-                                               "MergeGridManager.LoadGrid",
-                                               "InventoryManager.LoadInventory",
-                                               "ReadyToSpawnManager.LoadReadyToSpawnQueue",
-                                               "SelectionManager.SetNoItemSelected",
-                                               "BranchViewManager.LoadBranchViewData",
-                                               "PuppyManager.LoadPuppies",
-                                               "AudioManager.LoadAudio",
-                                               "LanguageManager.LoadLanguage",
-                                               "PuppyQuestManager.CheckQuestCompletion",
-                                               "MapManager.LoadMap",
-                                               "MapBuildingManager.LoadMapBuildings",
-                                               "TasksManager.SetTasksPanel",
-                                               "TutorialManager.LoadTutorial"};
-    EXPECT_EQ(Game().WiringOrder(), expected);
 }
 
 TEST_F(StartRoutineTest, AnOldSaveWithAnEmptyBoardGetsTheStartingFieldButNoSecondGrant) {

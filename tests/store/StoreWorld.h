@@ -17,10 +17,10 @@
 #include "game/store/StoreLoader.h"
 #include "game/store/StoreManager.h"
 #include "game/store/StoreOptionManager.h"
+#include "game/store/StoreScreenBuilder.h"
 #include "game/store/StoreSectionManager.h"
-#include "game/store/StoreViewBuilder.h"
 #include "game/store/WheelOfFortuneManager.h"
-#include "game/store/WheelViewBuilder.h"
+#include "game/store/WheelScreenBuilder.h"
 #include "game/ui/UiCounter.h"
 #include "progression/ProgressionWorld.h"
 

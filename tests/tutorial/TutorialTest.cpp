@@ -22,13 +22,14 @@
 #include "game/map/MapAreaNodeManager.h"
 #include "game/map/MapAreaNodeMarkerManager.h"
 #include "game/map/MapManager.h"
+#include "game/map/MapScreenNames.h"
 #include "game/progression/CurrencyManager.h"
 #include "game/progression/ExperienceManager.h"
 #include "game/puppies/PuppyTerms.h"
 #include "game/save/JsonPlayerData.h"
 #include "game/save/JsonPlayerDataManager.h"
+#include "game/scenes/MainSceneGraph.h"
 #include "game/scenes/MainSceneNames.h"
-#include "game/scenes/MapScreenNames.h"
 #include "game/settings/SettingsNames.h"
 #include "game/startup/GameManager.h"
 #include "game/store/StoreNames.h"
@@ -63,7 +64,7 @@ class TutorialTest : public MainSceneFixture {
         }
         LaunchMainScene();
     }
-    TutorialManager& Tutorial() const { return *Game().tutorialManager; }
+    TutorialManager& Tutorial() const { return *Graph().tutorialManager; }
     bool Flag(int step) const { return (*Save().TutorialStepsCompleted)[step]; }
     int FlagsSet() const {
         int set = 0;
@@ -106,16 +107,16 @@ class TutorialTest : public MainSceneFixture {
     }
     // Experience for the next level and its claim, as a player would.
     void ClaimNextLevel() {
-        Game().currencyManager->IncreaseExperienceValue(1000);
+        Graph().currencyManager->IncreaseExperienceValue(1000);
         Settle(0.5);
         host->Tap(Find(Names::kClaimLevelButton));
         Settle(0.5);
         host->Tap(Find(Names::kExperiencePanelCloseButton));
         Settle(0.5);
-        Game().currencyManager->IncreaseExperienceValue(-Save().PlayerCurrentExperience);
+        Graph().currencyManager->IncreaseExperienceValue(-Save().PlayerCurrentExperience);
     }
     SceneObject& FirstNodeMarker() const {
-        return Game().mapManager->GetMapArea(0)->GetMapAreaNode(0)->GetMarkerManager()->Object();
+        return Graph().mapManager->GetMapArea(0)->GetMapAreaNode(0)->GetMarkerManager()->Object();
     }
     // Quits with the save written, lets the test change it, and starts the game again.
     void Relaunch(const std::function<void(json&)>& edit = {}) {
@@ -302,7 +303,7 @@ TEST_F(TutorialTest, ANewPlayerIsGuidedThroughEveryStepToTheEnd) {
 // waits until no step points (the map's section waits for the claim).
 TEST_F(TutorialTest, TheLevelUpPanelWaitsUntilTheStepsThatPointAreDone) {
     LaunchNewGame();
-    Game().currencyManager->IncreaseExperienceValue(1000);
+    Graph().currencyManager->IncreaseExperienceValue(1000);
     Settle(1);
     EXPECT_FALSE(Shown(Names::kExperiencePanel));
     ASSERT_TRUE(PointsAt(OnPanel(kSecondItemOne)));
@@ -493,7 +494,7 @@ TEST_F(TutorialTest, ACompletedTutorialIsNotLoadedAndLevelClaimsChangeNothing) {
         save["playerCurrentLevel"] = 0;
     });
     EXPECT_FALSE(Tutorial().Loaded());
-    const auto& order = Game().WiringOrder();
+    const auto& order = Graph().WiringOrder();
     EXPECT_EQ(std::count(order.begin(), order.end(), "TutorialManager.LoadTutorial"), 0);
     ClaimNextLevel();
     Settle(2);

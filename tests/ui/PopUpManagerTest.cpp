@@ -8,10 +8,10 @@
 #include "engine/localization/Localization.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
-#include "game/catalogue/Enums.h"
-#include "game/ui/ScreenFit.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/catalogue/Enums.h"
+#include "game/ui/ScreenFit.h"
 #include "game/ui/UiLayoutHelpers.h"
 #include "game/ui/popups/PopUpManager.h"
 #include "game/ui/popups/PopUpMessage.h"
@@ -22,10 +22,10 @@ namespace {
 using namespace wagtide;
 
 constexpr PopUpMessage kAllMessages[] = {
-    PopUpMessage::NotEnoughEnergy,      PopUpMessage::NotEnoughCoins,
-    PopUpMessage::NotEnoughGems,        PopUpMessage::NotEnoughHeartPoints,
-    PopUpMessage::NotEnoughBodyPoints,  PopUpMessage::NotEnoughMindPoints,
-    PopUpMessage::BoardFull,            PopUpMessage::ComingSoon,
+    PopUpMessage::NotEnoughEnergy,     PopUpMessage::NotEnoughCoins,
+    PopUpMessage::NotEnoughGems,       PopUpMessage::NotEnoughHeartPoints,
+    PopUpMessage::NotEnoughBodyPoints, PopUpMessage::NotEnoughMindPoints,
+    PopUpMessage::BoardFull,           PopUpMessage::ComingSoon,
     PopUpMessage::NoAdLoaded,
 };
 
@@ -36,8 +36,8 @@ class PopUpManagerTest : public ::testing::Test {
         engine::Localizer().Load(std::filesystem::path(WAGTIDE_SOURCE_DIR) /
                                  "content/localization");
         engine::Localizer().SetLanguage("en");
-        manager = engine::SceneObject::Create(PopUpManager::kObjectName)
-                      ->AddComponent<PopUpManager>();
+        manager =
+            engine::SceneObject::Create(PopUpManager::kObjectName)->AddComponent<PopUpManager>();
         BuildPopUpPanel(MakeScreenCanvas("PopUpCanvas", 20), *manager);
         host.Step();
     }

@@ -1,4 +1,4 @@
-#include "game/scenes/FillBar.h"
+#include "game/ui/FillBar.h"
 
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"

@@ -1,4 +1,4 @@
-#include "game/scenes/TopBarView.h"
+#include "game/progression/TopBarScreenBuilder.h"
 
 #include <string>
 
@@ -9,8 +9,8 @@
 #include "game/progression/CurrencyViewManager.h"
 #include "game/progression/ExperienceManager.h"
 #include "game/progression/ExperienceViewManager.h"
-#include "game/scenes/FillBar.h"
-#include "game/scenes/MainSceneNames.h"
+#include "game/progression/TopBarNames.h"
+#include "game/ui/FillBar.h"
 #include "game/ui/Palette.h"
 #include "game/ui/PressScale.h"
 #include "game/ui/UiCounter.h"
@@ -32,7 +32,7 @@ constexpr float kCounterTextSize = 40.0f;
 void BuildLevelBadge(SceneObject* screen, ExperienceViewManager& view,
                      ExperienceManager& experienceManager) {
     SceneObject* badge =
-        MakeChild(screen, MainSceneNames::kLevelBadge, {0, 0}, {24, kBarTop}, {196, 112});
+        MakeChild(screen, TopBarNames::kLevelBadge, {0, 0}, {24, kBarTop}, {196, 112});
     // A clear hit area over the whole badge: a tap anywhere on it opens the experience panel.
     auto* hitArea = badge->AddComponent<engine::Image>();
     hitArea->SetColor(engine::Color{1, 1, 1, 0});
@@ -86,7 +86,7 @@ void BuildEnergyCountdown(SceneObject* screen, CurrencyViewManager& view, float 
     look.shadowOffset = {0, 4};
     const Vec2 size{150, 48};
     engine::Image* holder = MakePanel(
-        screen, MainSceneNames::kEnergyCountdown, {0, 0},
+        screen, TopBarNames::kEnergyCountdown, {0, 0},
         {left + (width - size.x) * 0.5f + 20, kCounterTop + kCounterHeight - 12}, size, look);
     holder->raycastTarget = false;
     MakePicture(&holder->Object(), "Clock", "clock", {0, 0.5f}, {8, 0}, {38, 38});
@@ -112,9 +112,9 @@ void BuildTopBar(SceneObject* band, CurrencyViewManager& currencyView,
     // Built before the counter so that the counter is drawn over the tag's top edge.
     BuildEnergyCountdown(band, currencyView, kEnergyLeft, kEnergyWidth);
     const CounterView energy =
-        BuildCounter(band, MainSceneNames::kEnergyCounter, "energy", kEnergyLeft, kEnergyWidth);
-    const CounterView coins = BuildCounter(band, MainSceneNames::kCoinsCounter, "coin", 528, 256);
-    const CounterView gems = BuildCounter(band, MainSceneNames::kGemsCounter, "gem", 822, 234);
+        BuildCounter(band, TopBarNames::kEnergyCounter, "energy", kEnergyLeft, kEnergyWidth);
+    const CounterView coins = BuildCounter(band, TopBarNames::kCoinsCounter, "coin", 528, 256);
+    const CounterView gems = BuildCounter(band, TopBarNames::kGemsCounter, "gem", 822, 234);
 
     currencyView.energyPanel = energy.root;
     currencyView.energyText = energy.value;

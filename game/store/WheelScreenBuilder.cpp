@@ -1,4 +1,4 @@
-#include "game/store/WheelViewBuilder.h"
+#include "game/store/WheelScreenBuilder.h"
 
 #include <string>
 

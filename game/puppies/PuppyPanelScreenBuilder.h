@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -59,6 +60,7 @@ struct PuppyPanel {
 };
 
 // The card, centred in the height of `band`.
-PuppyPanel BuildPuppyPanel(engine::SceneObject* band, GameData& gameData, engine::Random* random);
+PuppyPanel BuildPuppyPanel(engine::SceneObject* band, engine::Vec2 at, engine::Vec2 size,
+                           GameData& gameData, engine::Random* random);
 
 }  // namespace wagtide

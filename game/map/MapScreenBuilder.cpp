@@ -1,4 +1,4 @@
-#include "game/scenes/MapScreenView.h"
+#include "game/map/MapScreenBuilder.h"
 
 #include "game/buildings/BuildingOptionManager.h"
 
@@ -24,13 +24,13 @@
 #include "game/map/MapNavigationManager.h"
 #include "game/map/MapNodeDetailsPanelManager.h"
 #include "game/map/MapQuestCompletionChecker.h"
+#include "game/map/MapScreenNames.h"
 #include "game/map/MapTapHandler.h"
 #include "game/map/TaskMapQuestManager.h"
 #include "game/map/TaskSectionMapManager.h"
 #include "game/map/TasksManager.h"
 #include "game/puppies/PuppyAnimationManager.h"
 #include "game/puppies/PuppyViewBuilder.h"
-#include "game/scenes/MapScreenNames.h"
 #include "game/ui/Palette.h"
 #include "game/ui/PopUpFrame.h"
 #include "game/ui/ScreenFit.h"

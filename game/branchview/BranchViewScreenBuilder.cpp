@@ -1,4 +1,4 @@
-#include "game/branchview/BranchViewBuilder.h"
+#include "game/branchview/BranchViewScreenBuilder.h"
 
 #include <string>
 

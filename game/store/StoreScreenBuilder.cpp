@@ -1,4 +1,4 @@
-#include "game/store/StoreViewBuilder.h"
+#include "game/store/StoreScreenBuilder.h"
 
 #include <memory>
 #include <string>

@@ -1,4 +1,4 @@
-#include "game/scenes/ExperiencePanelView.h"
+#include "game/progression/ExperiencePanelScreenBuilder.h"
 
 #include <string>
 
@@ -10,9 +10,8 @@
 #include "game/catalogue/GameData.h"
 #include "game/progression/ExperienceManager.h"
 #include "game/progression/ExperienceViewManager.h"
-#include "game/scenes/FillBar.h"
-#include "game/scenes/MainSceneNames.h"
-#include "game/scenes/MainSceneTerms.h"
+#include "game/progression/TopBarNames.h"
+#include "game/ui/FillBar.h"
 #include "game/ui/IdleMotion.h"
 #include "game/ui/Palette.h"
 #include "game/ui/PopUpFrame.h"
@@ -66,7 +65,7 @@ void BuildProgress(SceneObject* content, ExperienceViewManager& view) {
         MakeFillBar(content, "ExperienceBar", {0.5f, 0}, {0, 262}, barSize, Palette::kExperience);
     // The value label sits centred on the bar; the view widens it to its text.
     SceneObject* value =
-        MakeChild(content, MainSceneNames::kExperienceValue, {0.5f, 0}, {0, 262}, {200, barSize.y});
+        MakeChild(content, TopBarNames::kExperienceValue, {0.5f, 0}, {0, 262}, {200, barSize.y});
     auto* label = value->AddComponent<engine::Label>();
     label->raycastTarget = false;
     TextStyle style = TextStyle::Number().Sized(42);
@@ -93,12 +92,12 @@ engine::Image* BuildReward(SceneObject* content) {
     card->raycastTarget = false;
     SceneObject* cardObject = &card->Object();
     engine::Label* caption =
-        LocalizedLabel(cardObject, "Caption", MainSceneTerms::kLevelUpReward,
+        LocalizedLabel(cardObject, "Caption", ProgressionTerms::kLevelUpReward,
                        TextStyle::Heading().Sized(36).Aligned(engine::HorizontalAlign::Left));
     caption->Object().StretchToParent(190, 0, 20, 0);
     MakePicture(cardObject, "Sparkle", "sparkle", {0, 0}, {-22, -22}, {64, 64});
     engine::Image* reward =
-        MakePicture(cardObject, MainSceneNames::kLevelUpReward, "", {0, 0.5f}, {28, 0}, {136, 136});
+        MakePicture(cardObject, TopBarNames::kLevelUpReward, "", {0, 0.5f}, {28, 0}, {136, 136});
     return reward;
 }
 
@@ -123,21 +122,20 @@ void ExperiencePopUpOpener::OnEnable() {
 
 void BuildExperiencePanel(SceneObject* layer, ExperienceViewManager& view,
                           ExperienceManager& experienceManager, GameData& gameData) {
-    PopUpView popUp = MakePopUp(layer, MainSceneNames::kExperiencePanel, "", kWindowSize);
+    PopUpView popUp = MakePopUp(layer, TopBarNames::kExperiencePanel, "", kWindowSize);
     popUp.title->Object().AddComponent<engine::LocalizedText>()->SetTerm(
-        MainSceneTerms::kExperiencePanelTitle);
-    popUp.close.root->SetName(MainSceneNames::kExperiencePanelCloseButton);
+        ProgressionTerms::kExperiencePanelTitle);
+    popUp.close.root->SetName(TopBarNames::kExperiencePanelCloseButton);
     SceneObject* content = popUp.content;
 
     BuildLevelStar(content, view);
     BuildProgress(content, view);
     engine::Image* reward = BuildReward(content);
 
-    ButtonView claim =
-        MakeButton(content, MainSceneNames::kClaimLevelButton, MainSceneTerms::kClaim, {440, 150},
-                   ButtonKind::Primary, "level_up");
+    ButtonView claim = MakeButton(content, TopBarNames::kClaimLevelButton, ProgressionTerms::kClaim,
+                                  {440, 150}, ButtonKind::Primary, "level_up");
     Place(*claim.root, {0.5f, 1}, {0, -10}, {440, 150});
-    claim.label->Object().AddComponent<engine::LocalizedText>()->SetTerm(MainSceneTerms::kClaim);
+    claim.label->Object().AddComponent<engine::LocalizedText>()->SetTerm(ProgressionTerms::kClaim);
     ExperienceManager* experience = &experienceManager;
     claim.button->onClick.AddPersistentListener([experience, life = experience->Life()] {
         if (!life.Alive()) return;

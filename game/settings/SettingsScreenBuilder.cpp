@@ -1,4 +1,4 @@
-#include "game/settings/SettingsScreenView.h"
+#include "game/settings/SettingsScreenBuilder.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "game/scenes/PuppyPanelView.h"
+#include "game/puppies/PuppyPanelScreenBuilder.h"
 
 #include <algorithm>
 
@@ -13,9 +13,6 @@
 #include "game/puppies/PuppyTerms.h"
 #include "game/puppies/PuppyViewBuilder.h"
 #include "game/save/JsonPlayerData.h"
-#include "game/scenes/MainSceneLayout.h"
-#include "game/scenes/MainSceneNames.h"
-#include "game/scenes/MainSceneTerms.h"
 #include "game/ui/Palette.h"
 #include "game/ui/PressScale.h"
 #include "game/ui/UiLayoutHelpers.h"
@@ -55,12 +52,11 @@ void PuppyPanelHint::Update(float) {
     if (hint->Term() != term) hint->SetTerm(term);
 }
 
-PuppyPanel BuildPuppyPanel(engine::SceneObject* band, GameData& gameData, engine::Random* random) {
-    using MainSceneLayout::kPuppyPanelSize;
+PuppyPanel BuildPuppyPanel(engine::SceneObject* band, engine::Vec2 at, engine::Vec2 size,
+                           GameData& gameData, engine::Random* random) {
     PanelLook cardLook = PanelLook::Card();
     cardLook.radius = 48;
-    engine::Image* card = MakePanel(band, MainSceneNames::kPuppyPanel, {0, 0.5f},
-                                    MainSceneLayout::kPuppyPanelAt, kPuppyPanelSize, cardLook);
+    engine::Image* card = MakePanel(band, PuppyNames::kPuppyPanel, {0, 0.5f}, at, size, cardLook);
     engine::SceneObject* panel = &card->Object();
     PuppyPanel made;
     made.drop = panel->AddComponent<DropPanelEventHandler>();
@@ -84,12 +80,12 @@ PuppyPanel BuildPuppyPanel(engine::SceneObject* band, GameData& gameData, engine
     tagLook.outlineWidth = 4;
     tagLook.outlineColor = Palette::kCard;
     engine::Image* tag =
-        MakePanel(panel, MainSceneNames::kPuppyNameTag, {1, 0}, {-26, 22}, {200, 56}, tagLook);
+        MakePanel(panel, PuppyNames::kPuppyNameTag, {1, 0}, {-26, 22}, {200, 56}, tagLook);
     tag->raycastTarget = false;
     engine::Label* name = MakeLabel(&tag->Object(), "Name", "",
                                     TextStyle::Number().Sized(30).With(Palette::kInkOnColour));
     auto* caption = name->Object().AddComponent<engine::LocalizedText>();
-    caption->SetTerm(MainSceneTerms::kPuppyName);
+    caption->SetTerm(PuppyTerms::kPuppyName);
     auto* nameTag = panel->AddComponent<PuppyNameTag>();
     nameTag->gameData = &gameData;
     nameTag->label = name;
@@ -98,7 +94,7 @@ PuppyPanel BuildPuppyPanel(engine::SceneObject* band, GameData& gameData, engine
     TextStyle speech = TextStyle::Body().Sized(30).Aligned(engine::HorizontalAlign::Center);
     speech.color = Palette::kInkSoft;
     engine::Label* hintLabel = MakeLabel(panel, "Hint", "", speech);
-    hintLabel->Object().StretchToParent(kPuppyPanelSize.x - 240, 88, 20, 16);
+    hintLabel->Object().StretchToParent(size.x - 240, 88, 20, 16);
     auto* hint = hintLabel->Object().AddComponent<engine::LocalizedText>();
     hint->SetTerm(PuppyTerms::kPanelIdle);
     auto* follow = panel->AddComponent<PuppyPanelHint>();
