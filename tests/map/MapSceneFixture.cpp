@@ -29,22 +29,14 @@ constexpr int kMainSceneIndex = 1;
 }  // namespace
 
 void MapSceneFixture::SetUp() {
-    engine::Log::SetEcho(false);
-    engine::Scenes().Reset();
-    ASSERT_TRUE(engine::Localizer().Load(kSource / "content" / "localization"));
-    ASSERT_TRUE(engine::Localizer().SetLanguage("en"));
-    pictures = engine::PictureManifest::LoadFromAssets(kSource / "assets");
-    host = std::make_unique<engine::HeadlessHost>(engine::Vec2{1080, 1920}, 7, kSource / "content");
-    context.emplace(
-        GameContext{host->GetFiles(), host->Clock(), host->Rng(), web, pictures, {}, {}});
+    OpenGame();
+    if (HasFatalFailure()) return;
     engine::Scenes().Register(kMainSceneIndex, "Main",
                               [this](engine::Scene& scene) { BuildMainScene(scene, *context); });
 }
 
 void MapSceneFixture::TearDown() {
-    engine::Tweens().KillAll();
-    engine::Scenes().Reset();
-    host.reset();
+    CloseGame();
 }
 
 void MapSceneFixture::Relaunch() {

@@ -12,6 +12,7 @@
 #include "engine/render/PictureManifest.h"
 #include "engine/web/FakeWeb.h"
 #include "game/scenes/GameContext.h"
+#include "support/HeadlessGame.h"
 
 namespace engine {
 class SceneObject;
@@ -29,7 +30,7 @@ namespace testing {
 
 // The main scene with its map, built from the repository's content, pictures and area files
 // on the headless backend. A test prepares a save by editing a first launch's record.
-class MapSceneFixture : public ::testing::Test {
+class MapSceneFixture : public ::testing::Test, protected testsupport::HeadlessGame {
   protected:
     void SetUp() override;
     void TearDown() override;
@@ -60,11 +61,6 @@ class MapSceneFixture : public ::testing::Test {
     static void Clear(JsonPlayerData& save, int itemId);
     static void CompleteNodes(JsonPlayerData& save, int area, int nodes);
     static void Activate(JsonPlayerData& save, int area, int node);
-
-    std::unique_ptr<engine::HeadlessHost> host;
-    engine::PictureManifest pictures;
-    engine::FakeWeb web;
-    std::optional<GameContext> context;
 };
 
 }  // namespace testing

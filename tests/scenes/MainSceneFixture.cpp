@@ -26,14 +26,8 @@ constexpr int kMainSceneIndex = 1;
 }  // namespace
 
 void MainSceneFixture::SetUp() {
-    engine::Log::SetEcho(getenv("WAGTIDE_TEST_LOG") != nullptr);
-    engine::Scenes().Reset();
-    ASSERT_TRUE(engine::Localizer().Load(kSource / "content" / "localization"));
-    ASSERT_TRUE(engine::Localizer().SetLanguage("en"));
-    pictures = engine::PictureManifest::LoadFromAssets(kSource / "assets");
-    host = std::make_unique<engine::HeadlessHost>(screenSize, 7, kSource / "content");
-    context.emplace(
-        GameContext{host->GetFiles(), host->Clock(), host->Rng(), web, pictures, {}, {}});
+    OpenGame(screenSize);
+    if (HasFatalFailure()) return;
     engine::Scenes().Register(kMainSceneIndex, "Main", [this](engine::Scene& scene) {
         BuildMainScene(scene, *context);
         // A player who finished the tutorial: the start never loads it.
@@ -42,9 +36,7 @@ void MainSceneFixture::SetUp() {
 }
 
 void MainSceneFixture::TearDown() {
-    engine::Tweens().KillAll();
-    engine::Scenes().Reset();
-    host.reset();
+    CloseGame();
 }
 
 void MainSceneFixture::LaunchMainScene() {

@@ -10,6 +10,7 @@
 #include "engine/render/PictureManifest.h"
 #include "engine/web/FakeWeb.h"
 #include "game/scenes/GameContext.h"
+#include "support/HeadlessGame.h"
 
 namespace engine {
 class Label;
@@ -28,7 +29,7 @@ namespace testing {
 
 // The main scene built from the repository's content and pictures on the headless backend, with
 // an empty data folder: a first launch unless the test writes a save first.
-class MainSceneFixture : public ::testing::Test {
+class MainSceneFixture : public ::testing::Test, protected testsupport::HeadlessGame {
   protected:
     void SetUp() override;
     void TearDown() override;
@@ -58,10 +59,6 @@ class MainSceneFixture : public ::testing::Test {
     bool firstTimeTutorial = false;
     // Screen size in pixels of the next SetUp.
     engine::Vec2 screenSize{1080, 1920};
-    std::unique_ptr<engine::HeadlessHost> host;
-    engine::PictureManifest pictures;
-    engine::FakeWeb web;
-    std::optional<GameContext> context;
 };
 
 }  // namespace testing

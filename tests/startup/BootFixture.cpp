@@ -30,21 +30,13 @@ T* FindComponent() {
 }  // namespace
 
 void BootFixture::SetUp() {
-    engine::Log::SetEcho(false);
-    engine::Scenes().Reset();
-    ASSERT_TRUE(engine::Localizer().Load(kSource / "content" / "localization"));
-    ASSERT_TRUE(engine::Localizer().SetLanguage("en"));
-    pictures = engine::PictureManifest::LoadFromAssets(kSource / "assets");
-    host = std::make_unique<engine::HeadlessHost>(engine::Vec2{1080, 1920}, 7, kSource / "content");
-    context.emplace(
-        wagtide::GameContext{host->GetFiles(), host->Clock(), host->Rng(), web, pictures, {}, {}});
+    OpenGame();
+    if (HasFatalFailure()) return;
     wagtide::RegisterGameScenes(*context);
 }
 
 void BootFixture::TearDown() {
-    engine::Tweens().KillAll();
-    engine::Scenes().Reset();
-    host.reset();
+    CloseGame();
 }
 
 void BootFixture::WriteSave(const std::string& text) {

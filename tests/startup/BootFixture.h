@@ -10,6 +10,7 @@
 #include "engine/render/PictureManifest.h"
 #include "engine/web/FakeWeb.h"
 #include "game/scenes/GameContext.h"
+#include "support/HeadlessGame.h"
 
 namespace wagtide {
 class GameManager;
@@ -23,7 +24,7 @@ namespace boot {
 // Both scenes of the game on the headless backend with the repository's content and pictures,
 // an empty data folder and a fake web service that refuses every connection unless told
 // otherwise.
-class BootFixture : public ::testing::Test {
+class BootFixture : public ::testing::Test, protected testsupport::HeadlessGame {
   protected:
     void SetUp() override;
     void TearDown() override;
@@ -47,10 +48,6 @@ class BootFixture : public ::testing::Test {
     wagtide::MainSceneGraph& Graph() const;
     wagtide::JsonPlayerData& MainSave() const;
 
-    std::unique_ptr<engine::HeadlessHost> host;
-    engine::PictureManifest pictures;
-    engine::FakeWeb web;
-    std::optional<wagtide::GameContext> context;
     // Off: the test answers web requests itself with web.Poll().
     bool pumpWeb = true;
 };
