@@ -14,15 +14,6 @@ class SqliteOpsDatabase : public OpsDatabase {
     explicit SqliteOpsDatabase(sqlite3* db) : db_(db) {}
     ~SqliteOpsDatabase() override { sqlite3_close(db_); }
 
-    bool Exec(const std::string& sql, const std::vector<std::string>& values) override {
-        return Run(sql, values, nullptr);
-    }
-    std::optional<std::vector<Row>> Query(const std::string& sql,
-                                          const std::vector<std::string>& values) override {
-        std::vector<Row> rows;
-        if (!Run(sql, values, &rows)) return std::nullopt;
-        return rows;
-    }
     bool HasTable(const std::string& name) override {
         auto rows =
             Query("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ?", {name});
@@ -33,7 +24,7 @@ class SqliteOpsDatabase : public OpsDatabase {
 
   private:
     bool Run(const std::string& sql, const std::vector<std::string>& values,
-             std::vector<Row>* rows) {
+             std::vector<Row>* rows) override {
         SqliteStatement statement(db_, sql);
         if (!statement.Ok()) {
             error_ = sqlite3_errmsg(db_);
@@ -62,15 +53,6 @@ class PostgresOpsDatabase : public OpsDatabase {
     explicit PostgresOpsDatabase(PGconn* connection) : connection_(connection) {}
     ~PostgresOpsDatabase() override { PQfinish(connection_); }
 
-    bool Exec(const std::string& sql, const std::vector<std::string>& values) override {
-        return Run(sql, values, nullptr);
-    }
-    std::optional<std::vector<Row>> Query(const std::string& sql,
-                                          const std::vector<std::string>& values) override {
-        std::vector<Row> rows;
-        if (!Run(sql, values, &rows)) return std::nullopt;
-        return rows;
-    }
     bool HasTable(const std::string& name) override {
         auto rows = Query("SELECT to_regclass(?::text)::text", {name});
         return rows && !rows->empty() && !(*rows)[0][0].empty();
@@ -87,7 +69,7 @@ class PostgresOpsDatabase : public OpsDatabase {
 
   private:
     bool Run(const std::string& sql, const std::vector<std::string>& values,
-             std::vector<Row>* rows) {
+             std::vector<Row>* rows) override {
         // "?" becomes $1, $2, ...; the statements hold no "?" inside quotes.
         std::string text;
         int next = 1;

@@ -20,10 +20,16 @@ class OpsDatabase {
     virtual ~OpsDatabase() = default;
 
     // False, with the reason in Error(), when the statement failed.
-    virtual bool Exec(const std::string& sql, const std::vector<std::string>& values = {}) = 0;
+    bool Exec(const std::string& sql, const std::vector<std::string>& values = {}) {
+        return Run(sql, values, nullptr);
+    }
     // The rows of a query; nothing when it failed.
-    virtual std::optional<std::vector<Row>> Query(const std::string& sql,
-                                                  const std::vector<std::string>& values = {}) = 0;
+    std::optional<std::vector<Row>> Query(const std::string& sql,
+                                          const std::vector<std::string>& values = {}) {
+        std::vector<Row> rows;
+        if (!Run(sql, values, &rows)) return std::nullopt;
+        return rows;
+    }
     // Whether a table of that name exists.
     virtual bool HasTable(const std::string& name) = 0;
     // Of the servers sharing a PostgreSQL database one summarizes at a time: true while this
@@ -33,6 +39,10 @@ class OpsDatabase {
     const std::string& Error() const { return error_; }
 
   protected:
+    // Runs one statement with its values bound, adding its rows when rows is given.
+    virtual bool Run(const std::string& sql, const std::vector<std::string>& values,
+                     std::vector<Row>* rows) = 0;
+
     std::string error_;
 };
 
