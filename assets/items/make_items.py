@@ -24,16 +24,9 @@ ROOT = os.path.dirname(ASSETS)
 CONTENT = os.path.join(ROOT, "content", "JsonFiles")
 
 
-def shade(hex_colour, factor):
-    """factor < 1 darkens, > 1 lightens toward white."""
-    h = hex_colour.lstrip("#")
-    r, g, b = (int(h[i:i + 2], 16) for i in (0, 2, 4))
-    if factor < 1:
-        r, g, b = (int(c * factor) for c in (r, g, b))
-    else:
-        t = factor - 1
-        r, g, b = (int(c + (255 - c) * t) for c in (r, g, b))
-    return "#%02X%02X%02X" % (r, g, b)
+# Colours darken and lighten as the puppies' do.
+sys.path.insert(0, os.path.join(HERE, "..", "puppies"))
+from make_puppies import shade  # noqa: E402
 
 
 def n(v):
