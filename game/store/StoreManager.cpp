@@ -129,7 +129,10 @@ void StoreManager::LoadStoreOptionEvents() {
             }
         }
         if (group == nullptr) return;
+        std::vector<PackOffer>& packs = type == ShopOptionType::Gems ? gemPacks_ : coinPacks_;
+        packs.clear();
         for (std::size_t k = 0; k < options.size() && k < group->StorePurchaseOptions.size(); ++k) {
+            packs.push_back({group->StorePurchaseOptions[k].StorePurchaseReward, std::nullopt});
             const ItemImage& picture =
                 images.empty() ? fallback : images[std::min(k, images.size() - 1)];
             options[k]->SetInAppPurchaseButton(type, static_cast<int>(k), picture,
@@ -141,6 +144,7 @@ void StoreManager::LoadStoreOptionEvents() {
                                       "PackButton_" + std::to_string(k));
             subscribePurchase(*options[k]);
         }
+        ShowPackValues(type);
     };
     fillPacks(ShopOptionType::Gems, gemOptions, gemImages, gemImage);
     fillPacks(ShopOptionType::Coins, coinOptions, coinImages, coinImage);
@@ -241,6 +245,18 @@ void StoreManager::SetPackPrice(ShopOptionType type, int index, const std::strin
     if (type != ShopOptionType::Gems && type != ShopOptionType::Coins) return;
     if (index < 0 || static_cast<std::size_t>(index) >= options.size()) return;
     options[static_cast<std::size_t>(index)]->SetCostValue(price);
+    auto& packs = type == ShopOptionType::Gems ? gemPacks_ : coinPacks_;
+    if (static_cast<std::size_t>(index) < packs.size()) {
+        packs[static_cast<std::size_t>(index)].price = PriceAmount(price);
+        ShowPackValues(type);
+    }
+}
+
+void StoreManager::ShowPackValues(ShopOptionType type) {
+    const auto& options = type == ShopOptionType::Gems ? gemOptions : coinOptions;
+    const auto values = PackValues(type == ShopOptionType::Gems ? gemPacks_ : coinPacks_);
+    for (std::size_t k = 0; k < options.size() && k < values.size(); ++k)
+        options[k]->SetPackValue(values[k]);
 }
 
 void StoreManager::PlayCreditAnimation(ConsumableType currency) {

@@ -10,6 +10,7 @@
 #include "game/board/ItemImage.h"
 #include "game/catalogue/Enums.h"
 #include "game/store/DailyOfferRefresher.h"
+#include "game/store/PackValue.h"
 
 namespace engine {
 class SceneObject;
@@ -118,6 +119,8 @@ class StoreManager : public engine::Component {
     bool ReplaceOfferOfUnknownItem(int index);
     void UpdateAllShopOffers();
     void ShowEnergyPrice();
+    // The value tags of a currency's packs from their amounts and the prices known so far.
+    void ShowPackValues(ShopOptionType type);
     void UpdateNotification();
     PlayerDataMergeItem StoreItemRecord(int itemId) const;
     void FlyPictures(const ItemImage& picture, int count, engine::SceneObject* from,
@@ -134,6 +137,8 @@ class StoreManager : public engine::Component {
     ReadyToSpawnManager* readyToSpawnManager_ = nullptr;
     CurrencyManager* currencyManager_ = nullptr;
     AdsManager* adsManager_ = nullptr;
+    std::vector<PackOffer> gemPacks_;
+    std::vector<PackOffer> coinPacks_;
 };
 
 }  // namespace wagtide
