@@ -7,6 +7,8 @@
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/ScrollView.h"
 #include "game/ads/AdsManager.h"
 #include "game/board/MergeItemAnimationManager.h"
 #include "game/board/ReadyToSpawnManager.h"
@@ -27,6 +29,8 @@ namespace {
 
 constexpr int kEnergyGemOption = 0;
 constexpr int kEnergyAdOption = 1;
+// Room above a section the store opens at, so its title does not touch the window's edge.
+constexpr float kSectionScrollMargin = 12;
 
 const engine::WallClock& FallbackClock() {
     static const engine::SystemWallClock clock;
@@ -519,6 +523,21 @@ void StoreManager::OpenMainShop() {
     HideView(currenciesOnlyPopUp);
     UpdateMainShop();
     ShowView(mainStorePopUp);
+    if (mainStoreScroll != nullptr) mainStoreScroll->SetNormalizedScroll({0, 0});
+}
+
+void StoreManager::OpenMainShopAt(ShopOptionType packs) {
+    OpenMainShop();
+    if (mainStoreScroll == nullptr || (keepsTop && keepsTop())) return;
+    const auto& sections = packs == ShopOptionType::Gems     ? gemsSections
+                           : packs == ShopOptionType::Coins  ? coinsSections
+                           : packs == ShopOptionType::Energy ? energySections
+                                                             : dailyOfferSections;
+    if (sections.empty()) return;
+    // The sections were just moved back and shown: place them before measuring.
+    engine::LayoutGroup::ApplyAll();
+    mainStoreScroll->SetNormalizedScroll({0, 0});
+    mainStoreScroll->ScrollToStart(sections.front()->Object(), kSectionScrollMargin);
 }
 
 }  // namespace wagtide

@@ -15,6 +15,7 @@
 namespace engine {
 class SceneObject;
 class Random;
+class ScrollView;
 class WallClock;
 }  // namespace engine
 
@@ -54,7 +55,13 @@ class StoreManager : public engine::Component {
     // The three views. UpdateMainShop readies the main store; OpenMainShop also shows it (the
     // top bar's buttons).
     void UpdateMainShop();
+    // Shows the main store from its top.
     void OpenMainShop();
+    // Shows the main store scrolled to the packs of a currency (the top bar's gems and coins
+    // buttons); from its top while keepsTop says so.
+    void OpenMainShopAt(ShopOptionType packs);
+    void OpenGems() { OpenMainShopAt(ShopOptionType::Gems); }
+    void OpenCoins() { OpenMainShopAt(ShopOptionType::Coins); }
     void LoadEnergyOnlyPopUp();
     void LoadCurrencyOnlyPopUp();
 
@@ -104,6 +111,10 @@ class StoreManager : public engine::Component {
     std::vector<StoreSectionManager*> gemsSections;
     std::vector<StoreSectionManager*> coinsSections;
     engine::SceneObject* lastOpenedShop = nullptr;
+    // The main store's scrolling column.
+    engine::ScrollView* mainStoreScroll = nullptr;
+    // True while the store must open at its top (a tutorial step pointing at the daily gift).
+    std::function<bool()> keepsTop;
 
   private:
     void LoadStoreOptionEvents();

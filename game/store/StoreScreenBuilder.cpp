@@ -276,6 +276,7 @@ void BuildStoreViews(SceneObject* popUpLayer, StoreManager& store, StoreLoader& 
     store.gemImages = {"store_gems_1", "store_gems_2", "store_gems_3", "store_gems_4"};
     store.coinImages = {"store_coins_1", "store_coins_2", "store_coins_3", "store_coins_4"};
     store.storeLoader = &loader;
+    store.mainStoreScroll = mainColumn->Parent()->GetComponent<engine::ScrollView>();
 
     loader.storeSectionPrefab = MakeSection;
     loader.storeRowPrefab = MakeRow;
@@ -328,8 +329,8 @@ void BindStoreOpeners(SceneObject* topBar, StoreManager& store) {
     const Opener openers[] = {
         {TopBarNames::kEnergyCounter, StoreNames::kEnergyPlusButton,
          &StoreManager::LoadEnergyOnlyPopUp},
-        {TopBarNames::kCoinsCounter, StoreNames::kCoinsPlusButton, &StoreManager::OpenMainShop},
-        {TopBarNames::kGemsCounter, StoreNames::kGemsPlusButton, &StoreManager::OpenMainShop},
+        {TopBarNames::kCoinsCounter, StoreNames::kCoinsPlusButton, &StoreManager::OpenCoins},
+        {TopBarNames::kGemsCounter, StoreNames::kGemsPlusButton, &StoreManager::OpenGems},
     };
     StoreManager* manager = &store;
     for (const Opener& opener : openers) {
@@ -338,7 +339,8 @@ void BindStoreOpeners(SceneObject* topBar, StoreManager& store) {
         auto* button = plus != nullptr ? plus->GetComponent<engine::Button>() : nullptr;
         if (button == nullptr) continue;
         plus->SetName(opener.name);
-        if (opener.open == &StoreManager::OpenMainShop && store.storeNotification == nullptr) {
+        if (opener.open != &StoreManager::LoadEnergyOnlyPopUp &&
+            store.storeNotification == nullptr) {
             BadgeView badge = MakeBadge(plus, StoreNames::kStoreBadge, 1, 40);
             badge.label->SetText("!");
             store.storeNotification = badge.root;
