@@ -51,7 +51,6 @@ struct BoardWorld {
                 ++panel;
             }
         }
-        time.wallClock = &host.Clock();
     }
 
     void Build() {
@@ -66,8 +65,12 @@ struct BoardWorld {
         JsonPlayerData& record = save->GetJsonPlayerData();
         currency.energyCapLeft.Connect([this] { time.CalculateEnergyReplenish(); });
         currency.coinSpendAttempted.Connect([this] { selection->SetBaseTexts(); });
-        currency.LoadCurrencies(&gameData, &record, save.get(), nullptr, nullptr, nullptr, nullptr);
-        time.StartTime(&record, save.get(), &gameData, &currency, nullptr);
+        currency.LoadCurrencies(
+            {.gameData = gameData, .jsonPlayerData = record, .jsonPlayerDataManager = *save});
+        time.StartTime({.jsonPlayerData = record,
+                        .jsonPlayerDataManager = *save,
+                        .gameData = gameData,
+                        .currencyManager = currency});
     }
 
     void Load() {
@@ -82,7 +85,7 @@ struct BoardWorld {
     std::unique_ptr<engine::Files> files;
     std::unique_ptr<JsonPlayerDataManager> save;
     GameData gameData;
-    TimeManager time;
+    TimeManager time{host.Clock()};
     CurrencyManager currency;
     MergeBoard board;
     SelectionManager* selection = nullptr;

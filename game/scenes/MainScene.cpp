@@ -149,7 +149,7 @@ T* AddManager(SceneObject* parent, const char* name) {
     return parent->CreateChild(name)->AddComponent<T>();
 }
 
-Managers CreateManagers() {
+Managers CreateManagers(const engine::WallClock& clock) {
     SceneObject* root = SceneObject::Create("Managers");
     Managers m;
     m.game = AddManager<GameManager>(root, MainSceneNames::kGameManager);
@@ -162,7 +162,7 @@ Managers CreateManagers() {
     m.currencyView->tickDelaySeconds = 0.35f;
     m.experience = AddManager<ExperienceManager>(root, "ExperienceManager");
     m.experienceView = AddManager<ExperienceViewManager>(root, "ExperienceViewManager");
-    m.time = AddManager<TimeManager>(root, "TimeManager");
+    m.time = root->CreateChild("TimeManager")->AddComponent<TimeManager>(clock);
     m.puppies = AddManager<PuppyManager>(root, "PuppyManager");
     m.puppyQuests = AddManager<PuppyQuestManager>(root, "PuppyQuestManager");
     m.puppyScreens = AddManager<PuppyScreenNavigation>(root, "PuppyScreenNavigation");
@@ -181,7 +181,7 @@ Managers CreateManagers() {
     // while the tutorial's step points at something they would cover.
     m.selfOpeningPopUps = AddManager<SelfOpeningPopUps>(root, "SelfOpeningPopUps");
     m.wheel->selfOpeningPopUps = m.selfOpeningPopUps;
-    m.currency->selfOpeningPopUps = m.selfOpeningPopUps;
+    m.graph->selfOpeningPopUps = m.selfOpeningPopUps;
     return m;
 }
 
@@ -295,14 +295,13 @@ void AssignBoard(const MergeBoard& board, SelectionManager& selection, MainScene
     dragAndDrop.puppyPanelEventHandler = puppyDrop;
 }
 
-void AssignProgression(const Managers& m, engine::WallClock& clock, AudioManager* audio) {
-    m.currency->currencyViewManager = m.currencyView;
-    m.currency->sounds = audio;
+void AssignProgression(const Managers& m) {
+    MainSceneGraph& game = *m.graph;
+    game.currencyViewManager = m.currencyView;
+    game.experienceViewManager = m.experienceView;
     if (engine::Engine* engine = engine::Engine::Current()) {
-        m.currency->device = &engine->GetBackend().Platform();
+        game.device = &engine->GetBackend().Platform();
     }
-    m.experience->experienceViewManager = m.experienceView;
-    m.time->wallClock = &clock;
 }
 
 // The one audio manager of the run: made with the first main scene, kept across reloads.
@@ -326,7 +325,7 @@ void AssignServices(const Managers& m, MainSceneServices& services, GameContext&
     upload.random = &context.random;
     upload.contentServerBaseAddress = context.settings.contentServerBaseAddress;
     upload.probeAddress = ProbeAddress(context);
-    m.time->statisticsUploadManager = &upload;
+    m.graph->statisticsUploadManager = &upload;
     if (context.services.notifications != nullptr)
         m.pushNotifications->UseService(*context.services.notifications);
 }
@@ -594,6 +593,7 @@ void BuildTutorial(const Layers& layers, const Managers& managers, const MapScre
     if (SceneObject* intro = mapManager.mapAreaIntroductionPanelCanvas)
         tutorial.mapAreaIntroductionButton = intro->FindChild(MapScreenNames::kIntroductionButton);
     tutorial.storePanel = managers.store->mainStorePopUp;
+    managers.store->keepsTop = [holder] { return holder->KeepsStoreAtTop(); };
     tutorial.piggyBankClaimButton = managers.store->piggyBankButton;
     if (InventoryManager* inventory = game.inventoryManager) {
         tutorial.inventoryButton = inventory->inventoryButton != nullptr
@@ -611,7 +611,7 @@ void BuildMainScene(engine::Scene& /*scene*/, GameContext& context) {
     AudioManager* audio = CreateAudioManager();
     MainSceneServices* services = CreateServices(context);
     services->Object().AddComponent<ThemeMusic>();
-    const Managers managers = CreateManagers();
+    const Managers managers = CreateManagers(context.wallClock);
     const Layers layers = CreateLayers();
 
     BuildTopBar(layers.top, *managers.currencyView, *managers.experienceView, *managers.experience);
@@ -641,7 +641,7 @@ void BuildMainScene(engine::Scene& /*scene*/, GameContext& context) {
     BuildToast(layers.popUps);
 
     AssignBoard(board, *selection, *services, inventoryDrop, puppyPanel.drop, audio);
-    AssignProgression(managers, context.wallClock, audio);
+    AssignProgression(managers);
     AssignMonetization(managers, context);
     AssignGameManager(managers, board, *selection, *readyToSpawn, *services);
     AssignServices(managers, *services, context);

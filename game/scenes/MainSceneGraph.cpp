@@ -20,6 +20,7 @@
 #include "game/save/JsonPlayerDataManager.h"
 #include "game/services/AudioManager.h"
 #include "game/services/LanguageManager.h"
+#include "game/services/StatisticsUploadManager.h"
 #include "game/services/notifications/PushNotificationManager.h"
 #include "game/startup/GameManager.h"
 #include "game/store/StoreManager.h"
@@ -79,10 +80,25 @@ void MainSceneGraph::Load() {
     };
     row("CurrencyManager.LoadCurrencies", currencyManager != nullptr, [&] {
         ConnectCurrencyEvents();
-        currencyManager->LoadCurrencies(gameData, jsonPlayerData, jsonPlayerDataManager,
-                                        /*pushNotificationManager*/ nullptr, economyManager,
-                                        experienceManager, popUpManager);
+        currencyManager->LoadCurrencies({.gameData = *gameData,
+                                         .jsonPlayerData = *jsonPlayerData,
+                                         .jsonPlayerDataManager = *jsonPlayerDataManager,
+                                         .experienceManager = experienceManager,
+                                         .popUpManager = popUpManager,
+                                         .currencyViewManager = currencyViewManager,
+                                         .sounds = audioManager,
+                                         .device = device,
+                                         .selfOpeningPopUps = selfOpeningPopUps});
     });
+    row("ExperienceManager.LoadExperiencePanelData",
+        experienceManager != nullptr && currencyManager != nullptr, [&] {
+            experienceManager->LoadExperiencePanelData(
+                {.gameData = *gameData,
+                 .jsonPlayerData = *jsonPlayerData,
+                 .jsonPlayerDataManager = *jsonPlayerDataManager,
+                 .currencyManager = *currencyManager,
+                 .experienceViewManager = experienceViewManager});
+        });
     // The store, then the in-app store that puts its prices on the store's packs.
     row("StoreManager.LoadShop", storeManager != nullptr, [&] {
         storeManager->LoadShop(gameData, jsonPlayerData, jsonPlayerDataManager, branchViewManager,
@@ -98,8 +114,13 @@ void MainSceneGraph::Load() {
             timeManager->dayPassed.Connect([store = storeManager] { store->DayPassed(); });
         }
         timeManager->StartTime(
-            jsonPlayerData, jsonPlayerDataManager, gameData, currencyManager,
-            mergeGridManager ? mergeGridManager->mergeGridHighlightManager : nullptr);
+            {.jsonPlayerData = *jsonPlayerData,
+             .jsonPlayerDataManager = *jsonPlayerDataManager,
+             .gameData = *gameData,
+             .currencyManager = *currencyManager,
+             .mergeGridHighlightManager =
+                 mergeGridManager ? mergeGridManager->mergeGridHighlightManager : nullptr,
+             .statisticsUploadManager = statisticsUploadManager});
     });
     row("PushNotificationManager.LoadNotificationData", pushNotificationManager != nullptr, [&] {
         pushNotificationManager->LoadNotificationData(gameData, jsonPlayerData,

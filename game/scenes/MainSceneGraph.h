@@ -7,8 +7,9 @@
 #include "game/ads/AdRewards.h"
 
 namespace engine {
+class Device;
 class Slider;
-}
+}  // namespace engine
 
 namespace wagtide {
 
@@ -42,6 +43,11 @@ class PopUpManager;
 class StoreManager;
 class WheelOfFortuneManager;
 class TutorialManager;
+class CurrencyViewManager;
+class ExperienceViewManager;
+class CurrencySounds;
+class SelfOpeningPopUps;
+class StatisticsUploadManager;
 
 // The main scene's composition root: who talks to whom. The main scene's builder sets each of
 // the scene's objects here once as it makes them; when the start routine has loaded the save
@@ -56,6 +62,14 @@ class MainSceneGraph : public engine::Component {
     GameData* gameData = nullptr;
     TimeManager* timeManager = nullptr;
     CurrencyManager* currencyManager = nullptr;
+    // The top bar's counters, level badge and level-up panel.
+    CurrencyViewManager* currencyViewManager = nullptr;
+    ExperienceViewManager* experienceViewManager = nullptr;
+    // The device that vibrates when a level's requirement is reached.
+    engine::Device* device = nullptr;
+    // Where the pop-ups that open by themselves wait their turn.
+    SelfOpeningPopUps* selfOpeningPopUps = nullptr;
+    StatisticsUploadManager* statisticsUploadManager = nullptr;
     MergeGridManager* mergeGridManager = nullptr;
     ReadyToSpawnManager* readyToSpawnManager = nullptr;
     SelectionManager* selectionManager = nullptr;

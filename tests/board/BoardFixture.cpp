@@ -192,9 +192,8 @@ void BoardFixture::SetUp() {
     dragAndDrop->mergeGridManager = grid;
     dragAndDrop->selectionManager = selection;
 
-    timeManager = std::make_unique<TimeManager>();
+    timeManager = std::make_unique<TimeManager>(*clock);
     currencyManager = std::make_unique<CurrencyManager>();
-    timeManager->wallClock = clock;
 }
 
 void BoardFixture::TearDown() {
@@ -214,9 +213,13 @@ void BoardFixture::LoadBoard(const std::vector<PlayerDataMergeItem>& slots) {
     JsonPlayerData& save = Save();
     currencyManager->energyCapLeft.Connect([this] { timeManager->CalculateEnergyReplenish(); });
     currencyManager->coinSpendAttempted.Connect([this] { selection->SetBaseTexts(); });
-    currencyManager->LoadCurrencies(&gameData, &save, saveManager.get(), nullptr, nullptr, nullptr,
-                                    nullptr);
-    timeManager->StartTime(&save, saveManager.get(), &gameData, currencyManager.get(), &highlights);
+    currencyManager->LoadCurrencies(
+        {.gameData = gameData, .jsonPlayerData = save, .jsonPlayerDataManager = *saveManager});
+    timeManager->StartTime({.jsonPlayerData = save,
+                            .jsonPlayerDataManager = *saveManager,
+                            .gameData = gameData,
+                            .currencyManager = *currencyManager,
+                            .mergeGridHighlightManager = &highlights});
     grid->LoadGrid(&save, saveManager.get(), &gameData, inventoryManager, selection,
                    currencyManager.get(), timeManager.get(), readyToSpawn, nullptr, &tasks);
     readyToSpawn->LoadReadyToSpawnQueue(&gameData, grid, &save, saveManager.get());

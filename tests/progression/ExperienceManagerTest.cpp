@@ -36,8 +36,7 @@ class ExperienceManagerTest : public ::testing::Test {
                 readyToSpawn.AddFlyingReward(reward, from, flights,
                                              ExperienceManager::kRewardFlightSeconds);
             });
-        world.currency.LoadCurrencies(&world.gameData, world.record, &world.save, nullptr,
-                                      &world.economy, &world.experience, nullptr);
+        world.LoadCurrencies();
     }
 
     ExperienceViewManager& View() { return world.topBar.experience; }

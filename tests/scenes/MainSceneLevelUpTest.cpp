@@ -39,7 +39,7 @@ TEST_F(LevelUpTest, AFullBarOffersTheClaimAndTheClaimCelebrates) {
     host->Tap(Find(Names::kClaimLevelButton));
     host->StepFrames(6);
     EXPECT_GT(BurstPieces(), 10) << "the burst flies";
-    engine::SceneObject& badge = *Graph().experienceManager->experienceViewManager->nonPopUpBadge;
+    engine::SceneObject& badge = *Graph().experienceViewManager->nonPopUpBadge;
     EXPECT_NE(badge.Scale().x, 1.0f) << "the top bar's badge pops";
     Settle(2.0);
     EXPECT_EQ(BurstPieces(), 0) << "and is gone";

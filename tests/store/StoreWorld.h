@@ -110,13 +110,16 @@ struct StoreWorld : progressiontest::ProgressionWorld {
                 readyToSpawn.AddFlyingReward(reward, from, nullptr,
                                              wagtide::ExperienceManager::kRewardFlightSeconds);
             });
-        currency.LoadCurrencies(&gameData, record, &save, nullptr, &economy, &experience, nullptr);
+        LoadCurrencies();
         storeManager.LoadShop(&gameData, record, &save, nullptr, &readyToSpawn, &currency, &ads);
         inApp.jsonPlayerDataManager = &save;
         inApp.currencyManager = &currency;
         inApp.LoadIaps(gameData);
         time.dayPassed.Connect([this] { storeManager.DayPassed(); });
-        time.StartTime(record, &save, &gameData, &currency, nullptr);
+        time.StartTime({.jsonPlayerData = *record,
+                        .jsonPlayerDataManager = save,
+                        .gameData = gameData,
+                        .currencyManager = currency});
         wheel.LoadWheel(&gameData, record, &save, &readyToSpawn, &time, &ads, nullptr);
         wagtide::AdRewards rewards;
         rewards.energyAdCompleted = [this] { storeManager.EnergyAdCompleted(); };
