@@ -585,6 +585,7 @@ void BuildTutorial(const Layers& layers, const Managers& managers, const MapScre
     if (SceneObject* intro = mapManager.mapAreaIntroductionPanelCanvas)
         tutorial.mapAreaIntroductionButton = intro->FindChild(MapScreenNames::kIntroductionButton);
     tutorial.storePanel = managers.store->mainStorePopUp;
+    managers.store->keepsTop = [holder] { return holder->KeepsStoreAtTop(); };
     tutorial.piggyBankClaimButton = managers.store->piggyBankButton;
     if (InventoryManager* inventory = game.inventoryManager) {
         tutorial.inventoryButton = inventory->inventoryButton != nullptr

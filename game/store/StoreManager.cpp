@@ -7,6 +7,8 @@
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/ScrollView.h"
 #include "game/ads/AdsManager.h"
 #include "game/board/MergeItemAnimationManager.h"
 #include "game/board/ReadyToSpawnManager.h"
@@ -27,6 +29,8 @@ namespace {
 
 constexpr int kEnergyGemOption = 0;
 constexpr int kEnergyAdOption = 1;
+// Room above a section the store opens at, so its title does not touch the window's edge.
+constexpr float kSectionScrollMargin = 12;
 
 const engine::WallClock& FallbackClock() {
     static const engine::SystemWallClock clock;
@@ -128,7 +132,10 @@ void StoreManager::LoadStoreOptionEvents() {
             }
         }
         if (group == nullptr) return;
+        std::vector<PackOffer>& packs = type == ShopOptionType::Gems ? gemPacks_ : coinPacks_;
+        packs.clear();
         for (std::size_t k = 0; k < options.size() && k < group->StorePurchaseOptions.size(); ++k) {
+            packs.push_back({group->StorePurchaseOptions[k].StorePurchaseReward, std::nullopt});
             const ItemImage& picture =
                 images.empty() ? fallback : images[std::min(k, images.size() - 1)];
             options[k]->SetInAppPurchaseButton(type, static_cast<int>(k), picture,
@@ -140,6 +147,7 @@ void StoreManager::LoadStoreOptionEvents() {
                                       "PackButton_" + std::to_string(k));
             subscribePurchase(*options[k]);
         }
+        ShowPackValues(type);
     };
     fillPacks(ShopOptionType::Gems, gemOptions, gemImages, gemImage);
     fillPacks(ShopOptionType::Coins, coinOptions, coinImages, coinImage);
@@ -240,6 +248,18 @@ void StoreManager::SetPackPrice(ShopOptionType type, int index, const std::strin
     if (type != ShopOptionType::Gems && type != ShopOptionType::Coins) return;
     if (index < 0 || static_cast<std::size_t>(index) >= options.size()) return;
     options[static_cast<std::size_t>(index)]->SetCostValue(price);
+    auto& packs = type == ShopOptionType::Gems ? gemPacks_ : coinPacks_;
+    if (static_cast<std::size_t>(index) < packs.size()) {
+        packs[static_cast<std::size_t>(index)].price = PriceAmount(price);
+        ShowPackValues(type);
+    }
+}
+
+void StoreManager::ShowPackValues(ShopOptionType type) {
+    const auto& options = type == ShopOptionType::Gems ? gemOptions : coinOptions;
+    const auto values = PackValues(type == ShopOptionType::Gems ? gemPacks_ : coinPacks_);
+    for (std::size_t k = 0; k < options.size() && k < values.size(); ++k)
+        options[k]->SetPackValue(values[k]);
 }
 
 void StoreManager::PlayCreditAnimation(ConsumableType currency) {
@@ -502,6 +522,21 @@ void StoreManager::OpenMainShop() {
     HideView(currenciesOnlyPopUp);
     UpdateMainShop();
     ShowView(mainStorePopUp);
+    if (mainStoreScroll != nullptr) mainStoreScroll->SetNormalizedScroll({0, 0});
+}
+
+void StoreManager::OpenMainShopAt(ShopOptionType packs) {
+    OpenMainShop();
+    if (mainStoreScroll == nullptr || (keepsTop && keepsTop())) return;
+    const auto& sections = packs == ShopOptionType::Gems     ? gemsSections
+                           : packs == ShopOptionType::Coins  ? coinsSections
+                           : packs == ShopOptionType::Energy ? energySections
+                                                             : dailyOfferSections;
+    if (sections.empty()) return;
+    // The sections were just moved back and shown: place them before measuring.
+    engine::LayoutGroup::ApplyAll();
+    mainStoreScroll->SetNormalizedScroll({0, 0});
+    mainStoreScroll->ScrollToStart(sections.front()->Object(), kSectionScrollMargin);
 }
 
 }  // namespace wagtide

@@ -10,10 +10,12 @@
 #include "game/board/ItemImage.h"
 #include "game/catalogue/Enums.h"
 #include "game/store/DailyOfferRefresher.h"
+#include "game/store/PackValue.h"
 
 namespace engine {
 class SceneObject;
 class Random;
+class ScrollView;
 class WallClock;
 }  // namespace engine
 
@@ -75,7 +77,13 @@ class StoreManager : public engine::Component {
     // The three views. UpdateMainShop readies the main store; OpenMainShop also shows it (the
     // top bar's buttons).
     void UpdateMainShop();
+    // Shows the main store from its top.
     void OpenMainShop();
+    // Shows the main store scrolled to the packs of a currency (the top bar's gems and coins
+    // buttons); from its top while keepsTop says so.
+    void OpenMainShopAt(ShopOptionType packs);
+    void OpenGems() { OpenMainShopAt(ShopOptionType::Gems); }
+    void OpenCoins() { OpenMainShopAt(ShopOptionType::Coins); }
     void LoadEnergyOnlyPopUp();
     void LoadCurrencyOnlyPopUp();
 
@@ -121,6 +129,10 @@ class StoreManager : public engine::Component {
     std::vector<StoreSectionManager*> gemsSections;
     std::vector<StoreSectionManager*> coinsSections;
     engine::SceneObject* lastOpenedShop = nullptr;
+    // The main store's scrolling column.
+    engine::ScrollView* mainStoreScroll = nullptr;
+    // True while the store must open at its top (a tutorial step pointing at the daily gift).
+    std::function<bool()> keepsTop;
 
   private:
     void LoadStoreOptionEvents();
@@ -136,6 +148,8 @@ class StoreManager : public engine::Component {
     bool ReplaceOfferOfUnknownItem(int index);
     void UpdateAllShopOffers();
     void ShowEnergyPrice();
+    // The value tags of a currency's packs from their amounts and the prices known so far.
+    void ShowPackValues(ShopOptionType type);
     void UpdateNotification();
     PlayerDataMergeItem StoreItemRecord(int itemId) const;
     void FlyPictures(const ItemImage& picture, int count, engine::SceneObject* from,
@@ -156,6 +170,8 @@ class StoreManager : public engine::Component {
     MergeItemAnimationManager* mergeItemAnimationManager_ = nullptr;
     // The device clock once loaded (the system clock before).
     const engine::WallClock* wallClock_ = nullptr;
+    std::vector<PackOffer> gemPacks_;
+    std::vector<PackOffer> coinPacks_;
 };
 
 }  // namespace wagtide
