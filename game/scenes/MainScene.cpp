@@ -507,6 +507,7 @@ MapScreen BuildMap(GameContext& context, const Layers& layers, const Managers& m
     parts.boardButtonRow = MakeChild(layers.bottom, "MapButtonColumn", {0, 0}, kMapButtonColumnAt,
                                      kMapButtonColumnSize);
     parts.badge = managers.experienceView->nonPopUpBadge;
+    parts.topBand = layers.top;
     parts.gameData = &services.gameData;
     const MapAreaScenes scenes = RegisterMapAreaScenes(context.files.ResourcePath() / "scenes");
     parts.mapAreaSceneCount = scenes.count;
