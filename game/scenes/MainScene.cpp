@@ -289,15 +289,11 @@ SelectionManager* BuildSelection(const Layers& layers) {
     return selection;
 }
 
-void AssignBoard(const MergeBoard& board, SelectionManager& selection, MainSceneServices& services,
-                 DropPanelEventHandler* inventoryDrop, DropPanelEventHandler* puppyDrop,
-                 AudioManager* audio) {
-    board.mergeGridManager->audioManager = audio;
-    DragAndDropManager& dragAndDrop = *board.dragAndDropManager;
-    dragAndDrop.gameData = &services.gameData;
-    dragAndDrop.selectionManager = &selection;
-    dragAndDrop.inventoryPanelEventHandler = inventoryDrop;
-    dragAndDrop.puppyPanelEventHandler = puppyDrop;
+void AssignBoard(MainSceneGraph& game, const MergeBoard& board,
+                 DropPanelEventHandler* inventoryDrop, DropPanelEventHandler* puppyDrop) {
+    game.dragAndDropManager = board.dragAndDropManager;
+    game.inventoryDrop = inventoryDrop;
+    game.puppyDrop = puppyDrop;
 }
 
 void AssignProgression(const Managers& m) {
@@ -434,7 +430,6 @@ void AssignPuppies(const Managers& m, const MergeBoard& board, const PuppyPanel&
         if (life.Alive() && term == PuppyNoticeTerms::kNoAdLoaded)
             popUp->Show(PopUpMessage::NoAdLoaded);
     };
-    board.mergeGridManager->puppyQuestManager = m.puppyQuests;
     // Until the map's tasks panel arrives, the board's re-checks go to the puppy quests alone.
     services.puppyQuestRecheck = std::make_unique<PuppyQuestRecheck>(m.puppyQuests);
     m.graph->tasksManager = services.puppyQuestRecheck.get();
@@ -633,13 +628,12 @@ void BuildMainScene(engine::Scene& /*scene*/, GameContext& context) {
     // Above even the general pop-up: refusals are said without stopping play.
     BuildToast(layers.popUps);
 
-    AssignBoard(board, *selection, *services, inventoryDrop, puppyPanel.drop, audio);
+    AssignBoard(*managers.graph, board, inventoryDrop, puppyPanel.drop);
     AssignProgression(managers);
     AssignMonetization(managers, context);
     AssignGameManager(managers, board, *selection, *readyToSpawn, *services);
     AssignServices(managers, *services, context);
     AssignSettings(*managers.graph, settings, audio);
-    board.mergeGridManager->popUpManager = managers.popUp;
     AssignPuppies(managers, board, puppyPanel, layers.popUps, abovePuppyScreens, *services, context,
                   audio);
     ConnectMapTasks(managers);

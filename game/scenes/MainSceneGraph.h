@@ -23,6 +23,8 @@ class JsonPlayerDataManager;
 class CurrencyManager;
 class TimeManager;
 class MergeGridManager;
+class DragAndDropManager;
+class DropPanelEventHandler;
 class ReadyToSpawnManager;
 class SelectionManager;
 class ExperienceManager;
@@ -74,6 +76,10 @@ class MainSceneGraph : public engine::Component {
     SelfOpeningPopUps* selfOpeningPopUps = nullptr;
     StatisticsUploadManager* statisticsUploadManager = nullptr;
     MergeGridManager* mergeGridManager = nullptr;
+    DragAndDropManager* dragAndDropManager = nullptr;
+    // The bag's button and the puppy beside the board, where items can be dropped.
+    DropPanelEventHandler* inventoryDrop = nullptr;
+    DropPanelEventHandler* puppyDrop = nullptr;
     ReadyToSpawnManager* readyToSpawnManager = nullptr;
     SelectionManager* selectionManager = nullptr;
     ExperienceManager* experienceManager = nullptr;
