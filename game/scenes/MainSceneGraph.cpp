@@ -101,13 +101,23 @@ void MainSceneGraph::Load() {
         });
     // The store, then the in-app store that puts its prices on the store's packs.
     row("StoreManager.LoadShop", storeManager != nullptr, [&] {
-        storeManager->LoadShop(gameData, jsonPlayerData, jsonPlayerDataManager, branchViewManager,
-                               readyToSpawnManager, currencyManager, adsManager);
+        storeManager->LoadShop({.gameData = *gameData,
+                                .jsonPlayerData = *jsonPlayerData,
+                                .jsonPlayerDataManager = *jsonPlayerDataManager,
+                                .currencyManager = *currencyManager,
+                                .random = *random,
+                                .wallClock = *wallClock,
+                                .branchViewManager = branchViewManager,
+                                .readyToSpawnManager = readyToSpawnManager,
+                                .adsManager = adsManager,
+                                .inAppManager = inAppManager,
+                                .mergeItemAnimationManager = mergeItemAnimationManager});
     });
     row("InAppManager.LoadIaps", inAppManager != nullptr, [&] {
-        inAppManager->jsonPlayerDataManager = jsonPlayerDataManager;
-        inAppManager->currencyManager = currencyManager;
-        inAppManager->LoadIaps(*gameData);
+        inAppManager->LoadIaps({.gameData = *gameData,
+                                .jsonPlayerDataManager = *jsonPlayerDataManager,
+                                .currencyManager = currencyManager,
+                                .purchaseService = purchaseService});
     });
     row("TimeManager.StartTime", timeManager != nullptr, [&] {
         if (storeManager != nullptr) {
@@ -127,12 +137,20 @@ void MainSceneGraph::Load() {
                                                       jsonPlayerDataManager);
     });
     row("WheelOfFortuneManager.LoadWheel", wheelOfFortuneManager != nullptr, [&] {
-        wheelOfFortuneManager->LoadWheel(gameData, jsonPlayerData, jsonPlayerDataManager,
-                                         readyToSpawnManager, timeManager, adsManager,
-                                         pushNotificationManager);
+        wheelOfFortuneManager->LoadWheel({.gameData = *gameData,
+                                          .jsonPlayerData = *jsonPlayerData,
+                                          .jsonPlayerDataManager = *jsonPlayerDataManager,
+                                          .readyToSpawnManager = readyToSpawnManager,
+                                          .timeManager = timeManager,
+                                          .adsManager = adsManager,
+                                          .pushNotificationManager = pushNotificationManager,
+                                          .mergeItemAnimationManager = mergeItemAnimationManager,
+                                          .selfOpeningPopUps = selfOpeningPopUps});
     });
-    row("AdsManager.LoadAdsManager", adsManager != nullptr,
-        [&] { adsManager->LoadAdsManager(adRewards); });
+    row("AdsManager.LoadAdsManager", adsManager != nullptr, [&] {
+        adsManager->LoadAdsManager(
+            {.rewards = adRewards, .inAppManager = inAppManager, .popUpManager = popUpManager});
+    });
     row("MergeGridManager.LoadGrid", mergeGridManager != nullptr, [&] {
         mergeGridManager->LoadGrid(jsonPlayerData, jsonPlayerDataManager, gameData,
                                    inventoryManager, selectionManager, currencyManager, timeManager,

@@ -8,7 +8,10 @@
 
 namespace engine {
 class Device;
+class PurchaseService;
+class Random;
 class Slider;
+class WallClock;
 }  // namespace engine
 
 namespace wagtide {
@@ -96,6 +99,11 @@ class MainSceneGraph : public engine::Component {
     engine::Slider* sfxSlider = nullptr;
     AdsManager* adsManager = nullptr;
     InAppManager* inAppManager = nullptr;
+    // The platform's store (none on a build without one).
+    engine::PurchaseService* purchaseService = nullptr;
+    // The run's random numbers and device clock.
+    engine::Random* random = nullptr;
+    const engine::WallClock* wallClock = nullptr;
     MapBuildingManager* mapBuildingManager = nullptr;
     // What each advertisement grants, bound by the scene builder to the features' managers.
     AdRewards adRewards;
