@@ -528,6 +528,9 @@ void StoreManager::OpenMainShop() {
 void StoreManager::OpenMainShopAt(ShopOptionType packs) {
     OpenMainShop();
     if (mainStoreScroll == nullptr || (keepsTop && keepsTop())) return;
+    // The coins' button carries the store's badge: while the daily gift it announces waits, it
+    // opens at the gift.
+    if (packs == ShopOptionType::Coins && !jsonPlayerData_->DailyPiggyBankClaim) return;
     const auto& sections = packs == ShopOptionType::Gems     ? gemsSections
                            : packs == ShopOptionType::Coins  ? coinsSections
                            : packs == ShopOptionType::Energy ? energySections

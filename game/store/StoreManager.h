@@ -80,7 +80,8 @@ class StoreManager : public engine::Component {
     // Shows the main store from its top.
     void OpenMainShop();
     // Shows the main store scrolled to the packs of a currency (the top bar's gems and coins
-    // buttons); from its top while keepsTop says so.
+    // buttons); from its top while keepsTop says so, and for the coins while the daily gift
+    // (the badge on the coins' button) waits.
     void OpenMainShopAt(ShopOptionType packs);
     void OpenGems() { OpenMainShopAt(ShopOptionType::Gems); }
     void OpenCoins() { OpenMainShopAt(ShopOptionType::Coins); }
