@@ -8,7 +8,10 @@
 
 namespace engine {
 class Device;
+class PurchaseService;
+class Random;
 class Slider;
+class WallClock;
 }  // namespace engine
 
 namespace wagtide {
@@ -20,6 +23,8 @@ class JsonPlayerDataManager;
 class CurrencyManager;
 class TimeManager;
 class MergeGridManager;
+class DragAndDropManager;
+class DropPanelEventHandler;
 class ReadyToSpawnManager;
 class SelectionManager;
 class ExperienceManager;
@@ -71,6 +76,10 @@ class MainSceneGraph : public engine::Component {
     SelfOpeningPopUps* selfOpeningPopUps = nullptr;
     StatisticsUploadManager* statisticsUploadManager = nullptr;
     MergeGridManager* mergeGridManager = nullptr;
+    DragAndDropManager* dragAndDropManager = nullptr;
+    // The bag's button and the puppy beside the board, where items can be dropped.
+    DropPanelEventHandler* inventoryDrop = nullptr;
+    DropPanelEventHandler* puppyDrop = nullptr;
     ReadyToSpawnManager* readyToSpawnManager = nullptr;
     SelectionManager* selectionManager = nullptr;
     ExperienceManager* experienceManager = nullptr;
@@ -96,6 +105,11 @@ class MainSceneGraph : public engine::Component {
     engine::Slider* sfxSlider = nullptr;
     AdsManager* adsManager = nullptr;
     InAppManager* inAppManager = nullptr;
+    // The platform's store (none on a build without one).
+    engine::PurchaseService* purchaseService = nullptr;
+    // The run's random numbers and device clock.
+    engine::Random* random = nullptr;
+    const engine::WallClock* wallClock = nullptr;
     MapBuildingManager* mapBuildingManager = nullptr;
     // What each advertisement grants, bound by the scene builder to the features' managers.
     AdRewards adRewards;

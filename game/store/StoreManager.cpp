@@ -48,23 +48,22 @@ int StoreManager::EnergyGemPrice(int purchasesToday) {
 }
 
 std::int64_t StoreManager::GetCurrentTime() const {
-    return (wallClock != nullptr ? *wallClock : FallbackClock()).UnixSeconds();
+    return (wallClock_ != nullptr ? *wallClock_ : FallbackClock()).UnixSeconds();
 }
 
-void StoreManager::LoadShop(GameData* gameData, JsonPlayerData* jsonPlayerData,
-                            JsonPlayerDataManager* jsonPlayerDataManager,
-                            BranchViewManager* branchViewManager,
-                            ReadyToSpawnManager* readyToSpawnManager,
-                            CurrencyManager* currencyManager, AdsManager* adsManager) {
-    gameData_ = gameData;
-    jsonPlayerData_ = jsonPlayerData;
-    jsonPlayerDataManager_ = jsonPlayerDataManager;
-    branchViewManager_ = branchViewManager;
-    readyToSpawnManager_ = readyToSpawnManager;
-    currencyManager_ = currencyManager;
-    adsManager_ = adsManager;
+void StoreManager::LoadShop(const Links& links) {
+    gameData_ = &links.gameData;
+    jsonPlayerData_ = &links.jsonPlayerData;
+    jsonPlayerDataManager_ = &links.jsonPlayerDataManager;
+    branchViewManager_ = links.branchViewManager;
+    readyToSpawnManager_ = links.readyToSpawnManager;
+    currencyManager_ = &links.currencyManager;
+    adsManager_ = links.adsManager;
+    inAppManager_ = links.inAppManager;
+    mergeItemAnimationManager_ = links.mergeItemAnimationManager;
+    wallClock_ = &links.wallClock;
 
-    dailyOfferRefresher.SetDailyOfferRefresher(gameData_, jsonPlayerDataManager_, random);
+    dailyOfferRefresher.SetDailyOfferRefresher(gameData_, jsonPlayerDataManager_, &links.random);
     const bool hadOfferList = jsonPlayerData_->DailyShopOffers.has_value();
     CheckDailyShopOfferTotalCountUpdate();
     for (std::size_t k = 0; k < CountOf(jsonPlayerData_->DailyShopOffers); ++k)
@@ -175,7 +174,7 @@ void StoreManager::PurchaseAttempt(ShopOptionType shopOptionType, int index) {
             return;
         case ShopOptionType::Gems:
         case ShopOptionType::Coins:
-            if (inAppManager != nullptr) inAppManager->BuyInApp(shopOptionType, index);
+            if (inAppManager_ != nullptr) inAppManager_->BuyInApp(shopOptionType, index);
             return;
     }
     throw std::out_of_range("shopOptionType");
@@ -448,8 +447,8 @@ void StoreManager::DailyShopOfferAdCompleted() {
 
 void StoreManager::FlyPictures(const ItemImage& picture, int count, engine::SceneObject* from,
                                engine::Vec2 to, float seconds) {
-    if (mergeItemAnimationManager == nullptr || from == nullptr) return;
-    mergeItemAnimationManager->PlayAnimation(picture, count, from->WorldCenter(), to, seconds);
+    if (mergeItemAnimationManager_ == nullptr || from == nullptr) return;
+    mergeItemAnimationManager_->PlayAnimation(picture, count, from->WorldCenter(), to, seconds);
 }
 
 void StoreManager::ShowView(engine::SceneObject* view) {
@@ -529,6 +528,9 @@ void StoreManager::OpenMainShop() {
 void StoreManager::OpenMainShopAt(ShopOptionType packs) {
     OpenMainShop();
     if (mainStoreScroll == nullptr || (keepsTop && keepsTop())) return;
+    // The coins' button carries the store's badge: while the daily gift it announces waits, it
+    // opens at the gift.
+    if (packs == ShopOptionType::Coins && !jsonPlayerData_->DailyPiggyBankClaim) return;
     const auto& sections = packs == ShopOptionType::Gems     ? gemsSections
                            : packs == ShopOptionType::Coins  ? coinsSections
                            : packs == ShopOptionType::Energy ? energySections

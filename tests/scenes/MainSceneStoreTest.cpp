@@ -1,6 +1,7 @@
 // The top bar's gems and coins buttons open the store at what they buy: its gem packs and coin
-// packs in view, not the store's top. (While the tutorial's store steps point at the daily gift
-// the store opens at its top: the tutorial's tests.)
+// packs in view, not the store's top; the coins' button at the daily gift while its badge
+// announces it. (While the tutorial's store steps point at the daily gift the store opens at its
+// top: the tutorial's tests.)
 
 #include <gtest/gtest.h>
 
@@ -57,8 +58,16 @@ TEST_F(StoreOpenersTest, TheGemsAndCoinsButtonsOpenTheStoreAtTheirPacks) {
     EXPECT_FALSE(InView(gift)) << "scrolled past the store's top";
     Close();
 
+    // The coins' button carries the badge of the daily gift: while the gift waits it opens at
+    // the gift, then at the coins.
+    Open(StoreNames::kCoinsPlusButton);
+    EXPECT_TRUE(InView(Find(StoreNames::kClaimPiggyBankButton)));
+    host->Tap(Find(StoreNames::kClaimPiggyBankButton));
+    Settle();
+    Close();
     Open(StoreNames::kCoinsPlusButton);
     EXPECT_TRUE(TopInView(coins)) << "the coin packs' title in view";
+    EXPECT_FALSE(InView(gift));
     Close();
 
     // Opened from the gems again after the coins: at the gems, whatever the scroll was.
