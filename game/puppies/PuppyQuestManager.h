@@ -44,6 +44,8 @@ class PuppyQuestManager : public engine::Component, public BoardQuestHandIn {
     static constexpr double kNextQuestSeconds = 2.5;
     static constexpr int kExperienceFlyInItemId = 119;
     static constexpr float kExperienceFlySeconds = 1.5f;
+    // A completed quest gives its type one point (heart, mind or body).
+    static constexpr int kPointsPerQuest = 1;
 
     void LoadPuppyQuests(JsonPlayerData* jsonPlayerData,
                          JsonPlayerDataManager* jsonPlayerDataManager, GameData* gameData,

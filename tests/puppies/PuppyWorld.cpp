@@ -26,6 +26,7 @@ void PuppyWorld::SetUp() {
         save.LoadJsonFiles();
         save.AddPlayerPuppy(0, "Buddy", PuppyType::Player);
     }
+    context->services.ads = adsService;
     LaunchMainScene();
 }
 
