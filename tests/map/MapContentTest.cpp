@@ -53,8 +53,10 @@ TEST(MapContentTest, EveryAreaFileLoadsAndResolvesEveryReference) {
             if (object.picture.empty()) continue;
             const engine::PictureEntry* entry = pictures.Find(object.picture);
             ASSERT_NE(entry, nullptr) << at(object.picture);
-            if (!entry->png.empty()) {
-                EXPECT_TRUE(std::filesystem::exists(entry->png)) << at(object.picture);
+            for (const auto* file : {&entry->png, &entry->svg}) {
+                if (!file->empty()) {
+                    EXPECT_TRUE(std::filesystem::exists(*file)) << at(object.picture);
+                }
             }
         }
         {
