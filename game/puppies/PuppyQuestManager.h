@@ -43,6 +43,8 @@ class PuppyQuestManager : public engine::Component, public BoardQuestHandIn {
     static constexpr double kNextQuestSeconds = 2.5;
     static constexpr int kExperienceFlyInItemId = 119;
     static constexpr float kExperienceFlySeconds = 1.5f;
+    // A completed quest gives its type one point (heart, mind or body).
+    static constexpr int kPointsPerQuest = 1;
 
     // What the quests talk to, handed over once (by the main scene's composition root, right
     // after the puppies have built their screens). The pointers may be null where a scene or a
