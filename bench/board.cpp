@@ -75,10 +75,22 @@ struct BoardWorld {
 
     void Load() {
         JsonPlayerData& record = save->GetJsonPlayerData();
-        board.mergeGridManager->LoadGrid(&record, save.get(), &gameData, nullptr, selection,
-                                         &currency, &time, ready, nullptr, nullptr);
-        ready->LoadReadyToSpawnQueue(&gameData, board.mergeGridManager, &record, save.get());
-        selection->SetNoItemSelected(&gameData, &record, board.mergeGridManager, &currency, &time);
+        board.mergeGridManager->LoadGrid({.jsonPlayerData = record,
+                                          .jsonPlayerDataManager = *save,
+                                          .gameData = gameData,
+                                          .currencyManager = currency,
+                                          .selectionManager = selection,
+                                          .timeManager = &time,
+                                          .readyToSpawnManager = ready});
+        ready->LoadReadyToSpawnQueue({.gameData = gameData,
+                                      .jsonPlayerData = record,
+                                      .jsonPlayerDataManager = *save,
+                                      .mergeGridManager = board.mergeGridManager});
+        selection->SetNoItemSelected({.gameData = gameData,
+                                      .jsonPlayerData = record,
+                                      .mergeGridManager = board.mergeGridManager,
+                                      .currencyManager = &currency,
+                                      .timeManager = &time});
     }
 
     engine::HeadlessHost host;

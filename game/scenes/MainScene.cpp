@@ -130,7 +130,6 @@ struct Managers {
     TimeManager* time = nullptr;
     PuppyManager* puppies = nullptr;
     PuppyQuestManager* puppyQuests = nullptr;
-    PuppyScreenNavigation* puppyScreens = nullptr;
     StatisticsUploadManager* statisticsUpload = nullptr;
     PushNotificationManager* pushNotifications = nullptr;
     AdsManager* ads = nullptr;
@@ -165,7 +164,6 @@ Managers CreateManagers(GameContext& context) {
     m.time = root->CreateChild("TimeManager")->AddComponent<TimeManager>(context.wallClock);
     m.puppies = AddManager<PuppyManager>(root, "PuppyManager");
     m.puppyQuests = AddManager<PuppyQuestManager>(root, "PuppyQuestManager");
-    m.puppyScreens = AddManager<PuppyScreenNavigation>(root, "PuppyScreenNavigation");
     m.statisticsUpload = AddManager<StatisticsUploadManager>(root, "StatisticsUploadManager");
     m.pushNotifications = AddManager<PushNotificationManager>(root, "PushNotificationManager");
     m.inApp = AddManager<InAppManager>(root, "InAppManager");
@@ -289,15 +287,11 @@ SelectionManager* BuildSelection(const Layers& layers) {
     return selection;
 }
 
-void AssignBoard(const MergeBoard& board, SelectionManager& selection, MainSceneServices& services,
-                 DropPanelEventHandler* inventoryDrop, DropPanelEventHandler* puppyDrop,
-                 AudioManager* audio) {
-    board.mergeGridManager->audioManager = audio;
-    DragAndDropManager& dragAndDrop = *board.dragAndDropManager;
-    dragAndDrop.gameData = &services.gameData;
-    dragAndDrop.selectionManager = &selection;
-    dragAndDrop.inventoryPanelEventHandler = inventoryDrop;
-    dragAndDrop.puppyPanelEventHandler = puppyDrop;
+void AssignBoard(MainSceneGraph& game, const MergeBoard& board,
+                 DropPanelEventHandler* inventoryDrop, DropPanelEventHandler* puppyDrop) {
+    game.dragAndDropManager = board.dragAndDropManager;
+    game.inventoryDrop = inventoryDrop;
+    game.puppyDrop = puppyDrop;
 }
 
 void AssignProgression(const Managers& m) {
@@ -394,12 +388,11 @@ void AssignGameManager(const Managers& m, const MergeBoard& board, SelectionMana
     game.adRewards.checkWheel = [wheel] { wheel->CheckWheel(); };
 }
 
-void AssignPuppies(const Managers& m, const MergeBoard& board, const PuppyPanel& panel,
-                   SceneObject* puppyScreensLayer, SceneObject* abovePuppyScreens,
-                   MainSceneServices& services, GameContext& context, AudioManager* audio) {
+void AssignPuppies(const Managers& m, const PuppyPanel& panel, SceneObject* puppyScreensLayer,
+                   SceneObject* abovePuppyScreens, MainSceneServices& services,
+                   GameContext& context) {
     engine::Random& random = context.random;
     PuppyManager& puppies = *m.puppies;
-    puppies.puppyQuestManager = m.puppyQuests;
     puppies.puppyScreenPrefabParentToSet = puppyScreensLayer;
     puppies.puppyScreenPrefab = [&random, abovePuppyScreens](SceneObject* parent) {
         PuppyScreen screen = BuildPuppyScreen(parent, &random);
@@ -407,12 +400,8 @@ void AssignPuppies(const Managers& m, const MergeBoard& board, const PuppyPanel&
             screen.PuppyScreenObject->SetSiblingIndex(abovePuppyScreens->SiblingIndex());
         return screen;
     };
-    puppies.mergeScreenPuppy = panel.puppy;
+    m.graph->boardPuppy = panel.puppy;
     PuppyQuestManager& quests = *m.puppyQuests;
-    quests.puppyManager = m.puppies;
-    quests.puppyAnimationManager = panel.puppy;
-    quests.mergeItemAnimationManager = board.mergeItemAnimationManager;
-    quests.sounds = audio;
     if (BranchViewManager* branchView = m.graph->branchViewManager) {
         quests.openBranchView = [branchView, life = branchView->Life()](int itemId) {
             if (life.Alive()) branchView->LoadBranchView(itemId);
@@ -434,14 +423,12 @@ void AssignPuppies(const Managers& m, const MergeBoard& board, const PuppyPanel&
         if (life.Alive() && term == PuppyNoticeTerms::kNoAdLoaded)
             popUp->Show(PopUpMessage::NoAdLoaded);
     };
-    board.mergeGridManager->puppyQuestManager = m.puppyQuests;
     // Until the map's tasks panel arrives, the board's re-checks go to the puppy quests alone.
     services.puppyQuestRecheck = std::make_unique<PuppyQuestRecheck>(m.puppyQuests);
     m.graph->tasksManager = services.puppyQuestRecheck.get();
-    PuppyScreenNavigation& navigation = *m.puppyScreens;
-    navigation.puppyManager = m.puppies;
-    navigation.puppyQuestManager = m.puppyQuests;
-    navigation.boardPuppy = panel.puppy;
+    PuppyScreenNavigation& navigation =
+        *SceneObject::Create("PuppyScreenNavigation")
+             ->AddComponent<PuppyScreenNavigation>(*m.puppies, m.puppyQuests, panel.puppy);
     if (panel.button) {
         panel.button->onClick.AddPersistentListener([&navigation, life = navigation.Life()] {
             if (life.Alive()) navigation.OpenActivePuppyScreen();
@@ -521,7 +508,7 @@ MapScreen BuildMap(GameContext& context, const Layers& layers, const Managers& m
     game.mapQuestCompletionChecker = map.checker;
     game.mapTasksManager = map.tasksManager;
     map.mapManager->mapBuildingManager = managers.mapBuildings;
-    if (managers.puppies) managers.puppies->mapPuppy = map.mapPuppy;
+    game.mapPuppy = map.mapPuppy;
     (void)board;
     return map;
 }
@@ -633,15 +620,13 @@ void BuildMainScene(engine::Scene& /*scene*/, GameContext& context) {
     // Above even the general pop-up: refusals are said without stopping play.
     BuildToast(layers.popUps);
 
-    AssignBoard(board, *selection, *services, inventoryDrop, puppyPanel.drop, audio);
+    AssignBoard(*managers.graph, board, inventoryDrop, puppyPanel.drop);
     AssignProgression(managers);
     AssignMonetization(managers, context);
     AssignGameManager(managers, board, *selection, *readyToSpawn, *services);
     AssignServices(managers, *services, context);
     AssignSettings(*managers.graph, settings, audio);
-    board.mergeGridManager->popUpManager = managers.popUp;
-    AssignPuppies(managers, board, puppyPanel, layers.popUps, abovePuppyScreens, *services, context,
-                  audio);
+    AssignPuppies(managers, puppyPanel, layers.popUps, abovePuppyScreens, *services, context);
     ConnectMapTasks(managers);
     BuildTutorial(layers, managers, map, puppyPanel, *selection);
 }

@@ -1,6 +1,7 @@
 #include "game/scenes/MainSceneGraph.h"
 
 #include "game/ads/AdsManager.h"
+#include "game/board/DragAndDropManager.h"
 #include "game/board/MergeGridManager.h"
 #include "game/board/ReadyToSpawnManager.h"
 #include "game/board/SelectionManager.h"
@@ -152,29 +153,71 @@ void MainSceneGraph::Load() {
             {.rewards = adRewards, .inAppManager = inAppManager, .popUpManager = popUpManager});
     });
     row("MergeGridManager.LoadGrid", mergeGridManager != nullptr, [&] {
-        mergeGridManager->LoadGrid(jsonPlayerData, jsonPlayerDataManager, gameData,
-                                   inventoryManager, selectionManager, currencyManager, timeManager,
-                                   readyToSpawnManager, mapQuestCompletionChecker, tasksManager);
+        mergeGridManager->LoadGrid({.jsonPlayerData = *jsonPlayerData,
+                                    .jsonPlayerDataManager = *jsonPlayerDataManager,
+                                    .gameData = *gameData,
+                                    .currencyManager = *currencyManager,
+                                    .inventoryManager = inventoryManager,
+                                    .selectionManager = selectionManager,
+                                    .timeManager = timeManager,
+                                    .readyToSpawnManager = readyToSpawnManager,
+                                    .mapQuestCompletionChecker = mapQuestCompletionChecker,
+                                    .tasksManager = tasksManager,
+                                    .puppyQuestManager = puppyQuestManager,
+                                    .audioManager = audioManager,
+                                    .popUpManager = popUpManager});
+    });
+    row("DragAndDropManager.Load", dragAndDropManager != nullptr, [&] {
+        dragAndDropManager->Load({.selectionManager = selectionManager,
+                                  .inventoryPanelEventHandler = inventoryDrop,
+                                  .puppyPanelEventHandler = puppyDrop});
     });
     row("InventoryManager.LoadInventory", inventoryManager != nullptr, [&] {
-        inventoryManager->LoadInventory(jsonPlayerData, jsonPlayerDataManager, gameData,
-                                        mergeGridManager, currencyManager);
+        inventoryManager->LoadInventory({.jsonPlayerData = *jsonPlayerData,
+                                         .jsonPlayerDataManager = *jsonPlayerDataManager,
+                                         .gameData = *gameData,
+                                         .mergeGridManager = mergeGridManager,
+                                         .currencyManager = currencyManager});
     });
     row("ReadyToSpawnManager.LoadReadyToSpawnQueue", readyToSpawnManager != nullptr, [&] {
-        readyToSpawnManager->LoadReadyToSpawnQueue(gameData, mergeGridManager, jsonPlayerData,
-                                                   jsonPlayerDataManager);
+        readyToSpawnManager->LoadReadyToSpawnQueue({.gameData = *gameData,
+                                                    .jsonPlayerData = *jsonPlayerData,
+                                                    .jsonPlayerDataManager = *jsonPlayerDataManager,
+                                                    .mergeGridManager = mergeGridManager});
     });
     row("SelectionManager.SetNoItemSelected", selectionManager != nullptr, [&] {
-        selectionManager->SetNoItemSelected(gameData, jsonPlayerData, mergeGridManager,
-                                            currencyManager, timeManager);
+        selectionManager->SetNoItemSelected({.gameData = *gameData,
+                                             .jsonPlayerData = *jsonPlayerData,
+                                             .mergeGridManager = mergeGridManager,
+                                             .currencyManager = currencyManager,
+                                             .timeManager = timeManager});
     });
     row("BranchViewManager.LoadBranchViewData", branchViewManager != nullptr, [&] {
-        branchViewManager->LoadBranchViewData(gameData, selectionManager, jsonPlayerData,
-                                              jsonPlayerDataManager);
+        branchViewManager->LoadBranchViewData({.gameData = *gameData,
+                                               .jsonPlayerData = *jsonPlayerData,
+                                               .jsonPlayerDataManager = *jsonPlayerDataManager,
+                                               .selectionManager = selectionManager});
     });
     row("PuppyManager.LoadPuppies", puppyManager != nullptr, [&] {
-        puppyManager->LoadPuppies(jsonPlayerData, jsonPlayerDataManager, gameData, mergeGridManager,
-                                  /*adsManager*/ nullptr, currencyManager, economyManager);
+        puppyManager->LoadPuppies({.jsonPlayerData = *jsonPlayerData,
+                                   .gameData = *gameData,
+                                   .puppyQuestManager = puppyQuestManager,
+                                   .mergeScreenPuppy = boardPuppy,
+                                   .mapPuppy = mapPuppy});
+    });
+    row("PuppyQuestManager.LoadPuppyQuests", puppyQuestManager != nullptr, [&] {
+        static const std::vector<PuppyScreen> kNoScreens;
+        puppyQuestManager->LoadPuppyQuests(
+            {.jsonPlayerData = *jsonPlayerData,
+             .jsonPlayerDataManager = *jsonPlayerDataManager,
+             .gameData = *gameData,
+             .puppyScreens = puppyManager != nullptr ? puppyManager->PuppyScreens() : kNoScreens,
+             .mergeGridManager = mergeGridManager,
+             .currencyManager = currencyManager,
+             .puppyManager = puppyManager,
+             .puppyAnimationManager = boardPuppy,
+             .mergeItemAnimationManager = mergeItemAnimationManager,
+             .sounds = audioManager});
     });
     row("AudioManager.LoadAudio", audioManager != nullptr, [&] {
         audioManager->LoadAudio(jsonPlayerData, jsonPlayerDataManager, musicSlider, sfxSlider);

@@ -23,6 +23,8 @@ class JsonPlayerDataManager;
 class CurrencyManager;
 class TimeManager;
 class MergeGridManager;
+class DragAndDropManager;
+class DropPanelEventHandler;
 class ReadyToSpawnManager;
 class SelectionManager;
 class ExperienceManager;
@@ -34,6 +36,7 @@ class TasksManager;
 class BoardTasks;
 class PuppyManager;
 class PuppyQuestManager;
+class PuppyAnimationManager;
 class InventoryManager;
 class BranchViewManager;
 class LanguageManager;
@@ -74,6 +77,10 @@ class MainSceneGraph : public engine::Component {
     SelfOpeningPopUps* selfOpeningPopUps = nullptr;
     StatisticsUploadManager* statisticsUploadManager = nullptr;
     MergeGridManager* mergeGridManager = nullptr;
+    DragAndDropManager* dragAndDropManager = nullptr;
+    // The bag's button and the puppy beside the board, where items can be dropped.
+    DropPanelEventHandler* inventoryDrop = nullptr;
+    DropPanelEventHandler* puppyDrop = nullptr;
     ReadyToSpawnManager* readyToSpawnManager = nullptr;
     SelectionManager* selectionManager = nullptr;
     ExperienceManager* experienceManager = nullptr;
@@ -82,6 +89,9 @@ class MainSceneGraph : public engine::Component {
     BoardTasks* tasksManager = nullptr;
     PuppyManager* puppyManager = nullptr;
     PuppyQuestManager* puppyQuestManager = nullptr;
+    // The active puppy beside the board and on the map.
+    PuppyAnimationManager* boardPuppy = nullptr;
+    PuppyAnimationManager* mapPuppy = nullptr;
     StoreManager* storeManager = nullptr;
     WheelOfFortuneManager* wheelOfFortuneManager = nullptr;
     MapManager* mapManager = nullptr;

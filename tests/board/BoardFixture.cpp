@@ -184,13 +184,10 @@ void BoardFixture::SetUp() {
     readyToSpawn->Object().SetAnchoredPosition({-420.0f, -840.0f});
 
     grid->mergeGridHighlightManager = &highlights;
-    grid->audioManager = &sounds;
     grid->random = &rolls;
     selection->translate = [](const std::string& term) { return "[" + term + "]"; };
     readyToSpawn->readyToSpawnViewManager = readyToSpawnView;
-    dragAndDrop->gameData = &gameData;
     dragAndDrop->mergeGridManager = grid;
-    dragAndDrop->selectionManager = selection;
 
     timeManager = std::make_unique<TimeManager>(*clock);
     currencyManager = std::make_unique<CurrencyManager>();
@@ -220,10 +217,28 @@ void BoardFixture::LoadBoard(const std::vector<PlayerDataMergeItem>& slots) {
                             .gameData = gameData,
                             .currencyManager = *currencyManager,
                             .mergeGridHighlightManager = &highlights});
-    grid->LoadGrid(&save, saveManager.get(), &gameData, inventoryManager, selection,
-                   currencyManager.get(), timeManager.get(), readyToSpawn, nullptr, &tasks);
-    readyToSpawn->LoadReadyToSpawnQueue(&gameData, grid, &save, saveManager.get());
-    selection->SetNoItemSelected(&gameData, &save, grid, currencyManager.get(), timeManager.get());
+    grid->LoadGrid({.jsonPlayerData = save,
+                    .jsonPlayerDataManager = *saveManager,
+                    .gameData = gameData,
+                    .currencyManager = *currencyManager,
+                    .inventoryManager = inventoryManager,
+                    .selectionManager = selection,
+                    .timeManager = timeManager.get(),
+                    .readyToSpawnManager = readyToSpawn,
+                    .tasksManager = &tasks,
+                    .audioManager = &sounds});
+    dragAndDrop->Load({.selectionManager = selection,
+                       .inventoryPanelEventHandler = inventoryDrop,
+                       .puppyPanelEventHandler = puppyDrop});
+    readyToSpawn->LoadReadyToSpawnQueue({.gameData = gameData,
+                                         .jsonPlayerData = save,
+                                         .jsonPlayerDataManager = *saveManager,
+                                         .mergeGridManager = grid});
+    selection->SetNoItemSelected({.gameData = gameData,
+                                  .jsonPlayerData = save,
+                                  .mergeGridManager = grid,
+                                  .currencyManager = currencyManager.get(),
+                                  .timeManager = timeManager.get()});
 }
 
 JsonPlayerData& BoardFixture::Save() const {

@@ -27,7 +27,9 @@ class ExperienceManagerTest : public ::testing::Test {
             << R"({"GENERAL/experience_panel_xp": "{remaining} more of {required} XP",
                    "GENERAL/experience_panel_reward": "Claim your reward!"})";
         ASSERT_TRUE(engine::Localizer().Load(terms.Path()));
-        readyToSpawn.LoadReadyToSpawnQueue(&world.gameData, nullptr, world.record, &world.save);
+        readyToSpawn.LoadReadyToSpawnQueue({.gameData = world.gameData,
+                                            .jsonPlayerData = *world.record,
+                                            .jsonPlayerDataManager = world.save});
     }
 
     void Load() {

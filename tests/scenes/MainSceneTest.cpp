@@ -446,20 +446,17 @@ TEST_F(MainSceneTest, EveryManagerHasItsSceneReferences) {
 
     const MergeGridManager& grid = Grid();
     EXPECT_EQ(grid.mergeItemPanels.size(), 63u);
-    EXPECT_NE(grid.audioManager, nullptr);
     EXPECT_NE(grid.mergeGridHighlightManager, nullptr);
     EXPECT_NE(grid.random, nullptr);
     ASSERT_NE(grid.dragAndDropManager, nullptr);
+    EXPECT_EQ(game.dragAndDropManager, grid.dragAndDropManager);
     const DragAndDropManager& drag = *grid.dragAndDropManager;
-    EXPECT_EQ(drag.selectionManager, game.selectionManager);
-    EXPECT_EQ(drag.gameData, game.gameData);
     EXPECT_NE(drag.mergeItemDefaultCanvas, nullptr);
     EXPECT_NE(drag.mergeItemDragCanvas, nullptr);
     EXPECT_NE(drag.mergeItemDragCanvas, drag.mergeItemDefaultCanvas);
-    EXPECT_EQ(drag.inventoryPanelEventHandler,
+    EXPECT_EQ(game.inventoryDrop,
               Find(Names::kInventoryButton).GetComponent<DropPanelEventHandler>());
-    EXPECT_EQ(drag.puppyPanelEventHandler,
-              Find(Names::kPuppyPanel).GetComponent<DropPanelEventHandler>());
+    EXPECT_EQ(game.puppyDrop, Find(Names::kPuppyPanel).GetComponent<DropPanelEventHandler>());
     EXPECT_NE(game.readyToSpawnManager->readyToSpawnViewManager, nullptr);
     EXPECT_NE(game.readyToSpawnManager->readyToSpawnInitialPositionForAnimation, nullptr);
     // Item pictures come from the manifest, one per catalogue item.

@@ -95,7 +95,8 @@ struct StoreWorld : progressiontest::ProgressionWorld {
 
     // The boot order: currencies, store, clock, wheel, advertisements, ready-to-spawn queue.
     void Load() {
-        readyToSpawn.LoadReadyToSpawnQueue(&gameData, nullptr, record, &save);
+        readyToSpawn.LoadReadyToSpawnQueue(
+            {.gameData = gameData, .jsonPlayerData = *record, .jsonPlayerDataManager = save});
         currency.energyCapLeft.Connect([this] { time.CalculateEnergyReplenish(); });
         currency.currencyTopUpRequested.Connect([this] { storeManager.LoadCurrencyOnlyPopUp(); });
         currency.energyTopUpRequested.Connect([this] { storeManager.LoadEnergyOnlyPopUp(); });
