@@ -2,6 +2,7 @@
 
 #include "server/PostgresUploadStore.h"
 #include "server/SqliteUploadStore.h"
+#include "server/ThreadName.h"
 
 #include <spdlog/spdlog.h>
 
@@ -35,7 +36,11 @@ UploadStore::~UploadStore() {
 }
 
 void UploadStore::StartWriters(int writers) {
-    for (int i = 0; i < writers; ++i) writers_.emplace_back([this, i] { WriterLoop(i); });
+    for (int i = 0; i < writers; ++i)
+        writers_.emplace_back([this, i] {
+            NameThisThread("upload-writer-" + std::to_string(i));
+            WriterLoop(i);
+        });
 }
 
 void UploadStore::Close() {
