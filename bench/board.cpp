@@ -51,7 +51,6 @@ struct BoardWorld {
                 ++panel;
             }
         }
-        time.wallClock = &host.Clock();
     }
 
     void Build() {
@@ -66,23 +65,39 @@ struct BoardWorld {
         JsonPlayerData& record = save->GetJsonPlayerData();
         currency.energyCapLeft.Connect([this] { time.CalculateEnergyReplenish(); });
         currency.coinSpendAttempted.Connect([this] { selection->SetBaseTexts(); });
-        currency.LoadCurrencies(&gameData, &record, save.get(), nullptr, nullptr, nullptr, nullptr);
-        time.StartTime(&record, save.get(), &gameData, &currency, nullptr);
+        currency.LoadCurrencies(
+            {.gameData = gameData, .jsonPlayerData = record, .jsonPlayerDataManager = *save});
+        time.StartTime({.jsonPlayerData = record,
+                        .jsonPlayerDataManager = *save,
+                        .gameData = gameData,
+                        .currencyManager = currency});
     }
 
     void Load() {
         JsonPlayerData& record = save->GetJsonPlayerData();
-        board.mergeGridManager->LoadGrid(&record, save.get(), &gameData, nullptr, selection,
-                                         &currency, &time, ready, nullptr, nullptr);
-        ready->LoadReadyToSpawnQueue(&gameData, board.mergeGridManager, &record, save.get());
-        selection->SetNoItemSelected(&gameData, &record, board.mergeGridManager, &currency, &time);
+        board.mergeGridManager->LoadGrid({.jsonPlayerData = record,
+                                          .jsonPlayerDataManager = *save,
+                                          .gameData = gameData,
+                                          .currencyManager = currency,
+                                          .selectionManager = selection,
+                                          .timeManager = &time,
+                                          .readyToSpawnManager = ready});
+        ready->LoadReadyToSpawnQueue({.gameData = gameData,
+                                      .jsonPlayerData = record,
+                                      .jsonPlayerDataManager = *save,
+                                      .mergeGridManager = board.mergeGridManager});
+        selection->SetNoItemSelected({.gameData = gameData,
+                                      .jsonPlayerData = record,
+                                      .mergeGridManager = board.mergeGridManager,
+                                      .currencyManager = &currency,
+                                      .timeManager = &time});
     }
 
     engine::HeadlessHost host;
     std::unique_ptr<engine::Files> files;
     std::unique_ptr<JsonPlayerDataManager> save;
     GameData gameData;
-    TimeManager time;
+    TimeManager time{host.Clock()};
     CurrencyManager currency;
     MergeBoard board;
     SelectionManager* selection = nullptr;

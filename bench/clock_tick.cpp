@@ -17,7 +17,6 @@
 #include "game/board/timers/TimeManager.h"
 #include "game/catalogue/GameData.h"
 #include "game/progression/CurrencyManager.h"
-#include "game/progression/EconomyManager.h"
 #include "game/progression/ExperienceManager.h"
 #include "game/save/JsonPlayerDataManager.h"
 
@@ -47,15 +46,23 @@ void BM_ClockPassWithFullCheckList(benchmark::State& state) {
     generator.ItemSpawnCycleRechargeTime = 1 << 30;
     gameData.mergeItems.MergeItemsData.push_back(generator);
 
-    EconomyManager economy;
     ExperienceManager experience;
     CurrencyManager currency;
-    TimeManager time;
-    time.wallClock = &clock;
+    TimeManager time(clock);
     engine::Routines().SetClock(&clock);
     currency.energyCapLeft.Connect([&time] { time.CalculateEnergyReplenish(); });
-    currency.LoadCurrencies(&gameData, &record, &save, nullptr, &economy, &experience, nullptr);
-    time.StartTime(&record, &save, &gameData, &currency, nullptr);
+    currency.LoadCurrencies({.gameData = gameData,
+                             .jsonPlayerData = record,
+                             .jsonPlayerDataManager = save,
+                             .experienceManager = &experience});
+    experience.LoadExperiencePanelData({.gameData = gameData,
+                                        .jsonPlayerData = record,
+                                        .jsonPlayerDataManager = save,
+                                        .currencyManager = currency});
+    time.StartTime({.jsonPlayerData = record,
+                    .jsonPlayerDataManager = save,
+                    .gameData = gameData,
+                    .currencyManager = currency});
 
     std::vector<std::unique_ptr<MergeItemManager>> items;
     for (int slot = 0; slot < 63; ++slot) {

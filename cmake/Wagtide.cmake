@@ -14,6 +14,11 @@ endfunction()
 set(WAGTIDE_CONTENT_DIR ${CMAKE_SOURCE_DIR}/content)
 set(WAGTIDE_ASSETS_DIR ${CMAKE_SOURCE_DIR}/assets)
 
+# The project's libraries are static; a test build may make them shared instead, so that the
+# thirty test programs do not each carry their own copy of the game (a sanitizer build's copies
+# alone take gigabytes of disk).
+option(WAGTIDE_SHARED_LIBRARIES "Build the project's libraries as shared libraries" OFF)
+
 # A layer whose folders hold no sources yet still makes a library.
 function(wagtide_library name)
   set(sources ${ARGN})
@@ -24,5 +29,9 @@ function(wagtide_library name)
     endif()
     set(sources ${stub})
   endif()
-  add_library(${name} STATIC ${sources})
+  if(WAGTIDE_SHARED_LIBRARIES)
+    add_library(${name} SHARED ${sources})
+  else()
+    add_library(${name} STATIC ${sources})
+  endif()
 endfunction()

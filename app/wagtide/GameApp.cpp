@@ -39,8 +39,9 @@ std::string ResolveGameTarget(std::string_view key, long long value) {
     return {};
 }
 
-std::unique_ptr<engine::Backend> MakeBackend(const AppOptions& options,
-                                             const std::filesystem::path& assets) {
+std::unique_ptr<engine::Backend> MakeBackend(
+    const AppOptions& options, const std::filesystem::path& assets,
+    const std::shared_ptr<const engine::PictureManifest>& pictures) {
     if (options.headless)
         return std::make_unique<engine::HeadlessBackend>(
             engine::Vec2{static_cast<float>(options.width), static_cast<float>(options.height)});
@@ -50,11 +51,13 @@ std::unique_ptr<engine::Backend> MakeBackend(const AppOptions& options,
     sdl.height = options.height;
     sdl.fullscreen = options.fullscreen;
     sdl.assetsDir = assets;
+    sdl.pictures = pictures;
     if (auto backend = engine::SdlBackend::Create(sdl)) return backend;
     engine::Log::Error("no window could be opened; run with --headless for a run without one");
     return nullptr;
 #else
     (void)assets;
+    (void)pictures;
     engine::Log::Error("this build has no window; run with --headless");
     return nullptr;
 #endif
@@ -79,7 +82,10 @@ int RunGame(const AppOptions& options) {
         script = std::move(parsed.script);
     }
 
-    std::unique_ptr<engine::Backend> backend = MakeBackend(options, folders.assets);
+    // Read once: the game names its pictures, the window draws them.
+    const auto pictures = std::make_shared<const engine::PictureManifest>(
+        engine::PictureManifest::LoadFromAssets(folders.assets));
+    std::unique_ptr<engine::Backend> backend = MakeBackend(options, folders.assets, pictures);
     if (!backend) return 1;
     engine::ScriptedInput input(*backend);
 
@@ -101,8 +107,6 @@ int RunGame(const AppOptions& options) {
     engine::CurlWeb web(webSettings);
 
     engine::Localizer().Load(folders.content / "localization");
-    const engine::PictureManifest pictures =
-        engine::PictureManifest::LoadFromAssets(folders.assets);
 
     // The desktop build's advertisements and store behave like a phone's; analytics is kept in
     // the data folder; reminders are kept there too and shown while the game runs.
@@ -121,7 +125,7 @@ int RunGame(const AppOptions& options) {
     analytics.Start("production");
     engine::DesktopNotifications notifications(folders.data);
 
-    GameContext context{files, wallClock, random, web, pictures, {}, {}};
+    GameContext context{files, wallClock, random, web, *pictures, {}, {}};
     context.services = {&ads, &purchases, &analytics, &notifications};
     if (!options.serverUrl.empty()) context.settings.contentServerBaseAddress = options.serverUrl;
     context.settings.probeUrl = options.probeUrl;

@@ -61,7 +61,7 @@ struct WebGame {
     engine::SteadyGameClock steadyClock;
     std::unique_ptr<engine::SeededRandom> random;
     engine::BrowserWeb web;
-    engine::PictureManifest pictures;
+    std::shared_ptr<const engine::PictureManifest> pictures;
     std::unique_ptr<DesktopAdsService> ads;
     std::unique_ptr<DesktopPurchaseService> purchases;
     std::unique_ptr<LocalAnalyticsService> analytics;
@@ -136,6 +136,10 @@ void Start() {
     sdl.height = static_cast<int>(view.y);
     sdl.vsync = false;
     sdl.assetsDir = kAssets;
+    // Read once: the game names its pictures, the canvas draws them.
+    game->pictures = std::make_shared<const engine::PictureManifest>(
+        engine::PictureManifest::LoadFromAssets(kAssets));
+    sdl.pictures = game->pictures;
     game->backend = engine::SdlBackend::Create(sdl);
     if (!game->backend) {
         engine::Log::Error("the game cannot draw in this browser");
@@ -149,7 +153,6 @@ void Start() {
     game->random = std::make_unique<engine::SeededRandom>(seed);
 
     engine::Localizer().Load(kContent / "localization");
-    game->pictures = engine::PictureManifest::LoadFromAssets(kAssets);
 
     // The desktop build's advertisements and store: the in-game poster and the confirm dialog.
     game->ads = std::make_unique<DesktopAdsService>(DesktopAdsSettings{}, *game->random);
@@ -167,7 +170,7 @@ void Start() {
     game->notifications = std::make_unique<engine::DesktopNotifications>(kData);
 
     game->context = std::make_unique<GameContext>(
-        GameContext{game->files, wallClock, *game->random, game->web, game->pictures, {}, {}});
+        GameContext{game->files, wallClock, *game->random, game->web, *game->pictures, {}, {}});
     GameContext& context = *game->context;
     context.services = {game->ads.get(), game->purchases.get(), game->analytics.get(),
                         game->notifications.get()};

@@ -1,6 +1,8 @@
 #include "engine/render/PictureManifest.h"
 
 #include <algorithm>
+#include <cctype>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -18,6 +20,13 @@ int HexDigit(char c) {
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
+}
+
+bool IsSvgName(const fs::path& file) {
+    std::string extension = file.extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return extension == ".svg";
 }
 
 }  // namespace
@@ -57,6 +66,9 @@ bool PictureManifest::AddFromText(std::string_view json, const fs::path& assetsD
             entry.png = assetsDir / png->get<std::string>();
         if (auto svg = value.find("svg"); svg != value.end() && svg->is_string())
             entry.svg = assetsDir / svg->get<std::string>();
+        // The file's name says how it is drawn: an SVG named as "png" is drawn as a vector too,
+        // at the sizes it is shown, rather than decoded once at its own size.
+        if (IsSvgName(entry.png) && entry.svg.empty()) std::swap(entry.png, entry.svg);
         // A file picture may keep a glyph beside it, drawn when the file cannot be read.
         const int files = int(!entry.png.empty()) + int(!entry.svg.empty());
         if (files > 1 || (files == 0 && entry.glyph.empty())) {

@@ -78,14 +78,8 @@ FontLibrary::FontLibrary(const fs::path& assetsDir) {
                 add(listed);
         }
         for (auto& fallback : DefaultCandidates(face)) candidates.push_back(fallback);
-        if (!LoadFace(face, candidates) && face != FontFace::Display)
-            Log::Error(std::string("no ") + FaceName(face) + " font could be loaded");
+        candidates_[static_cast<int>(face)] = std::move(candidates);
     }
-    auto at = [this](FontFace face) -> std::shared_ptr<const MappedFile>& {
-        return data_[static_cast<int>(face)];
-    };
-    if (!Has(FontFace::Bold) && Has(FontFace::Regular)) at(FontFace::Bold) = at(FontFace::Regular);
-    if (!Has(FontFace::Display)) at(FontFace::Display) = at(FontFace::Bold);
 }
 
 FontLibrary::~FontLibrary() {
@@ -93,18 +87,29 @@ FontLibrary::~FontLibrary() {
         if (font) TTF_CloseFont(font);
 }
 
-bool FontLibrary::LoadFace(FontFace face, const std::vector<fs::path>& candidates) {
-    for (const fs::path& path : candidates) {
-        auto file = MappedFile::Open(path);
-        if (!file) continue;
-        data_[static_cast<int>(face)] = std::move(file);
-        return true;
+const std::shared_ptr<const MappedFile>& FontLibrary::Data(FontFace face) {
+    const int index = static_cast<int>(face);
+    if (resolved_[index]) return data_[index];
+    resolved_[index] = true;
+    for (const fs::path& path : candidates_[index]) {
+        auto& file = files_[path.string()];
+        if (!file) file = MappedFile::Open(path);
+        if (!file) {
+            files_.erase(path.string());
+            continue;
+        }
+        data_[index] = file;
+        return data_[index];
     }
-    return false;
+    if (face != FontFace::Display)
+        Log::Error(std::string("no ") + FaceName(face) + " font could be loaded");
+    if (face == FontFace::Bold) data_[index] = Data(FontFace::Regular);
+    if (face == FontFace::Display) data_[index] = Data(FontFace::Bold);
+    return data_[index];
 }
 
 TTF_Font* FontLibrary::Get(FontFace face, int pixelSize, int outline) {
-    const auto& file = data_[static_cast<int>(face)];
+    const auto& file = Data(face);
     if (!file) return nullptr;
     if (face == FontFace::Emoji) {
         pixelSize = kEmojiPixelSize;

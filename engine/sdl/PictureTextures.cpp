@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include <SDL2/SDL_image.h>
@@ -10,6 +11,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/sdl/ShapeRaster.h"
+#include "engine/sdl/SvgSize.h"
 
 namespace engine {
 namespace {
@@ -31,19 +33,26 @@ int PictureTextures::QuantizeSide(float pixels) {
     return std::min((v + step - 1) / step * step, kMaxSide);
 }
 
-const PictureTextures::Source& PictureTextures::SourceOf(const PictureEntry& entry) {
+PictureTextures::Source& PictureTextures::SourceOf(const PictureEntry& entry) {
     auto [it, fresh] = sources_.try_emplace(&entry);
     Source& source = it->second;
     if (!fresh) return source;
-    source.loaded = true;
     if (!entry.svg.empty()) {
-        if (auto text = Files::ReadText(entry.svg)) source.vector = std::move(*text);
-        SdlSurfacePtr surface(source.vector.empty() ? nullptr : RasteriseSvg(source.vector, 0, 0));
-        if (!surface) {
-            Log::Error("cannot load picture " + entry.svg.string() + ": " + IMG_GetError());
-            source.vector.clear();
+        std::optional<std::string> text = Files::ReadText(entry.svg);
+        if (!text) {
+            Log::Error("cannot read picture " + entry.svg.string());
+        } else if (const std::optional<Vec2> size = SvgDeclaredSize(*text)) {
+            source.size = *size;
+            source.vector = std::move(*text);
         } else {
-            source.image = ImageFromSurface(surface.get());
+            // A file that declares no size is drawn once at its own size to learn it.
+            SdlSurfacePtr surface(RasteriseSvg(*text, 0, 0));
+            if (!surface || surface->w <= 0 || surface->h <= 0) {
+                Log::Error("cannot load picture " + entry.svg.string() + ": " + IMG_GetError());
+            } else {
+                source.size = {static_cast<float>(surface->w), static_cast<float>(surface->h)};
+                source.vector = std::move(*text);
+            }
         }
     } else if (!entry.png.empty()) {
         SdlSurfacePtr surface(IMG_Load(entry.png.string().c_str()));
@@ -52,49 +61,64 @@ const PictureTextures::Source& PictureTextures::SourceOf(const PictureEntry& ent
         else
             source.image = ImageFromSurface(surface.get());
     }
-    // A glyph picture, or the glyph a file picture keeps for when its file cannot be read.
-    if (source.image.Empty() && !entry.glyph.empty()) {
-        TTF_Font* emoji = fonts_.Get(FontFace::Emoji, FontLibrary::kEmojiPixelSize);
-        if (!emoji) emoji = fonts_.Get(FontFace::Regular, FontLibrary::kEmojiPixelSize);
-        SdlSurfacePtr surface(emoji ? TTF_RenderUTF8_Blended(emoji, entry.glyph.c_str(),
-                                                             SDL_Color{255, 255, 255, 255})
-                                    : nullptr);
-        if (!surface)
-            Log::Error("cannot render picture glyph " + entry.glyph + ": " + TTF_GetError());
-        else
-            source.image = TrimTransparentBorder(ImageFromSurface(surface.get()));
-    }
+    if (!source.Drawable()) LoadGlyph(entry, source);
+    if (!source.image.Empty())
+        source.size = {static_cast<float>(source.image.width),
+                       static_cast<float>(source.image.height)};
     return source;
 }
 
-Vec2 PictureTextures::SourceSize(const PictureEntry& entry) {
-    const Source& source = SourceOf(entry);
-    return {static_cast<float>(source.image.width), static_cast<float>(source.image.height)};
+// A glyph picture, or the glyph a file picture keeps for when its file cannot be drawn.
+void PictureTextures::LoadGlyph(const PictureEntry& entry, Source& source) {
+    if (entry.glyph.empty()) return;
+    TTF_Font* emoji = fonts_.Get(FontFace::Emoji, FontLibrary::kEmojiPixelSize);
+    if (!emoji) emoji = fonts_.Get(FontFace::Regular, FontLibrary::kEmojiPixelSize);
+    SdlSurfacePtr surface(
+        emoji ? TTF_RenderUTF8_Blended(emoji, entry.glyph.c_str(), SDL_Color{255, 255, 255, 255})
+              : nullptr);
+    if (!surface) {
+        Log::Error("cannot render picture glyph " + entry.glyph + ": " + TTF_GetError());
+        return;
+    }
+    source.image = TrimTransparentBorder(ImageFromSurface(surface.get()));
+    source.size = {static_cast<float>(source.image.width), static_cast<float>(source.image.height)};
 }
 
-PixelImage PictureTextures::Compose(const PictureEntry& entry, const Source& from, int width,
+Vec2 PictureTextures::SourceSize(const PictureEntry& entry) {
+    return SourceOf(entry).size;
+}
+
+std::size_t PictureTextures::SourcePixelBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [entry, source] : sources_)
+        bytes += source.image.pixels.size() * sizeof(std::uint32_t);
+    return bytes;
+}
+
+PixelImage PictureTextures::Compose(const PictureEntry& entry, Source& from, int width,
                                     int height) {
     // An SVG is drawn afresh at exactly the size it lands at; other sources are box-filtered.
-    auto drawnAt = [&from](int w, int h) {
-        if (!from.vector.empty()) {
-            SdlSurfacePtr surface(RasteriseSvg(from.vector, w, h));
-            if (surface) {
-                PixelImage drawn = ImageFromSurface(surface.get());
-                if (drawn.width == w && drawn.height == h) return drawn;
-                return ResizeArea(drawn, w, h);
-            }
+    auto drawnAt = [&](int w, int h) -> PixelImage {
+        if (from.vector.empty()) return ResizeArea(from.image, w, h);
+        SdlSurfacePtr surface(RasteriseSvg(from.vector, w, h));
+        if (!surface) {
+            Log::Error("cannot draw picture " + entry.svg.string() + " at " + std::to_string(w) +
+                       " x " + std::to_string(h) + ": " + IMG_GetError());
+            return {};
         }
-        return ResizeArea(from.image, w, h);
+        PixelImage drawn = ImageFromSurface(surface.get());
+        if (drawn.width == w && drawn.height == h) return drawn;
+        return ResizeArea(drawn, w, h);
     };
     if (!entry.tile) return drawnAt(width, height);
-    const PixelImage& source = from.image;
     PixelImage tile = ShapeRaster::ItemTile(width, height, *entry.tile);
     const float lip = std::max(2.0f, height * 0.06f);
     const float box = std::min(static_cast<float>(width), height - lip) * 0.76f;
-    const float fit = std::min(box / source.width, box / source.height);
-    const int gw = std::max(1, static_cast<int>(std::lround(source.width * fit)));
-    const int gh = std::max(1, static_cast<int>(std::lround(source.height * fit)));
+    const float fit = std::min(box / from.size.x, box / from.size.y);
+    const int gw = std::max(1, static_cast<int>(std::lround(from.size.x * fit)));
+    const int gh = std::max(1, static_cast<int>(std::lround(from.size.y * fit)));
     PixelImage glyph = drawnAt(gw, gh);
+    if (glyph.Empty()) return {};
     const int gx = (width - gw) / 2;
     const int gy = static_cast<int>(std::lround((height - lip - gh) * 0.5f));
     // A soft contact shadow below the glyph lifts it off the tile.
@@ -130,10 +154,20 @@ const PictureTexture* PictureTextures::Get(const PictureEntry& entry, int width,
         nearest->lastUsed = frame;
         return &nearest->texture;
     }
-    const Source& source = SourceOf(entry);
-    if (source.image.Empty()) return nullptr;
+    Source& source = SourceOf(entry);
+    if (!source.Drawable()) return nullptr;
     ++madeThisFrame_;
-    SdlTexturePtr texture = UploadTexture(renderer_, Compose(entry, source, width, height));
+    PixelImage image = Compose(entry, source, width, height);
+    if (image.Empty() && !source.vector.empty()) {
+        // The SVG could not be drawn (logged): its glyph stands in from now on.
+        source.vector.clear();
+        source.size = {};
+        LoadGlyph(entry, source);
+        if (!source.Drawable()) return nullptr;
+        image = Compose(entry, source, width, height);
+    }
+    if (image.Empty()) return nullptr;
+    SdlTexturePtr texture = UploadTexture(renderer_, image);
     if (!texture) return nullptr;
     Sized& made = sizes.emplace_back();
     made.texture = {texture.get(), width, height};

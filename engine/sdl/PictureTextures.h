@@ -19,12 +19,14 @@ struct PictureTexture {
     int height = 0;
 };
 
-// Textures of manifest pictures at the sizes they are shown. The source of a picture (the emoji
-// glyph rendered once from the colour font, the PNG file, or the SVG file's text, which is
-// rasterised at each size so it stays crisp) is kept in memory; each size shown
-// gets its own texture, box-filtered down from the source and, for pictures with a tile colour,
-// drawn on a rounded item tile. Sizes are rounded up to a few pixels so a scale tween reuses
-// textures, and at most a few new sizes are made per frame (a nearby size stands in meanwhile).
+// Textures of manifest pictures at the sizes they are shown. The source of a picture is kept in
+// memory: the emoji glyph rendered once from the colour font, the PNG file's pixels, or the SVG
+// file's text with the size it declares (an SVG is never drawn at its own size, only at each size
+// it is shown, so it stays crisp and a large one costs only the pixels on screen). Each size shown
+// gets its own texture, box-filtered down from the pixels or drawn from the SVG and, for pictures
+// with a tile colour, drawn on a rounded item tile. Sizes are rounded up to a few pixels so a scale
+// tween reuses textures, and at most a few new sizes are made per frame (a nearby size stands in
+// meanwhile).
 class PictureTextures {
   public:
     static constexpr int kMaxNewPerFrame = 24;
@@ -33,7 +35,8 @@ class PictureTextures {
     PictureTextures(SDL_Renderer* renderer, FontLibrary& fonts)
         : renderer_(renderer), fonts_(fonts) {}
 
-    // Width and height of the picture's source, {0, 0} when it cannot be loaded.
+    // Width and height of the picture's source (an SVG's declared size), {0, 0} when it cannot
+    // be loaded. Draws nothing.
     Vec2 SourceSize(const PictureEntry& entry);
     // The picture drawn at about width × height pixels; null when it cannot be loaded.
     const PictureTexture* Get(const PictureEntry& entry, int width, int height,
@@ -45,23 +48,30 @@ class PictureTextures {
         sources_.clear();
     }
     std::size_t TextureCount() const;
+    // Bytes of source pixels kept (PNG and glyph pictures; an SVG keeps none).
+    std::size_t SourcePixelBytes() const;
 
     static int QuantizeSide(float pixels);
 
   private:
     struct Source {
+        // The pixels of a PNG or glyph picture.
         PixelImage image;
         // The file of an SVG picture, drawn afresh at every size it is shown.
         std::string vector;
-        bool loaded = false;
+        Vec2 size;
+        bool Drawable() const { return !image.Empty() || !vector.empty(); }
     };
     struct Sized {
         SdlTexturePtr owned;
         PictureTexture texture;
         std::uint64_t lastUsed = 0;
     };
-    const Source& SourceOf(const PictureEntry& entry);
-    PixelImage Compose(const PictureEntry& entry, const Source& from, int width, int height);
+    Source& SourceOf(const PictureEntry& entry);
+    void LoadGlyph(const PictureEntry& entry, Source& source);
+    // The picture at width × height; empty when an SVG cannot be drawn (it then falls back to
+    // its glyph from the next call on).
+    PixelImage Compose(const PictureEntry& entry, Source& from, int width, int height);
 
     SDL_Renderer* renderer_;
     FontLibrary& fonts_;

@@ -87,7 +87,9 @@ SdlBackend::SdlBackend(const SdlSettings& settings, SDL_Window* window, SDL_Rend
     : settings_(settings),
       window_(window),
       renderer_(renderer),
-      manifest_(PictureManifest::LoadFromAssets(settings.assetsDir)),
+      manifest_(settings.pictures ? settings.pictures
+                                  : std::make_shared<const PictureManifest>(
+                                        PictureManifest::LoadFromAssets(settings.assetsDir))),
       fonts_(std::make_unique<FontLibrary>(settings.assetsDir)),
       measurer_(std::make_unique<SdlTextMeasurer>(*fonts_)),
       audio_(std::make_unique<SdlAudio>(settings.assetsDir / "sounds")),
@@ -96,7 +98,7 @@ SdlBackend::SdlBackend(const SdlSettings& settings, SDL_Window* window, SDL_Rend
       shapes_(std::make_unique<ShapeTextures>(renderer)),
       pictures_(std::make_unique<PictureTextures>(renderer, *fonts_)),
       texts_(std::make_unique<TextTextures>(renderer, *fonts_)),
-      painter_(std::make_unique<SdlPainter>(renderer, *shapes_, *pictures_, *texts_, manifest_)) {
+      painter_(std::make_unique<SdlPainter>(renderer, *shapes_, *pictures_, *texts_, *manifest_)) {
     // Desktop SDL delivers typed text from the start; here it follows the focused input field.
     SDL_StopTextInput();
 }
@@ -276,7 +278,7 @@ std::uint64_t SdlBackend::TextRenders() const {
 }
 
 void SdlBackend::PreparePicture(std::string_view name) {
-    if (const PictureEntry* entry = manifest_.Find(name)) pictures_->SourceSize(*entry);
+    if (const PictureEntry* entry = manifest_->Find(name)) pictures_->SourceSize(*entry);
 }
 
 }  // namespace engine

@@ -43,7 +43,7 @@ class SdlBackend final : public Backend {
     // Typed text on or off, with the on-screen keyboard where the platform has one. PollEvents
     // turns it on while an input field has the focus and off when none has.
     void SetTextInputActive(bool active);
-    const PictureManifest& Pictures() const { return manifest_; }
+    const PictureManifest& Pictures() const { return *manifest_; }
     void PreparePicture(std::string_view name) override;
     std::uint64_t FramesPresented() const { return frames_; }
     // Texture counts of the caches, for benchmarks and tests.
@@ -62,7 +62,7 @@ class SdlBackend final : public Backend {
     SDL_Texture* canvas_ = nullptr;
     int canvasW_ = 0;
     int canvasH_ = 0;
-    PictureManifest manifest_;
+    std::shared_ptr<const PictureManifest> manifest_;
     std::unique_ptr<FontLibrary> fonts_;
     std::unique_ptr<SdlTextMeasurer> measurer_;
     std::unique_ptr<SdlAudio> audio_;

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 namespace engine {
+
+class PictureManifest;
 
 // How the SDL backend opens its window. The size is in window units (points); on a high-DPI
 // screen the drawable has more pixels and the game draws at the full resolution.
@@ -16,6 +19,8 @@ struct SdlSettings {
     std::string title = "Wagtide";
     std::filesystem::path assetsDir;      // pictures/, sounds/, fonts.json
     std::filesystem::path screenshotDir;  // where F12 writes; empty: the working folder
+    // The pictures the game already read; empty: read from assetsDir/pictures.
+    std::shared_ptr<const PictureManifest> pictures;
 };
 
 }  // namespace engine

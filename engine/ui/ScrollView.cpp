@@ -81,6 +81,17 @@ void ScrollView::SetNormalizedScroll(Vec2 n) {
     MoveContent(offset);
 }
 
+void ScrollView::ScrollToStart(const SceneObject& target, float margin) {
+    if (!content) return;
+    const Rect view = View().WorldRect();
+    const Rect shown = target.WorldRect();
+    const Vec2 scale = View().WorldScale();
+    if (scale.x == 0 || scale.y == 0) return;
+    const Vec2 offset{(view.x - shown.x) / scale.x + margin, (view.y - shown.y) / scale.y + margin};
+    velocity_ = {0, 0};
+    MoveContent(offset);
+}
+
 void ScrollView::OnBeginDrag(PointerEventData&) {
     dragging_ = true;
     velocity_ = {0, 0};

@@ -33,6 +33,9 @@ class ScrollView : public Component,
     // 0 at the left/top, 1 at the right/bottom; 0 on an axis where the content fits.
     Vec2 NormalizedScroll() const;
     void SetNormalizedScroll(Vec2 normalized);
+    // Scrolls so that a descendant of the content starts at the viewport's top (its left edge at
+    // the left for a horizontal view), `margin` units inside, as far as the content allows.
+    void ScrollToStart(const SceneObject& target, float margin = 0);
     Vec2 ContentSize() const;
     Vec2 ViewportSize() const;
     Vec2 Velocity() const { return velocity_; }

@@ -10,7 +10,8 @@
 
 namespace wagtide {
 
-AdsManager::AdsManager() {
+AdsManager::AdsManager(engine::AdsService* adsService, AdsInitializer* adsInitializer)
+    : adsService_(adsService), adsInitializer_(adsInitializer) {
     // Every build uses the Android placements.
     energyAdPlacementId = energyAdPlacementIdAndroid;
     puppyQuestResetPlacementId = puppyQuestResetPlacementIdAndroid;
@@ -23,26 +24,28 @@ void AdsManager::OnFirstEnable() {
 }
 
 void AdsManager::ListenToInitializer() {
-    if (adsInitializer == nullptr || initializedListener_ != 0) return;
+    if (adsInitializer_ == nullptr || initializedListener_ != 0) return;
     initializedListener_ =
-        adsInitializer->adsInitializeCompleted.AddListener([this] { LoadAds(); });
+        adsInitializer_->adsInitializeCompleted.AddListener([this] { LoadAds(); });
 }
 
 void AdsManager::OnDestroy() {
-    if (adsService == nullptr) return;
-    adsService->ForgetListener(static_cast<engine::AdLoadListener*>(this));
-    adsService->ForgetListener(static_cast<engine::AdShowListener*>(this));
+    if (adsService_ == nullptr) return;
+    adsService_->ForgetListener(static_cast<engine::AdLoadListener*>(this));
+    adsService_->ForgetListener(static_cast<engine::AdShowListener*>(this));
 }
 
-void AdsManager::LoadAdsManager(AdRewards rewards) {
+void AdsManager::LoadAdsManager(Links links) {
     engine::Log::Info("load ads");
-    rewards_ = std::move(rewards);
+    rewards_ = std::move(links.rewards);
+    inAppManager_ = links.inAppManager;
+    popUpManager_ = links.popUpManager;
     ListenToInitializer();
     LoadAds();
 }
 
 void AdsManager::LoadAds() {
-    if (adsService == nullptr || !adsService->IsInitialized()) return;
+    if (adsService_ == nullptr || !adsService_->IsInitialized()) return;
     Load(doubleWheelRewardPlacementId);
     Load(energyAdPlacementId);
     Load(puppyQuestResetPlacementId);
@@ -50,16 +53,16 @@ void AdsManager::LoadAds() {
 }
 
 void AdsManager::Load(const std::string& placementId) {
-    adsService->Load(placementId, this);
+    adsService_->Load(placementId, this);
 }
 
 void AdsManager::ShowAd(AddType type) {
     SetPurchaseInAction(true);
-    if (adsService != nullptr && adsService->IsInitialized()) {
-        adsService->Show(GetAddPlacementId(type), this);
+    if (adsService_ != nullptr && adsService_->IsInitialized()) {
+        adsService_->Show(GetAddPlacementId(type), this);
         return;
     }
-    if (popUpManager != nullptr) popUpManager->Show(PopUpMessage::NoAdLoaded);
+    if (popUpManager_ != nullptr) popUpManager_->Show(PopUpMessage::NoAdLoaded);
 }
 
 const std::string& AdsManager::GetAddPlacementId(AddType type) const {
@@ -77,7 +80,7 @@ const std::string& AdsManager::GetAddPlacementId(AddType type) const {
 }
 
 void AdsManager::SetPurchaseInAction(bool inAction) {
-    if (inAppManager != nullptr) inAppManager->storePurchaseInAction = inAction;
+    if (inAppManager_ != nullptr) inAppManager_->storePurchaseInAction = inAction;
 }
 
 void AdsManager::OnAdLoaded(const std::string& placementId) {
@@ -98,7 +101,7 @@ void AdsManager::OnAdShowFailed(const std::string& placementId, engine::AdShowEr
     engine::Log::Error("Error showing Ad Unit " + placementId + ": " +
                        std::string(engine::ErrorName(error)) + " - " + message);
     // The placement is spent or broken: loading it again keeps the offer working.
-    if (adsService != nullptr && adsService->IsInitialized()) Load(placementId);
+    if (adsService_ != nullptr && adsService_->IsInitialized()) Load(placementId);
 }
 
 void AdsManager::OnAdShowComplete(const std::string& placementId,
@@ -120,7 +123,7 @@ void AdsManager::OnAdShowComplete(const std::string& placementId,
     }
     if (watched && *reward) (*reward)();
     // A shown placement is used up however the show ended: load the next one.
-    if (adsService != nullptr && adsService->IsInitialized()) Load(placementId);
+    if (adsService_ != nullptr && adsService_->IsInitialized()) Load(placementId);
 }
 
 }  // namespace wagtide

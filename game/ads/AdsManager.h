@@ -21,7 +21,9 @@ class AdsManager : public engine::Component,
                    public engine::AdLoadListener,
                    public engine::AdShowListener {
   public:
-    AdsManager();
+    // The platform's advertising service and the scene's initialiser that brings it up (either
+    // may be null on a build without advertisements: nothing is shown then).
+    AdsManager(engine::AdsService* adsService, AdsInitializer* adsInitializer);
 
     // The active placement ids (the Android set) and the other platform's, kept but not used.
     std::string energyAdPlacementId;
@@ -37,14 +39,18 @@ class AdsManager : public engine::Component,
     std::string doubleWheelRewardPlacementIdIos = "DoubleWheelReward_iOS";
     std::string doubleWheelRewardPlacementIdAndroid = "DoubleWheelReward_Android";
 
-    // Scene references.
-    engine::AdsService* adsService = nullptr;
-    AdsInitializer* adsInitializer = nullptr;
-    InAppManager* inAppManager = nullptr;
-    PopUpManager* popUpManager = nullptr;
+    // What the advertisements talk to, handed over once (by the main scene's composition root).
+    struct Links {
+        // What the features do on a watched advertisement.
+        AdRewards rewards;
+        // Told while an advertisement shows, so that regaining focus does not restart the scene.
+        InAppManager* inAppManager = nullptr;
+        // Says that no advertisement could be shown.
+        PopUpManager* popUpManager = nullptr;
+    };
 
-    // Boot step: keeps what the features do on a reward and loads the placements.
-    void LoadAdsManager(AdRewards rewards);
+    // Boot step: takes the links and loads the placements.
+    void LoadAdsManager(Links links);
     // Loads every placement when the service is up: double wheel reward, energy, quest reset,
     // daily deal. Otherwise nothing; the initialiser's completion calls it later.
     void LoadAds();
@@ -71,6 +77,10 @@ class AdsManager : public engine::Component,
     void SetPurchaseInAction(bool inAction);
     void Load(const std::string& placementId);
 
+    engine::AdsService* adsService_ = nullptr;
+    AdsInitializer* adsInitializer_ = nullptr;
+    InAppManager* inAppManager_ = nullptr;
+    PopUpManager* popUpManager_ = nullptr;
     AdRewards rewards_;
     int initializedListener_ = 0;
 };

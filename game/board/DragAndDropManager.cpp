@@ -19,7 +19,10 @@ constexpr float kDragScaleSeconds = 0.2f;
 
 }  // namespace
 
-void DragAndDropManager::OnFirstEnable() {
+void DragAndDropManager::Load(const Links& links) {
+    selectionManager = links.selectionManager;
+    inventoryPanelEventHandler = links.inventoryPanelEventHandler;
+    puppyPanelEventHandler = links.puppyPanelEventHandler;
     SetInventoryEvents();
     SetPuppyEvents();
 }

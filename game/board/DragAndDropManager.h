@@ -12,7 +12,6 @@ class SceneObject;
 namespace wagtide {
 
 class DropPanelEventHandler;
-class GameData;
 class MergeGridManager;
 class MergeItemManager;
 class MergeItemPanelEventHandler;
@@ -26,8 +25,6 @@ class DragAndDropManager : public engine::Component {
   public:
     void SetMergeItemPanelEvents(MergeItemPanelEventHandler* handler);
     void SetMergeItemEvents(MergeItemManager* mergeItem);
-    void SetInventoryEvents();
-    void SetPuppyEvents();
 
     // Pointer event handlers, public so that the scripted driver and tests can raise them the
     // same way the event system does.
@@ -40,23 +37,31 @@ class DragAndDropManager : public engine::Component {
     void MergeItemEndDragEvent(MergeItemManager* mergeItem);
     void MergeItemSelectEvent(MergeItemManager* mergeItem);
 
-    // Scene references.
-    GameData* gameData = nullptr;
+    // What a drag talks to beyond the board, handed over once (by the main scene's composition
+    // root, with the board).
+    struct Links {
+        // Shows the item picked up (none in a test: nothing is shown).
+        SelectionManager* selectionManager = nullptr;
+        // The bag's button and the puppy beside the board, where items can be dropped.
+        DropPanelEventHandler* inventoryPanelEventHandler = nullptr;
+        DropPanelEventHandler* puppyPanelEventHandler = nullptr;
+    };
+
+    // Takes the links and listens to drops on the bag's button and on the puppy.
+    void Load(const Links& links);
+
+    // Scene references (the board's builder sets them).
     MergeGridManager* mergeGridManager = nullptr;
-    SelectionManager* selectionManager = nullptr;
     engine::Canvas* mergeItemDefaultCanvas = nullptr;
     engine::Canvas* mergeItemDragCanvas = nullptr;
-    DropPanelEventHandler* inventoryPanelEventHandler = nullptr;
-    DropPanelEventHandler* puppyPanelEventHandler = nullptr;
 
     bool canDrag = false;
     bool successfulDrag = false;
     bool dragInProgress = false;
 
-  protected:
-    void OnFirstEnable() override;
-
   private:
+    void SetInventoryEvents();
+    void SetPuppyEvents();
     bool IsUnlocked(MergeItemManager* mergeItem) const;
     void ScaleTo(MergeItemManager* mergeItem, float scale);
 
@@ -66,6 +71,9 @@ class DragAndDropManager : public engine::Component {
     engine::TweenHandle scaleTween;
     bool inventoryEventsSet = false;
     bool puppyEventsSet = false;
+    SelectionManager* selectionManager = nullptr;
+    DropPanelEventHandler* inventoryPanelEventHandler = nullptr;
+    DropPanelEventHandler* puppyPanelEventHandler = nullptr;
 };
 
 }  // namespace wagtide

@@ -67,26 +67,22 @@ std::vector<MergeItemManager*>& ListFor(MergeItemInField& field, ItemLockStatus 
 
 MergeGridManager::MergeGridManager() = default;
 
-void MergeGridManager::LoadGrid(
-    JsonPlayerData* jsonPlayerDataToSet, JsonPlayerDataManager* jsonPlayerDataManagerToSet,
-    GameData* gameDataToSet, BoardItemStorage* inventoryManagerToSet,
-    SelectionManager* selectionManagerToSet, CurrencyManager* currencyManagerToSet,
-    TimeManager* timeManagerToSet, ReadyToSpawnManager* readyToSpawnManagerToSet,
-    MapQuestCompletionChecker* mapQuestCompletionCheckerToSet, BoardTasks* tasksManagerToSet) {
-    jsonPlayerData = jsonPlayerDataToSet;
-    jsonPlayerDataManager = jsonPlayerDataManagerToSet;
-    gameData = gameDataToSet;
-    inventoryManager = inventoryManagerToSet;
-    selectionManager = selectionManagerToSet;
-    currencyManager = currencyManagerToSet;
-    timeManager = timeManagerToSet;
-    readyToSpawnManager = readyToSpawnManagerToSet;
-    mapQuestCompletionChecker = mapQuestCompletionCheckerToSet;
-    tasksManager = tasksManagerToSet;
-    if (mergeGridLoader == nullptr || mergeGridNavigationManager == nullptr ||
-        jsonPlayerData == nullptr || jsonPlayerDataManager == nullptr || gameData == nullptr) {
-        engine::Log::Error(
-            "board cannot load: its loader, navigation, save or catalogue is missing");
+void MergeGridManager::LoadGrid(const Links& links) {
+    jsonPlayerData = &links.jsonPlayerData;
+    jsonPlayerDataManager = &links.jsonPlayerDataManager;
+    gameData = &links.gameData;
+    currencyManager = &links.currencyManager;
+    inventoryManager = links.inventoryManager;
+    selectionManager = links.selectionManager;
+    timeManager = links.timeManager;
+    readyToSpawnManager = links.readyToSpawnManager;
+    mapQuestCompletionChecker = links.mapQuestCompletionChecker;
+    tasksManager = links.tasksManager;
+    puppyQuestManager = links.puppyQuestManager;
+    audioManager = links.audioManager;
+    popUpManager = links.popUpManager;
+    if (mergeGridLoader == nullptr || mergeGridNavigationManager == nullptr) {
+        engine::Log::Error("The board cannot load: its builder made no loader or navigation.");
         return;
     }
 

@@ -51,11 +51,31 @@ class MergeGridManager : public engine::Component {
   public:
     MergeGridManager();
 
-    void LoadGrid(JsonPlayerData* jsonPlayerData, JsonPlayerDataManager* jsonPlayerDataManager,
-                  GameData* gameData, BoardItemStorage* inventoryManager,
-                  SelectionManager* selectionManager, CurrencyManager* currencyManager,
-                  TimeManager* timeManager, ReadyToSpawnManager* readyToSpawnManager,
-                  MapQuestCompletionChecker* mapQuestCompletionChecker, BoardTasks* tasksManager);
+    // What the board talks to beyond its own parts, handed over once (by the main scene's
+    // composition root, after the clock has started). The pointers may be null where a scene or
+    // a test has no such part: what would use them then does nothing.
+    struct Links {
+        JsonPlayerData& jsonPlayerData;
+        JsonPlayerDataManager& jsonPlayerDataManager;
+        GameData& gameData;
+        CurrencyManager& currencyManager;
+        // Where an item goes when the board is full (the bag).
+        BoardItemStorage* inventoryManager = nullptr;
+        SelectionManager* selectionManager = nullptr;
+        TimeManager* timeManager = nullptr;
+        ReadyToSpawnManager* readyToSpawnManager = nullptr;
+        MapQuestCompletionChecker* mapQuestCompletionChecker = nullptr;
+        // Re-checks the quests when the board changes.
+        BoardTasks* tasksManager = nullptr;
+        // Takes an item dropped on the puppy beside the board.
+        BoardQuestHandIn* puppyQuestManager = nullptr;
+        BoardSounds* audioManager = nullptr;
+        // Tells the player why a tap is refused (a full board).
+        PopUpManager* popUpManager = nullptr;
+    };
+
+    // Takes the links and places the saved items on the board.
+    void LoadGrid(const Links& links);
 
     std::vector<MergeItemInField>& GetMergeItemsInField() { return mergeItemsInField; }
 
@@ -109,11 +129,7 @@ class MergeGridManager : public engine::Component {
     MergeGridNavigationManager* mergeGridNavigationManager = nullptr;
     MergeGridHighlightManager* mergeGridHighlightManager = nullptr;
     DragAndDropManager* dragAndDropManager = nullptr;
-    BoardQuestHandIn* puppyQuestManager = nullptr;
     MergeItemAnimationManager* mergeItemAnimationManager = nullptr;
-    BoardSounds* audioManager = nullptr;
-    // Tells the player why a tap is refused (a full board).
-    PopUpManager* popUpManager = nullptr;
     engine::Random* random = nullptr;
     // Removed item objects are moved under it (the item layer of the board).
     engine::SceneObject* mergeItemsCanvas = nullptr;
@@ -161,6 +177,9 @@ class MergeGridManager : public engine::Component {
     ReadyToSpawnManager* readyToSpawnManager = nullptr;
     MapQuestCompletionChecker* mapQuestCompletionChecker = nullptr;
     BoardTasks* tasksManager = nullptr;
+    BoardQuestHandIn* puppyQuestManager = nullptr;
+    BoardSounds* audioManager = nullptr;
+    PopUpManager* popUpManager = nullptr;
 };
 
 }  // namespace wagtide

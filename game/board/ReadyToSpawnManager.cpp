@@ -11,14 +11,11 @@
 
 namespace wagtide {
 
-void ReadyToSpawnManager::LoadReadyToSpawnQueue(GameData* gameDataToSet,
-                                                MergeGridManager* mergeGridManagerToSet,
-                                                JsonPlayerData* jsonPlayerDataToSet,
-                                                JsonPlayerDataManager* jsonPlayerDataManagerToSet) {
-    gameData = gameDataToSet;
-    mergeGridManager = mergeGridManagerToSet;
-    jsonPlayerData = jsonPlayerDataToSet;
-    jsonPlayerDataManager = jsonPlayerDataManagerToSet;
+void ReadyToSpawnManager::LoadReadyToSpawnQueue(const Links& links) {
+    gameData = &links.gameData;
+    mergeGridManager = links.mergeGridManager;
+    jsonPlayerData = &links.jsonPlayerData;
+    jsonPlayerDataManager = &links.jsonPlayerDataManager;
     DropUnknownItems();
     LoadNextItem();
 }

@@ -23,9 +23,18 @@ struct PlayerDataMergeItem;
 // one; tapping it places that item on the first empty panel.
 class ReadyToSpawnManager : public engine::Component {
   public:
-    void LoadReadyToSpawnQueue(GameData* gameData, MergeGridManager* mergeGridManager,
-                               JsonPlayerData* jsonPlayerData,
-                               JsonPlayerDataManager* jsonPlayerDataManager);
+    // What the queue talks to, handed over once (by the main scene's composition root, after
+    // the board has loaded).
+    struct Links {
+        GameData& gameData;
+        JsonPlayerData& jsonPlayerData;
+        JsonPlayerDataManager& jsonPlayerDataManager;
+        // Where the queue's items go (none: they stay queued).
+        MergeGridManager* mergeGridManager = nullptr;
+    };
+
+    // Takes the links and shows the first queued item.
+    void LoadReadyToSpawnQueue(const Links& links);
     // Appends a copy of the record; always true.
     bool AddMergeItemToReadyToSpawn(const PlayerDataMergeItem& record);
     // Where items fly to and from: the button's place on screen.

@@ -36,16 +36,12 @@ void ShowLabel(engine::LocalizedText* binding, engine::Label* label,
 
 }  // namespace
 
-void SelectionManager::SetNoItemSelected(GameData* gameDataToSet,
-                                         JsonPlayerData* jsonPlayerDataToSet,
-                                         MergeGridManager* mergeGridManagerToSet,
-                                         CurrencyManager* currencyManagerToSet,
-                                         TimeManager* timeManagerToSet) {
-    gameData = gameDataToSet;
-    jsonPlayerData = jsonPlayerDataToSet;
-    mergeGridManager = mergeGridManagerToSet;
-    currencyManager = currencyManagerToSet;
-    timeManager = timeManagerToSet;
+void SelectionManager::SetNoItemSelected(const Links& links) {
+    gameData = &links.gameData;
+    jsonPlayerData = &links.jsonPlayerData;
+    mergeGridManager = links.mergeGridManager;
+    currencyManager = links.currencyManager;
+    timeManager = links.timeManager;
     SetBaseTexts();
     speedupPriceRoutine_.Stop();
     if (timeManager != nullptr) {

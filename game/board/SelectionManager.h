@@ -40,9 +40,19 @@ class SelectionManager : public engine::Component {
     };
     enum class BodyAlignment { TopLeft, MidlineLeft };
 
-    void SetNoItemSelected(GameData* gameData, JsonPlayerData* jsonPlayerData,
-                           MergeGridManager* mergeGridManager, CurrencyManager* currencyManager,
-                           TimeManager* timeManager);
+    // What the selection panel talks to, handed over once (by the main scene's composition
+    // root, after the board has loaded).
+    struct Links {
+        GameData& gameData;
+        JsonPlayerData& jsonPlayerData;
+        // The pointers may be null in a test without them: what would use them does nothing.
+        MergeGridManager* mergeGridManager = nullptr;
+        CurrencyManager* currencyManager = nullptr;
+        TimeManager* timeManager = nullptr;
+    };
+
+    // Takes the links and shows the panel with nothing selected.
+    void SetNoItemSelected(const Links& links);
 
     // The default panel; the selection itself is kept.
     void SetBaseTexts();

@@ -17,14 +17,11 @@
 
 namespace wagtide {
 
-void BranchViewManager::LoadBranchViewData(GameData* gameDataToSet,
-                                           SelectionManager* selectionManagerToSet,
-                                           JsonPlayerData* jsonPlayerDataToSet,
-                                           JsonPlayerDataManager* jsonPlayerDataManagerToSet) {
-    gameData = gameDataToSet;
-    selectionManager = selectionManagerToSet;
-    jsonPlayerData = jsonPlayerDataToSet;
-    jsonPlayerDataManager = jsonPlayerDataManagerToSet;
+void BranchViewManager::LoadBranchViewData(const Links& links) {
+    gameData = &links.gameData;
+    selectionManager = links.selectionManager;
+    jsonPlayerData = &links.jsonPlayerData;
+    jsonPlayerDataManager = &links.jsonPlayerDataManager;
     CheckMergeItemsTotalUpdate();
 }
 

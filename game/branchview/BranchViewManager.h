@@ -28,9 +28,17 @@ struct MergeTreeElement;
 // where the item comes from (generator items or buildings).
 class BranchViewManager : public engine::Component {
   public:
-    void LoadBranchViewData(GameData* gameData, SelectionManager* selectionManager,
-                            JsonPlayerData* jsonPlayerData,
-                            JsonPlayerDataManager* jsonPlayerDataManager);
+    // What the branch view talks to, handed over once (by the main scene's composition root).
+    struct Links {
+        GameData& gameData;
+        JsonPlayerData& jsonPlayerData;
+        JsonPlayerDataManager& jsonPlayerDataManager;
+        // The selected item of the info button (none in a test: the button shows nothing).
+        SelectionManager* selectionManager = nullptr;
+    };
+
+    // Takes the links and records the items the player has seen.
+    void LoadBranchViewData(const Links& links);
     // Shows the view for an item id (quest, map and store screens); an unknown id is logged.
     void LoadBranchView(int mergeItemId);
     // Bound to the selection panel's info button: the view for the selected item.

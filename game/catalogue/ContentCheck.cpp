@@ -218,6 +218,55 @@ class ContentChecker {
             }
         }
         CheckSpawnTable(report, MemberPath(at, "item_spawn_items"), item.ItemSpawnItems);
+        for (std::size_t k = 0; k < item.ItemSpawnItems.size(); ++k) {
+            const Item& product = item.ItemSpawnItems[k];
+            CheckProductCanBeFreed(report,
+                                   Path(MemberPath(at, "item_spawn_items"), k, "item_lock_status"),
+                                   Named(item.ItemName, item.ItemId) + " spawns", product.ItemId,
+                                   product.ItemLockStatus);
+        }
+    }
+
+    // "Meadow Park (item 65)".
+    static std::string Named(const std::string& name, std::int64_t id) {
+        return name.empty() ? "item " + Num(id) : name + " (item " + Num(id) + ")";
+    }
+
+    bool IsTopOfBranch(std::int64_t id) const {
+        const MergeItem& item = Items()[static_cast<std::size_t>(id)];
+        if (!BranchExists(item.BranchId)) return false;
+        const auto& ids = Branches()[static_cast<std::size_t>(item.BranchId)].BranchItems;
+        return !ids.empty() && ids.back() == item.ItemId;
+    }
+
+    // An item a source gives again and again (a generator's product, the level-up reward) must
+    // arrive in a state a player can free: spawns land wherever the board has room, so a product
+    // nobody can free fills the board, item by item, with things nobody can merge, move or sell.
+    // A Locked item is freed only by a merge on a cobwebbed neighbour, which a spawn landing on
+    // the first free panel does not have; a Cobweb item only by merging an equal item onto it,
+    // which the top item of a branch never takes.
+    void CheckProductCanBeFreed(Reporter& report, const std::string& place,
+                                const std::string& source, std::int64_t id,
+                                ItemLockStatus lock) const {
+        if (lock == ItemLockStatus::Unlocked || !ItemExists(id)) return;
+        const MergeItem& product = Items()[static_cast<std::size_t>(id)];
+        const std::string what = source + " " + Named(product.ItemName, id);
+        if (lock == ItemLockStatus::Locked) {
+            report.Add(place, what +
+                                  " Locked: a locked item is freed only by a merge on a "
+                                  "cobwebbed neighbour, so these can fill the board with items "
+                                  "nobody can merge, move or sell (give it Cobweb or Unlocked)");
+        } else if (IsTopOfBranch(id)) {
+            const std::string branch =
+                BranchExists(product.BranchId)
+                    ? Branches()[static_cast<std::size_t>(product.BranchId)].BranchName
+                    : std::string();
+            report.Add(place, what + ", the top item of branch " + Num(product.BranchId) +
+                                  (branch.empty() ? "" : " (" + branch + ")") +
+                                  ", cobwebbed: a top item takes no merge, so these can fill "
+                                  "the board with items nobody can merge, move or sell (give it "
+                                  "Unlocked)");
+        }
     }
 
     void CheckTree() {
@@ -302,6 +351,11 @@ class ContentChecker {
         }
         for (std::size_t k = 0; k < s.LevelUpReward.size(); ++k) {
             RequireItem(report, Path("level_up_reward", k, "item_id"), s.LevelUpReward[k].ItemId);
+        }
+        if (!s.LevelUpReward.empty()) {
+            CheckProductCanBeFreed(report, Path("level_up_reward", 0, "item_lock_status"),
+                                   "every level-up gives", s.LevelUpReward[0].ItemId,
+                                   s.LevelUpReward[0].ItemLockStatus);
         }
         RequirePerLevel(report, "coins_sell_value_by_level", s.CoinsSellValueByLevel.size());
         for (std::size_t k = 0; k < s.CoinsSellValueByLevel.size(); ++k) {
@@ -857,7 +911,8 @@ void ReadJson(JsonObjectReader& reader, LanguageList& list) {
 }  // namespace
 
 std::vector<ContentProblem> CheckLocalizationFolder(const ContentSet& content,
-                                                    const std::filesystem::path& folder) {
+                                                    const std::filesystem::path& folder,
+                                                    const std::vector<std::string>& moreTerms) {
     std::vector<ContentProblem> problems;
     const auto listText = engine::Files::ReadText(folder / "languages.json");
     if (!listText) {
@@ -887,6 +942,14 @@ std::vector<ContentProblem> CheckLocalizationFolder(const ContentSet& content,
         if (!read) continue;
         auto missing = CheckTerms(content, terms, language.code + ".json");
         problems.insert(problems.end(), missing.begin(), missing.end());
+        for (const std::string& term : moreTerms) {
+            const auto found = terms.find(term);
+            if (found == terms.end() || found->second.empty()) {
+                problems.push_back(
+                    {language.code + ".json", term,
+                     found == terms.end() ? "the term is missing" : "the term has no text"});
+            }
+        }
     }
     return problems;
 }

@@ -21,10 +21,11 @@ inline constexpr int kBoardRows = 9;
 // Checks a whole content set against every rule the game relies on without checking it
 // itself: ids equal positions, items and branches agree, per-level lists cover every level,
 // ids named across files exist, chances and periods are usable, the starting field fills the
-// board, puppy and map references resolve, and the items the game names by number (the
-// tutorial chain 1 → 2 → 3 → 10, the starting gifts 132 and 115, the experience picture 119,
-// the piggy bank 140, branch 14) are there. Returns one problem per broken rule; empty when the
-// content is sound.
+// board, puppy and map references resolve, what generators and level-ups give again and
+// again can be freed (never Locked, never a cobwebbed top item), and the items the game names by
+// number (the tutorial chain 1 → 2 → 3 → 10, the starting gifts 132 and 115, the experience picture
+// 119, the piggy bank 140, branch 14) are there. Returns one problem per broken rule; empty when
+// the content is sound.
 std::vector<ContentProblem> CheckContent(const ContentSet& content);
 
 // The check's refusals and, apart, its warnings: content the game plays although a designer
@@ -51,9 +52,11 @@ std::vector<ContentProblem> CheckTerms(const ContentSet& content,
                                        const std::map<std::string, std::string>& terms,
                                        const std::string& languageFile);
 
-// Checks every language listed in localization/languages.json has every content term.
+// Checks every language listed in localization/languages.json has every content term, and the
+// terms of `moreTerms` (those of the map's area files: "MAP/map_<area>_<node>").
 std::vector<ContentProblem> CheckLocalizationFolder(const ContentSet& content,
-                                                    const std::filesystem::path& folder);
+                                                    const std::filesystem::path& folder,
+                                                    const std::vector<std::string>& moreTerms = {});
 
 // Checks every item has its picture "item_<id>" in the asset manifest (every *.json of the
 // pictures folder).

@@ -27,21 +27,13 @@ const std::vector<InventorySlot>& NoSlots() {
 
 }  // namespace
 
-void InventoryManager::LoadInventory(JsonPlayerData* jsonPlayerDataToSet,
-                                     JsonPlayerDataManager* jsonPlayerDataManagerToSet,
-                                     GameData* gameDataToSet,
-                                     MergeGridManager* mergeGridManagerToSet,
-                                     CurrencyManager* currencyManagerToSet) {
-    jsonPlayerData = jsonPlayerDataToSet;
-    jsonPlayerDataManager = jsonPlayerDataManagerToSet;
-    gameData = gameDataToSet;
-    mergeGridManager = mergeGridManagerToSet;
-    currencyManager = currencyManagerToSet;
+void InventoryManager::LoadInventory(const Links& links) {
+    jsonPlayerData = &links.jsonPlayerData;
+    jsonPlayerDataManager = &links.jsonPlayerDataManager;
+    gameData = &links.gameData;
+    mergeGridManager = links.mergeGridManager;
+    currencyManager = links.currencyManager;
     if (mergeGridManager) mergeItemsInField = &mergeGridManager->GetMergeItemsInField();
-    if (jsonPlayerData == nullptr || jsonPlayerDataManager == nullptr || gameData == nullptr) {
-        engine::Log::Error("inventory cannot load: its save or catalogue is missing");
-        return;
-    }
     // When the slots do not fit, half a row more of panel shows that the content scrolls.
     if (maxRowCount * ColumnCount() < SaveSlotCount() + 1) {
         inventoryPanelBaseHeight += RowHeight() * 0.5f;

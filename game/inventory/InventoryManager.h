@@ -38,9 +38,19 @@ class InventoryManager : public engine::Component, public BoardItemStorage {
   public:
     using SlotPair = std::pair<InventorySlotManager*, int>;
 
-    void LoadInventory(JsonPlayerData* jsonPlayerData, JsonPlayerDataManager* jsonPlayerDataManager,
-                       GameData* gameData, MergeGridManager* mergeGridManager,
-                       CurrencyManager* currencyManager);
+    // What the bag talks to, handed over once (by the main scene's composition root, after the
+    // board has loaded).
+    struct Links {
+        JsonPlayerData& jsonPlayerData;
+        JsonPlayerDataManager& jsonPlayerDataManager;
+        GameData& gameData;
+        // Where items taken out go, and what pays for more slots (may be null in a test).
+        MergeGridManager* mergeGridManager = nullptr;
+        CurrencyManager* currencyManager = nullptr;
+    };
+
+    // Takes the links and builds the bag's slots from the save.
+    void LoadInventory(const Links& links);
     // Bound to the inventory button: rebuilds the screen from the save and shows it.
     void EnableInventory();
     // Bound to the screen's close button.

@@ -181,14 +181,24 @@ engine::Vec2 CameraMovement::HalfExtents() const {
     return camera->ScreenToWorld(screen * 0.5f) - camera->ScreenToWorld(engine::Vec2{0, 0});
 }
 
+engine::Vec2 CameraMovement::CoveredBandsInWorld() const {
+    engine::Camera* camera = Cam();
+    if (!coveredBands || !camera) return {0, 0};
+    const float pixelsPerUnit = camera->PixelsPerUnit(engine::Screen::Size());
+    if (pixelsPerUnit <= 0) return {0, 0};
+    const engine::Vec2 bands = coveredBands();
+    return {std::max(bands.x, 0.0f) / pixelsPerUnit, std::max(bands.y, 0.0f) / pixelsPerUnit};
+}
+
 engine::Vec2 CameraMovement::ClampedPosition(engine::Vec2 target) const {
     if (!useBounds || !Cam()) return target;
     const engine::Vec2 h = HalfExtents();
+    const engine::Vec2 covered = CoveredBandsInWorld();
     const auto clamp = [](float v, float lo, float hi) {
         return lo > hi ? (lo + hi) * 0.5f : std::clamp(v, lo, hi);
     };
     return {clamp(target.x, boundMinX + h.x, boundMaxX - h.x),
-            clamp(target.y, boundMinY + h.y, boundMaxY - h.y)};
+            clamp(target.y, boundMinY + h.y - covered.x, boundMaxY - h.y + covered.y)};
 }
 
 void CameraMovement::ApplyBounds() {

@@ -28,6 +28,10 @@ class CameraMovement : public engine::Component {
     bool useBounds = false;
     float boundMinX = -150, boundMaxX = 150, boundMinY = -150, boundMaxY = 150;
     float minZoomSize = 5, maxZoomSize = 10;
+    // Screen pixels at the top and the bottom that the screen's own bars cover (x top, y
+    // bottom). The view may pass the bounds by as much under them, so the part of the map
+    // shown between the bars reaches the map's edges and nothing on the map hides under a bar.
+    std::function<engine::Vec2()> coveredBands;
 
     engine::Vec2 touch0StartPosition, touch0LastPosition;
     float touch0StartTime = 0.0f;
@@ -64,6 +68,8 @@ class CameraMovement : public engine::Component {
     void MouseRoutine();
     void TouchRoutine();
     engine::Vec2 HalfExtents() const;
+    // The covered bands in world units.
+    engine::Vec2 CoveredBandsInWorld() const;
 
     bool touching_ = false;
     float now_ = 0.0f;

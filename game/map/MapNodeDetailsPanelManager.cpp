@@ -25,10 +25,12 @@ void MapNodeDetailsPanelManager::LoadDetailsPanel(BranchViewManager* branchView,
         mergeItemsRequiredQuestItems[i].DisableQuestItem();
     if (required.size() > mergeItemsRequiredQuestItems.size())
         engine::Log::Error("map node asks for more items than the panel has slots");
-    for (std::size_t i = 0; i < required.size() && i < mergeItemsRequiredQuestItems.size(); ++i)
+    for (std::size_t i = 0; i < required.size() && i < mergeItemsRequiredQuestItems.size(); ++i) {
         mergeItemsRequiredQuestItems[i].EnableQuestItem(required[i].MergeItemImage,
                                                         required[i].QuestItemState, QuestType::Map,
                                                         static_cast<int>(i));
+        mergeItemsRequiredQuestItems[i].SetCount(required[i].Owned, required[i].Needed);
+    }
     if (mergeItemRewardQuestItemViewManager) mergeItemRewardQuestItemViewManager->SetActive(false);
     if (experienceRewardQuestItemViewManager)
         experienceRewardQuestItemViewManager->SetActive(xpRewardTotal > 0);

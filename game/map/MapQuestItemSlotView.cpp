@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "game/ui/Palette.h"
 #include "game/ui/PressScale.h"
+#include "game/ui/QuestItemCount.h"
 #include "game/ui/UiLayoutHelpers.h"
 #include "game/ui/UiPanel.h"
 
@@ -28,6 +29,12 @@ void MapQuestItemSlotView::EnableQuestItem(const std::string& itemPicture,
                            : engine::Color::Hex(0xE2F7DF));
     }
     if (tick) tick->SetActive(itemState != MapQuestItemState::NotPossibleToHandIn);
+}
+
+void MapQuestItemSlotView::SetCount(int owned, int needed) {
+    if (!count) return;
+    count->Object().Parent()->SetActive(needed > 0);
+    if (needed > 0) ShowQuestItemCount(*count, owned, needed);
 }
 
 void MapQuestItemSlotView::DisableQuestItem() {
@@ -54,6 +61,7 @@ MapQuestItemSlotView MakeMapQuestItemSlot(engine::SceneObject* parent, std::stri
                                       {side * 0.12f, side * 0.12f}, {side * 0.42f, side * 0.42f});
     view.tick = &tick->Object();
     view.tick->SetActive(false);
+    view.count = MakeQuestItemCount(view.root, side);
     return view;
 }
 

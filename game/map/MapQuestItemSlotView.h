@@ -8,24 +8,29 @@
 namespace engine {
 class Button;
 class Image;
+class Label;
 class SceneObject;
 }  // namespace engine
 
 namespace wagtide {
 
 // One required-item slot of the map's panels: the item on a tile, a green tick when the board
-// holds it, a faded tile when it does not, and an info button that opens the item's branch.
+// holds every copy asked for, a faded tile when it does not, "owned / needed" in its corner,
+// and an info button that opens the item's branch.
 struct MapQuestItemSlotView {
     engine::SceneObject* root = nullptr;
     engine::Image* tile = nullptr;
     engine::Image* picture = nullptr;
     engine::SceneObject* tick = nullptr;
     engine::Button* infoButton = nullptr;
+    engine::Label* count = nullptr;
     MapQuestItemState state = MapQuestItemState::NotPossibleToHandIn;
     int index = 0;
 
     void EnableQuestItem(const std::string& itemPicture, MapQuestItemState itemState,
                          QuestType questType, int slotIndex);
+    // "owned / needed" on the slot.
+    void SetCount(int owned, int needed);
     void DisableQuestItem();
     void SetQuestItemActiveState(bool shown);
 };

@@ -1,5 +1,7 @@
 #include "game/map/MapQuestItems.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "game/catalogue/GameData.h"
 
@@ -23,18 +25,21 @@ std::vector<MapDetailsPanelMergeItem> RequiredItemList(const std::vector<MergeIt
                                                        const std::vector<MergeItemInField>& board) {
     std::vector<MapDetailsPanelMergeItem> list;
     for (const MergeItemSum& sum : required) {
+        const bool listed = std::any_of(list.begin(), list.end(), [&](const auto& entry) {
+            return entry.MergeItemId == sum.mergeItemId;
+        });
+        if (listed || sum.total <= 0) continue;
         // Entries naming the same item count together, as the claim counts them.
-        const bool there = UnlockedCountOnBoard(board, sum.mergeItemId) >=
-                           TotalAskedFor(required, sum.mergeItemId);
+        const int needed = TotalAskedFor(required, sum.mergeItemId);
+        const int owned = std::min(UnlockedCountOnBoard(board, sum.mergeItemId), needed);
         std::string picture;
         if (sum.mergeItemId >= 0 &&
             static_cast<std::size_t>(sum.mergeItemId) < gameData.mergeItemImages.size())
             picture = gameData.mergeItemImages[static_cast<std::size_t>(sum.mergeItemId)];
-        for (int i = 0; i < sum.total; ++i) {
-            list.push_back({picture, sum.mergeItemId,
-                            there ? MapQuestItemState::PossibleToHandIn
-                                  : MapQuestItemState::NotPossibleToHandIn});
-        }
+        list.push_back({picture, sum.mergeItemId,
+                        owned >= needed ? MapQuestItemState::PossibleToHandIn
+                                        : MapQuestItemState::NotPossibleToHandIn,
+                        owned, needed});
     }
     return list;
 }

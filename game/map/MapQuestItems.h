@@ -13,11 +13,15 @@ class GameData;
 // The state of one required-item slot (the same numbers as the puppy's quest slots).
 enum class MapQuestItemState { HandedIn = 0, PossibleToHandIn = 1, NotPossibleToHandIn = 2 };
 
-// One required item copy as the details panel and the tasks rows show it.
+// One required item as the details panel and the tasks rows show it: its picture, whether the
+// board holds every copy asked for, and "owned / needed".
 struct MapDetailsPanelMergeItem {
     std::string MergeItemImage;
     int MergeItemId = 0;
     MapQuestItemState QuestItemState = MapQuestItemState::NotPossibleToHandIn;
+    // Unlocked copies on the board, at most Needed; the copies the node asks for.
+    int Owned = 0;
+    int Needed = 0;
 };
 
 // How many unlocked copies of the item lie on the board.
@@ -25,8 +29,8 @@ int UnlockedCountOnBoard(const std::vector<MergeItemInField>& board, int itemId)
 // The copies of the item the entries ask for together (a list may name one item twice).
 int TotalAskedFor(const std::vector<MergeItemSum>& required, int itemId);
 
-// The node's required items, one entry per copy in requirement order; a requirement whose count
-// is on the board makes all its copies possible to hand in.
+// The node's required items, one entry per item in requirement order (entries naming one item
+// twice count together); an item is possible to hand in when the board holds all its copies.
 std::vector<MapDetailsPanelMergeItem> RequiredItemList(const std::vector<MergeItemSum>& required,
                                                        const GameData& gameData,
                                                        const std::vector<MergeItemInField>& board);

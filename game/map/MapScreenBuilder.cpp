@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/localization/Localization.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/LocalizedText.h"
+#include "engine/ui/UiSpace.h"
 #include "game/branchview/BranchViewManager.h"
 #include "game/catalogue/GameData.h"
 #include "game/map/CameraMovement.h"
@@ -54,6 +56,10 @@ constexpr int kMarkerOrder = 10;
 constexpr int kMapCanvasOrder = 5;
 constexpr int kDetailSlots = 6;
 constexpr int kRowSlots = 4;
+// The dock along the map's bottom edge that holds its round buttons (canvas units).
+constexpr float kDockHeight = 236;
+constexpr float kDockButton = 164;
+constexpr float kDockButtonLift = 58;
 
 engine::Label* Term(engine::Label* label, const char* term) {
     label->Object().AddComponent<engine::LocalizedText>()->SetTerm(term);
@@ -106,6 +112,16 @@ MapAreaRewardClaimMarkerManager* MakeRewardMarker(SceneObject* holder) {
     marker->mapAreaRewardClaimMarker = root;
     root->SetActive(false);
     return marker;
+}
+
+float TopOnScreen(const SceneObject& object) {
+    const engine::Rect rect = object.WorldRect();
+    return engine::RootToScreen(object, {rect.x, rect.y}).y;
+}
+
+float BottomOnScreen(const SceneObject& object) {
+    const engine::Rect rect = object.WorldRect();
+    return engine::RootToScreen(object, {rect.x, rect.y + rect.h}).y;
 }
 
 struct World {
@@ -451,10 +467,17 @@ MapScreen BuildMapScreen(const MapScreenParts& parts) {
     SceneObject* area = MakeReferenceArea(canvas, "Screen");
     area->SetAnchors({0.5f, 0}, {0.5f, 1});
     area->SetSizeDelta({1080, 0});
-    ButtonView back = RoundButton(area, kBoardButton, "map_board", {0, 1}, {40, -80}, 180,
-                                  ButtonKind::Warm, "MAP/board");
-    ButtonView tasksButton = RoundButton(area, kMapTasksButton, "map_tasks", {1, 1}, {-40, -80},
-                                         180, ButtonKind::Secondary, "MAP/tasks");
+    // The dock spans the whole window; its rounded lower corners stay below the screen.
+    engine::Image* dock =
+        MakePanel(canvas, kMapDock, {0.5f, 1}, {0, 60}, {0, kDockHeight + 60}, PanelLook::Card());
+    dock->Object().SetAnchors({0, 1}, {1, 1});
+    dock->Object().SetSizeDelta({0, kDockHeight + 60});
+    dock->Object().SetAsFirstSibling();
+    ButtonView back = RoundButton(area, kBoardButton, "map_board", {0, 1}, {56, -kDockButtonLift},
+                                  kDockButton, ButtonKind::Warm, "MAP/board");
+    ButtonView tasksButton =
+        RoundButton(area, kMapTasksButton, "map_tasks", {1, 1}, {-56, -kDockButtonLift},
+                    kDockButton, ButtonKind::Secondary, "MAP/tasks");
     BadgeView mapBadge = MakeBadge(tasksButton.root, "Ready", 1, 64);
     mapBadge.label->SetText("!");
     screen.checker->taskPanelCheckMarkMergeMap = mapBadge.root;
@@ -489,6 +512,15 @@ MapScreen BuildMapScreen(const MapScreenParts& parts) {
     movement->boundMaxX = parts.mapSize.x;
     movement->boundMinY = 0;
     movement->boundMaxY = parts.mapSize.y;
+    // The map passes under the counters and the dock, so its edges show just beside them.
+    SceneObject* topBand = parts.topBand;
+    SceneObject* dockObject = &dock->Object();
+    movement->coveredBands = [topBand, dockObject, life = dockObject->Life()]() -> Vec2 {
+        if (!life.Alive()) return {0, 0};
+        const float screenHeight = engine::Screen::Size().y;
+        const float top = topBand ? BottomOnScreen(*topBand) : 0.0f;
+        return {top, screenHeight - TopOnScreen(*dockObject)};
+    };
     movement->minZoomSize = 520;
     movement->maxZoomSize = 1500;
     movement->SetEnabled(false);
@@ -537,8 +569,8 @@ MapScreen BuildMapScreen(const MapScreenParts& parts) {
         }
         return false;
     };
-    // The camera starts over the home, at the bottom of the map.
-    parts.camera->SetPosition({parts.mapSize.x / 2, parts.mapSize.y - 960});
+    // The camera starts over the home: the bounds bring the map's bottom edge to the dock.
+    parts.camera->SetPosition({parts.mapSize.x / 2, parts.mapSize.y});
     if (auto* camera = parts.camera->GetComponent<engine::Camera>()) camera->orthographicSize = 960;
     return screen;
 }

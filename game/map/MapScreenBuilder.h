@@ -40,6 +40,7 @@ struct MapScreenParts {
     engine::SceneObject* popUps = nullptr;          // the pop-up layer
     engine::SceneObject* boardButtonRow = nullptr;  // where the board's map button goes
     engine::SceneObject* badge = nullptr;           // the experience badge (fly-in target)
+    engine::SceneObject* topBand = nullptr;         // the counters' band, shown over the map too
     GameData* gameData = nullptr;
     int mapAreaSceneCount = 0;
     // The map's size in map units: its areas stacked from the home at the bottom upwards. An

@@ -19,6 +19,7 @@ inline constexpr const char* kRewardMarker = "MapRewardMarker";
 inline constexpr const char* kMapButton = "MapButton";
 inline constexpr const char* kBoardButton = "BoardButton";
 inline constexpr const char* kMapTasksButton = "MapTasksButton";
+inline constexpr const char* kMapDock = "MapDock";
 
 // Pop-ups.
 inline constexpr const char* kDetailsPanel = "MapNodeDetailsPanel";

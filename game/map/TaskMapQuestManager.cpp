@@ -41,6 +41,7 @@ void TaskMapQuestManager::LoadMapQuest(BranchViewManager* branchView, MapManager
         questItemViewManagers[i].EnableQuestItem(required[i].MergeItemImage,
                                                  required[i].QuestItemState, QuestType::Map,
                                                  static_cast<int>(i));
+        questItemViewManagers[i].SetCount(required[i].Owned, required[i].Needed);
         questItemViewManagers[i].SetQuestItemActiveState(true);
         mergeItemIds.push_back(required[i].MergeItemId);
     }

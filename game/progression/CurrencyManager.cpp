@@ -18,81 +18,74 @@
 
 namespace wagtide {
 
-void CurrencyManager::LoadCurrencies(GameData* gameData, JsonPlayerData* jsonPlayerData,
-                                     JsonPlayerDataManager* jsonPlayerDataManager,
-                                     PushNotificationManager* pushNotificationManager,
-                                     EconomyManager* economyManager,
-                                     ExperienceManager* experienceManager,
-                                     PopUpManager* popUpManager) {
-    gameData_ = gameData;
-    jsonPlayerData_ = jsonPlayerData;
-    jsonPlayerDataManager_ = jsonPlayerDataManager;
-    pushNotificationManager_ = pushNotificationManager;
-    economyManager_ = economyManager;
-    experienceManager_ = experienceManager;
-    popUpManager_ = popUpManager;
+void CurrencyManager::LoadCurrencies(const Links& links) {
+    gameData_ = &links.gameData;
+    jsonPlayerData_ = &links.jsonPlayerData;
+    jsonPlayerDataManager_ = &links.jsonPlayerDataManager;
+    experienceManager_ = links.experienceManager;
+    popUpManager_ = links.popUpManager;
+    currencyViewManager_ = links.currencyViewManager;
+    sounds_ = links.sounds;
+    device_ = links.device;
+    selfOpeningPopUps_ = links.selfOpeningPopUps;
 
-    if (currencyViewManager != nullptr) {
-        currencyViewManager->LoadGems(jsonPlayerData_->PlayerCurrentGems);
-        currencyViewManager->LoadCoins(jsonPlayerData_->PlayerCurrentCoins);
-        currencyViewManager->LoadEnergy(jsonPlayerData_->PlayerCurrentEnergy);
-    }
-    if (experienceManager_ != nullptr) {
-        experienceManager_->LoadExperiencePanelData(gameData_, jsonPlayerData_,
-                                                    jsonPlayerDataManager_, this, economyManager_);
+    if (currencyViewManager_ != nullptr) {
+        currencyViewManager_->LoadGems(jsonPlayerData_->PlayerCurrentGems);
+        currencyViewManager_->LoadCoins(jsonPlayerData_->PlayerCurrentCoins);
+        currencyViewManager_->LoadEnergy(jsonPlayerData_->PlayerCurrentEnergy);
     }
 }
 
 void CurrencyManager::IncreaseGemsValue(int totalToChange) {
-    if (totalToChange > 0 && sounds != nullptr) sounds->PlayGemIncreaseSound();
+    if (totalToChange > 0 && sounds_ != nullptr) sounds_->PlayGemIncreaseSound();
     jsonPlayerDataManager_->IncreasePlayerCurrentGems(totalToChange);
-    if (currencyViewManager != nullptr) {
-        currencyViewManager->LoadGems(jsonPlayerData_->PlayerCurrentGems);
+    if (currencyViewManager_ != nullptr) {
+        currencyViewManager_->LoadGems(jsonPlayerData_->PlayerCurrentGems);
     }
 }
 
 void CurrencyManager::IncreaseCoinsValue(int totalToChange) {
-    if (totalToChange > 0 && sounds != nullptr) sounds->PlayCoinIncreaseSound();
+    if (totalToChange > 0 && sounds_ != nullptr) sounds_->PlayCoinIncreaseSound();
     jsonPlayerDataManager_->IncreasePlayerCurrentCoins(totalToChange);
-    if (currencyViewManager != nullptr) {
-        currencyViewManager->LoadCoins(jsonPlayerData_->PlayerCurrentCoins);
+    if (currencyViewManager_ != nullptr) {
+        currencyViewManager_->LoadCoins(jsonPlayerData_->PlayerCurrentCoins);
     }
 }
 
 void CurrencyManager::IncreaseEnergyValue(int totalToChange) {
-    if (totalToChange > 0 && sounds != nullptr) sounds->PlayEnergyIncreaseSound();
+    if (totalToChange > 0 && sounds_ != nullptr) sounds_->PlayEnergyIncreaseSound();
     jsonPlayerDataManager_->IncreasePlayerCurrentEnergy(totalToChange);
-    if (currencyViewManager != nullptr) {
-        currencyViewManager->LoadEnergy(jsonPlayerData_->PlayerCurrentEnergy);
+    if (currencyViewManager_ != nullptr) {
+        currencyViewManager_->LoadEnergy(jsonPlayerData_->PlayerCurrentEnergy);
     }
 }
 
 void CurrencyManager::IncreaseExperienceValue(int totalToChange) {
-    if (sounds != nullptr) sounds->PlayExperienceIncreaseSound();
+    if (sounds_ != nullptr) sounds_->PlayExperienceIncreaseSound();
     jsonPlayerDataManager_->AddPlayerXp(totalToChange);
     if (experienceManager_ != nullptr) experienceManager_->UpdateExperiencePanels();
 
     const auto required =
         ExperienceRequiredForLevel(gameData_->mergeSettings, jsonPlayerData_->PlayerCurrentLevel);
     if (required && jsonPlayerData_->PlayerCurrentExperience >= *required) {
-        if (device != nullptr) device->Vibrate();
+        if (device_ != nullptr) device_->Vibrate();
         if (experienceManager_ != nullptr)
             OpenSelfOpening(
-                selfOpeningPopUps, SelfOpeningPopUp::LevelUp,
+                selfOpeningPopUps_, SelfOpeningPopUp::LevelUp,
                 [this] { experienceManager_->ShowExperiencePanel(); }, Life());
     }
 }
 
 void CurrencyManager::SetEnergyValue(int newEnergyValue) {
     jsonPlayerDataManager_->SetPlayerCurrentEnergy(newEnergyValue);
-    if (currencyViewManager != nullptr) {
-        currencyViewManager->LoadEnergy(jsonPlayerData_->PlayerCurrentEnergy);
+    if (currencyViewManager_ != nullptr) {
+        currencyViewManager_->LoadEnergy(jsonPlayerData_->PlayerCurrentEnergy);
     }
 }
 
 void CurrencyManager::SetEnergyCooldownTime(int remainingCooldownTime) {
-    if (currencyViewManager != nullptr) {
-        currencyViewManager->SetEnergyCooldownTime(remainingCooldownTime);
+    if (currencyViewManager_ != nullptr) {
+        currencyViewManager_->SetEnergyCooldownTime(remainingCooldownTime);
     }
 }
 
@@ -109,7 +102,7 @@ bool CurrencyManager::DecreaseGemsValue(int valueToDecreaseWith) {
         IncreaseGemsValue(-valueToDecreaseWith);
         return true;
     }
-    if (currencyViewManager != nullptr) currencyViewManager->ShakeGemsPanel();
+    if (currencyViewManager_ != nullptr) currencyViewManager_->ShakeGemsPanel();
     OpenCurrencyTopUp(PopUpMessage::NotEnoughGems);
     return false;
 }
@@ -121,7 +114,7 @@ bool CurrencyManager::DecreaseCoinsValue(int valueToDecreaseWith) {
         IncreaseCoinsValue(-valueToDecreaseWith);
         return true;
     }
-    if (currencyViewManager != nullptr) currencyViewManager->ShakeCoinsPanel();
+    if (currencyViewManager_ != nullptr) currencyViewManager_->ShakeCoinsPanel();
     OpenCurrencyTopUp(PopUpMessage::NotEnoughCoins);
     return false;
 }
@@ -130,7 +123,7 @@ bool CurrencyManager::DecreaseEnergyValue(int valueToDecreaseWith) {
     if (RefuseNegative(valueToDecreaseWith, "energy")) return false;
     const int energy = jsonPlayerData_->PlayerCurrentEnergy;
     if (energy < valueToDecreaseWith) {
-        if (currencyViewManager != nullptr) currencyViewManager->ShakeEnergyPanel();
+        if (currencyViewManager_ != nullptr) currencyViewManager_->ShakeEnergyPanel();
         OpenEnergyTopUp();
         return false;
     }
@@ -178,22 +171,22 @@ bool CurrencyManager::DecreasePuppyCurrencyValue(int valueToDecreaseWith, QuestT
 }
 
 void CurrencyManager::NoEnergy() {
-    if (currencyViewManager != nullptr) currencyViewManager->ShakeEnergyPanel();
+    if (currencyViewManager_ != nullptr) currencyViewManager_->ShakeEnergyPanel();
     OpenEnergyTopUp();
 }
 
 engine::Vec2 CurrencyManager::GetCurrencyPosition(ConsumableType consumableType) const {
     switch (consumableType) {
         case ConsumableType::Coins:
-            return currencyViewManager != nullptr ? currencyViewManager->CoinsPanelPosition()
-                                                  : engine::Vec2{};
+            return currencyViewManager_ != nullptr ? currencyViewManager_->CoinsPanelPosition()
+                                                   : engine::Vec2{};
         case ConsumableType::Energy:
         case ConsumableType::None:
-            return currencyViewManager != nullptr ? currencyViewManager->EnergyPanelPosition()
-                                                  : engine::Vec2{};
+            return currencyViewManager_ != nullptr ? currencyViewManager_->EnergyPanelPosition()
+                                                   : engine::Vec2{};
         case ConsumableType::Gems:
-            return currencyViewManager != nullptr ? currencyViewManager->GemsPanelPosition()
-                                                  : engine::Vec2{};
+            return currencyViewManager_ != nullptr ? currencyViewManager_->GemsPanelPosition()
+                                                   : engine::Vec2{};
         case ConsumableType::Xp:
             return experienceManager_ != nullptr
                        ? experienceManager_->GetExperiencePanelBadgePosition()

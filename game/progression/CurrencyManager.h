@@ -13,8 +13,6 @@ namespace wagtide {
 class GameData;
 struct JsonPlayerData;
 class JsonPlayerDataManager;
-class PushNotificationManager;
-class EconomyManager;
 class ExperienceManager;
 class PopUpManager;
 class CurrencyViewManager;
@@ -44,11 +42,29 @@ class CurrencyManager : public engine::Component {
     // A coin spend is about to be checked: the selection panel shows its base texts again.
     engine::Signal<> coinSpendAttempted;
 
-    void LoadCurrencies(GameData* gameData, JsonPlayerData* jsonPlayerData,
-                        JsonPlayerDataManager* jsonPlayerDataManager,
-                        PushNotificationManager* pushNotificationManager,
-                        EconomyManager* economyManager, ExperienceManager* experienceManager,
-                        PopUpManager* popUpManager);
+    // What the currencies talk to, handed over once (by the main scene's composition root,
+    // game/scenes/MainSceneGraph.cpp, when the save has loaded). The pointers may be null where
+    // a scene or a test has no such part: what would use them then does nothing.
+    struct Links {
+        GameData& gameData;
+        JsonPlayerData& jsonPlayerData;
+        JsonPlayerDataManager& jsonPlayerDataManager;
+        // The level badge and the level-up panel.
+        ExperienceManager* experienceManager = nullptr;
+        // The general pop-up, when the store has no top-up for a shortfall.
+        PopUpManager* popUpManager = nullptr;
+        // The top bar's counters.
+        CurrencyViewManager* currencyViewManager = nullptr;
+        CurrencySounds* sounds = nullptr;
+        // Vibrates when the level's requirement is reached.
+        engine::Device* device = nullptr;
+        // Where the level-up panel, which opens by itself, waits its turn (the tutorial may
+        // hold it).
+        SelfOpeningPopUps* selfOpeningPopUps = nullptr;
+    };
+
+    // Takes the links and shows the saved gems, coins and energy.
+    void LoadCurrencies(const Links& links);
 
     // Signed changes; a negative amount spends. Sounds play only for amounts above 0.
     void IncreaseGemsValue(int totalToChange);
@@ -75,13 +91,6 @@ class CurrencyManager : public engine::Component {
     // outside the enumeration.
     engine::Vec2 GetCurrencyPosition(ConsumableType consumableType) const;
 
-    // Scene references.
-    CurrencyViewManager* currencyViewManager = nullptr;
-    engine::Device* device = nullptr;
-    // Where the level-up panel, which opens by itself, waits its turn (the tutorial may hold it).
-    SelfOpeningPopUps* selfOpeningPopUps = nullptr;
-    CurrencySounds* sounds = nullptr;
-
   private:
     bool RefuseNegative(int value, const char* what) const;
     void OpenCurrencyTopUp(PopUpMessage message);
@@ -91,10 +100,12 @@ class CurrencyManager : public engine::Component {
     GameData* gameData_ = nullptr;
     JsonPlayerData* jsonPlayerData_ = nullptr;
     JsonPlayerDataManager* jsonPlayerDataManager_ = nullptr;
-    PushNotificationManager* pushNotificationManager_ = nullptr;
-    EconomyManager* economyManager_ = nullptr;
     ExperienceManager* experienceManager_ = nullptr;
     PopUpManager* popUpManager_ = nullptr;
+    CurrencyViewManager* currencyViewManager_ = nullptr;
+    CurrencySounds* sounds_ = nullptr;
+    engine::Device* device_ = nullptr;
+    SelfOpeningPopUps* selfOpeningPopUps_ = nullptr;
 };
 
 }  // namespace wagtide

@@ -26,15 +26,12 @@ void ReplaceAll(std::string& text, const std::string& key, const std::string& va
 
 }  // namespace
 
-void ExperienceManager::LoadExperiencePanelData(GameData* gameData, JsonPlayerData* jsonPlayerData,
-                                                JsonPlayerDataManager* jsonPlayerDataManager,
-                                                CurrencyManager* currencyManager,
-                                                EconomyManager* economyManager) {
-    gameData_ = gameData;
-    jsonPlayerData_ = jsonPlayerData;
-    jsonPlayerDataManager_ = jsonPlayerDataManager;
-    currencyManager_ = currencyManager;
-    economyManager_ = economyManager;
+void ExperienceManager::LoadExperiencePanelData(const Links& links) {
+    gameData_ = &links.gameData;
+    jsonPlayerData_ = &links.jsonPlayerData;
+    jsonPlayerDataManager_ = &links.jsonPlayerDataManager;
+    currencyManager_ = &links.currencyManager;
+    experienceViewManager_ = links.experienceViewManager;
     UpdateExperiencePanels();
 }
 
@@ -51,11 +48,11 @@ float ExperienceManager::Progress() const {
 }
 
 void ExperienceManager::UpdateExperiencePanels() {
-    if (experienceViewManager == nullptr) return;
-    experienceViewManager->SetBadgeLevel(jsonPlayerData_->PlayerCurrentLevel);
-    experienceViewManager->AnimateBadgeFill(Progress());
+    if (experienceViewManager_ == nullptr) return;
+    experienceViewManager_->SetBadgeLevel(jsonPlayerData_->PlayerCurrentLevel);
+    experienceViewManager_->AnimateBadgeFill(Progress());
     if (const auto required = Requirement()) {
-        experienceViewManager->SetBadgeValueText(
+        experienceViewManager_->SetBadgeValueText(
             std::to_string(std::min(jsonPlayerData_->PlayerCurrentExperience, *required)) + "/" +
             std::to_string(*required));
     }
@@ -63,24 +60,24 @@ void ExperienceManager::UpdateExperiencePanels() {
 
 void ExperienceManager::ShowExperiencePanel() {
     const auto required = Requirement();
-    if (!required || experienceViewManager == nullptr) return;
+    if (!required || experienceViewManager_ == nullptr) return;
     const int experience = jsonPlayerData_->PlayerCurrentExperience;
 
-    experienceViewManager->SetValueText(std::to_string(experience) + "/" +
-                                        std::to_string(*required));
-    experienceViewManager->SetPanelLevel(jsonPlayerData_->PlayerCurrentLevel);
+    experienceViewManager_->SetValueText(std::to_string(experience) + "/" +
+                                         std::to_string(*required));
+    experienceViewManager_->SetPanelLevel(jsonPlayerData_->PlayerCurrentLevel);
     if (experience < *required) {
-        experienceViewManager->SetClaimButtonVisible(false);
+        experienceViewManager_->SetClaimButtonVisible(false);
         std::string details = Translate("GENERAL/experience_panel_xp");
         ReplaceAll(details, "{remaining}", std::to_string(*required - experience));
         ReplaceAll(details, "{required}", std::to_string(*required));
-        experienceViewManager->SetDetailsText(details);
+        experienceViewManager_->SetDetailsText(details);
     } else {
-        experienceViewManager->SetClaimButtonVisible(true);
-        experienceViewManager->SetDetailsText(Translate("GENERAL/experience_panel_reward"));
+        experienceViewManager_->SetClaimButtonVisible(true);
+        experienceViewManager_->SetDetailsText(Translate("GENERAL/experience_panel_reward"));
     }
-    experienceViewManager->ShowPopUp();
-    experienceViewManager->AnimatePanelFill(Progress());
+    experienceViewManager_->ShowPopUp();
+    experienceViewManager_->AnimatePanelFill(Progress());
 }
 
 void ExperienceManager::ClaimLevelUpReward() {
@@ -102,8 +99,8 @@ void ExperienceManager::ClaimLevelUpReward() {
         NewItemRecord(rewards.front().ItemId, rewards.front().ItemLockStatus);
 
     // The reward's picture flies from the claim button to the ready-to-spawn button.
-    const engine::Vec2 from = experienceViewManager != nullptr
-                                  ? experienceViewManager->ClaimButtonPosition()
+    const engine::Vec2 from = experienceViewManager_ != nullptr
+                                  ? experienceViewManager_->ClaimButtonPosition()
                                   : engine::Vec2{};
     currencyManager_->IncreaseExperienceValue(-*required);
     jsonPlayerDataManager_->AddPlayerLevel(1, false);
@@ -120,18 +117,18 @@ void ExperienceManager::ClaimLevelUpReward() {
 }
 
 engine::Vec2 ExperienceManager::GetExperiencePanelBadgePosition() const {
-    return experienceViewManager != nullptr ? experienceViewManager->BadgePosition()
-                                            : engine::Vec2{};
+    return experienceViewManager_ != nullptr ? experienceViewManager_->BadgePosition()
+                                             : engine::Vec2{};
 }
 
 void ExperienceManager::SetExperienceBadgeMap(bool enable) {
     mapEnabled = enable;
-    if (experienceViewManager != nullptr) experienceViewManager->SetBadgeVisible(mapEnabled);
+    if (experienceViewManager_ != nullptr) experienceViewManager_->SetBadgeVisible(mapEnabled);
 }
 
 void ExperienceManager::SetExperienceBadgePuppyScreen(bool enable) {
-    if (experienceViewManager != nullptr) {
-        experienceViewManager->SetBadgeVisible(enable || mapEnabled);
+    if (experienceViewManager_ != nullptr) {
+        experienceViewManager_->SetBadgeVisible(enable || mapEnabled);
     }
 }
 

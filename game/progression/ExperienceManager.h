@@ -13,7 +13,6 @@ class GameData;
 struct JsonPlayerData;
 class JsonPlayerDataManager;
 class CurrencyManager;
-class EconomyManager;
 class ExperienceViewManager;
 struct PlayerDataMergeItem;
 
@@ -32,9 +31,19 @@ class ExperienceManager : public engine::Component {
     // whether a section starts.
     engine::Signal<> unlockLevelReached;
 
-    void LoadExperiencePanelData(GameData* gameData, JsonPlayerData* jsonPlayerData,
-                                 JsonPlayerDataManager* jsonPlayerDataManager,
-                                 CurrencyManager* currencyManager, EconomyManager* economyManager);
+    // What the level's displays talk to, handed over once (by the main scene's composition
+    // root, after the currencies have loaded).
+    struct Links {
+        GameData& gameData;
+        JsonPlayerData& jsonPlayerData;
+        JsonPlayerDataManager& jsonPlayerDataManager;
+        CurrencyManager& currencyManager;
+        // The level badge and the level-up panel; without them nothing is drawn.
+        ExperienceViewManager* experienceViewManager = nullptr;
+    };
+
+    // Takes the links and draws the saved level.
+    void LoadExperiencePanelData(const Links& links);
 
     void UpdateExperiencePanels();
     void ShowExperiencePanel();
@@ -44,9 +53,6 @@ class ExperienceManager : public engine::Component {
     engine::Vec2 GetExperiencePanelBadgePosition() const;
     void SetExperienceBadgeMap(bool enable);
     void SetExperienceBadgePuppyScreen(bool enable);
-
-    // Scene references.
-    ExperienceViewManager* experienceViewManager = nullptr;
 
     bool mapEnabled = true;
 
@@ -60,7 +66,7 @@ class ExperienceManager : public engine::Component {
     JsonPlayerData* jsonPlayerData_ = nullptr;
     JsonPlayerDataManager* jsonPlayerDataManager_ = nullptr;
     CurrencyManager* currencyManager_ = nullptr;
-    EconomyManager* economyManager_ = nullptr;
+    ExperienceViewManager* experienceViewManager_ = nullptr;
 };
 
 }  // namespace wagtide

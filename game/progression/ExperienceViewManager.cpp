@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/ui/UiBurst.h"
@@ -86,6 +87,12 @@ void ExperienceViewManager::SetClaimButtonVisible(bool visible) {
 
 void ExperienceViewManager::SetDetailsText(const std::string& text) {
     if (experiencePanelDetailsText != nullptr) experiencePanelDetailsText->SetText(text);
+}
+
+void ExperienceViewManager::Update(float) {
+    if (nonPopUpBadgeLift == nullptr) return;
+    const bool open = experiencePanelPopUp != nullptr && experiencePanelPopUp->ActiveInHierarchy();
+    nonPopUpBadgeLift->overrideSorting = open;
 }
 
 void ExperienceViewManager::ShowPopUp() {

@@ -10,6 +10,7 @@ namespace engine {
 class SceneObject;
 class Label;
 class Image;
+class Canvas;
 }  // namespace engine
 
 namespace wagtide {
@@ -46,6 +47,10 @@ class ExperienceViewManager : public engine::Component {
     engine::Image* nonPopUpBadgeExperienceBar = nullptr;
     engine::Label* nonPopUpBadgeLevel = nullptr;
     engine::Label* nonPopUpBadgeValueText = nullptr;
+    // A canvas on the top bar's badge that draws it above the pop-up layer's dimmer while the
+    // experience panel is open: the level a claim raises stays in sight. Null: the badge stays
+    // with the top bar.
+    engine::Canvas* nonPopUpBadgeLift = nullptr;
     // The pop-up.
     engine::SceneObject* experiencePanelPopUp = nullptr;
     engine::SceneObject* experiencePanelBadge = nullptr;
@@ -62,6 +67,9 @@ class ExperienceViewManager : public engine::Component {
 
     // How many level rises were celebrated (a burst and the badges' pop).
     int Celebrations() const { return celebrations_; }
+
+  protected:
+    void Update(float deltaSeconds) override;
 
   private:
     void Celebrate();

@@ -4,6 +4,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/progression/CurrencyViewManager.h"
@@ -28,6 +29,9 @@ constexpr float kBarTop = 30.0f;
 constexpr float kCounterHeight = 88.0f;
 constexpr float kCounterTop = kBarTop + 12.0f;
 constexpr float kCounterTextSize = 40.0f;
+// The level badge's drawing order while the experience panel is open: above the pop-up layer
+// (20), below the flying rewards (30).
+constexpr int kLiftedBadgeOrder = 25;
 
 void BuildLevelBadge(SceneObject* screen, ExperienceViewManager& view,
                      ExperienceManager& experienceManager) {
@@ -55,13 +59,16 @@ void BuildLevelBadge(SceneObject* screen, ExperienceViewManager& view,
     levelStyle.outlineColor = Palette::kWarmLip;
     engine::Label* level = MakeLabel(star, "Level", "0", levelStyle, 0, 6);
 
+    auto* lift = badge->AddComponent<engine::Canvas>();
+    lift->sortOrder = kLiftedBadgeOrder;
+    view.nonPopUpBadgeLift = lift;
     view.nonPopUpBadgeCanvas = badge;
     view.nonPopUpBadge = star;
     view.nonPopUpBadgeExperienceBar = fill;
     view.nonPopUpBadgeLevel = level;
     // The numbers on the bar, right of the star (after the star, so the badge's first label
     // stays its level).
-    TextStyle valueStyle = TextStyle::Number().Sized(20).With(Palette::kInkOnColour);
+    TextStyle valueStyle = TextStyle::Number().Sized(24).With(Palette::kInkOnColour);
     valueStyle.outlineWidth = 3;
     valueStyle.outlineColor = Palette::kExperience;
     SceneObject* valueArea = MakeChild(badge, "ExperienceValue", {0, 0.5f}, {98, 4}, {96, 54});

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -59,20 +60,19 @@ engine::Routine WaitThenCheck(PuppyQuestManager* manager, double seconds) {
 
 }  // namespace
 
-void PuppyQuestManager::LoadPuppyQuests(JsonPlayerData* playerData,
-                                        JsonPlayerDataManager* playerDataManager, GameData* data,
-                                        MergeGridManager* grid, std::vector<PuppyScreen> screens,
-                                        QuestResetAd* ads, CurrencyManager* currencies,
-                                        EconomyManager* economy) {
-    jsonPlayerData = playerData;
-    jsonPlayerDataManager = playerDataManager;
-    gameData = data;
-    mergeGridManager = grid;
-    puppyScreens = std::move(screens);
-    adsManager = ads ? ads : &questResetAd;
-    currencyManager = currencies;
-    economyManager = economy;
-    mergeItemsInField = grid ? &grid->GetMergeItemsInField() : nullptr;
+void PuppyQuestManager::LoadPuppyQuests(const Links& links) {
+    jsonPlayerData = &links.jsonPlayerData;
+    jsonPlayerDataManager = &links.jsonPlayerDataManager;
+    gameData = &links.gameData;
+    mergeGridManager = links.mergeGridManager;
+    puppyScreens = links.puppyScreens;
+    adsManager = &questResetAd;
+    currencyManager = links.currencyManager;
+    puppyManager = links.puppyManager;
+    puppyAnimationManager = links.puppyAnimationManager;
+    mergeItemAnimationManager = links.mergeItemAnimationManager;
+    sounds = links.sounds;
+    mergeItemsInField = mergeGridManager ? &mergeGridManager->GetMergeItemsInField() : nullptr;
     questResetAd.notices = &notices;
     questResetAd.watched = [this] { PuppyQuestResetAdWatchCompleted(); };
 
@@ -334,6 +334,8 @@ void PuppyQuestManager::RefreshPuppyQuestPanel() {
         auto& slots = view->GetQuestObjectives(quest.QuestType);
         const std::size_t count = quest.puppyQuestItems ? quest.puppyQuestItems->size() : 0;
         bool ready = true;
+        // Board copies go to the open slots in order: "owned / needed" counts each copy once.
+        std::map<int, int> unclaimed;
         for (std::size_t k = 0; k < count && k < slots.size(); ++k) {
             const PuppyQuestItem& item = (*quest.puppyQuestItems)[k];
             // An id wanted by several slots needs a board copy for each of them.
@@ -348,7 +350,19 @@ void PuppyQuestManager::RefreshPuppyQuestPanel() {
             if (state == QuestItemViewManager::QuestItemState::NotPossibleToHandIn) ready = false;
             slots[k]->EnableQuestItem(ItemPicture(item.questItemIdRequired), state, quest.QuestType,
                                       static_cast<int>(k));
+            if (!item.questItemAcquired) {
+                const int id = item.questItemIdRequired;
+                const int needed = std::max(item.questItemIdTotalRequired, 1);
+                auto left = unclaimed.try_emplace(id, UnlockedOnBoard(id)).first;
+                const int owned = std::min(left->second, needed);
+                left->second -= owned;
+                slots[k]->SetQuestItemCount(owned, needed);
+            }
         }
+        if (quest.puppyQuestTypeAchieved)
+            view->SetQuestReward(quest.QuestType, 0, 0);
+        else
+            view->SetQuestReward(quest.QuestType, kPointsPerQuest, GetXpCount(quest));
         if (engine::Button* complete = view->CompleteButton(quest.QuestType))
             complete->Object().SetActive(ready);
         if (engine::Button* reset = view->ResetButton(quest.QuestType)) {
@@ -478,15 +492,15 @@ void PuppyQuestManager::CompleteQuest(QuestType type) {
     puppy = ActivePuppy();
     switch (type) {
         case QuestType::Heart:
-            jsonPlayerDataManager->AddPlayerPuppyHeart(puppyIndex, 1);
+            jsonPlayerDataManager->AddPlayerPuppyHeart(puppyIndex, kPointsPerQuest);
             if (view) view->PlayHeartIncreaseAnimation(puppy->puppyCurrentHeartPoints);
             break;
         case QuestType::Mind:
-            jsonPlayerDataManager->AddPlayerPuppyMind(puppyIndex, 1);
+            jsonPlayerDataManager->AddPlayerPuppyMind(puppyIndex, kPointsPerQuest);
             if (view) view->PlayMindIncreaseAnimation(puppy->puppyCurrentMindPoints);
             break;
         default:
-            jsonPlayerDataManager->AddPlayerPuppyBody(puppyIndex, 1);
+            jsonPlayerDataManager->AddPlayerPuppyBody(puppyIndex, kPointsPerQuest);
             if (view) view->PlayBodyIncreaseAnimation(puppy->puppyCurrentBodyPoints);
             break;
     }

@@ -14,6 +14,7 @@
 #include "game/puppies/QuestItemViewManager.h"
 #include "game/ui/Palette.h"
 #include "game/ui/PopUpFrame.h"
+#include "game/ui/QuestItemCount.h"
 #include "game/ui/UiButton.h"
 #include "game/ui/UiLayoutHelpers.h"
 #include "game/ui/UiPanel.h"
@@ -109,8 +110,29 @@ QuestItemViewManager* BuildSlot(SceneObject* row, const TypeLook& look, int inde
         if (life.Alive()) slot->QuestItemInfoButtonClick();
     });
     slot->infoButton = info.root;
+    slot->questItemCount = MakeQuestItemCount(slotObject, kSlotSide);
     slotObject->SetActive(false);
     return slot;
+}
+
+// A pill with the quest's point ("+1" beside the type's icon) and its experience.
+PuppyScreenViewManager::QuestReward BuildReward(SceneObject* holder, const TypeLook& look) {
+    PanelLook pillLook = PanelLook::Pill(Palette::kCardInset);
+    pillLook.outlineWidth = 3;
+    pillLook.outlineColor = Palette::kOutline;
+    engine::Image* pill = MakePanel(holder, std::string(look.name) + "QuestReward", {1, 0}, {0, 14},
+                                    {236, 62}, pillLook);
+    pill->raycastTarget = false;
+    SceneObject* root = &pill->Object();
+    const TextStyle number = TextStyle::Number().Sized(32).Aligned(engine::HorizontalAlign::Left);
+    MakePicture(root, "PointIcon", look.picture, {0, 0.5f}, {12, 0}, {46, 46});
+    engine::Label* points = MakeLabel(root, "Points", "", number);
+    Place(points->Object(), {0, 0.5f}, {62, 0}, {56, 50});
+    MakePicture(root, "ExperienceIcon", "xp", {0, 0.5f}, {120, 0}, {46, 46});
+    engine::Label* experience = MakeLabel(root, "Experience", "", number);
+    Place(experience->Object(), {0, 0.5f}, {168, 0}, {64, 50});
+    root->SetActive(false);
+    return {root, points, experience};
 }
 
 void BuildHolder(SceneObject* content, PuppyScreenViewManager& view, const TypeLook& look,
@@ -158,6 +180,9 @@ void BuildHolder(SceneObject* content, PuppyScreenViewManager& view, const TypeL
         button->root->SetActive(false);
     }
 
+    // What the quest gives, above its buttons.
+    const PuppyScreenViewManager::QuestReward reward = BuildReward(holder, look);
+
     // Start of the point's flight: the middle of the slots.
     SceneObject* from = MakeChild(holder, "GainStart", {0.3f, 0.5f}, {0, 0}, {10, 10});
 
@@ -168,6 +193,7 @@ void BuildHolder(SceneObject* content, PuppyScreenViewManager& view, const TypeL
             view.heartResetButton = reset.button;
             view.heartQuestObjectives = slots;
             view.heartInitialPosition = from;
+            view.heartReward = reward;
             break;
         case QuestType::Mind:
             view.mindQuestsHolderPanel = holder;
@@ -175,6 +201,7 @@ void BuildHolder(SceneObject* content, PuppyScreenViewManager& view, const TypeL
             view.mindResetButton = reset.button;
             view.mindQuestObjectives = slots;
             view.mindInitialPosition = from;
+            view.mindReward = reward;
             break;
         default:
             view.bodyQuestsHolderPanel = holder;
@@ -182,6 +209,7 @@ void BuildHolder(SceneObject* content, PuppyScreenViewManager& view, const TypeL
             view.bodyResetButton = reset.button;
             view.bodyQuestObjectives = slots;
             view.bodyInitialPosition = from;
+            view.bodyReward = reward;
             break;
     }
 }

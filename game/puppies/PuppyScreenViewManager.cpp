@@ -94,6 +94,18 @@ void PuppyScreenViewManager::SetValue(engine::Label* label, int endValue) {
     engine::DoText(*label, std::to_string(endValue), 0.2f, true, true);
 }
 
+void PuppyScreenViewManager::SetQuestReward(QuestType type, int points, int experience) {
+    QuestReward* reward = type == QuestType::Heart  ? &heartReward
+                          : type == QuestType::Mind ? &mindReward
+                          : type == QuestType::Body ? &bodyReward
+                                                    : nullptr;
+    if (reward == nullptr) throw std::out_of_range("questType");
+    if (!reward->root) return;
+    reward->root->SetActive(points > 0 || experience > 0);
+    if (reward->points) reward->points->SetText("+" + std::to_string(points));
+    if (reward->experience) reward->experience->SetText("+" + std::to_string(experience));
+}
+
 void PuppyScreenViewManager::SetHeartValue(int endValue) {
     SetValue(heartText, endValue);
 }

@@ -35,6 +35,10 @@ class PuppyScreenViewManager : public engine::Component {
     std::vector<QuestItemViewManager*>& GetQuestObjectives(QuestType questType);
     void EnableQuestHolderPanel(QuestType questType);
 
+    // What completing the quest of the type gives, shown on its card before the hand-in: its
+    // points and experience. Both 0 hide it (a quest done and waiting for the next).
+    void SetQuestReward(QuestType questType, int points, int experience);
+
     void SetHeartValue(int endValue);
     void SetMindValue(int endValue);
     void SetBodyValue(int endValue);
@@ -83,6 +87,13 @@ class PuppyScreenViewManager : public engine::Component {
     engine::Button* heartResetButton = nullptr;
     engine::Button* mindResetButton = nullptr;
     engine::Button* bodyResetButton = nullptr;
+    // A quest card's reward: a pill with the type's icon and "+1", the star and "+12".
+    struct QuestReward {
+        engine::SceneObject* root = nullptr;
+        engine::Label* points = nullptr;
+        engine::Label* experience = nullptr;
+    };
+    QuestReward heartReward, mindReward, bodyReward;
     std::vector<QuestItemViewManager*> heartQuestObjectives;
     std::vector<QuestItemViewManager*> mindQuestObjectives;
     std::vector<QuestItemViewManager*> bodyQuestObjectives;

@@ -6,6 +6,8 @@
 #include "engine/tween/ObjectTweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "game/ui/QuestItemCount.h"
 
 namespace wagtide {
 
@@ -39,6 +41,7 @@ void QuestItemViewManager::ResetQuestItem() {
         questItemImage->SetColor(defaultItemImageColor);
     }
     if (questItemCheckMark) questItemCheckMark->Object().SetActive(false);
+    if (questItemCount) questItemCount->Object().Parent()->SetActive(false);
 }
 
 void QuestItemViewManager::SetQuestItemHandedIn() {
@@ -46,6 +49,14 @@ void QuestItemViewManager::SetQuestItemHandedIn() {
     if (questItemImage) questItemImage->SetColor(itemImageObtainedColor);
     if (questItemBg) questItemBg->SetColor(handedInBgColor);
     if (questItemCheckMark) questItemCheckMark->Object().SetActive(false);
+    if (questItemCount) questItemCount->Object().Parent()->SetActive(false);
+}
+
+void QuestItemViewManager::SetQuestItemCount(int owned, int needed) {
+    if (!questItemCount) return;
+    const bool open = state_ != QuestItemState::HandedIn && needed > 0;
+    questItemCount->Object().Parent()->SetActive(open);
+    if (open) ShowQuestItemCount(*questItemCount, owned, needed);
 }
 
 void QuestItemViewManager::SetQuestItemPossibleHandIn() {

@@ -10,6 +10,7 @@
 namespace engine {
 class Button;
 class Image;
+class Label;
 class SceneObject;
 }  // namespace engine
 
@@ -34,6 +35,9 @@ class QuestItemViewManager : public engine::Component {
     void SetQuestItemPossibleHandIn();
     void SetQuestItemNotObtained();
 
+    // "owned / needed" on the slot while the item is still to hand in (owned is at most needed).
+    void SetQuestItemCount(int owned, int needed);
+
     void SetQuestId(int id) { questId = id; }
     void SetQuestItemImage(const std::string& picture);
     const std::string& GetQuestItemImage() const;
@@ -53,6 +57,7 @@ class QuestItemViewManager : public engine::Component {
     engine::Image* questItemImage = nullptr;
     engine::Image* questItemCheckMark = nullptr;
     engine::SceneObject* infoButton = nullptr;
+    engine::Label* questItemCount = nullptr;
     engine::Color defaultItemImageColor{1, 1, 1, 1};
     engine::Color itemImageObtainedColor{1, 1, 1, 0.45f};
     engine::Color nonHandedInBgColor{1, 1, 1, 1};

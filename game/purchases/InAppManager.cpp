@@ -11,8 +11,8 @@ namespace wagtide {
 
 std::vector<InAppManager::CatalogueProduct> InAppManager::Catalogue() const {
     std::vector<CatalogueProduct> products;
-    if (gameData == nullptr) return products;
-    for (const auto& group : gameData->storeSettings.StoreIapPurchaseOptions) {
+    if (gameData_ == nullptr) return products;
+    for (const auto& group : gameData_->storeSettings.StoreIapPurchaseOptions) {
         for (const auto& option : group.StorePurchaseOptions) {
             products.push_back({group.StorePurchaseOptionType, option.StorePurchaseAndroidReference,
                                 option.StorePurchaseIosReference, option.StorePurchaseReward});
@@ -21,9 +21,12 @@ std::vector<InAppManager::CatalogueProduct> InAppManager::Catalogue() const {
     return products;
 }
 
-void InAppManager::LoadIaps(const GameData& data) {
-    gameData = &data;
-    if (purchaseService == nullptr) {
+void InAppManager::LoadIaps(const Links& links) {
+    gameData_ = &links.gameData;
+    jsonPlayerDataManager_ = &links.jsonPlayerDataManager;
+    currencyManager_ = links.currencyManager;
+    purchaseService_ = links.purchaseService;
+    if (purchaseService_ == nullptr) {
         engine::Log::Info("purchases: no purchase service on this build");
         return;
     }
@@ -31,7 +34,7 @@ void InAppManager::LoadIaps(const GameData& data) {
     for (const auto& product : Catalogue()) {
         definitions.push_back({product.androidReference, engine::ProductType::Consumable});
     }
-    purchaseService->Initialize(definitions, this);
+    purchaseService_->Initialize(definitions, this);
 }
 
 void InAppManager::OnPurchasesInitialized() {
@@ -46,9 +49,9 @@ void InAppManager::OnPurchasesInitialized() {
                                                                : nullptr;
         if (counter == nullptr) continue;
         const int index = (*counter)++;
-        auto found = purchaseService->FindProduct(product.androidReference);
+        auto found = purchaseService_->FindProduct(product.androidReference);
         if (!found && !product.iosReference.empty()) {
-            found = purchaseService->FindProduct(product.iosReference);
+            found = purchaseService_->FindProduct(product.iosReference);
         }
         if (found && setOptionPrice)
             setOptionPrice(product.type, index, found->localizedPriceString);
@@ -67,10 +70,10 @@ void InAppManager::OnPurchasesInitializationFailed(engine::PurchasesInitializati
 
 void InAppManager::BuyInApp(ShopOptionType shopOptionType, int index) {
     storePurchaseInAction = true;
-    if (purchaseService == nullptr || !initialized_) return;
+    if (purchaseService_ == nullptr || !initialized_) return;
     const std::vector<StorePurchaseOption>* group = nullptr;
-    if (gameData != nullptr) {
-        for (const auto& candidate : gameData->storeSettings.StoreIapPurchaseOptions) {
+    if (gameData_ != nullptr) {
+        for (const auto& candidate : gameData_->storeSettings.StoreIapPurchaseOptions) {
             if (candidate.StorePurchaseOptionType == shopOptionType) {
                 group = &candidate.StorePurchaseOptions;
             }
@@ -78,7 +81,7 @@ void InAppManager::BuyInApp(ShopOptionType shopOptionType, int index) {
     }
     std::optional<engine::Product> product;
     if (group != nullptr && index >= 0 && index < static_cast<int>(group->size())) {
-        product = purchaseService->FindProduct((*group)[index].StorePurchaseAndroidReference);
+        product = purchaseService_->FindProduct((*group)[index].StorePurchaseAndroidReference);
     }
     if (!product || !product->availableToPurchase) {
         engine::Log::Info(
@@ -87,7 +90,7 @@ void InAppManager::BuyInApp(ShopOptionType shopOptionType, int index) {
         return;
     }
     engine::Log::Info("Purchasing product asychronously: '" + product->id + "'");
-    purchaseService->InitiatePurchase(product->id);
+    purchaseService_->InitiatePurchase(product->id);
 }
 
 bool InAppManager::PurchaseCompleted(const std::string& purchaseId,
@@ -105,27 +108,27 @@ bool InAppManager::PurchaseCompleted(const std::string& purchaseId,
                            " is no product of the store catalogue; left pending");
         return false;
     }
-    if (jsonPlayerDataManager == nullptr) return false;
-    if (jsonPlayerDataManager->PurchaseCredited(transactionId)) {
+    if (jsonPlayerDataManager_ == nullptr) return false;
+    if (jsonPlayerDataManager_->PurchaseCredited(transactionId)) {
         engine::Log::Info("purchases: " + purchaseId + " (" + transactionId +
                           ") was credited before; completed without a second credit");
         return true;
     }
     CustomAnalyticsEventType record;
     record.EventName = purchaseId;
-    record.EventDate = jsonPlayerDataManager->GetCurrentTime();
-    jsonPlayerDataManager->AddEvent(CustomAnalyticsEventTypes::InAppPurchase, record);
-    if (currencyManager != nullptr) {
+    record.EventDate = jsonPlayerDataManager_->GetCurrentTime();
+    jsonPlayerDataManager_->AddEvent(CustomAnalyticsEventTypes::InAppPurchase, record);
+    if (currencyManager_ != nullptr) {
         if (match->type == ShopOptionType::Gems) {
-            currencyManager->IncreaseGemsValue(match->reward);
+            currencyManager_->IncreaseGemsValue(match->reward);
             if (playCreditAnimation) playCreditAnimation(ConsumableType::Gems);
         } else if (match->type == ShopOptionType::Coins) {
-            currencyManager->IncreaseCoinsValue(match->reward);
+            currencyManager_->IncreaseCoinsValue(match->reward);
             if (playCreditAnimation) playCreditAnimation(ConsumableType::Coins);
         }
     }
-    jsonPlayerDataManager->RecordPurchaseCredited(transactionId);
-    if (!jsonPlayerDataManager->SaveJsonPlayerData()) {
+    jsonPlayerDataManager_->RecordPurchaseCredited(transactionId);
+    if (!jsonPlayerDataManager_->SaveJsonPlayerData()) {
         engine::Log::Error("purchases: the save could not be written; " + purchaseId +
                            " stays pending and is delivered again");
         return false;
@@ -155,7 +158,7 @@ void InAppManager::OnAppFocus(bool focused) {
 void InAppManager::SaveAndReload() {
     // The scene starts again from the save on file: everything since the last save is written
     // first, or it would be thrown away.
-    if (jsonPlayerDataManager != nullptr) jsonPlayerDataManager->SaveJsonPlayerData();
+    if (jsonPlayerDataManager_ != nullptr) jsonPlayerDataManager_->SaveJsonPlayerData();
     if (reloadScene) {
         reloadScene();
     } else {

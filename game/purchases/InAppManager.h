@@ -30,11 +30,6 @@ class InAppManager : public engine::Component, public engine::PurchaseListener {
     // A purchase or an advertisement is under way: regaining focus does not restart the scene.
     bool storePurchaseInAction = false;
 
-    // Scene references.
-    engine::PurchaseService* purchaseService = nullptr;
-    JsonPlayerDataManager* jsonPlayerDataManager = nullptr;
-    CurrencyManager* currencyManager = nullptr;
-    const GameData* gameData = nullptr;
     // Sets the price text of pack option `index` of a section (the store's options).
     std::function<void(ShopOptionType type, int index, const std::string& price)> setOptionPrice;
     // Flies pictures of the credited currency to its counter.
@@ -42,9 +37,20 @@ class InAppManager : public engine::Component, public engine::PurchaseListener {
     // Restarts the active scene (the scene manager's reload by default).
     std::function<void()> reloadScene;
 
-    // Builds the product catalogue (each catalogue product as a consumable, id = its Android
-    // reference, in catalogue order) and starts the service.
-    void LoadIaps(const GameData& data);
+    // What the in-app store talks to, handed over once (by the main scene's composition root,
+    // after the store has loaded).
+    struct Links {
+        const GameData& gameData;
+        JsonPlayerDataManager& jsonPlayerDataManager;
+        // Credits the packs (none: a purchase is recorded and completed, nothing credited).
+        CurrencyManager* currencyManager = nullptr;
+        // The platform's store (none on a build without one: nothing is sold).
+        engine::PurchaseService* purchaseService = nullptr;
+    };
+
+    // Takes the links, builds the product catalogue (each catalogue product as a consumable,
+    // id = its Android reference, in catalogue order) and starts the service.
+    void LoadIaps(const Links& links);
     // Starts buying the pack at `index` of the Gems or Coins section.
     void BuyInApp(ShopOptionType shopOptionType, int index);
     // Records, credits and writes the save, with the store's transaction id among the credited
@@ -64,6 +70,11 @@ class InAppManager : public engine::Component, public engine::PurchaseListener {
     void OnAppFocus(bool focused) override;
 
   private:
+    engine::PurchaseService* purchaseService_ = nullptr;
+    JsonPlayerDataManager* jsonPlayerDataManager_ = nullptr;
+    CurrencyManager* currencyManager_ = nullptr;
+    const GameData* gameData_ = nullptr;
+
     struct CatalogueProduct {
         ShopOptionType type;
         std::string androidReference;

@@ -130,7 +130,6 @@ struct Managers {
     TimeManager* time = nullptr;
     PuppyManager* puppies = nullptr;
     PuppyQuestManager* puppyQuests = nullptr;
-    PuppyScreenNavigation* puppyScreens = nullptr;
     StatisticsUploadManager* statisticsUpload = nullptr;
     PushNotificationManager* pushNotifications = nullptr;
     AdsManager* ads = nullptr;
@@ -149,7 +148,7 @@ T* AddManager(SceneObject* parent, const char* name) {
     return parent->CreateChild(name)->AddComponent<T>();
 }
 
-Managers CreateManagers() {
+Managers CreateManagers(GameContext& context) {
     SceneObject* root = SceneObject::Create("Managers");
     Managers m;
     m.game = AddManager<GameManager>(root, MainSceneNames::kGameManager);
@@ -162,14 +161,19 @@ Managers CreateManagers() {
     m.currencyView->tickDelaySeconds = 0.35f;
     m.experience = AddManager<ExperienceManager>(root, "ExperienceManager");
     m.experienceView = AddManager<ExperienceViewManager>(root, "ExperienceViewManager");
-    m.time = AddManager<TimeManager>(root, "TimeManager");
+    m.time = root->CreateChild("TimeManager")->AddComponent<TimeManager>(context.wallClock);
     m.puppies = AddManager<PuppyManager>(root, "PuppyManager");
     m.puppyQuests = AddManager<PuppyQuestManager>(root, "PuppyQuestManager");
-    m.puppyScreens = AddManager<PuppyScreenNavigation>(root, "PuppyScreenNavigation");
     m.statisticsUpload = AddManager<StatisticsUploadManager>(root, "StatisticsUploadManager");
     m.pushNotifications = AddManager<PushNotificationManager>(root, "PushNotificationManager");
     m.inApp = AddManager<InAppManager>(root, "InAppManager");
-    m.ads = AddManager<AdsManager>(root, "AdsManager");
+    // The advertising service comes up through the scene's initialiser.
+    SceneObject* initializerObject = SceneObject::Create("AdsInitializer");
+    initializerObject->SetTag(AdsInitializer::kTag);
+    auto* initializer = initializerObject->AddComponent<AdsInitializer>();
+    initializer->adsService = context.services.ads;
+    m.ads = root->CreateChild("AdsManager")
+                ->AddComponent<AdsManager>(context.services.ads, initializer);
     m.store = AddManager<StoreManager>(root, "StoreManager");
     m.storeLoader = AddManager<StoreLoader>(root, "StoreLoader");
     m.wheel = AddManager<WheelOfFortuneManager>(root, "WheelOfFortuneManager");
@@ -180,8 +184,7 @@ Managers CreateManagers() {
     // The wheel, the level-up panel and the map's introductions open by themselves: they wait
     // while the tutorial's step points at something they would cover.
     m.selfOpeningPopUps = AddManager<SelfOpeningPopUps>(root, "SelfOpeningPopUps");
-    m.wheel->selfOpeningPopUps = m.selfOpeningPopUps;
-    m.currency->selfOpeningPopUps = m.selfOpeningPopUps;
+    m.graph->selfOpeningPopUps = m.selfOpeningPopUps;
     return m;
 }
 
@@ -284,25 +287,20 @@ SelectionManager* BuildSelection(const Layers& layers) {
     return selection;
 }
 
-void AssignBoard(const MergeBoard& board, SelectionManager& selection, MainSceneServices& services,
-                 DropPanelEventHandler* inventoryDrop, DropPanelEventHandler* puppyDrop,
-                 AudioManager* audio) {
-    board.mergeGridManager->audioManager = audio;
-    DragAndDropManager& dragAndDrop = *board.dragAndDropManager;
-    dragAndDrop.gameData = &services.gameData;
-    dragAndDrop.selectionManager = &selection;
-    dragAndDrop.inventoryPanelEventHandler = inventoryDrop;
-    dragAndDrop.puppyPanelEventHandler = puppyDrop;
+void AssignBoard(MainSceneGraph& game, const MergeBoard& board,
+                 DropPanelEventHandler* inventoryDrop, DropPanelEventHandler* puppyDrop) {
+    game.dragAndDropManager = board.dragAndDropManager;
+    game.inventoryDrop = inventoryDrop;
+    game.puppyDrop = puppyDrop;
 }
 
-void AssignProgression(const Managers& m, engine::WallClock& clock, AudioManager* audio) {
-    m.currency->currencyViewManager = m.currencyView;
-    m.currency->sounds = audio;
+void AssignProgression(const Managers& m) {
+    MainSceneGraph& game = *m.graph;
+    game.currencyViewManager = m.currencyView;
+    game.experienceViewManager = m.experienceView;
     if (engine::Engine* engine = engine::Engine::Current()) {
-        m.currency->device = &engine->GetBackend().Platform();
+        game.device = &engine->GetBackend().Platform();
     }
-    m.experience->experienceViewManager = m.experienceView;
-    m.time->wallClock = &clock;
 }
 
 // The one audio manager of the run: made with the first main scene, kept across reloads.
@@ -326,7 +324,7 @@ void AssignServices(const Managers& m, MainSceneServices& services, GameContext&
     upload.random = &context.random;
     upload.contentServerBaseAddress = context.settings.contentServerBaseAddress;
     upload.probeAddress = ProbeAddress(context);
-    m.time->statisticsUploadManager = &upload;
+    m.graph->statisticsUploadManager = &upload;
     if (context.services.notifications != nullptr)
         m.pushNotifications->UseService(*context.services.notifications);
 }
@@ -348,18 +346,12 @@ SettingsScreen BuildSettings(const Layers& layers, MainSceneServices& services,
     return screen;
 }
 
-// The advertising service comes up through the scene's initialiser; the ads and purchase
-// managers use the platform's services of this run.
+// The purchases and the store use the platform's services, random numbers and clock of this run.
 void AssignMonetization(const Managers& m, GameContext& context) {
-    SceneObject* initializerObject = SceneObject::Create("AdsInitializer");
-    initializerObject->SetTag(AdsInitializer::kTag);
-    auto* initializer = initializerObject->AddComponent<AdsInitializer>();
-    initializer->adsService = context.services.ads;
-    m.ads->adsService = context.services.ads;
-    m.ads->adsInitializer = initializer;
-    m.ads->inAppManager = m.inApp;
-    m.ads->popUpManager = m.popUp;
-    m.inApp->purchaseService = context.services.purchases;
+    MainSceneGraph& game = *m.graph;
+    game.purchaseService = context.services.purchases;
+    game.random = &context.random;
+    game.wallClock = &context.wallClock;
 }
 
 void AssignGameManager(const Managers& m, const MergeBoard& board, SelectionManager& selection,
@@ -396,12 +388,11 @@ void AssignGameManager(const Managers& m, const MergeBoard& board, SelectionMana
     game.adRewards.checkWheel = [wheel] { wheel->CheckWheel(); };
 }
 
-void AssignPuppies(const Managers& m, const MergeBoard& board, const PuppyPanel& panel,
-                   SceneObject* puppyScreensLayer, SceneObject* abovePuppyScreens,
-                   MainSceneServices& services, GameContext& context, AudioManager* audio) {
+void AssignPuppies(const Managers& m, const PuppyPanel& panel, SceneObject* puppyScreensLayer,
+                   SceneObject* abovePuppyScreens, MainSceneServices& services,
+                   GameContext& context) {
     engine::Random& random = context.random;
     PuppyManager& puppies = *m.puppies;
-    puppies.puppyQuestManager = m.puppyQuests;
     puppies.puppyScreenPrefabParentToSet = puppyScreensLayer;
     puppies.puppyScreenPrefab = [&random, abovePuppyScreens](SceneObject* parent) {
         PuppyScreen screen = BuildPuppyScreen(parent, &random);
@@ -409,12 +400,8 @@ void AssignPuppies(const Managers& m, const MergeBoard& board, const PuppyPanel&
             screen.PuppyScreenObject->SetSiblingIndex(abovePuppyScreens->SiblingIndex());
         return screen;
     };
-    puppies.mergeScreenPuppy = panel.puppy;
+    m.graph->boardPuppy = panel.puppy;
     PuppyQuestManager& quests = *m.puppyQuests;
-    quests.puppyManager = m.puppies;
-    quests.puppyAnimationManager = panel.puppy;
-    quests.mergeItemAnimationManager = board.mergeItemAnimationManager;
-    quests.sounds = audio;
     if (BranchViewManager* branchView = m.graph->branchViewManager) {
         quests.openBranchView = [branchView, life = branchView->Life()](int itemId) {
             if (life.Alive()) branchView->LoadBranchView(itemId);
@@ -436,14 +423,12 @@ void AssignPuppies(const Managers& m, const MergeBoard& board, const PuppyPanel&
         if (life.Alive() && term == PuppyNoticeTerms::kNoAdLoaded)
             popUp->Show(PopUpMessage::NoAdLoaded);
     };
-    board.mergeGridManager->puppyQuestManager = m.puppyQuests;
     // Until the map's tasks panel arrives, the board's re-checks go to the puppy quests alone.
     services.puppyQuestRecheck = std::make_unique<PuppyQuestRecheck>(m.puppyQuests);
     m.graph->tasksManager = services.puppyQuestRecheck.get();
-    PuppyScreenNavigation& navigation = *m.puppyScreens;
-    navigation.puppyManager = m.puppies;
-    navigation.puppyQuestManager = m.puppyQuests;
-    navigation.boardPuppy = panel.puppy;
+    PuppyScreenNavigation& navigation =
+        *SceneObject::Create("PuppyScreenNavigation")
+             ->AddComponent<PuppyScreenNavigation>(*m.puppies, m.puppyQuests, panel.puppy);
     if (panel.button) {
         panel.button->onClick.AddPersistentListener([&navigation, life = navigation.Life()] {
             if (life.Alive()) navigation.OpenActivePuppyScreen();
@@ -451,23 +436,17 @@ void AssignPuppies(const Managers& m, const MergeBoard& board, const PuppyPanel&
     }
 }
 
-void BuildStore(const Managers& m, const Layers& layers, const MergeBoard& board,
-                GameContext& context) {
+void BuildStore(const Managers& m, const Layers& layers, GameContext& context) {
     BuildStoreViews(layers.popUps, *m.store, *m.storeLoader);
     BindStoreOpeners(layers.top, *m.store);
     StoreManager* store = m.store;
-    store->inAppManager = m.inApp;
     m.inApp->setOptionPrice = [store](ShopOptionType type, int index, const std::string& price) {
         store->SetPackPrice(type, index, price);
     };
     m.inApp->playCreditAnimation = [store](ConsumableType currency) {
         store->PlayCreditAnimation(currency);
     };
-    m.store->mergeItemAnimationManager = board.mergeItemAnimationManager;
-    m.store->random = &context.random;
-    m.store->wallClock = &context.wallClock;
     BuildWheelOfFortune(layers.popUps, *m.wheel, context.random);
-    m.wheel->mergeItemAnimationManager = board.mergeItemAnimationManager;
 }
 
 // The bag's screen behind the inventory button, the merge hints on the board and the branch
@@ -515,6 +494,7 @@ MapScreen BuildMap(GameContext& context, const Layers& layers, const Managers& m
     parts.boardButtonRow = MakeChild(layers.bottom, "MapButtonColumn", {0, 0}, kMapButtonColumnAt,
                                      kMapButtonColumnSize);
     parts.badge = managers.experienceView->nonPopUpBadge;
+    parts.topBand = layers.top;
     parts.gameData = &services.gameData;
     const MapAreaScenes scenes = RegisterMapAreaScenes(context.files.ResourcePath() / "scenes");
     parts.mapAreaSceneCount = scenes.count;
@@ -528,7 +508,7 @@ MapScreen BuildMap(GameContext& context, const Layers& layers, const Managers& m
     game.mapQuestCompletionChecker = map.checker;
     game.mapTasksManager = map.tasksManager;
     map.mapManager->mapBuildingManager = managers.mapBuildings;
-    if (managers.puppies) managers.puppies->mapPuppy = map.mapPuppy;
+    game.mapPuppy = map.mapPuppy;
     (void)board;
     return map;
 }
@@ -593,6 +573,7 @@ void BuildTutorial(const Layers& layers, const Managers& managers, const MapScre
     if (SceneObject* intro = mapManager.mapAreaIntroductionPanelCanvas)
         tutorial.mapAreaIntroductionButton = intro->FindChild(MapScreenNames::kIntroductionButton);
     tutorial.storePanel = managers.store->mainStorePopUp;
+    managers.store->keepsTop = [holder] { return holder->KeepsStoreAtTop(); };
     tutorial.piggyBankClaimButton = managers.store->piggyBankButton;
     if (InventoryManager* inventory = game.inventoryManager) {
         tutorial.inventoryButton = inventory->inventoryButton != nullptr
@@ -610,7 +591,7 @@ void BuildMainScene(engine::Scene& /*scene*/, GameContext& context) {
     AudioManager* audio = CreateAudioManager();
     MainSceneServices* services = CreateServices(context);
     services->Object().AddComponent<ThemeMusic>();
-    const Managers managers = CreateManagers();
+    const Managers managers = CreateManagers(context);
     const Layers layers = CreateLayers();
 
     BuildTopBar(layers.top, *managers.currencyView, *managers.experienceView, *managers.experience);
@@ -628,7 +609,7 @@ void BuildMainScene(engine::Scene& /*scene*/, GameContext& context) {
     const MapScreen map = BuildMap(context, layers, managers, board, *services);
     // The puppy screens open below the level-up pop-up and everything built after it.
     SceneObject* abovePuppyScreens = layers.popUps->FindChild(MainSceneNames::kExperiencePanel);
-    BuildStore(managers, layers, board, context);
+    BuildStore(managers, layers, context);
     AddBagHintsAndBranchView(layers, board, *selection, inventoryDrop, managers, *services);
     const SettingsScreen settings = BuildSettings(layers, *services, context);
     // Last on the pop-up layer: the general message shows above the other pop-ups.
@@ -639,15 +620,13 @@ void BuildMainScene(engine::Scene& /*scene*/, GameContext& context) {
     // Above even the general pop-up: refusals are said without stopping play.
     BuildToast(layers.popUps);
 
-    AssignBoard(board, *selection, *services, inventoryDrop, puppyPanel.drop, audio);
-    AssignProgression(managers, context.wallClock, audio);
+    AssignBoard(*managers.graph, board, inventoryDrop, puppyPanel.drop);
+    AssignProgression(managers);
     AssignMonetization(managers, context);
     AssignGameManager(managers, board, *selection, *readyToSpawn, *services);
     AssignServices(managers, *services, context);
     AssignSettings(*managers.graph, settings, audio);
-    board.mergeGridManager->popUpManager = managers.popUp;
-    AssignPuppies(managers, board, puppyPanel, layers.popUps, abovePuppyScreens, *services, context,
-                  audio);
+    AssignPuppies(managers, puppyPanel, layers.popUps, abovePuppyScreens, *services, context);
     ConnectMapTasks(managers);
     BuildTutorial(layers, managers, map, puppyPanel, *selection);
 }

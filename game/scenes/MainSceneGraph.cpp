@@ -1,6 +1,7 @@
 #include "game/scenes/MainSceneGraph.h"
 
 #include "game/ads/AdsManager.h"
+#include "game/board/DragAndDropManager.h"
 #include "game/board/MergeGridManager.h"
 #include "game/board/ReadyToSpawnManager.h"
 #include "game/board/SelectionManager.h"
@@ -20,6 +21,7 @@
 #include "game/save/JsonPlayerDataManager.h"
 #include "game/services/AudioManager.h"
 #include "game/services/LanguageManager.h"
+#include "game/services/StatisticsUploadManager.h"
 #include "game/services/notifications/PushNotificationManager.h"
 #include "game/startup/GameManager.h"
 #include "game/store/StoreManager.h"
@@ -79,63 +81,143 @@ void MainSceneGraph::Load() {
     };
     row("CurrencyManager.LoadCurrencies", currencyManager != nullptr, [&] {
         ConnectCurrencyEvents();
-        currencyManager->LoadCurrencies(gameData, jsonPlayerData, jsonPlayerDataManager,
-                                        /*pushNotificationManager*/ nullptr, economyManager,
-                                        experienceManager, popUpManager);
+        currencyManager->LoadCurrencies({.gameData = *gameData,
+                                         .jsonPlayerData = *jsonPlayerData,
+                                         .jsonPlayerDataManager = *jsonPlayerDataManager,
+                                         .experienceManager = experienceManager,
+                                         .popUpManager = popUpManager,
+                                         .currencyViewManager = currencyViewManager,
+                                         .sounds = audioManager,
+                                         .device = device,
+                                         .selfOpeningPopUps = selfOpeningPopUps});
     });
+    row("ExperienceManager.LoadExperiencePanelData",
+        experienceManager != nullptr && currencyManager != nullptr, [&] {
+            experienceManager->LoadExperiencePanelData(
+                {.gameData = *gameData,
+                 .jsonPlayerData = *jsonPlayerData,
+                 .jsonPlayerDataManager = *jsonPlayerDataManager,
+                 .currencyManager = *currencyManager,
+                 .experienceViewManager = experienceViewManager});
+        });
     // The store, then the in-app store that puts its prices on the store's packs.
     row("StoreManager.LoadShop", storeManager != nullptr, [&] {
-        storeManager->LoadShop(gameData, jsonPlayerData, jsonPlayerDataManager, branchViewManager,
-                               readyToSpawnManager, currencyManager, adsManager);
+        storeManager->LoadShop({.gameData = *gameData,
+                                .jsonPlayerData = *jsonPlayerData,
+                                .jsonPlayerDataManager = *jsonPlayerDataManager,
+                                .currencyManager = *currencyManager,
+                                .random = *random,
+                                .wallClock = *wallClock,
+                                .branchViewManager = branchViewManager,
+                                .readyToSpawnManager = readyToSpawnManager,
+                                .adsManager = adsManager,
+                                .inAppManager = inAppManager,
+                                .mergeItemAnimationManager = mergeItemAnimationManager});
     });
     row("InAppManager.LoadIaps", inAppManager != nullptr, [&] {
-        inAppManager->jsonPlayerDataManager = jsonPlayerDataManager;
-        inAppManager->currencyManager = currencyManager;
-        inAppManager->LoadIaps(*gameData);
+        inAppManager->LoadIaps({.gameData = *gameData,
+                                .jsonPlayerDataManager = *jsonPlayerDataManager,
+                                .currencyManager = currencyManager,
+                                .purchaseService = purchaseService});
     });
     row("TimeManager.StartTime", timeManager != nullptr, [&] {
         if (storeManager != nullptr) {
             timeManager->dayPassed.Connect([store = storeManager] { store->DayPassed(); });
         }
         timeManager->StartTime(
-            jsonPlayerData, jsonPlayerDataManager, gameData, currencyManager,
-            mergeGridManager ? mergeGridManager->mergeGridHighlightManager : nullptr);
+            {.jsonPlayerData = *jsonPlayerData,
+             .jsonPlayerDataManager = *jsonPlayerDataManager,
+             .gameData = *gameData,
+             .currencyManager = *currencyManager,
+             .mergeGridHighlightManager =
+                 mergeGridManager ? mergeGridManager->mergeGridHighlightManager : nullptr,
+             .statisticsUploadManager = statisticsUploadManager});
     });
     row("PushNotificationManager.LoadNotificationData", pushNotificationManager != nullptr, [&] {
         pushNotificationManager->LoadNotificationData(gameData, jsonPlayerData,
                                                       jsonPlayerDataManager);
     });
     row("WheelOfFortuneManager.LoadWheel", wheelOfFortuneManager != nullptr, [&] {
-        wheelOfFortuneManager->LoadWheel(gameData, jsonPlayerData, jsonPlayerDataManager,
-                                         readyToSpawnManager, timeManager, adsManager,
-                                         pushNotificationManager);
+        wheelOfFortuneManager->LoadWheel({.gameData = *gameData,
+                                          .jsonPlayerData = *jsonPlayerData,
+                                          .jsonPlayerDataManager = *jsonPlayerDataManager,
+                                          .readyToSpawnManager = readyToSpawnManager,
+                                          .timeManager = timeManager,
+                                          .adsManager = adsManager,
+                                          .pushNotificationManager = pushNotificationManager,
+                                          .mergeItemAnimationManager = mergeItemAnimationManager,
+                                          .selfOpeningPopUps = selfOpeningPopUps});
     });
-    row("AdsManager.LoadAdsManager", adsManager != nullptr,
-        [&] { adsManager->LoadAdsManager(adRewards); });
+    row("AdsManager.LoadAdsManager", adsManager != nullptr, [&] {
+        adsManager->LoadAdsManager(
+            {.rewards = adRewards, .inAppManager = inAppManager, .popUpManager = popUpManager});
+    });
     row("MergeGridManager.LoadGrid", mergeGridManager != nullptr, [&] {
-        mergeGridManager->LoadGrid(jsonPlayerData, jsonPlayerDataManager, gameData,
-                                   inventoryManager, selectionManager, currencyManager, timeManager,
-                                   readyToSpawnManager, mapQuestCompletionChecker, tasksManager);
+        mergeGridManager->LoadGrid({.jsonPlayerData = *jsonPlayerData,
+                                    .jsonPlayerDataManager = *jsonPlayerDataManager,
+                                    .gameData = *gameData,
+                                    .currencyManager = *currencyManager,
+                                    .inventoryManager = inventoryManager,
+                                    .selectionManager = selectionManager,
+                                    .timeManager = timeManager,
+                                    .readyToSpawnManager = readyToSpawnManager,
+                                    .mapQuestCompletionChecker = mapQuestCompletionChecker,
+                                    .tasksManager = tasksManager,
+                                    .puppyQuestManager = puppyQuestManager,
+                                    .audioManager = audioManager,
+                                    .popUpManager = popUpManager});
+    });
+    row("DragAndDropManager.Load", dragAndDropManager != nullptr, [&] {
+        dragAndDropManager->Load({.selectionManager = selectionManager,
+                                  .inventoryPanelEventHandler = inventoryDrop,
+                                  .puppyPanelEventHandler = puppyDrop});
     });
     row("InventoryManager.LoadInventory", inventoryManager != nullptr, [&] {
-        inventoryManager->LoadInventory(jsonPlayerData, jsonPlayerDataManager, gameData,
-                                        mergeGridManager, currencyManager);
+        inventoryManager->LoadInventory({.jsonPlayerData = *jsonPlayerData,
+                                         .jsonPlayerDataManager = *jsonPlayerDataManager,
+                                         .gameData = *gameData,
+                                         .mergeGridManager = mergeGridManager,
+                                         .currencyManager = currencyManager});
     });
     row("ReadyToSpawnManager.LoadReadyToSpawnQueue", readyToSpawnManager != nullptr, [&] {
-        readyToSpawnManager->LoadReadyToSpawnQueue(gameData, mergeGridManager, jsonPlayerData,
-                                                   jsonPlayerDataManager);
+        readyToSpawnManager->LoadReadyToSpawnQueue({.gameData = *gameData,
+                                                    .jsonPlayerData = *jsonPlayerData,
+                                                    .jsonPlayerDataManager = *jsonPlayerDataManager,
+                                                    .mergeGridManager = mergeGridManager});
     });
     row("SelectionManager.SetNoItemSelected", selectionManager != nullptr, [&] {
-        selectionManager->SetNoItemSelected(gameData, jsonPlayerData, mergeGridManager,
-                                            currencyManager, timeManager);
+        selectionManager->SetNoItemSelected({.gameData = *gameData,
+                                             .jsonPlayerData = *jsonPlayerData,
+                                             .mergeGridManager = mergeGridManager,
+                                             .currencyManager = currencyManager,
+                                             .timeManager = timeManager});
     });
     row("BranchViewManager.LoadBranchViewData", branchViewManager != nullptr, [&] {
-        branchViewManager->LoadBranchViewData(gameData, selectionManager, jsonPlayerData,
-                                              jsonPlayerDataManager);
+        branchViewManager->LoadBranchViewData({.gameData = *gameData,
+                                               .jsonPlayerData = *jsonPlayerData,
+                                               .jsonPlayerDataManager = *jsonPlayerDataManager,
+                                               .selectionManager = selectionManager});
     });
     row("PuppyManager.LoadPuppies", puppyManager != nullptr, [&] {
-        puppyManager->LoadPuppies(jsonPlayerData, jsonPlayerDataManager, gameData, mergeGridManager,
-                                  /*adsManager*/ nullptr, currencyManager, economyManager);
+        puppyManager->LoadPuppies({.jsonPlayerData = *jsonPlayerData,
+                                   .gameData = *gameData,
+                                   .puppyQuestManager = puppyQuestManager,
+                                   .mergeScreenPuppy = boardPuppy,
+                                   .mapPuppy = mapPuppy});
+    });
+    row("PuppyQuestManager.LoadPuppyQuests", puppyQuestManager != nullptr, [&] {
+        static const std::vector<PuppyScreen> kNoScreens;
+        puppyQuestManager->LoadPuppyQuests(
+            {.jsonPlayerData = *jsonPlayerData,
+             .jsonPlayerDataManager = *jsonPlayerDataManager,
+             .gameData = *gameData,
+             .puppyScreens = puppyManager != nullptr ? puppyManager->PuppyScreens() : kNoScreens,
+             .mergeGridManager = mergeGridManager,
+             .currencyManager = currencyManager,
+             .puppyManager = puppyManager,
+             .puppyAnimationManager = boardPuppy,
+             .mergeItemAnimationManager = mergeItemAnimationManager,
+             .sounds = audioManager});
     });
     row("AudioManager.LoadAudio", audioManager != nullptr, [&] {
         audioManager->LoadAudio(jsonPlayerData, jsonPlayerDataManager, musicSlider, sfxSlider);

@@ -7,8 +7,12 @@
 #include "game/ads/AdRewards.h"
 
 namespace engine {
+class Device;
+class PurchaseService;
+class Random;
 class Slider;
-}
+class WallClock;
+}  // namespace engine
 
 namespace wagtide {
 
@@ -19,6 +23,8 @@ class JsonPlayerDataManager;
 class CurrencyManager;
 class TimeManager;
 class MergeGridManager;
+class DragAndDropManager;
+class DropPanelEventHandler;
 class ReadyToSpawnManager;
 class SelectionManager;
 class ExperienceManager;
@@ -30,6 +36,7 @@ class TasksManager;
 class BoardTasks;
 class PuppyManager;
 class PuppyQuestManager;
+class PuppyAnimationManager;
 class InventoryManager;
 class BranchViewManager;
 class LanguageManager;
@@ -42,6 +49,11 @@ class PopUpManager;
 class StoreManager;
 class WheelOfFortuneManager;
 class TutorialManager;
+class CurrencyViewManager;
+class ExperienceViewManager;
+class CurrencySounds;
+class SelfOpeningPopUps;
+class StatisticsUploadManager;
 
 // The main scene's composition root: who talks to whom. The main scene's builder sets each of
 // the scene's objects here once as it makes them; when the start routine has loaded the save
@@ -56,7 +68,19 @@ class MainSceneGraph : public engine::Component {
     GameData* gameData = nullptr;
     TimeManager* timeManager = nullptr;
     CurrencyManager* currencyManager = nullptr;
+    // The top bar's counters, level badge and level-up panel.
+    CurrencyViewManager* currencyViewManager = nullptr;
+    ExperienceViewManager* experienceViewManager = nullptr;
+    // The device that vibrates when a level's requirement is reached.
+    engine::Device* device = nullptr;
+    // Where the pop-ups that open by themselves wait their turn.
+    SelfOpeningPopUps* selfOpeningPopUps = nullptr;
+    StatisticsUploadManager* statisticsUploadManager = nullptr;
     MergeGridManager* mergeGridManager = nullptr;
+    DragAndDropManager* dragAndDropManager = nullptr;
+    // The bag's button and the puppy beside the board, where items can be dropped.
+    DropPanelEventHandler* inventoryDrop = nullptr;
+    DropPanelEventHandler* puppyDrop = nullptr;
     ReadyToSpawnManager* readyToSpawnManager = nullptr;
     SelectionManager* selectionManager = nullptr;
     ExperienceManager* experienceManager = nullptr;
@@ -65,6 +89,9 @@ class MainSceneGraph : public engine::Component {
     BoardTasks* tasksManager = nullptr;
     PuppyManager* puppyManager = nullptr;
     PuppyQuestManager* puppyQuestManager = nullptr;
+    // The active puppy beside the board and on the map.
+    PuppyAnimationManager* boardPuppy = nullptr;
+    PuppyAnimationManager* mapPuppy = nullptr;
     StoreManager* storeManager = nullptr;
     WheelOfFortuneManager* wheelOfFortuneManager = nullptr;
     MapManager* mapManager = nullptr;
@@ -82,6 +109,11 @@ class MainSceneGraph : public engine::Component {
     engine::Slider* sfxSlider = nullptr;
     AdsManager* adsManager = nullptr;
     InAppManager* inAppManager = nullptr;
+    // The platform's store (none on a build without one).
+    engine::PurchaseService* purchaseService = nullptr;
+    // The run's random numbers and device clock.
+    engine::Random* random = nullptr;
+    const engine::WallClock* wallClock = nullptr;
     MapBuildingManager* mapBuildingManager = nullptr;
     // What each advertisement grants, bound by the scene builder to the features' managers.
     AdRewards adRewards;

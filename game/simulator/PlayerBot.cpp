@@ -145,7 +145,7 @@ bool PlayerBot::CompleteQuest() {
 bool PlayerBot::HandIn() {
     MergeGridManager& grid = *game_.mergeGridManager;
     const PlayerPuppy* puppy = ActivePuppy();
-    if (grid.puppyQuestManager == nullptr || puppy == nullptr || !puppy->puppyQuests) return false;
+    if (game_.puppyQuestManager == nullptr || puppy == nullptr || !puppy->puppyQuests) return false;
     // The items the active puppy's open quests still ask for.
     std::vector<int> wanted;
     for (const PuppyQuest& quest : *puppy->puppyQuests) {

@@ -118,7 +118,9 @@ std::string PlayerRunToJson(const PlayerRun& run) {
                                   {"energyEarned", d.energyEarned},
                                   {"energySpent", d.energySpent},
                                   {"quests", d.quests},
-                                  {"mapNodes", d.mapNodes}});
+                                  {"mapNodes", d.mapNodes},
+                                  {"questsOnOffer", d.questsOnOffer},
+                                  {"mapNodesOnOffer", d.mapNodesOnOffer}});
     j["deadEnds"] = json::array();
     for (const auto& d : run.deadEnds)
         j["deadEnds"].push_back({{"day", d.day},
@@ -154,6 +156,8 @@ bool PlayerRunFromJson(const std::string& text, PlayerRun& run, std::string& err
             t.energySpent = d.at("energySpent");
             t.quests = d.at("quests");
             t.mapNodes = d.at("mapNodes");
+            t.questsOnOffer = d.value("questsOnOffer", 0);
+            t.mapNodesOnOffer = d.value("mapNodesOnOffer", 0);
             run.dayTotals.push_back(t);
         }
         for (const auto& d : j.at("deadEnds"))

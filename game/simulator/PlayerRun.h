@@ -63,6 +63,10 @@ struct DayTotals {
     long energyEarned = 0, energySpent = 0;
     int quests = 0;
     int mapNodes = 0;
+    // What the player could have done that day: the puppy quests shown and the map nodes open
+    // at some moment of it (those done plus those still open at its end).
+    int questsOnOffer = 0;
+    int mapNodesOnOffer = 0;
 };
 
 // A level reached: after how much play and on which day.

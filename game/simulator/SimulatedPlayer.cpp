@@ -133,6 +133,34 @@ class Observer {
     int coins_ = 0, gems_ = 0, energy_ = 0, level_ = 0;
 };
 
+// What is still open at a moment: the puppy quests shown in a slot and the map nodes open to
+// restore (their area unlocked, the map open to the player).
+struct OpenOffers {
+    int quests = 0;
+    int mapNodes = 0;
+};
+
+OpenOffers OpenOffersOf(const JsonPlayerData& save, const GameData& data) {
+    OpenOffers open;
+    if (save.PlayerPuppies)
+        for (const PlayerPuppy& puppy : *save.PlayerPuppies)
+            if (puppy.puppyQuests)
+                for (const PuppyQuest& quest : *puppy.puppyQuests)
+                    open.quests += !quest.puppyQuestTypeAchieved && quest.puppyQuestItems &&
+                                           !quest.puppyQuestItems->empty() &&
+                                           quest.QuestType != QuestType::Map &&
+                                           quest.QuestType != QuestType::None
+                                       ? 1
+                                       : 0;
+    if (save.PlayerCurrentLevel < data.mergeSettings.MapLevelUnlock || !save.PlayerMapAreas)
+        return open;
+    for (const PlayerMapArea& area : *save.PlayerMapAreas)
+        if (area.MapUnlocked && area.MapAreaNodes)
+            for (const PlayerMapAreaNode& node : *area.MapAreaNodes)
+                open.mapNodes += node.MapAreaNodeUnlocked && !node.MapAreaNodeCompleted ? 1 : 0;
+    return open;
+}
+
 int CompletedMapNodes(const JsonPlayerData& save) {
     int total = 0;
     if (!save.PlayerMapAreas) return 0;
@@ -392,6 +420,10 @@ PlayerRun RunSimulatedPlayer(const PlayerSettings& settings) {
             totals.mapNodes = CompletedMapNodes(save) - nodesAtDayStart;
             for (const SessionRecord& s : run.sessions)
                 if (s.day == day) totals.quests += s.questsCompleted;
+            // Every quest and node on offer during the day was either done or is still open.
+            const OpenOffers open = OpenOffersOf(save, *scene.game->gameData);
+            totals.questsOnOffer = totals.quests + open.quests;
+            totals.mapNodesOnOffer = totals.mapNodes + open.mapNodes;
             NoteFeatures(run, day, save, *scene.game->gameData, scene.shed);
         }
         run.levelAtEnd = scene.game->jsonPlayerData->PlayerCurrentLevel;

@@ -63,7 +63,8 @@ img { display: block; width: 100%; height: auto; }
         {ReportFiles::kEnergyChart, "Energy over a session"},
         {ReportFiles::kCoinsChart, "Coins per day"},
         {ReportFiles::kGemsChart, "Gems per day"},
-        {ReportFiles::kQuestsChart, "Quests and map nodes per day"}};
+        {ReportFiles::kQuestsChart, "Quests and map nodes per day"},
+        {ReportFiles::kOfferChart, "Quests and map nodes on offer beside those done, per day"}};
     for (const auto& [file, alt] : charts)
         out << "<section><img class=\"chart\" src=\"" << file << "\" alt=\"" << alt
             << "\"></section>\n";
@@ -120,6 +121,12 @@ bool WriteSimulationReport(const std::filesystem::path& folder, const Simulation
          BarChartSvg({"Quests and map nodes per day", "day", "done"}, days,
                      {Series(s, "quests", "#F07FA8", &DayMeans::quests),
                       Series(s, "map nodes", "#6CC070", &DayMeans::mapNodes)})},
+        {ReportFiles::kOfferChart,
+         BarChartSvg({"Offer per day", "day", "quests / map nodes (mean)"}, days,
+                     {Series(s, "quests offered", "#F9C3D6", &DayMeans::questsOnOffer),
+                      Series(s, "quests done", "#F07FA8", &DayMeans::quests),
+                      Series(s, "nodes open", "#B9E3B2", &DayMeans::mapNodesOnOffer),
+                      Series(s, "nodes done", "#4E9F52", &DayMeans::mapNodes)})},
         {ReportFiles::kIndexPage, IndexPage(s, table)},
     };
     bool ok = true;

@@ -15,6 +15,7 @@ inline constexpr const char* kEnergyChart = "energy.svg";
 inline constexpr const char* kCoinsChart = "coins.svg";
 inline constexpr const char* kGemsChart = "gems.svg";
 inline constexpr const char* kQuestsChart = "quests.svg";
+inline constexpr const char* kOfferChart = "offer.svg";
 inline constexpr const char* kIndexPage = "index.html";
 }  // namespace ReportFiles
 

@@ -64,7 +64,9 @@ json DayJson(const DayMeans& d) {
             {"energyEarned", d.energyEarned},
             {"energySpent", d.energySpent},
             {"quests", d.quests},
-            {"mapNodes", d.mapNodes}};
+            {"mapNodes", d.mapNodes},
+            {"questsOnOffer", d.questsOnOffer},
+            {"mapNodesOnOffer", d.mapNodesOnOffer}};
 }
 
 json BandJson(const std::vector<BandPoint>& band) {
@@ -168,10 +170,13 @@ SimulationSummary Summarize(const std::vector<PlayerRun>& all, const std::string
             m.energySpent += t.energySpent;
             m.quests += t.quests;
             m.mapNodes += t.mapNodes;
+            m.questsOnOffer += t.questsOnOffer;
+            m.mapNodesOnOffer += t.mapNodesOnOffer;
         }
         if (n > 0) {
-            for (double* v : {&m.coinsEarned, &m.coinsSpent, &m.gemsEarned, &m.gemsSpent,
-                              &m.energyEarned, &m.energySpent, &m.quests, &m.mapNodes})
+            for (double* v :
+                 {&m.coinsEarned, &m.coinsSpent, &m.gemsEarned, &m.gemsSpent, &m.energyEarned,
+                  &m.energySpent, &m.quests, &m.mapNodes, &m.questsOnOffer, &m.mapNodesOnOffer})
                 *v /= n;
         }
         s.perDay.push_back(m);
@@ -183,6 +188,8 @@ SimulationSummary Summarize(const std::vector<PlayerRun>& all, const std::string
         s.meanPerDay.energySpent += m.energySpent / days;
         s.meanPerDay.quests += m.quests / days;
         s.meanPerDay.mapNodes += m.mapNodes / days;
+        s.meanPerDay.questsOnOffer += m.questsOnOffer / days;
+        s.meanPerDay.mapNodesOnOffer += m.mapNodesOnOffer / days;
     }
 
     std::map<std::string, std::vector<double>> unlocks;
@@ -270,8 +277,11 @@ std::string SummaryText(const SimulationSummary& s) {
         << Fixed(s.meanPerDay.gemsSpent) << "\n";
     out << Pad("energy", 24) << Pad(Fixed(s.meanPerDay.energyEarned), 10)
         << Fixed(s.meanPerDay.energySpent) << "\n";
-    out << Pad("quests done", 24) << Fixed(s.meanPerDay.quests) << "\n";
-    out << Pad("map nodes done", 24) << Fixed(s.meanPerDay.mapNodes) << "\n";
+    out << "\n" << Pad("per day (mean)", 24) << Pad("done", 10) << "on offer\n";
+    out << Pad("quests", 24) << Pad(Fixed(s.meanPerDay.quests), 10)
+        << Fixed(s.meanPerDay.questsOnOffer) << "\n";
+    out << Pad("map nodes", 24) << Pad(Fixed(s.meanPerDay.mapNodes), 10)
+        << Fixed(s.meanPerDay.mapNodesOnOffer) << "\n";
     out << "\n"
         << Pad("first day open", 24) << Pad("p10", 10) << Pad("median", 10) << Pad("p90", 10)
         << "players\n";

@@ -29,6 +29,8 @@ struct DayMeans {
     int day = 0;
     double coinsEarned = 0, coinsSpent = 0, gemsEarned = 0, gemsSpent = 0;
     double energyEarned = 0, energySpent = 0, quests = 0, mapNodes = 0;
+    // What was on offer: puppy quests shown and map nodes open during the day.
+    double questsOnOffer = 0, mapNodesOnOffer = 0;
 };
 
 struct DeadEndEntry {

@@ -7,6 +7,8 @@
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/ScrollView.h"
 #include "game/ads/AdsManager.h"
 #include "game/board/MergeItemAnimationManager.h"
 #include "game/board/ReadyToSpawnManager.h"
@@ -27,6 +29,8 @@ namespace {
 
 constexpr int kEnergyGemOption = 0;
 constexpr int kEnergyAdOption = 1;
+// Room above a section the store opens at, so its title does not touch the window's edge.
+constexpr float kSectionScrollMargin = 12;
 
 const engine::WallClock& FallbackClock() {
     static const engine::SystemWallClock clock;
@@ -44,23 +48,22 @@ int StoreManager::EnergyGemPrice(int purchasesToday) {
 }
 
 std::int64_t StoreManager::GetCurrentTime() const {
-    return (wallClock != nullptr ? *wallClock : FallbackClock()).UnixSeconds();
+    return (wallClock_ != nullptr ? *wallClock_ : FallbackClock()).UnixSeconds();
 }
 
-void StoreManager::LoadShop(GameData* gameData, JsonPlayerData* jsonPlayerData,
-                            JsonPlayerDataManager* jsonPlayerDataManager,
-                            BranchViewManager* branchViewManager,
-                            ReadyToSpawnManager* readyToSpawnManager,
-                            CurrencyManager* currencyManager, AdsManager* adsManager) {
-    gameData_ = gameData;
-    jsonPlayerData_ = jsonPlayerData;
-    jsonPlayerDataManager_ = jsonPlayerDataManager;
-    branchViewManager_ = branchViewManager;
-    readyToSpawnManager_ = readyToSpawnManager;
-    currencyManager_ = currencyManager;
-    adsManager_ = adsManager;
+void StoreManager::LoadShop(const Links& links) {
+    gameData_ = &links.gameData;
+    jsonPlayerData_ = &links.jsonPlayerData;
+    jsonPlayerDataManager_ = &links.jsonPlayerDataManager;
+    branchViewManager_ = links.branchViewManager;
+    readyToSpawnManager_ = links.readyToSpawnManager;
+    currencyManager_ = &links.currencyManager;
+    adsManager_ = links.adsManager;
+    inAppManager_ = links.inAppManager;
+    mergeItemAnimationManager_ = links.mergeItemAnimationManager;
+    wallClock_ = &links.wallClock;
 
-    dailyOfferRefresher.SetDailyOfferRefresher(gameData_, jsonPlayerDataManager_, random);
+    dailyOfferRefresher.SetDailyOfferRefresher(gameData_, jsonPlayerDataManager_, &links.random);
     const bool hadOfferList = jsonPlayerData_->DailyShopOffers.has_value();
     CheckDailyShopOfferTotalCountUpdate();
     for (std::size_t k = 0; k < CountOf(jsonPlayerData_->DailyShopOffers); ++k)
@@ -129,7 +132,10 @@ void StoreManager::LoadStoreOptionEvents() {
             }
         }
         if (group == nullptr) return;
+        std::vector<PackOffer>& packs = type == ShopOptionType::Gems ? gemPacks_ : coinPacks_;
+        packs.clear();
         for (std::size_t k = 0; k < options.size() && k < group->StorePurchaseOptions.size(); ++k) {
+            packs.push_back({group->StorePurchaseOptions[k].StorePurchaseReward, std::nullopt});
             const ItemImage& picture =
                 images.empty() ? fallback : images[std::min(k, images.size() - 1)];
             options[k]->SetInAppPurchaseButton(type, static_cast<int>(k), picture,
@@ -141,6 +147,7 @@ void StoreManager::LoadStoreOptionEvents() {
                                       "PackButton_" + std::to_string(k));
             subscribePurchase(*options[k]);
         }
+        ShowPackValues(type);
     };
     fillPacks(ShopOptionType::Gems, gemOptions, gemImages, gemImage);
     fillPacks(ShopOptionType::Coins, coinOptions, coinImages, coinImage);
@@ -167,7 +174,7 @@ void StoreManager::PurchaseAttempt(ShopOptionType shopOptionType, int index) {
             return;
         case ShopOptionType::Gems:
         case ShopOptionType::Coins:
-            if (inAppManager != nullptr) inAppManager->BuyInApp(shopOptionType, index);
+            if (inAppManager_ != nullptr) inAppManager_->BuyInApp(shopOptionType, index);
             return;
     }
     throw std::out_of_range("shopOptionType");
@@ -241,6 +248,18 @@ void StoreManager::SetPackPrice(ShopOptionType type, int index, const std::strin
     if (type != ShopOptionType::Gems && type != ShopOptionType::Coins) return;
     if (index < 0 || static_cast<std::size_t>(index) >= options.size()) return;
     options[static_cast<std::size_t>(index)]->SetCostValue(price);
+    auto& packs = type == ShopOptionType::Gems ? gemPacks_ : coinPacks_;
+    if (static_cast<std::size_t>(index) < packs.size()) {
+        packs[static_cast<std::size_t>(index)].price = PriceAmount(price);
+        ShowPackValues(type);
+    }
+}
+
+void StoreManager::ShowPackValues(ShopOptionType type) {
+    const auto& options = type == ShopOptionType::Gems ? gemOptions : coinOptions;
+    const auto values = PackValues(type == ShopOptionType::Gems ? gemPacks_ : coinPacks_);
+    for (std::size_t k = 0; k < options.size() && k < values.size(); ++k)
+        options[k]->SetPackValue(values[k]);
 }
 
 void StoreManager::PlayCreditAnimation(ConsumableType currency) {
@@ -428,8 +447,8 @@ void StoreManager::DailyShopOfferAdCompleted() {
 
 void StoreManager::FlyPictures(const ItemImage& picture, int count, engine::SceneObject* from,
                                engine::Vec2 to, float seconds) {
-    if (mergeItemAnimationManager == nullptr || from == nullptr) return;
-    mergeItemAnimationManager->PlayAnimation(picture, count, from->WorldCenter(), to, seconds);
+    if (mergeItemAnimationManager_ == nullptr || from == nullptr) return;
+    mergeItemAnimationManager_->PlayAnimation(picture, count, from->WorldCenter(), to, seconds);
 }
 
 void StoreManager::ShowView(engine::SceneObject* view) {
@@ -503,6 +522,24 @@ void StoreManager::OpenMainShop() {
     HideView(currenciesOnlyPopUp);
     UpdateMainShop();
     ShowView(mainStorePopUp);
+    if (mainStoreScroll != nullptr) mainStoreScroll->SetNormalizedScroll({0, 0});
+}
+
+void StoreManager::OpenMainShopAt(ShopOptionType packs) {
+    OpenMainShop();
+    if (mainStoreScroll == nullptr || (keepsTop && keepsTop())) return;
+    // The coins' button carries the store's badge: while the daily gift it announces waits, it
+    // opens at the gift.
+    if (packs == ShopOptionType::Coins && !jsonPlayerData_->DailyPiggyBankClaim) return;
+    const auto& sections = packs == ShopOptionType::Gems     ? gemsSections
+                           : packs == ShopOptionType::Coins  ? coinsSections
+                           : packs == ShopOptionType::Energy ? energySections
+                                                             : dailyOfferSections;
+    if (sections.empty()) return;
+    // The sections were just moved back and shown: place them before measuring.
+    engine::LayoutGroup::ApplyAll();
+    mainStoreScroll->SetNormalizedScroll({0, 0});
+    mainStoreScroll->ScrollToStart(sections.front()->Object(), kSectionScrollMargin);
 }
 
 }  // namespace wagtide

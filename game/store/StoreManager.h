@@ -10,10 +10,12 @@
 #include "game/board/ItemImage.h"
 #include "game/catalogue/Enums.h"
 #include "game/store/DailyOfferRefresher.h"
+#include "game/store/PackValue.h"
 
 namespace engine {
 class SceneObject;
 class Random;
+class ScrollView;
 class WallClock;
 }  // namespace engine
 
@@ -45,15 +47,44 @@ class StoreManager : public engine::Component {
     // Gems asked for 100 energy after that many purchases today: 5, 10, 20, 30, ...
     static int EnergyGemPrice(int purchasesToday);
 
-    void LoadShop(GameData* gameData, JsonPlayerData* jsonPlayerData,
-                  JsonPlayerDataManager* jsonPlayerDataManager,
-                  BranchViewManager* branchViewManager, ReadyToSpawnManager* readyToSpawnManager,
-                  CurrencyManager* currencyManager, AdsManager* adsManager);
+    // What the store talks to, handed over once (by the main scene's composition root, after
+    // the currencies have loaded). The pointers may be null where a scene or a test has no such
+    // part: what would use them then does nothing.
+    struct Links {
+        GameData& gameData;
+        JsonPlayerData& jsonPlayerData;
+        JsonPlayerDataManager& jsonPlayerDataManager;
+        CurrencyManager& currencyManager;
+        // Draws the daily offers.
+        engine::Random& random;
+        // The device clock (a manual clock in tests and scripted runs).
+        const engine::WallClock& wallClock;
+        // Opens an offer's branch.
+        BranchViewManager* branchViewManager = nullptr;
+        // Takes what the store gives.
+        ReadyToSpawnManager* readyToSpawnManager = nullptr;
+        // The energy and daily-offer advertisements.
+        AdsManager* adsManager = nullptr;
+        // Sells the gem and coin packs.
+        InAppManager* inAppManager = nullptr;
+        // The pictures that fly to the counters.
+        MergeItemAnimationManager* mergeItemAnimationManager = nullptr;
+    };
+
+    // Takes the links and builds the store from the catalogue.
+    void LoadShop(const Links& links);
 
     // The three views. UpdateMainShop readies the main store; OpenMainShop also shows it (the
     // top bar's buttons).
     void UpdateMainShop();
+    // Shows the main store from its top.
     void OpenMainShop();
+    // Shows the main store scrolled to the packs of a currency (the top bar's gems and coins
+    // buttons); from its top while keepsTop says so, and for the coins while the daily gift
+    // (the badge on the coins' button) waits.
+    void OpenMainShopAt(ShopOptionType packs);
+    void OpenGems() { OpenMainShopAt(ShopOptionType::Gems); }
+    void OpenCoins() { OpenMainShopAt(ShopOptionType::Coins); }
     void LoadEnergyOnlyPopUp();
     void LoadCurrencyOnlyPopUp();
 
@@ -68,11 +99,7 @@ class StoreManager : public engine::Component {
     std::int64_t GetCurrentTime() const;
 
     // Scene references.
-    InAppManager* inAppManager = nullptr;
-    MergeItemAnimationManager* mergeItemAnimationManager = nullptr;
     StoreLoader* storeLoader = nullptr;
-    engine::Random* random = nullptr;
-    const engine::WallClock* wallClock = nullptr;
     engine::SceneObject* storeNotification = nullptr;
     ItemImage gemImage = "gem";
     ItemImage coinImage = "coin";
@@ -103,6 +130,10 @@ class StoreManager : public engine::Component {
     std::vector<StoreSectionManager*> gemsSections;
     std::vector<StoreSectionManager*> coinsSections;
     engine::SceneObject* lastOpenedShop = nullptr;
+    // The main store's scrolling column.
+    engine::ScrollView* mainStoreScroll = nullptr;
+    // True while the store must open at its top (a tutorial step pointing at the daily gift).
+    std::function<bool()> keepsTop;
 
   private:
     void LoadStoreOptionEvents();
@@ -118,6 +149,8 @@ class StoreManager : public engine::Component {
     bool ReplaceOfferOfUnknownItem(int index);
     void UpdateAllShopOffers();
     void ShowEnergyPrice();
+    // The value tags of a currency's packs from their amounts and the prices known so far.
+    void ShowPackValues(ShopOptionType type);
     void UpdateNotification();
     PlayerDataMergeItem StoreItemRecord(int itemId) const;
     void FlyPictures(const ItemImage& picture, int count, engine::SceneObject* from,
@@ -134,6 +167,12 @@ class StoreManager : public engine::Component {
     ReadyToSpawnManager* readyToSpawnManager_ = nullptr;
     CurrencyManager* currencyManager_ = nullptr;
     AdsManager* adsManager_ = nullptr;
+    InAppManager* inAppManager_ = nullptr;
+    MergeItemAnimationManager* mergeItemAnimationManager_ = nullptr;
+    // The device clock once loaded (the system clock before).
+    const engine::WallClock* wallClock_ = nullptr;
+    std::vector<PackOffer> gemPacks_;
+    std::vector<PackOffer> coinPacks_;
 };
 
 }  // namespace wagtide

@@ -4,6 +4,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LocalizedText.h"
+#include "game/store/StoreTerms.h"
 
 namespace wagtide {
 
@@ -73,6 +75,15 @@ void StoreOptionManager::SetInAppPurchaseButton(ShopOptionType type, int index,
     if (itemRewarded != nullptr) itemRewarded->SetPicture(picture);
     SetText(purchaseCost, std::to_string(cost));
     SetText(purchaseValueRewarded, std::to_string(purchaseValueRewardedCount));
+}
+
+void StoreOptionManager::SetPackValue(const PackValue& value) {
+    SetShown(bonusTag, value.bonusPercent > 0);
+    if (bonusText != nullptr && value.bonusPercent > 0) {
+        bonusText->SetTerm(StoreTerms::kPackBonus);
+        bonusText->SetArguments({std::to_string(value.bonusPercent)});
+    }
+    SetShown(bestValueTag, value.bestValue);
 }
 
 void StoreOptionManager::SetCostValue(int cost) {

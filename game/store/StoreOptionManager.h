@@ -6,12 +6,14 @@
 #include "engine/ui/UiEvent.h"
 #include "game/board/ItemImage.h"
 #include "game/catalogue/Enums.h"
+#include "game/store/PackValue.h"
 
 namespace engine {
 class SceneObject;
 class Image;
 class Label;
 class Button;
+class LocalizedText;
 }  // namespace engine
 
 namespace wagtide {
@@ -39,6 +41,10 @@ class StoreOptionManager : public engine::Component {
     engine::Label* purchaseCost = nullptr;
     engine::Button* storeOptionButton = nullptr;
     engine::Button* adOptionButton = nullptr;
+    // A pack's value tags: "+24 %" (its text follows the language) and the "Best value" ribbon.
+    engine::SceneObject* bonusTag = nullptr;
+    engine::LocalizedText* bonusText = nullptr;
+    engine::SceneObject* bestValueTag = nullptr;
     ItemImage coinsIcon = "coin";
     ItemImage gemsIcon = "gem";
 
@@ -48,6 +54,8 @@ class StoreOptionManager : public engine::Component {
                              int purchaseCost, int currentPurchaseCount, int maxPurchaseCount);
     void SetInAppPurchaseButton(ShopOptionType type, int index, const ItemImage& picture,
                                 int purchaseValueRewarded, int purchaseCost);
+    // Shows what a pack gives more for the money than the group's thinnest pack; nothing for 0.
+    void SetPackValue(const PackValue& value);
     void SetCostValue(int cost);
     void SetCostValue(const std::string& cost);
     // The amount given, as shown on the option.

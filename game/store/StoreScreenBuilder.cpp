@@ -171,6 +171,39 @@ StoreOptionManager* MakeOption(SceneObject* row, const std::string& name, const 
     return option;
 }
 
+// A pack's value: a sticker beside its picture ("+24 %") and a ribbon over its top edge for the
+// group's best value. Both hidden until the store knows the prices.
+void AddValueTags(StoreOptionManager& option) {
+    SceneObject* card = &option.Object();
+    PanelLook stickerLook = PanelLook::Pill(Palette::kAccentLip);
+    stickerLook.outlineWidth = 4;
+    stickerLook.outlineColor = Palette::kCard;
+    stickerLook.shadowBlur = 8;
+    stickerLook.shadowOffset = {0, 3};
+    engine::Image* sticker =
+        MakePanel(card, StoreNames::kPackBonusTag, {1, 0}, {-6, 62}, {128, 54}, stickerLook);
+    sticker->raycastTarget = false;
+    sticker->Object().SetRotation(-10);
+    TextStyle stickerText = TextStyle::Number().Sized(32).With(Palette::kInkOnColour);
+    engine::Label* bonus = MakeLabel(&sticker->Object(), "Text", "", stickerText);
+    option.bonusText = bonus->Object().AddComponent<engine::LocalizedText>();
+    option.bonusTag = &sticker->Object();
+    sticker->Object().SetActive(false);
+
+    PanelLook ribbonLook = PanelLook::Pill(Palette::kWarmLip);
+    ribbonLook.outlineWidth = 4;
+    ribbonLook.outlineColor = Palette::kCard;
+    ribbonLook.shadowBlur = 8;
+    ribbonLook.shadowOffset = {0, 3};
+    engine::Image* ribbon =
+        MakePanel(card, StoreNames::kBestValueTag, {0.5f, 0}, {0, -14}, {236, 50}, ribbonLook);
+    ribbon->raycastTarget = false;
+    TextStyle ribbonText = TextStyle::OnButton().Sized(30);
+    Localize(MakeLabel(&ribbon->Object(), "Text", "", ribbonText), StoreTerms::kBestValue);
+    option.bestValueTag = &ribbon->Object();
+    ribbon->Object().SetActive(false);
+}
+
 void BuildPiggyBankSection(SceneObject* column, StoreManager& store) {
     PanelLook look = PanelLook::Card();
     look.color = engine::Color::Hex(0xFFE9F0);
@@ -243,6 +276,7 @@ void BuildStoreViews(SceneObject* popUpLayer, StoreManager& store, StoreLoader& 
     store.gemImages = {"store_gems_1", "store_gems_2", "store_gems_3", "store_gems_4"};
     store.coinImages = {"store_coins_1", "store_coins_2", "store_coins_3", "store_coins_4"};
     store.storeLoader = &loader;
+    store.mainStoreScroll = mainColumn->Parent()->GetComponent<engine::ScrollView>();
 
     loader.storeSectionPrefab = MakeSection;
     loader.storeRowPrefab = MakeRow;
@@ -279,8 +313,10 @@ void BuildStoreViews(SceneObject* popUpLayer, StoreManager& store, StoreLoader& 
         look.buyTextSize = 32;
         look.pictureSize = 170;
         const int k = (*packs)++;
-        return MakeOption(row, "Pack_" + std::to_string(k), look,
-                          "PackButton_" + std::to_string(k));
+        StoreOptionManager* option =
+            MakeOption(row, "Pack_" + std::to_string(k), look, "PackButton_" + std::to_string(k));
+        AddValueTags(*option);
+        return option;
     };
 }
 
@@ -293,8 +329,8 @@ void BindStoreOpeners(SceneObject* topBar, StoreManager& store) {
     const Opener openers[] = {
         {TopBarNames::kEnergyCounter, StoreNames::kEnergyPlusButton,
          &StoreManager::LoadEnergyOnlyPopUp},
-        {TopBarNames::kCoinsCounter, StoreNames::kCoinsPlusButton, &StoreManager::OpenMainShop},
-        {TopBarNames::kGemsCounter, StoreNames::kGemsPlusButton, &StoreManager::OpenMainShop},
+        {TopBarNames::kCoinsCounter, StoreNames::kCoinsPlusButton, &StoreManager::OpenCoins},
+        {TopBarNames::kGemsCounter, StoreNames::kGemsPlusButton, &StoreManager::OpenGems},
     };
     StoreManager* manager = &store;
     for (const Opener& opener : openers) {
@@ -303,8 +339,9 @@ void BindStoreOpeners(SceneObject* topBar, StoreManager& store) {
         auto* button = plus != nullptr ? plus->GetComponent<engine::Button>() : nullptr;
         if (button == nullptr) continue;
         plus->SetName(opener.name);
-        if (opener.open == &StoreManager::OpenMainShop && store.storeNotification == nullptr) {
-            BadgeView badge = MakeBadge(plus, StoreNames::kStoreBadge, 1, 40);
+        if (opener.open != &StoreManager::LoadEnergyOnlyPopUp &&
+            store.storeNotification == nullptr) {
+            BadgeView badge = MakeBadge(plus, StoreNames::kStoreBadge, 1, 44);
             badge.label->SetText("!");
             store.storeNotification = badge.root;
         }

@@ -16,6 +16,9 @@ inline constexpr const char* kStoreTitle = "STORE/title";
 inline constexpr const char* kEnergyTopUpTitle = "STORE/energy_title";
 inline constexpr const char* kCurrencyTopUpTitle = "STORE/currency_title";
 inline constexpr const char* kWatch = "STORE/watch";
+// "+{0} %": how many per cent more a pack gives for the money than the group's smallest.
+inline constexpr const char* kPackBonus = "STORE/pack_bonus";
+inline constexpr const char* kBestValue = "STORE/best_value";
 inline constexpr const char* kWheelTitle = "WHEEL/title";
 inline constexpr const char* kWheelSpin = "WHEEL/spin";
 inline constexpr const char* kWheelDouble = "WHEEL/double";

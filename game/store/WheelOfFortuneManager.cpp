@@ -28,19 +28,17 @@ void SetShown(engine::SceneObject* object, bool shown) {
 
 }  // namespace
 
-void WheelOfFortuneManager::LoadWheel(GameData* gameData, JsonPlayerData* jsonPlayerData,
-                                      JsonPlayerDataManager* jsonPlayerDataManager,
-                                      ReadyToSpawnManager* readyToSpawnManager,
-                                      TimeManager* timeManager, AdsManager* adsManager,
-                                      PushNotificationManager* pushNotificationManager) {
+void WheelOfFortuneManager::LoadWheel(const Links& links) {
     engine::Log::Info("load wheel");
-    gameData_ = gameData;
-    jsonPlayerData_ = jsonPlayerData;
-    jsonPlayerDataManager_ = jsonPlayerDataManager;
-    readyToSpawnManager_ = readyToSpawnManager;
-    timeManager_ = timeManager;
-    adsManager_ = adsManager;
-    pushNotificationManager_ = pushNotificationManager;
+    gameData_ = &links.gameData;
+    jsonPlayerData_ = &links.jsonPlayerData;
+    jsonPlayerDataManager_ = &links.jsonPlayerDataManager;
+    readyToSpawnManager_ = links.readyToSpawnManager;
+    timeManager_ = links.timeManager;
+    adsManager_ = links.adsManager;
+    pushNotificationManager_ = links.pushNotificationManager;
+    mergeItemAnimationManager_ = links.mergeItemAnimationManager;
+    selfOpeningPopUps_ = links.selfOpeningPopUps;
     DeliverInterruptedSpin();
 }
 
@@ -84,6 +82,8 @@ void WheelOfFortuneManager::CheckWheel() {
                 ? images[static_cast<std::size_t>(option.ItemId)]
                 : ItemImage("gift");
         fortuneWheel->AddWheelOption(picture, option.ItemId, option.RewardCount, segment.Chance);
+        // Named on the face before the spin.
+        fortuneWheel->wheelPieces.back().Label = PrizeName(option.ItemId);
         if (static_cast<int>(fortuneWheel->wheelPieces.size()) >= fortuneWheel->piecesMax) break;
     }
     fortuneWheel->OnSpinDecided([this, life = Life()](const WheelPiece& piece) {
@@ -99,7 +99,7 @@ void WheelOfFortuneManager::CheckWheel() {
     if (static_cast<int>(fortuneWheel->wheelPieces.size()) >= fortuneWheel->piecesMin) {
         fortuneWheel->SetUpWheel();
         OpenSelfOpening(
-            selfOpeningPopUps, SelfOpeningPopUp::Wheel,
+            selfOpeningPopUps_, SelfOpeningPopUp::Wheel,
             [this] {
                 if (Offered()) ShowWheel();
             },
@@ -145,14 +145,14 @@ void WheelOfFortuneManager::GrantPrize() {
     jsonPlayerDataManager_->SetWheelPrizePending(-1);
     ++prizesGranted_;
     jsonPlayerDataManager_->SaveJsonPlayerData();
-    if (mergeItemAnimationManager != nullptr && fortuneWheel != nullptr) {
+    if (mergeItemAnimationManager_ != nullptr && fortuneWheel != nullptr) {
         const engine::Vec2 to =
             readyToSpawnEndPosition != nullptr
                 ? readyToSpawnEndPosition->WorldCenter()
                 : (readyToSpawnManager_ != nullptr ? readyToSpawnManager_->GetReadyToSpawnPosition()
                                                    : engine::Vec2{});
-        mergeItemAnimationManager->PlayAnimation(prize_.Icon, 1,
-                                                 fortuneWheel->Object().WorldCenter(), to, 1.0f);
+        mergeItemAnimationManager_->PlayAnimation(prize_.Icon, 1,
+                                                  fortuneWheel->Object().WorldCenter(), to, 1.0f);
     }
 }
 

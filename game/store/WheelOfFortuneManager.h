@@ -31,10 +31,27 @@ class WheelOfFortuneManager : public engine::Component {
   public:
     static constexpr int kMinimumLevel = 3;
 
-    void LoadWheel(GameData* gameData, JsonPlayerData* jsonPlayerData,
-                   JsonPlayerDataManager* jsonPlayerDataManager,
-                   ReadyToSpawnManager* readyToSpawnManager, TimeManager* timeManager,
-                   AdsManager* adsManager, PushNotificationManager* pushNotificationManager);
+    // What the wheel talks to, handed over once (by the main scene's composition root, after
+    // the clock has started). The pointers may be null where a scene or a test has no such part.
+    struct Links {
+        GameData& gameData;
+        JsonPlayerData& jsonPlayerData;
+        JsonPlayerDataManager& jsonPlayerDataManager;
+        // Takes the prize.
+        ReadyToSpawnManager* readyToSpawnManager = nullptr;
+        TimeManager* timeManager = nullptr;
+        // The double-reward advertisement.
+        AdsManager* adsManager = nullptr;
+        // Asks for notifications when the wheel closes.
+        PushNotificationManager* pushNotificationManager = nullptr;
+        // The prize's flight to the ready-to-spawn button.
+        MergeItemAnimationManager* mergeItemAnimationManager = nullptr;
+        // Where the wheel, which opens by itself, waits its turn (the tutorial may hold it).
+        SelfOpeningPopUps* selfOpeningPopUps = nullptr;
+    };
+
+    // Takes the links and delivers a spin that a closed app interrupted.
+    void LoadWheel(const Links& links);
     void CheckWheel();
     void SpinWheel();
     void PlayDoubleRewardAd();
@@ -49,10 +66,7 @@ class WheelOfFortuneManager : public engine::Component {
     FortuneWheel* fortuneWheel = nullptr;
     engine::SceneObject* wheelCanvas = nullptr;
     engine::SceneObject* readyToSpawnEndPosition = nullptr;
-    MergeItemAnimationManager* mergeItemAnimationManager = nullptr;
     engine::Random* random = nullptr;
-    // Where the wheel, which opens by itself, waits its turn (the tutorial may hold it).
-    SelfOpeningPopUps* selfOpeningPopUps = nullptr;
     // Shows the prize once it is granted (the picture of the item won).
     std::function<void(const WheelPiece& prize)> showPrize;
 
@@ -81,6 +95,8 @@ class WheelOfFortuneManager : public engine::Component {
     TimeManager* timeManager_ = nullptr;
     AdsManager* adsManager_ = nullptr;
     PushNotificationManager* pushNotificationManager_ = nullptr;
+    MergeItemAnimationManager* mergeItemAnimationManager_ = nullptr;
+    SelfOpeningPopUps* selfOpeningPopUps_ = nullptr;
     WheelPiece prize_;
     int prizesGranted_ = 0;
     bool doubleRequested_ = false;

@@ -97,6 +97,12 @@ bool TutorialManager::HoldsSelfOpening(SelfOpeningPopUp kind) const {
              RowOf(*open).section == TutorialSection::Map);
 }
 
+bool TutorialManager::KeepsStoreAtTop() const {
+    if (!loaded_ || jsonPlayerData->TutorialCompleted) return false;
+    const std::optional<TutorialStep> open = OpenStep();
+    return open && RowOf(*open).section == TutorialSection::Store;
+}
+
 void TutorialManager::CompleteTutorial() {
     StopCursor();
     HideText();

@@ -81,6 +81,8 @@ class TutorialManager : public engine::Component {
     // Whether a pop-up that opens by itself waits: while a step points at a control the pop-up
     // would cover. The map's introduction opens during the map's steps, which point at it.
     bool HoldsSelfOpening(SelfOpeningPopUp kind) const;
+    // Whether the store must open at its top: the store's steps point at its daily gift.
+    bool KeepsStoreAtTop() const;
     // What the running step points at (the cursor's end object), or null.
     engine::SceneObject* CursorTarget() const { return cursorRunning_ ? endPosition : nullptr; }
 

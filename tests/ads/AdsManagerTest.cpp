@@ -29,10 +29,7 @@ class AdsManagerTest : public ::testing::Test {
         initializer->adsService = &service;
         inApp = root->CreateChild("in-app")->AddComponent<InAppManager>();
         inApp->reloadScene = [] {};
-        ads = root->CreateChild("ads")->AddComponent<AdsManager>();
-        ads->adsService = &service;
-        ads->adsInitializer = initializer;
-        ads->inAppManager = inApp;
+        ads = root->CreateChild("ads")->AddComponent<AdsManager>(&service, initializer);
         rewards.energyAdCompleted = [this] { ++granted["energy"]; };
         rewards.puppyQuestResetAdWatchCompleted = [this] { ++granted["quest"]; };
         rewards.dailyShopOfferAdCompleted = [this] { ++granted["deal"]; };
@@ -42,7 +39,7 @@ class AdsManagerTest : public ::testing::Test {
     ~AdsManagerTest() override { engine::Scenes().Reset(); }
 
     void StartService() {
-        ads->LoadAdsManager(rewards);
+        ads->LoadAdsManager({.rewards = rewards, .inAppManager = inApp});
         initializer->InitializeAds();
         service.CompleteInitialization();
     }
@@ -58,7 +55,7 @@ class AdsManagerTest : public ::testing::Test {
 };
 
 TEST_F(AdsManagerTest, ThePlacementsLoadOnceTheServiceIsUpInTheirOrder) {
-    ads->LoadAdsManager(rewards);
+    ads->LoadAdsManager({.rewards = rewards, .inAppManager = inApp});
     EXPECT_EQ(service.LoadCount("EnergyAD_Android"), 0) << "nothing before the service is up";
     initializer->InitializeAds();
     EXPECT_EQ(service.GameId(), initializer->_androidGameId);
@@ -122,7 +119,7 @@ TEST_F(AdsManagerTest, TheWheelIsCheckedWhenItsAdLoadsAndWhenAnyLoadFails) {
 }
 
 TEST_F(AdsManagerTest, AskingBeforeTheServiceIsUpGrantsNothing) {
-    ads->LoadAdsManager(rewards);
+    ads->LoadAdsManager({.rewards = rewards, .inAppManager = inApp});
     ads->ShowAd(AddType::EnergyReward);
     EXPECT_EQ(service.ShowCount("EnergyAD_Android"), 0);
     EXPECT_TRUE(granted.empty());

@@ -21,6 +21,7 @@ TEST(PictureManifestTest, ReadsGlyphsPngsAndTilesAndSkipsBrokenEntries) {
         "bone": {"glyph": "🦴", "tile": "#F6C177"},
         "banner": {"png": "art/banner.png"},
         "puppy_head": {"svg": "puppies/head.svg"},
+        "apple_tree": {"png": "map/apple_tree.SVG"},
         "drawn_bone": {"svg": "items/bone.svg", "glyph": "🦴", "tile": "#F6C177"},
         "png_and_svg": {"png": "x.png", "svg": "x.svg"},
         "see_through": {"glyph": "🫧", "tile": "#11223380"},
@@ -48,6 +49,12 @@ TEST(PictureManifestTest, ReadsGlyphsPngsAndTilesAndSkipsBrokenEntries) {
     EXPECT_TRUE(head->png.empty());
     EXPECT_TRUE(head->glyph.empty());
 
+    // An SVG file given as "png" is still drawn as a vector.
+    const auto* tree = manifest.Find("apple_tree");
+    ASSERT_NE(tree, nullptr);
+    EXPECT_EQ(tree->svg, assets / "map/apple_tree.SVG");
+    EXPECT_TRUE(tree->png.empty());
+
     // A file picture keeps its glyph as the fallback drawn when the file cannot be read.
     const auto* drawnBone = manifest.Find("drawn_bone");
     ASSERT_NE(drawnBone, nullptr);
@@ -65,7 +72,7 @@ TEST(PictureManifestTest, ReadsGlyphsPngsAndTilesAndSkipsBrokenEntries) {
     EXPECT_EQ(manifest.Find("not_object"), nullptr);
     ASSERT_NE(manifest.Find("bad_tile"), nullptr);
     EXPECT_FALSE(manifest.Find("bad_tile")->tile.has_value());
-    EXPECT_EQ(manifest.Size(), 6u);
+    EXPECT_EQ(manifest.Size(), 7u);
     EXPECT_TRUE(log.ContainsError("png_and_svg"));
     EXPECT_TRUE(log.ContainsError("neither"));
     EXPECT_TRUE(log.ContainsError("bad_tile"));

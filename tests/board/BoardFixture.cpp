@@ -184,17 +184,13 @@ void BoardFixture::SetUp() {
     readyToSpawn->Object().SetAnchoredPosition({-420.0f, -840.0f});
 
     grid->mergeGridHighlightManager = &highlights;
-    grid->audioManager = &sounds;
     grid->random = &rolls;
     selection->translate = [](const std::string& term) { return "[" + term + "]"; };
     readyToSpawn->readyToSpawnViewManager = readyToSpawnView;
-    dragAndDrop->gameData = &gameData;
     dragAndDrop->mergeGridManager = grid;
-    dragAndDrop->selectionManager = selection;
 
-    timeManager = std::make_unique<TimeManager>();
+    timeManager = std::make_unique<TimeManager>(*clock);
     currencyManager = std::make_unique<CurrencyManager>();
-    timeManager->wallClock = clock;
 }
 
 void BoardFixture::TearDown() {
@@ -214,13 +210,35 @@ void BoardFixture::LoadBoard(const std::vector<PlayerDataMergeItem>& slots) {
     JsonPlayerData& save = Save();
     currencyManager->energyCapLeft.Connect([this] { timeManager->CalculateEnergyReplenish(); });
     currencyManager->coinSpendAttempted.Connect([this] { selection->SetBaseTexts(); });
-    currencyManager->LoadCurrencies(&gameData, &save, saveManager.get(), nullptr, nullptr, nullptr,
-                                    nullptr);
-    timeManager->StartTime(&save, saveManager.get(), &gameData, currencyManager.get(), &highlights);
-    grid->LoadGrid(&save, saveManager.get(), &gameData, inventoryManager, selection,
-                   currencyManager.get(), timeManager.get(), readyToSpawn, nullptr, &tasks);
-    readyToSpawn->LoadReadyToSpawnQueue(&gameData, grid, &save, saveManager.get());
-    selection->SetNoItemSelected(&gameData, &save, grid, currencyManager.get(), timeManager.get());
+    currencyManager->LoadCurrencies(
+        {.gameData = gameData, .jsonPlayerData = save, .jsonPlayerDataManager = *saveManager});
+    timeManager->StartTime({.jsonPlayerData = save,
+                            .jsonPlayerDataManager = *saveManager,
+                            .gameData = gameData,
+                            .currencyManager = *currencyManager,
+                            .mergeGridHighlightManager = &highlights});
+    grid->LoadGrid({.jsonPlayerData = save,
+                    .jsonPlayerDataManager = *saveManager,
+                    .gameData = gameData,
+                    .currencyManager = *currencyManager,
+                    .inventoryManager = inventoryManager,
+                    .selectionManager = selection,
+                    .timeManager = timeManager.get(),
+                    .readyToSpawnManager = readyToSpawn,
+                    .tasksManager = &tasks,
+                    .audioManager = &sounds});
+    dragAndDrop->Load({.selectionManager = selection,
+                       .inventoryPanelEventHandler = inventoryDrop,
+                       .puppyPanelEventHandler = puppyDrop});
+    readyToSpawn->LoadReadyToSpawnQueue({.gameData = gameData,
+                                         .jsonPlayerData = save,
+                                         .jsonPlayerDataManager = *saveManager,
+                                         .mergeGridManager = grid});
+    selection->SetNoItemSelected({.gameData = gameData,
+                                  .jsonPlayerData = save,
+                                  .mergeGridManager = grid,
+                                  .currencyManager = currencyManager.get(),
+                                  .timeManager = timeManager.get()});
 }
 
 JsonPlayerData& BoardFixture::Save() const {

@@ -148,6 +148,10 @@ class BoardFixture : public ::testing::Test {
     ReadyToSpawnManager* readyToSpawn = nullptr;
     ReadyToSpawnViewManager* readyToSpawnView = nullptr;
     DragAndDropManager* dragAndDrop = nullptr;
+    // Drop targets beside the board that LoadBoard hands to the drag (none unless a test sets
+    // them first).
+    DropPanelEventHandler* inventoryDrop = nullptr;
+    DropPanelEventHandler* puppyDrop = nullptr;
     MergeItemAnimationManager* animations = nullptr;
     std::unique_ptr<TimeManager> timeManager;
     std::unique_ptr<CurrencyManager> currencyManager;

@@ -189,7 +189,11 @@ class BoardIntegrityTest : public BoardFixture {
         saveManager->UpdatedPlayerInventorySlot(1, Slot(0, items::kBone2));
     }
     void LoadBag() {
-        bag->LoadInventory(&Save(), saveManager.get(), &gameData, grid, currencyManager.get());
+        bag->LoadInventory({.jsonPlayerData = Save(),
+                            .jsonPlayerDataManager = *saveManager,
+                            .gameData = gameData,
+                            .mergeGridManager = grid,
+                            .currencyManager = currencyManager.get()});
     }
 
     engine::SeededRandom chaos{20260101};

@@ -24,10 +24,6 @@ class DragAndDropTest : public BoardFixture {
         BoardFixture::SetUp();
         inventoryDrop = root->CreateChild("Inventory")->AddComponent<DropPanelEventHandler>();
         puppyDrop = root->CreateChild("Puppy")->AddComponent<DropPanelEventHandler>();
-        dragAndDrop->inventoryPanelEventHandler = inventoryDrop;
-        dragAndDrop->puppyPanelEventHandler = puppyDrop;
-        dragAndDrop->SetInventoryEvents();
-        dragAndDrop->SetPuppyEvents();
     }
 
     template <class Drop>
@@ -54,9 +50,6 @@ class DragAndDropTest : public BoardFixture {
         EXPECT_FALSE(dragAndDrop->dragInProgress);
         ExpectBoardConsistent();
     }
-
-    DropPanelEventHandler* inventoryDrop = nullptr;
-    DropPanelEventHandler* puppyDrop = nullptr;
 };
 
 TEST_F(DragAndDropTest, DraggingFollowsThePointerWithoutBlockingIt) {

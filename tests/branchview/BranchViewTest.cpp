@@ -43,7 +43,10 @@ class BranchViewTest : public BoardFixture {
     }
     void Load(const std::vector<PlayerDataMergeItem>& board) {
         LoadBoard(board);
-        view->LoadBranchViewData(&gameData, selection, &Save(), saveManager.get());
+        view->LoadBranchViewData({.gameData = gameData,
+                                  .jsonPlayerData = Save(),
+                                  .jsonPlayerDataManager = *saveManager,
+                                  .selectionManager = selection});
     }
     struct Tile {
         std::string image;

@@ -239,6 +239,36 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  "list_merge_items: mergeItems[3].item_spawn_items[2].item_lock_status: the "
                  "tutorial's generator must spawn Unlocked items"},
+        RuleCase{"GeneratorSpawnsLockedItems",
+                 [](ContentSet& c) {
+                     ItemOf(c, 65).ItemSpawnItems[3].ItemLockStatus = ItemLockStatus::Locked;
+                 },
+                 "list_merge_items: mergeItems[65].item_spawn_items[3].item_lock_status: Meadow "
+                 "Park (item 65) spawns Bird Nest (item 74) Locked: a locked item is freed only "
+                 "by a merge on a cobwebbed neighbour, so these can fill the board with items "
+                 "nobody can merge, move or sell (give it Cobweb or Unlocked)"},
+        RuleCase{"GeneratorSpawnsCobwebbedTopItems",
+                 [](ContentSet& c) { ItemOf(c, 8).ItemSpawnItems[3].ItemId = 21; },
+                 "list_merge_items: mergeItems[8].item_spawn_items[3].item_lock_status: Toy Shop "
+                 "(item 8) spawns Toy Train (item 21), the top item of branch 1 (toys), "
+                 "cobwebbed: a top item takes no merge, so these can fill the board with items "
+                 "nobody can merge, move or sell (give it Unlocked)"},
+        RuleCase{"GeneratorSpawnsLockedTopItemsOnce",
+                 [](ContentSet& c) {
+                     ItemOf(c, 8).ItemSpawnItems[3] = {21, 1, ItemLockStatus::Locked, 10};
+                 },
+                 "list_merge_items: mergeItems[8].item_spawn_items[3].item_lock_status: Toy Shop "
+                 "(item 8) spawns Toy Train (item 21) Locked: a locked item is freed only by a "
+                 "merge on a cobwebbed neighbour, so these can fill the board with items nobody "
+                 "can merge, move or sell (give it Cobweb or Unlocked)"},
+        RuleCase{"LevelUpRewardCobwebbedTopItem",
+                 [](ContentSet& c) {
+                     c.mergeSettings.LevelUpReward[0].ItemLockStatus = ItemLockStatus::Cobweb;
+                 },
+                 "list_merge_settings: level_up_reward[0].item_lock_status: every level-up gives "
+                 "Gift Box (item 132), the top item of branch 16 (party), cobwebbed: a top item "
+                 "takes no merge, so these can fill the board with items nobody can merge, move "
+                 "or sell (give it Unlocked)"},
         RuleCase{"TutorialChainBroken",
                  [](ContentSet& c) {
                      std::swap(c.mergeTree.MergeTreeData[0].BranchItems[2],

@@ -46,7 +46,11 @@ class InventoryTest : public BoardFixture {
         for (int panel = static_cast<int>(board.size()); panel < 63; ++panel)
             slotsOfBoard.push_back(Slot(panel, items::kBone0, Lock::Unlocked, true));
         LoadBoard(slotsOfBoard);
-        bag->LoadInventory(&Save(), saveManager.get(), &gameData, grid, currencyManager.get());
+        bag->LoadInventory({.jsonPlayerData = Save(),
+                            .jsonPlayerDataManager = *saveManager,
+                            .gameData = gameData,
+                            .mergeGridManager = grid,
+                            .currencyManager = currencyManager.get()});
     }
 
     const std::vector<InventorySlot>& Slots() const { return *Save().PlayerInventorySlots; }
@@ -257,7 +261,11 @@ TEST_F(InventoryTest, ThePanelGrowsARowAtATimeUpToItsMostRowsWhileTheContentScro
 TEST_F(InventoryTest, ASaveWithoutSlotsOpensAnEmptyBagThatCanGrow) {
     LoadBoard({});
     Save().PlayerInventorySlots.reset();
-    bag->LoadInventory(&Save(), saveManager.get(), &gameData, grid, currencyManager.get());
+    bag->LoadInventory({.jsonPlayerData = Save(),
+                        .jsonPlayerDataManager = *saveManager,
+                        .gameData = gameData,
+                        .mergeGridManager = grid,
+                        .currencyManager = currencyManager.get()});
     bag->EnableInventory();
     // Fewer slots than the starting count (a content update raised it): the price never falls
     // below the first slot's.

@@ -53,8 +53,10 @@ TEST(MapContentTest, EveryAreaFileLoadsAndResolvesEveryReference) {
             if (object.picture.empty()) continue;
             const engine::PictureEntry* entry = pictures.Find(object.picture);
             ASSERT_NE(entry, nullptr) << at(object.picture);
-            if (!entry->png.empty()) {
-                EXPECT_TRUE(std::filesystem::exists(entry->png)) << at(object.picture);
+            for (const auto* file : {&entry->png, &entry->svg}) {
+                if (!file->empty()) {
+                    EXPECT_TRUE(std::filesystem::exists(*file)) << at(object.picture);
+                }
             }
         }
         {
@@ -156,10 +158,15 @@ TEST(MapContentTest, EntriesNamingOneItemTwiceCountItsCopiesTogether) {
     GameData gameData;
     EXPECT_EQ(TotalAskedFor(required, 40), 2);
     const auto panel = RequiredItemList(required, gameData, board);
-    ASSERT_EQ(panel.size(), 2u);
+    ASSERT_EQ(panel.size(), 1u) << "one slot for the item, counting both entries";
+    EXPECT_EQ(panel[0].Owned, 1);
+    EXPECT_EQ(panel[0].Needed, 2);
     EXPECT_FALSE(AllPossibleToHandIn(panel)) << "the panel offers no claim the claim refuses";
     board[40].unlockedMergeItemsInField.push_back(nullptr);
-    EXPECT_TRUE(AllPossibleToHandIn(RequiredItemList(required, gameData, board)));
+    board[40].unlockedMergeItemsInField.push_back(nullptr);
+    const auto ready = RequiredItemList(required, gameData, board);
+    EXPECT_TRUE(AllPossibleToHandIn(ready));
+    EXPECT_EQ(ready[0].Owned, 2) << "a copy more than asked for is not counted";
 }
 
 }  // namespace

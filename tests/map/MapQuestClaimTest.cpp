@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "engine/render/Screen.h"
@@ -20,8 +21,12 @@
 #include "game/map/MapQuestCompletionChecker.h"
 #include "game/map/MapQuestItems.h"
 #include "game/map/MapScreenNames.h"
+#include "game/map/TaskMapQuestManager.h"
+#include "game/map/TaskSectionMapManager.h"
+#include "game/map/TasksManager.h"
 #include "game/save/JsonPlayerData.h"
 #include "game/save/PlayerDataMergeItem.h"
+#include "game/scenes/MainSceneGraph.h"
 #include "game/startup/GameManager.h"
 #include "map/MapSceneFixture.h"
 
@@ -227,6 +232,45 @@ TEST_F(MapQuestClaimTest, TheBoardMarksWhatNodesWantAndTheBadgesShowWhenANodeIsR
     Grid().ItemOnPanel(44)->SetQuestItemGreenCheckMark(false);
     checker.CheckMapQuestCompletion();
     EXPECT_FALSE(GreenCheck(Grid(), 44));
+}
+
+// The node's panel and its task row say how many of each item the board holds: one slot for
+// the two tennis balls node 0 asks for, reading "1 / 2", then "2 / 2" once a second arrives.
+TEST_F(MapQuestClaimTest, TheNodesPanelAndItsTaskRowCountWhatTheBoardHoldsOfEachItem) {
+    StartWithTennisBalls(1);
+    OpenMap();
+    OpenNode(0, 0);
+    ASSERT_TRUE(Shown(Names::kDetailsPanel));
+    MapNodeDetailsPanelManager& panel = *Map().GetMapAreaNodeDetailsPanel();
+    const auto counted = [](const MapQuestItemSlotView& slot) -> std::string {
+        if (!slot.root->ActiveSelf() || !slot.count->Object().Parent()->ActiveSelf()) return "";
+        return slot.count->Text();
+    };
+    EXPECT_EQ(counted(panel.mergeItemsRequiredQuestItems[0]), "1 / 2");
+    EXPECT_FALSE(panel.mergeItemsRequiredQuestItems[1].root->ActiveSelf()) << "one slot per item";
+    host->Tap(Find("Close"));
+    host->RunFor(0.5);
+    host->Tap(Find(Names::kBoardButton));
+    host->RunFor(0.3);
+
+    Grid().DisableMergeItem(Grid().ItemOnPanel(45));
+    PlayerDataMergeItem ball;
+    ball.ItemId = kTennisBall;
+    ball.ItemLockStatus = ItemLockStatus::Unlocked;
+    ball.TimeUnlocked = true;
+    ASSERT_TRUE(Grid().AddMergeItemToGridRandomPositionLinear(ball, false, {0, 0}));
+    ASSERT_EQ(OnBoard(kTennisBall), 2);
+    OpenMap();
+    OpenNode(0, 0);
+    EXPECT_EQ(counted(panel.mergeItemsRequiredQuestItems[0]), "2 / 2");
+    host->Tap(Find("Close"));
+    host->RunFor(0.5);
+    host->Tap(Find(Names::kMapTasksButton));
+    host->RunFor(0.5);
+    TasksManager& tasks = *Graph().mapTasksManager;
+    ASSERT_TRUE(tasks.PanelShown());
+    EXPECT_EQ(counted(tasks.taskSections[0]->mapSectionQuests[0]->questItemViewManagers[0]),
+              "2 / 2");
 }
 
 // Centred on, every marker of the first area can be tapped: none stays under the map's round

@@ -29,7 +29,7 @@ constexpr int kMainSceneIndex = 1;
 }  // namespace
 
 void MapSceneFixture::SetUp() {
-    OpenGame();
+    OpenGame(screenSize);
     if (HasFatalFailure()) return;
     engine::Scenes().Register(kMainSceneIndex, "Main",
                               [this](engine::Scene& scene) { BuildMainScene(scene, *context); });

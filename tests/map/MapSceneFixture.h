@@ -35,6 +35,9 @@ class MapSceneFixture : public ::testing::Test, protected testsupport::HeadlessG
     void SetUp() override;
     void TearDown() override;
 
+    // The window the game opens in; a fixture may set it before SetUp.
+    engine::Vec2 screenSize{1080, 1920};
+
     // A first launch, the edit of its record, then a start from that save with the map loaded.
     void StartWith(const std::function<void(JsonPlayerData&)>& edit);
     // Loads the main scene again from the save on disk and waits for the map.

@@ -27,7 +27,9 @@ class ExperienceManagerTest : public ::testing::Test {
             << R"({"GENERAL/experience_panel_xp": "{remaining} more of {required} XP",
                    "GENERAL/experience_panel_reward": "Claim your reward!"})";
         ASSERT_TRUE(engine::Localizer().Load(terms.Path()));
-        readyToSpawn.LoadReadyToSpawnQueue(&world.gameData, nullptr, world.record, &world.save);
+        readyToSpawn.LoadReadyToSpawnQueue({.gameData = world.gameData,
+                                            .jsonPlayerData = *world.record,
+                                            .jsonPlayerDataManager = world.save});
     }
 
     void Load() {
@@ -36,8 +38,7 @@ class ExperienceManagerTest : public ::testing::Test {
                 readyToSpawn.AddFlyingReward(reward, from, flights,
                                              ExperienceManager::kRewardFlightSeconds);
             });
-        world.currency.LoadCurrencies(&world.gameData, world.record, &world.save, nullptr,
-                                      &world.economy, &world.experience, nullptr);
+        world.LoadCurrencies();
     }
 
     ExperienceViewManager& View() { return world.topBar.experience; }

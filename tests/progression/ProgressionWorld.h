@@ -19,12 +19,12 @@
 #include "game/catalogue/GameData.h"
 #include "game/progression/CurrencyManager.h"
 #include "game/progression/CurrencyViewManager.h"
-#include "game/progression/EconomyManager.h"
 #include "game/progression/ExperienceManager.h"
 #include "game/progression/ExperienceViewManager.h"
 #include "game/save/JsonPlayerData.h"
 #include "game/save/JsonPlayerDataManager.h"
 #include "game/services/CurrencySounds.h"
+#include "game/services/StatisticsUploadManager.h"
 #include "game/ui/popups/PopUpManager.h"
 #include "support/TempDir.h"
 
@@ -112,12 +112,6 @@ struct ProgressionWorld {
         settings.StoreLevelUnlock = 5;
         AddCatalogueItem({});
         AddCatalogueItem({});
-
-        currency.currencyViewManager = &topBar.currency;
-        currency.device = &device;
-        currency.sounds = &sounds;
-        experience.experienceViewManager = &topBar.experience;
-        time.wallClock = &clock;
     }
 
     ~ProgressionWorld() {
@@ -155,11 +149,32 @@ struct ProgressionWorld {
         return AddCatalogueItem(generator);
     }
 
+    // The currencies with the top bar, the device and the sounds, then the level's displays.
+    void LoadCurrencies() {
+        currency.LoadCurrencies({.gameData = gameData,
+                                 .jsonPlayerData = *record,
+                                 .jsonPlayerDataManager = save,
+                                 .experienceManager = &experience,
+                                 .popUpManager = popUps,
+                                 .currencyViewManager = &topBar.currency,
+                                 .sounds = &sounds,
+                                 .device = &device});
+        experience.LoadExperiencePanelData({.gameData = gameData,
+                                            .jsonPlayerData = *record,
+                                            .jsonPlayerDataManager = save,
+                                            .currencyManager = currency,
+                                            .experienceViewManager = &topBar.experience});
+    }
+
     // Wires the managers the way the boot sequence does: currencies first, then the clock.
     void Load() {
         currency.energyCapLeft.Connect([this] { time.CalculateEnergyReplenish(); });
-        currency.LoadCurrencies(&gameData, record, &save, nullptr, &economy, &experience, popUps);
-        time.StartTime(record, &save, &gameData, &currency, nullptr);
+        LoadCurrencies();
+        time.StartTime({.jsonPlayerData = *record,
+                        .jsonPlayerDataManager = save,
+                        .gameData = gameData,
+                        .currencyManager = currency,
+                        .statisticsUploadManager = uploads});
     }
 
     std::int64_t Now() const { return clock.UnixSeconds(); }
@@ -174,14 +189,15 @@ struct ProgressionWorld {
     TopBar topBar;
     CountingDevice device;
     RecordingSounds sounds;
-    wagtide::EconomyManager economy;
     wagtide::CurrencyManager currency;
     wagtide::ExperienceManager experience;
     // Set before Load for the pop-ups of a shortfall.
     wagtide::PopUpManager* popUps = nullptr;
+    // Set before Load for the uploads of a pause.
+    wagtide::StatisticsUploadManager* uploads = nullptr;
     // The clock lives on a scene object, so it gets the app's pause and resume.
     wagtide::TimeManager& time =
-        *engine::SceneObject::Create("time")->AddComponent<wagtide::TimeManager>();
+        *engine::SceneObject::Create("time")->AddComponent<wagtide::TimeManager>(clock);
 };
 
 }  // namespace progressiontest

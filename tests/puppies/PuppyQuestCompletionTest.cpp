@@ -32,8 +32,13 @@ std::vector<int> Ids(const PuppyQuest& quest) {
     return ids;
 }
 
-class PuppyQuestCompletionTest : public PuppyWorld {
+class PuppyQuestCompletionTest : public PuppyWorld {};
+
+// The same world with an advertising service that shows what the test tells it.
+class PuppyQuestResetAdTest : public PuppyWorld {
   protected:
+    PuppyQuestResetAdTest() { adsService = &ads; }
+
     // A member, so it outlives the scene that the fixture's TearDown unloads.
     engine::FakeAdsService ads;
 };
@@ -121,10 +126,8 @@ TEST_F(PuppyQuestCompletionTest, AResetLowersOpenItemsTwoLevelsAndReplacesAQuest
     EXPECT_EQ(Puppy().puppyCurrentHeartPoints, 6);
 }
 
-TEST_F(PuppyQuestCompletionTest, TheResetButtonShowsARewardedAdAndOnlyAWatchedAdResets) {
-    ads.Initialize("game", true, nullptr);
-    ads.CompleteInitialization();
-    Find("AdsManager").GetComponent<AdsManager>()->adsService = &ads;
+TEST_F(PuppyQuestResetAdTest, TheResetButtonShowsARewardedAdAndOnlyAWatchedAdResets) {
+    ASSERT_TRUE(ads.CompleteInitialization()) << "the scene's initialiser started the service";
     Puppy().puppyCurrentMindPoints = 5;
     SetQuest(QuestType::Mind, {toys::kRope});
     host->Tap(Find(MainSceneNames::kPuppyPanel));

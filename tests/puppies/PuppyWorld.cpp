@@ -26,6 +26,7 @@ void PuppyWorld::SetUp() {
         save.LoadJsonFiles();
         save.AddPlayerPuppy(0, "Buddy", PuppyType::Player);
     }
+    context->services.ads = adsService;
     LaunchMainScene();
 }
 
@@ -38,7 +39,7 @@ PuppyManager& PuppyWorld::Puppies() const {
 }
 
 PuppyAnimationManager& PuppyWorld::BoardPuppy() const {
-    return *Puppies().mergeScreenPuppy;
+    return *Graph().boardPuppy;
 }
 
 PuppyScreenViewManager& PuppyWorld::Screen() const {

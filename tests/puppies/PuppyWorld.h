@@ -6,6 +6,10 @@
 #include "game/save/SaveEnums.h"
 #include "scenes/MainSceneFixture.h"
 
+namespace engine {
+class AdsService;
+}
+
 namespace wagtide {
 
 class JsonPlayerDataManager;
@@ -51,6 +55,9 @@ class PuppyWorld : public MainSceneFixture {
     std::string SaveOnDisk() const;
 
     static constexpr int kFreePanel = 44;
+
+    // The run's advertising service (set before SetUp; none: no advertisement can be shown).
+    engine::AdsService* adsService = nullptr;
 };
 
 }  // namespace testing

@@ -52,18 +52,23 @@ class InAppManagerTest : public ::testing::Test {
         world.Load();
         AddPacks(world.gameData);
         inApp = engine::SceneObject::Create("in-app")->AddComponent<InAppManager>();
-        inApp->purchaseService = &store;
-        inApp->jsonPlayerDataManager = &world.save;
-        inApp->currencyManager = &world.currency;
         inApp->setOptionPrice = [this](ShopOptionType type, int index, const std::string& price) {
             prices[{type, index}] = price;
         };
         inApp->reloadScene = [this] { ++reloads; };
     }
 
+    // Loads the in-app store on the world's save and currencies, selling through `service`.
+    void LoadIaps(engine::PurchaseService& service) {
+        inApp->LoadIaps({.gameData = world.gameData,
+                         .jsonPlayerDataManager = world.save,
+                         .currencyManager = &world.currency,
+                         .purchaseService = &service});
+    }
+
     void OpenStore(const std::vector<std::string>& known) {
         for (const auto& id : known) store.SetStoreProduct(id, "price of " + id);
-        inApp->LoadIaps(world.gameData);
+        LoadIaps(store);
         store.CompleteInitialization();
     }
 
@@ -187,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(Products, InAppPurchaseTable, ::testing::ValuesIn(kPurc
 
 TEST_F(InAppManagerTest, BuyingBeforeTheStoreIsUpOrAnUnsellablePackChargesNothing) {
     store.SetStoreProduct("gems_s", "0,99 €", /*available=*/false);
-    inApp->LoadIaps(world.gameData);
+    LoadIaps(store);
     inApp->BuyInApp(ShopOptionType::Gems, 0);
     EXPECT_TRUE(store.PurchasesStarted().empty()) << "the store is not up yet";
     store.CompleteInitialization();
@@ -252,8 +257,7 @@ class DesktopStoreTest : public InAppManagerTest {
 
 TEST_F(DesktopStoreTest, AConfirmedPurchaseIsCreditedAndACancelledOneRestartsTheScene) {
     DesktopPurchaseService desktop(Settings(DesktopPurchaseOutcome::Ask));
-    inApp->purchaseService = &desktop;
-    inApp->LoadIaps(world.gameData);
+    LoadIaps(desktop);
     EXPECT_EQ((prices[{ShopOptionType::Gems, 1}]), "1,99 €");
     inApp->BuyInApp(ShopOptionType::Gems, 1);
     ASSERT_TRUE(desktop.Confirming());
@@ -270,15 +274,13 @@ TEST_F(DesktopStoreTest, AConfirmedPurchaseIsCreditedAndACancelledOneRestartsThe
 TEST_F(DesktopStoreTest, APendingPurchaseIsDeliveredAtTheNextStart) {
     {
         DesktopPurchaseService desktop(Settings(DesktopPurchaseOutcome::Pending));
-        inApp->purchaseService = &desktop;
-        inApp->LoadIaps(world.gameData);
+        LoadIaps(desktop);
         inApp->BuyInApp(ShopOptionType::Coins, 0);
         EXPECT_EQ(world.record->PlayerCurrentCoins, 20);
         EXPECT_EQ(desktop.Unconsumed(), std::vector<std::string>{"coins_s"});
     }
     DesktopPurchaseService nextRun(Settings(DesktopPurchaseOutcome::Ask));
-    inApp->purchaseService = &nextRun;
-    inApp->LoadIaps(world.gameData);
+    LoadIaps(nextRun);
     EXPECT_EQ(world.record->PlayerCurrentCoins, 620);
     EXPECT_TRUE(nextRun.Unconsumed().empty());
     EXPECT_EQ(OnDisk().PlayerCurrentCoins, 620);
@@ -289,8 +291,7 @@ TEST_F(DesktopStoreTest, APurchaseKilledRightAfterItCompletedKeepsTheCreditedGem
     ASSERT_GE(child, 0);
     if (child == 0) {
         DesktopPurchaseService desktop(Settings(DesktopPurchaseOutcome::Complete));
-        inApp->purchaseService = &desktop;
-        inApp->LoadIaps(world.gameData);
+        LoadIaps(desktop);
         inApp->BuyInApp(ShopOptionType::Gems, 1);
         raise(SIGKILL);
         _exit(0);
@@ -309,8 +310,7 @@ TEST_F(DesktopStoreTest, APurchaseKilledBeforeTheStoreHeardOfItsCreditIsNotCredi
     std::string transaction;
     {
         DesktopPurchaseService desktop(Settings(DesktopPurchaseOutcome::Complete));
-        inApp->purchaseService = &desktop;
-        inApp->LoadIaps(world.gameData);
+        LoadIaps(desktop);
         inApp->BuyInApp(ShopOptionType::Gems, 1);
         ASSERT_EQ(OnDisk().CreditedPurchases.size(), 1u);
         transaction = OnDisk().CreditedPurchases.front();
@@ -321,8 +321,7 @@ TEST_F(DesktopStoreTest, APurchaseKilledBeforeTheStoreHeardOfItsCreditIsNotCredi
         << nlohmann::json{{"unconsumed", {{{"product", "gems_m"}, {"transaction", transaction}}}}}
                .dump();
     DesktopPurchaseService nextRun(Settings(DesktopPurchaseOutcome::Ask));
-    inApp->purchaseService = &nextRun;
-    inApp->LoadIaps(world.gameData);
+    LoadIaps(nextRun);
     EXPECT_EQ(world.record->PlayerCurrentGems, 160);
     EXPECT_EQ(OnDisk().PlayerCurrentGems, 160);
     EXPECT_TRUE(nextRun.Unconsumed().empty()) << "completed with the store";
@@ -336,16 +335,14 @@ TEST_F(DesktopStoreTest, AStartThatChangesNothingWritesNoStoreFile) {
     };
     {
         DesktopPurchaseService firstRun(Settings(DesktopPurchaseOutcome::Complete));
-        inApp->purchaseService = &firstRun;
-        inApp->LoadIaps(world.gameData);
+        LoadIaps(firstRun);
         EXPECT_FALSE(std::filesystem::exists(pending)) << "nothing waiting, nothing to keep";
         inApp->BuyInApp(ShopOptionType::Gems, 1);
     }
     ASSERT_TRUE(std::filesystem::exists(pending));
     const ino_t written = inode();
     DesktopPurchaseService nextRun(Settings(DesktopPurchaseOutcome::Ask));
-    inApp->purchaseService = &nextRun;
-    inApp->LoadIaps(world.gameData);
+    LoadIaps(nextRun);
     EXPECT_EQ(inode(), written) << "the same empty list is not written again";
 }
 
@@ -354,8 +351,7 @@ TEST_F(DesktopStoreTest, AListOfUnconsumedPurchasesFromBeforeTransactionIdsIsDel
     std::ofstream(world.dir / "persistent" / "store-purchases.json")
         << R"({"unconsumed": ["coins_s"]})";
     DesktopPurchaseService desktop(Settings(DesktopPurchaseOutcome::Ask));
-    inApp->purchaseService = &desktop;
-    inApp->LoadIaps(world.gameData);
+    LoadIaps(desktop);
     EXPECT_EQ(world.record->PlayerCurrentCoins, 620);
     EXPECT_TRUE(desktop.Unconsumed().empty());
 }
@@ -384,8 +380,7 @@ TEST_F(DesktopStoreTest, ADamagedFileOfUnconsumedPurchasesIsKeptAsideAndWhatItHo
         std::ofstream(folder / "store-purchases.json", std::ios::binary) << c.text;
         engine::LogCapture log;
         DesktopPurchaseService desktop(Settings(DesktopPurchaseOutcome::Ask));
-        inApp->purchaseService = &desktop;
-        inApp->LoadIaps(world.gameData);
+        LoadIaps(desktop);
         EXPECT_EQ(world.record->PlayerCurrentGems, c.gemsAfter) << "the paid purchase is credited";
         EXPECT_TRUE(desktop.Unconsumed().empty());
         EXPECT_TRUE(log.ContainsError("is damaged"));
@@ -411,8 +406,7 @@ TEST_F(DesktopStoreTest, WronglyTypedProductMembersAreLoggedAndTakeTheirDefaults
         "coins_s"]})";
     engine::LogCapture log;
     DesktopPurchaseService desktop(settings);
-    inApp->purchaseService = &desktop;
-    ASSERT_NO_THROW(inApp->LoadIaps(world.gameData));
+    ASSERT_NO_THROW(LoadIaps(desktop));
     EXPECT_TRUE(desktop.IsInitialized());
     EXPECT_TRUE(log.ContainsError("products.json: product 0: member \"id\" must be a text"));
     EXPECT_TRUE(log.ContainsError("product 1: member \"price\" must be a text"));

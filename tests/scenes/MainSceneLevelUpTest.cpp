@@ -1,10 +1,12 @@
 // A level-up is a moment: the claim is offered with a call to action, the claim celebrates
 // (a burst over the panel, both level badges pop), and without a claim the panel offers a way
-// back to the board instead of an empty band.
+// back to the board instead of an empty band. The top bar's badge stays in sight above the panel's
+// dimmer while the panel is open.
 
 #include <gtest/gtest.h>
 
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
 #include "game/progression/CurrencyManager.h"
 #include "game/progression/ExperienceManager.h"
 #include "game/progression/ExperienceViewManager.h"
@@ -39,11 +41,34 @@ TEST_F(LevelUpTest, AFullBarOffersTheClaimAndTheClaimCelebrates) {
     host->Tap(Find(Names::kClaimLevelButton));
     host->StepFrames(6);
     EXPECT_GT(BurstPieces(), 10) << "the burst flies";
-    engine::SceneObject& badge = *Graph().experienceManager->experienceViewManager->nonPopUpBadge;
+    engine::SceneObject& badge = *Graph().experienceViewManager->nonPopUpBadge;
     EXPECT_NE(badge.Scale().x, 1.0f) << "the top bar's badge pops";
     Settle(2.0);
     EXPECT_EQ(BurstPieces(), 0) << "and is gone";
     EXPECT_NEAR(badge.Scale().x, 1.0f, 1e-3f);
+}
+
+TEST_F(LevelUpTest, TheTopBarsLevelBadgeIsDrawnAboveThePopUpsWhileThePanelIsOpen) {
+    LaunchMainScene();
+    engine::SceneObject& badge = Find(Names::kLevelBadge);
+    const int popUps = engine::Canvas::Of(Find(Names::kExperiencePanel))->sortOrder;
+    auto lifted = [&] {
+        const engine::Canvas* canvas = engine::Canvas::Of(badge);
+        return canvas->IsDrawnSeparately() && canvas->sortOrder > popUps;
+    };
+    EXPECT_FALSE(lifted()) << "on the board the badge is part of the top bar";
+    Graph().currencyManager->IncreaseExperienceValue(1000);
+    Settle();
+    ASSERT_TRUE(Shown(Names::kExperiencePanel));
+    EXPECT_TRUE(Shown(Names::kLevelBadge));
+    EXPECT_TRUE(lifted()) << "above the panel's dimmer";
+    host->Tap(Find(Names::kClaimLevelButton));
+    Settle(2.0);
+    EXPECT_TRUE(lifted()) << "the claimed level shows on it";
+    host->Tap(Find(Names::kExperiencePanelCloseButton));
+    Settle();
+    ASSERT_FALSE(Shown(Names::kExperiencePanel));
+    EXPECT_FALSE(lifted()) << "back under the pop-ups, which cover it";
 }
 
 TEST_F(LevelUpTest, WithoutAClaimThePanelOffersAWayBackToTheBoard) {

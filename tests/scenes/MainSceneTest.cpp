@@ -412,9 +412,8 @@ TEST_F(MainSceneTest, EveryManagerHasItsSceneReferences) {
           static_cast<const void*>(game.branchViewManager)}) {
         EXPECT_NE(reference, nullptr);
     }
-    const CurrencyManager& currency = *game.currencyManager;
-    ASSERT_NE(currency.currencyViewManager, nullptr);
-    const CurrencyViewManager& counters = *currency.currencyViewManager;
+    ASSERT_NE(game.currencyViewManager, nullptr);
+    const CurrencyViewManager& counters = *game.currencyViewManager;
     for (const void* part :
          {static_cast<const void*>(counters.gemsPanel), static_cast<const void*>(counters.gemsText),
           static_cast<const void*>(counters.coinsPanel),
@@ -425,13 +424,12 @@ TEST_F(MainSceneTest, EveryManagerHasItsSceneReferences) {
           static_cast<const void*>(counters.energyCountdownText)}) {
         EXPECT_NE(part, nullptr);
     }
-    EXPECT_NE(currency.device, nullptr);
-    EXPECT_NE(currency.sounds, nullptr);
+    EXPECT_NE(game.device, nullptr);
+    EXPECT_NE(game.audioManager, nullptr);
 
-    const ExperienceManager& experience = *game.experienceManager;
     EXPECT_NE(game.mergeItemAnimationManager, nullptr) << "the level-up reward's flights";
-    ASSERT_NE(experience.experienceViewManager, nullptr);
-    const ExperienceViewManager& badge = *experience.experienceViewManager;
+    ASSERT_NE(game.experienceViewManager, nullptr);
+    const ExperienceViewManager& badge = *game.experienceViewManager;
     for (const void* part : {static_cast<const void*>(badge.nonPopUpBadgeCanvas),
                              static_cast<const void*>(badge.nonPopUpBadge),
                              static_cast<const void*>(badge.nonPopUpBadgeExperienceBar),
@@ -445,24 +443,20 @@ TEST_F(MainSceneTest, EveryManagerHasItsSceneReferences) {
                              static_cast<const void*>(badge.experiencePanelRewardClaimButton)}) {
         EXPECT_NE(part, nullptr);
     }
-    EXPECT_NE(game.timeManager->wallClock, nullptr);
 
     const MergeGridManager& grid = Grid();
     EXPECT_EQ(grid.mergeItemPanels.size(), 63u);
-    EXPECT_NE(grid.audioManager, nullptr);
     EXPECT_NE(grid.mergeGridHighlightManager, nullptr);
     EXPECT_NE(grid.random, nullptr);
     ASSERT_NE(grid.dragAndDropManager, nullptr);
+    EXPECT_EQ(game.dragAndDropManager, grid.dragAndDropManager);
     const DragAndDropManager& drag = *grid.dragAndDropManager;
-    EXPECT_EQ(drag.selectionManager, game.selectionManager);
-    EXPECT_EQ(drag.gameData, game.gameData);
     EXPECT_NE(drag.mergeItemDefaultCanvas, nullptr);
     EXPECT_NE(drag.mergeItemDragCanvas, nullptr);
     EXPECT_NE(drag.mergeItemDragCanvas, drag.mergeItemDefaultCanvas);
-    EXPECT_EQ(drag.inventoryPanelEventHandler,
+    EXPECT_EQ(game.inventoryDrop,
               Find(Names::kInventoryButton).GetComponent<DropPanelEventHandler>());
-    EXPECT_EQ(drag.puppyPanelEventHandler,
-              Find(Names::kPuppyPanel).GetComponent<DropPanelEventHandler>());
+    EXPECT_EQ(game.puppyDrop, Find(Names::kPuppyPanel).GetComponent<DropPanelEventHandler>());
     EXPECT_NE(game.readyToSpawnManager->readyToSpawnViewManager, nullptr);
     EXPECT_NE(game.readyToSpawnManager->readyToSpawnInitialPositionForAnimation, nullptr);
     // Item pictures come from the manifest, one per catalogue item.

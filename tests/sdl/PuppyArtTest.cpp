@@ -1,5 +1,6 @@
-// The shipped SVG pictures (the puppies' parts, the thought cloud, every merge item) rasterise with
-// SDL2_image at their own size and at two and a half times it, and are not blank.
+// The shipped SVG pictures (the puppies' parts, the thought cloud, every merge item, the map's and
+// the store's art) rasterise with SDL2_image at their own size and at two and a half times it,
+// and are not blank.
 
 #include <gtest/gtest.h>
 
@@ -51,7 +52,9 @@ TEST(PuppyArtTest, EveryShippedSvgPictureRasterisesAndIsNotBlank) {
             ASSERT_NE(sized, nullptr) << name;
             EXPECT_NEAR(sized->w, w, 1) << name;
             EXPECT_NEAR(sized->h, h, 1) << name;
-            EXPECT_GT(OpaqueShare(sized), 0.08) << name << " looks blank";
+            // Scattered litter and a soft glow cover little of their box by design.
+            const bool sparse = name == "map_litter" || name == "store_glow";
+            EXPECT_GT(OpaqueShare(sized), sparse ? 0.03 : 0.08) << name << " looks blank";
             SDL_FreeSurface(sized);
         }
         ++checked;

@@ -38,8 +38,8 @@ TEST(ReportInBrowserTest, IndexPageLoadsAndShowsEveryChart) {
               0)
         << engine::Files::ReadText(temp / "dom.log").value_or("");
     const std::string dom = engine::Files::ReadText(temp / "dom.html").value_or("");
-    EXPECT_NE(dom.find("data-charts=\"5\""), std::string::npos) << dom.substr(0, 2000);
-    EXPECT_NE(dom.find("data-charts-shown=\"5\""), std::string::npos) << dom.substr(0, 2000);
+    EXPECT_NE(dom.find("data-charts=\"6\""), std::string::npos) << dom.substr(0, 2000);
+    EXPECT_NE(dom.find("data-charts-shown=\"6\""), std::string::npos) << dom.substr(0, 2000);
     const std::string log = engine::Files::ReadText(temp / "dom.log").value_or("");
     EXPECT_EQ(log.find("Uncaught"), std::string::npos) << log;
     EXPECT_EQ(log.find("ERR_FILE_NOT_FOUND"), std::string::npos) << log;

@@ -41,6 +41,8 @@ inline std::vector<PlayerRun> ReportRuns() {
             totals.energySpent = 380;
             totals.quests = 2 + day;
             totals.mapNodes = i;
+            totals.questsOnOffer = totals.quests + 3;
+            totals.mapNodesOnOffer = i + 1 + day;
             run.dayTotals.push_back(totals);
         }
         run.featureUnlockDay = {{"map", 0}, {"store", 0}, {"inventory", 1}};

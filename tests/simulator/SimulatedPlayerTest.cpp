@@ -181,6 +181,24 @@ TEST_F(SimulatedPlayerTest, BuiltInContentClaimsMapNodesAndOpensTheToolShed) {
     EXPECT_EQ(bySession, byDay);
     EXPECT_GE(byDay, 2);
 
+    // On offer: what was done that day plus what is still open at its end, here the last day's
+    // open quests and the nodes open in unlocked areas.
+    int openNodes = 0, openQuests = 0;
+    for (const json& area : save.at("playerMapAreas"))
+        if (area.at("mapUnlocked").get<bool>())
+            for (const json& node : area.at("mapAreaNodes"))
+                openNodes += node.at("mapAreaNodeUnlocked").get<bool>() &&
+                                     !node.at("nodeCompleted").get<bool>()
+                                 ? 1
+                                 : 0;
+    for (const json& puppy : save.at("playerPuppies"))
+        for (const json& quest : puppy.at("puppyQuests"))
+            openQuests += quest.at("puppyQuestTypeAchieved").get<bool>() ? 0 : 1;
+    const DayTotals& last = run.dayTotals.back();
+    EXPECT_EQ(last.mapNodesOnOffer, last.mapNodes + openNodes);
+    EXPECT_EQ(last.questsOnOffer, last.quests + openQuests);
+    EXPECT_GT(openQuests, 0);
+
     // The second node opens the shed, on the first day; the bot uses it.
     ASSERT_EQ(run.featureUnlockDay.count("tool shed"), 1u);
     EXPECT_EQ(run.featureUnlockDay.at("tool shed"), 0);

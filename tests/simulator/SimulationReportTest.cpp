@@ -89,7 +89,7 @@ TEST_F(SimulationReportTest, JsonAndChartsAreWellFormedAndAgree) {
     std::map<std::string, std::vector<testing::XmlElement>> charts;
     for (const char* name :
          {ReportFiles::kLevelsChart, ReportFiles::kEnergyChart, ReportFiles::kCoinsChart,
-          ReportFiles::kGemsChart, ReportFiles::kQuestsChart}) {
+          ReportFiles::kGemsChart, ReportFiles::kQuestsChart, ReportFiles::kOfferChart}) {
         std::string error;
         charts[name] = testing::ParseXmlElements(Read(name), error);
         ASSERT_EQ(error, "") << name;
@@ -117,31 +117,40 @@ TEST_F(SimulationReportTest, JsonAndChartsAreWellFormedAndAgree) {
     EXPECT_EQ(medianOf(ReportFiles::kLevelsChart, "levelOverPlayHours"), 49u);
     EXPECT_GT(medianOf(ReportFiles::kEnergyChart, "energyOverSessionMinutes"), 1u);
 
-    // One bar per day and series, each the JSON's mean.
-    const std::pair<const char*, std::pair<const char*, const char*>> bars[] = {
-        {ReportFiles::kCoinsChart, {"coinsEarned", "coinsSpent"}},
-        {ReportFiles::kGemsChart, {"gemsEarned", "gemsSpent"}},
-        {ReportFiles::kQuestsChart, {"quests", "mapNodes"}}};
+    // One bar per day and series, each the JSON's mean: chart, series name → JSON key.
+    const std::pair<const char*, std::map<std::string, std::string>> bars[] = {
+        {ReportFiles::kCoinsChart, {{"earned", "coinsEarned"}, {"spent", "coinsSpent"}}},
+        {ReportFiles::kGemsChart, {{"earned", "gemsEarned"}, {"spent", "gemsSpent"}}},
+        {ReportFiles::kQuestsChart, {{"quests", "quests"}, {"map nodes", "mapNodes"}}},
+        {ReportFiles::kOfferChart,
+         {{"quests offered", "questsOnOffer"},
+          {"quests done", "quests"},
+          {"nodes open", "mapNodesOnOffer"},
+          {"nodes done", "mapNodes"}}}};
     for (const auto& [chart, keys] : bars) {
-        int seen = 0;
+        std::map<std::string, int> seen;
         for (const auto& e : charts[chart]) {
             if (e.name != "rect" || e.attributes.count("data-series") == 0) continue;
             const int day = std::stoi(e.attributes.at("data-group"));
             const std::string& series = e.attributes.at("data-series");
-            const char* key = series == "earned" || series == "quests" ? keys.first : keys.second;
+            ASSERT_EQ(keys.count(series), 1u) << chart << " series " << series;
             EXPECT_DOUBLE_EQ(std::stod(e.attributes.at("data-value")),
-                             figures["perDay"][day][key].get<double>())
-                << chart << " day " << day;
-            ++seen;
+                             figures["perDay"][day][keys.at(series)].get<double>())
+                << chart << " " << series << " day " << day;
+            ++seen[series];
         }
-        EXPECT_EQ(seen, 6) << chart;
+        for (const auto& [series, key] : keys) EXPECT_EQ(seen[series], 3) << chart << " " << series;
     }
+    // Day 2 of the players: on offer 4 + 3 quests, and 1 + 2, 2 + 2, 3 + 2 nodes.
+    EXPECT_DOUBLE_EQ(figures["perDay"][2]["questsOnOffer"].get<double>(), 7.0);
+    EXPECT_DOUBLE_EQ(figures["perDay"][2]["mapNodesOnOffer"].get<double>(), 4.0);
 
     // The index page is well-formed enough to find every chart and the JSON link.
     const std::string index = Read(ReportFiles::kIndexPage);
     for (const char* name :
          {ReportFiles::kLevelsChart, ReportFiles::kEnergyChart, ReportFiles::kCoinsChart,
-          ReportFiles::kGemsChart, ReportFiles::kQuestsChart, ReportFiles::kSummaryJson})
+          ReportFiles::kGemsChart, ReportFiles::kQuestsChart, ReportFiles::kOfferChart,
+          ReportFiles::kSummaryJson})
         EXPECT_NE(index.find(std::string("\"") + name + "\""), std::string::npos) << name;
 }
 

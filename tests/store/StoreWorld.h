@@ -58,12 +58,6 @@ struct StoreWorld : progressiontest::ProgressionWorld {
               wagtide::MainSceneNames::kGemsCounter})
             wagtide::MakeCounter(topBar, name, "coin", 0, {236, 88}, true);
         wagtide::BindStoreOpeners(topBar, storeManager);
-        storeManager.random = &random;
-        storeManager.wallClock = &clock;
-        storeManager.inAppManager = &inApp;
-        ads.adsService = &adsService;
-        ads.inAppManager = &inApp;
-        inApp.purchaseService = &purchaseService;
         inApp.setOptionPrice = [this](wagtide::ShopOptionType type, int index,
                                       const std::string& price) {
             storeManager.SetPackPrice(type, index, price);
@@ -101,7 +95,8 @@ struct StoreWorld : progressiontest::ProgressionWorld {
 
     // The boot order: currencies, store, clock, wheel, advertisements, ready-to-spawn queue.
     void Load() {
-        readyToSpawn.LoadReadyToSpawnQueue(&gameData, nullptr, record, &save);
+        readyToSpawn.LoadReadyToSpawnQueue(
+            {.gameData = gameData, .jsonPlayerData = *record, .jsonPlayerDataManager = save});
         currency.energyCapLeft.Connect([this] { time.CalculateEnergyReplenish(); });
         currency.currencyTopUpRequested.Connect([this] { storeManager.LoadCurrencyOnlyPopUp(); });
         currency.energyTopUpRequested.Connect([this] { storeManager.LoadEnergyOnlyPopUp(); });
@@ -110,20 +105,37 @@ struct StoreWorld : progressiontest::ProgressionWorld {
                 readyToSpawn.AddFlyingReward(reward, from, nullptr,
                                              wagtide::ExperienceManager::kRewardFlightSeconds);
             });
-        currency.LoadCurrencies(&gameData, record, &save, nullptr, &economy, &experience, nullptr);
-        storeManager.LoadShop(&gameData, record, &save, nullptr, &readyToSpawn, &currency, &ads);
-        inApp.jsonPlayerDataManager = &save;
-        inApp.currencyManager = &currency;
-        inApp.LoadIaps(gameData);
+        LoadCurrencies();
+        storeManager.LoadShop({.gameData = gameData,
+                               .jsonPlayerData = *record,
+                               .jsonPlayerDataManager = save,
+                               .currencyManager = currency,
+                               .random = random,
+                               .wallClock = clock,
+                               .readyToSpawnManager = &readyToSpawn,
+                               .adsManager = &ads,
+                               .inAppManager = &inApp});
+        inApp.LoadIaps({.gameData = gameData,
+                        .jsonPlayerDataManager = save,
+                        .currencyManager = &currency,
+                        .purchaseService = &purchaseService});
         time.dayPassed.Connect([this] { storeManager.DayPassed(); });
-        time.StartTime(record, &save, &gameData, &currency, nullptr);
-        wheel.LoadWheel(&gameData, record, &save, &readyToSpawn, &time, &ads, nullptr);
+        time.StartTime({.jsonPlayerData = *record,
+                        .jsonPlayerDataManager = save,
+                        .gameData = gameData,
+                        .currencyManager = currency});
+        wheel.LoadWheel({.gameData = gameData,
+                         .jsonPlayerData = *record,
+                         .jsonPlayerDataManager = save,
+                         .readyToSpawnManager = &readyToSpawn,
+                         .timeManager = &time,
+                         .adsManager = &ads});
         wagtide::AdRewards rewards;
         rewards.energyAdCompleted = [this] { storeManager.EnergyAdCompleted(); };
         rewards.dailyShopOfferAdCompleted = [this] { storeManager.DailyShopOfferAdCompleted(); };
         rewards.doubleRewardClaim = [this] { wheel.DoubleRewardClaim(); };
         rewards.checkWheel = [this] { wheel.CheckWheel(); };
-        ads.LoadAdsManager(rewards);
+        ads.LoadAdsManager({.rewards = rewards, .inAppManager = &inApp});
     }
 
     // The save as it is on file.
@@ -162,7 +174,8 @@ struct StoreWorld : progressiontest::ProgressionWorld {
     wagtide::InAppManager& inApp =
         *engine::SceneObject::Create("inApp")->AddComponent<wagtide::InAppManager>();
     wagtide::AdsManager& ads =
-        *engine::SceneObject::Create("ads")->AddComponent<wagtide::AdsManager>();
+        *engine::SceneObject::Create("ads")->AddComponent<wagtide::AdsManager>(&adsService,
+                                                                               nullptr);
     wagtide::WheelOfFortuneManager& wheel =
         *engine::SceneObject::Create("wheel")->AddComponent<wagtide::WheelOfFortuneManager>();
 };

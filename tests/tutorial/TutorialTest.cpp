@@ -15,6 +15,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
 #include "game/board/MergeGridManager.h"
 #include "game/board/MergeItemManager.h"
 #include "game/inventory/InventoryScreenBuilder.h"
@@ -32,6 +33,7 @@
 #include "game/scenes/MainSceneNames.h"
 #include "game/settings/SettingsNames.h"
 #include "game/startup/GameManager.h"
+#include "game/store/StoreManager.h"
 #include "game/store/StoreNames.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/tutorial/TutorialNames.h"
@@ -454,6 +456,24 @@ TEST_F(TutorialTest, ClosingTheStoreWithoutTheDailyGiftEndsTheStoreSteps) {
     EXPECT_FALSE(Save().DailyPiggyBankClaim);
     EXPECT_FALSE(Shown(TutorialNames::kBlockScreen));
     EXPECT_TRUE(Shown(MapScreenNames::kMapButton));
+}
+
+TEST_F(TutorialTest, TheGemsButtonOpensTheStoreAtItsDailyGiftWhileTheStoreStepsPointThere) {
+    LaunchNewGame();
+    Relaunch([](json& save) {
+        save["playerPuppies"][0]["puppyHeart"] = 1;
+        SetProgress(save, 2, 10);
+    });
+    Settle(1.5);
+    host->Tap(Find(StoreNames::kGemsPlusButton));
+    Settle(2);
+    ASSERT_TRUE(PointsAt(Find(StoreNames::kClaimPiggyBankButton)));
+    const engine::Rect view = Graph().storeManager->mainStoreScroll->Object().WorldRect();
+    const engine::Rect gift = Find(StoreNames::kClaimPiggyBankButton).WorldRect();
+    EXPECT_GE(gift.y, view.y) << "the daily gift in view, not scrolled past";
+    host->Tap(Find(StoreNames::kClaimPiggyBankButton));
+    Settle(2);
+    EXPECT_TRUE(Save().DailyPiggyBankClaim);
 }
 
 TEST_F(TutorialTest, AnEmptyFirstBagSlotCompletesTheTutorialAtOnce) {

@@ -18,11 +18,6 @@ namespace wagtide {
 
 namespace {
 
-const engine::WallClock& SystemClock() {
-    static const engine::SystemWallClock clock;
-    return clock;
-}
-
 GeneratorRecharge RechargeOf(const MergeItem& item) {
     return GeneratorRecharge(item.ItemSpawnCycleCount, item.ItemSpawnCycleReplenishAmount,
                              item.ItemSpawnCycleRechargeTime);
@@ -30,15 +25,13 @@ GeneratorRecharge RechargeOf(const MergeItem& item) {
 
 }  // namespace
 
-void TimeManager::StartTime(JsonPlayerData* jsonPlayerData,
-                            JsonPlayerDataManager* jsonPlayerDataManager, GameData* gameData,
-                            CurrencyManager* currencyManager,
-                            MergeGridHighlightManager* mergeGridHighlightManager) {
-    jsonPlayerData_ = jsonPlayerData;
-    jsonPlayerDataManager_ = jsonPlayerDataManager;
-    gameData_ = gameData;
-    currencyManager_ = currencyManager;
-    mergeGridHighlightManager_ = mergeGridHighlightManager;
+void TimeManager::StartTime(const Links& links) {
+    jsonPlayerData_ = &links.jsonPlayerData;
+    jsonPlayerDataManager_ = &links.jsonPlayerDataManager;
+    gameData_ = &links.gameData;
+    currencyManager_ = &links.currencyManager;
+    mergeGridHighlightManager_ = links.mergeGridHighlightManager;
+    statisticsUploadManager_ = links.statisticsUploadManager;
 
     currentTime = GetCurrentTime();
     if (jsonPlayerData_->LastEnergyCheck == 0) {
@@ -51,7 +44,7 @@ void TimeManager::StartTime(JsonPlayerData* jsonPlayerData,
 }
 
 const engine::WallClock& TimeManager::Clock() const {
-    return wallClock != nullptr ? *wallClock : SystemClock();
+    return wallClock_;
 }
 
 std::int64_t TimeManager::GetCurrentTime() const {
@@ -282,7 +275,7 @@ void TimeManager::OnApplicationPause(bool paused) {
 }
 
 void TimeManager::UploadStats() {
-    if (statisticsUploadManager != nullptr) statisticsUploadManager->UploadStats();
+    if (statisticsUploadManager_ != nullptr) statisticsUploadManager_->UploadStats();
 }
 
 }  // namespace wagtide

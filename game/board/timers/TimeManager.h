@@ -33,9 +33,25 @@ class TimeManager : public engine::Component {
     // daily offers. Connect before StartTime.
     engine::Signal<> dayPassed;
 
-    void StartTime(JsonPlayerData* jsonPlayerData, JsonPlayerDataManager* jsonPlayerDataManager,
-                   GameData* gameData, CurrencyManager* currencyManager,
-                   MergeGridHighlightManager* mergeGridHighlightManager);
+    // The device clock (a manual clock in tests and scripted runs): the start routine asks the
+    // time before the clock starts ticking.
+    explicit TimeManager(const engine::WallClock& wallClock) : wallClock_(wallClock) {}
+
+    // What the clock talks to once it runs, handed over once (by the main scene's composition
+    // root, after the currencies have loaded).
+    struct Links {
+        JsonPlayerData& jsonPlayerData;
+        JsonPlayerDataManager& jsonPlayerDataManager;
+        GameData& gameData;
+        CurrencyManager& currencyManager;
+        // The board's hints, refreshed when a generator recharges (none in some tests).
+        MergeGridHighlightManager* mergeGridHighlightManager = nullptr;
+        // Sends the save to the content server on every pause (none: nothing is sent).
+        StatisticsUploadManager* statisticsUploadManager = nullptr;
+    };
+
+    // Takes the links, runs the daily reset and the energy catch-up and starts the tick.
+    void StartTime(const Links& links);
 
     // True Unix seconds of the device clock.
     std::int64_t GetCurrentTime() const;
@@ -71,11 +87,6 @@ class TimeManager : public engine::Component {
     void OnApplicationPause(bool paused);
     void UploadStats();
 
-    // Scene reference: the device clock (a manual clock in tests and scripted runs).
-    const engine::WallClock* wallClock = nullptr;
-    // Scene reference: sends the save to the content server on every pause.
-    StatisticsUploadManager* statisticsUploadManager = nullptr;
-
     // The routine's clock and the countdown to the next energy point.
     std::int64_t currentTime = 0;
     int energyTime = 0;
@@ -104,6 +115,8 @@ class TimeManager : public engine::Component {
     JsonPlayerDataManager* jsonPlayerDataManager_ = nullptr;
     CurrencyManager* currencyManager_ = nullptr;
     MergeGridHighlightManager* mergeGridHighlightManager_ = nullptr;
+    StatisticsUploadManager* statisticsUploadManager_ = nullptr;
+    const engine::WallClock& wallClock_;
     engine::RoutineHandle tickRoutine_;
     bool replenishTimeErrorLogged_ = false;
     // The play-time entry this run has recorded: its day and length (-1 while none).

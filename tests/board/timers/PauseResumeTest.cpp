@@ -21,7 +21,7 @@ class PauseResumeTest : public GeneratorFixture {
         uploader->web = &web;
         uploader->random = &world.random;
         uploader->probeAddress = "http://127.0.0.1:9/probe";
-        world.time.statisticsUploadManager = uploader;
+        world.uploads = uploader;
     }
 
     engine::FakeWeb web;

@@ -1,0 +1,92 @@
+// The quest cards of the puppy screen show a player what they need and what they will get
+// before anything is handed in: "owned / needed" on each open slot, following the board, and
+// the quest's reward, which is what completing it then gives.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "game/catalogue/GameData.h"
+#include "game/puppies/PuppyQuestManager.h"
+#include "game/puppies/PuppyScreenViewManager.h"
+#include "game/puppies/PuppyTerms.h"
+#include "game/puppies/QuestItemViewManager.h"
+#include "game/save/JsonPlayerData.h"
+#include "game/scenes/MainSceneNames.h"
+#include "game/startup/GameManager.h"
+#include "puppies/PuppyWorld.h"
+
+namespace wagtide::testing {
+namespace {
+
+class PuppyQuestCardTest : public PuppyWorld {
+  protected:
+    void OpenPuppyScreen() {
+        host->Tap(Find(MainSceneNames::kPuppyPanel));
+        Settle();
+    }
+    void ClosePuppyScreen() {
+        host->Tap(Find(PuppyNames::kPuppyScreenClose));
+        Settle();
+    }
+    // The slot's count as shown, or "" while it is hidden.
+    std::string Count(QuestType type, int index) const {
+        engine::Label* count = Slot(type, index).questItemCount;
+        if (count == nullptr || !count->Object().ActiveInHierarchy()) return "";
+        return count->Text();
+    }
+};
+
+TEST_F(PuppyQuestCardTest, EachOpenSlotCountsTheBoardsCopiesOnceAndFollowsTheBoard) {
+    SetQuest(QuestType::Heart, {toys::kBall, toys::kBall, toys::kRope});
+    PutOnBoard(kFreePanel, toys::kBall);
+    OpenPuppyScreen();
+    // One ball on the board goes to the first slot that wants one.
+    EXPECT_EQ(Count(QuestType::Heart, 0), "1 / 1");
+    EXPECT_EQ(Count(QuestType::Heart, 1), "0 / 1");
+    EXPECT_EQ(Count(QuestType::Heart, 2), "0 / 1");
+
+    ClosePuppyScreen();
+    PutOnBoard(kFreePanel + 1, toys::kBall);
+    OpenPuppyScreen();
+    EXPECT_EQ(Count(QuestType::Heart, 1), "1 / 1");
+
+    // A slot handed in shows no count; the copy left on the board still counts for the other.
+    host->Tap(*Slot(QuestType::Heart, 0).questItem);
+    Settle();
+    ASSERT_TRUE(QuestOf(QuestType::Heart).puppyQuestItems->at(0).questItemAcquired);
+    EXPECT_EQ(Count(QuestType::Heart, 0), "");
+    EXPECT_EQ(Count(QuestType::Heart, 1), "1 / 1");
+    EXPECT_EQ(UnlockedOnBoard(toys::kBall), 1);
+}
+
+TEST_F(PuppyQuestCardTest, TheCardShowsTheRewardThatCompletingTheQuestThenGives) {
+    SetQuest(QuestType::Heart, {toys::kBall, toys::kRope});
+    PutOnBoard(kFreePanel, toys::kBall);
+    PutOnBoard(kFreePanel + 1, toys::kRope);
+    OpenPuppyScreen();
+    const PuppyScreenViewManager::QuestReward& reward = Screen().heartReward;
+    ASSERT_NE(reward.root, nullptr);
+    ASSERT_TRUE(reward.root->ActiveInHierarchy());
+    const auto& table = Game().gameData->puppies.PuppiesExperienceRewardPerItemBranchIdLevel;
+    const int xp = table.at(1) + table.at(2);
+    EXPECT_EQ(reward.points->Text(), "+1");
+    EXPECT_EQ(reward.experience->Text(), "+" + std::to_string(xp));
+    // Every quest card shows its own reward, also while its items are missing.
+    EXPECT_TRUE(Screen().mindReward.root->ActiveInHierarchy());
+    EXPECT_TRUE(Screen().bodyReward.root->ActiveInHierarchy());
+
+    const int experience = Save().PlayerCurrentExperience;
+    host->Tap(Find(PuppyNames::kHeartCompleteButton));
+    Settle(0.3);
+    EXPECT_EQ(Puppy().puppyCurrentHeartPoints, 1);
+    EXPECT_EQ(Save().PlayerCurrentExperience, experience + xp);
+    // Done and waiting for the next quest: nothing more to win on this card.
+    EXPECT_FALSE(reward.root->ActiveInHierarchy());
+}
+
+}  // namespace
+}  // namespace wagtide::testing
