@@ -140,10 +140,18 @@ void BM_SerialiseOnly(benchmark::State& state) {
         benchmark::DoNotOptimize(PlayerDataToJson(save.manager.GetJsonPlayerData()));
 }
 
+// The same text by way of a JSON document, as the save was written before the direct writer.
+void BM_SerialiseThroughDocument(benchmark::State& state) {
+    LargeSave save;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(PlayerDataToJsonDocument(save.manager.GetJsonPlayerData()));
+}
+
 BENCHMARK(BM_SaveJsonPlayerData)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_PlainWriteAndFlush)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_RawTemporaryWriteAndRename)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_SerialiseOnly)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_SerialiseThroughDocument)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // The console report, also keeping each benchmark's real time per iteration (the median when
 // the run is repeated) for the ratio.
@@ -195,6 +203,13 @@ int main(int argc, char** argv) {
             "crash-safe save write: %.1f us   raw temporary write + flush + rename + folder flush: "
             "%.1f us   ratio: %.2f\n",
             safe, raw, raw > 0 ? safe / raw : 0.0);
+    }
+    if (t.count("BM_SerialiseOnly") && t.count("BM_SerialiseThroughDocument")) {
+        const double direct = t.at("BM_SerialiseOnly");
+        const double document = t.at("BM_SerialiseThroughDocument");
+        std::printf(
+            "serialising: direct %.1f us   through a JSON document: %.1f us   ratio: %.2f\n",
+            direct, document, document > 0 ? direct / document : 0.0);
     }
     return 0;
 }

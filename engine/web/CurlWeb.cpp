@@ -4,10 +4,18 @@
 
 #include <curl/curl.h>
 #include <dlfcn.h>
+#include <netdb.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +48,20 @@ bool Find(void* library, const char* name, F& into, std::string& missing) {
     return into != nullptr;
 }
 
+// The libraries whose loading was tried in this process (loaded or not).
+std::mutex triedMutex;
+std::map<std::string, bool> tried;
+
+bool Tried(const std::string& name) {
+    std::lock_guard lock(triedMutex);
+    return tried.count(name) > 0;
+}
+
+void MarkTried(const std::string& name) {
+    std::lock_guard lock(triedMutex);
+    tried[name] = true;
+}
+
 // The loaded library, or nothing (and one log line saying why) when it cannot be loaded.
 const CurlLibrary* Curl(const std::string& name) {
     static std::mutex mutex;
@@ -47,6 +69,7 @@ const CurlLibrary* Curl(const std::string& name) {
     std::lock_guard lock(mutex);
     if (auto it = loaded.find(name); it != loaded.end()) return it->second.get();
     auto& slot = loaded[name];
+    MarkTried(name);
     void* library = ::dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (library == nullptr) {
         const char* why = ::dlerror();
@@ -81,6 +104,103 @@ const CurlLibrary* Curl(const std::string& name) {
 }
 
 constexpr const char* kNoCurl = "libcurl is not available";
+
+// Before libcurl is loaded, a server that cannot be reached is found out without it: the name
+// does not resolve, or every address refuses (or has no route) within a short wait. That is an
+// offline start's whole use of the web, and loading libcurl costs more than the rest of such a
+// start's work together. Anything else (an address that accepts or stays silent, a proxy in
+// the environment, a URL this does not read) goes to libcurl as before.
+std::optional<std::string> UnreachableWithoutCurl(const std::string& url, int waitMs) {
+    for (const char* proxy :
+         {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"})
+        if (const char* value = std::getenv(proxy); value != nullptr && *value != '\0')
+            return std::nullopt;
+    std::string port;
+    std::size_t start = 0;
+    if (url.rfind("http://", 0) == 0) {
+        port = "80";
+        start = 7;
+    } else if (url.rfind("https://", 0) == 0) {
+        port = "443";
+        start = 8;
+    } else {
+        return std::nullopt;
+    }
+    std::string authority = url.substr(start, url.find_first_of("/?#", start) - start);
+    if (authority.find('@') != std::string::npos) return std::nullopt;
+    std::string host = authority;
+    if (!authority.empty() && authority.front() == '[') {
+        const std::size_t close = authority.find(']');
+        if (close == std::string::npos) return std::nullopt;
+        host = authority.substr(1, close - 1);
+        if (close + 1 < authority.size()) {
+            if (authority[close + 1] != ':') return std::nullopt;
+            port = authority.substr(close + 2);
+        }
+    } else if (const std::size_t colon = authority.find(':'); colon != std::string::npos) {
+        host = authority.substr(0, colon);
+        port = authority.substr(colon + 1);
+    }
+    if (host.empty() || port.empty() || port.find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
+
+    addrinfo hints{};
+    hints.ai_socktype = SOCK_STREAM;
+    hints.ai_flags = AI_NUMERICSERV;
+    addrinfo* addresses = nullptr;
+    const int resolved = ::getaddrinfo(host.c_str(), port.c_str(), &hints, &addresses);
+    if (resolved == EAI_NONAME || resolved == EAI_AGAIN || resolved == EAI_FAIL ||
+        resolved == EAI_NODATA)
+        return "Could not resolve host: " + host;
+    if (resolved != 0) return std::nullopt;
+    std::string why;
+    bool unreachable = true;
+    for (addrinfo* a = addresses; a != nullptr && unreachable; a = a->ai_next) {
+        const int fd =
+            ::socket(a->ai_family, a->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, a->ai_protocol);
+        if (fd < 0) {
+            // A machine without that kind of address cannot reach it; other failures (no file
+            // descriptors left) are libcurl's to meet.
+            if (errno == EAFNOSUPPORT) {
+                why = std::strerror(errno);
+                continue;
+            }
+            unreachable = false;
+            break;
+        }
+        int error = 0;
+        if (::connect(fd, a->ai_addr, a->ai_addrlen) != 0) {
+            error = errno;
+            if (error == EINPROGRESS) {
+                pollfd p{fd, POLLOUT, 0};
+                if (::poll(&p, 1, waitMs) == 1) {
+                    socklen_t length = sizeof error;
+                    if (::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) != 0) error = 0;
+                } else {
+                    error = 0;  // still trying: perhaps a slow network, let libcurl wait
+                }
+            }
+        }
+        ::close(fd);
+        if (error == ECONNREFUSED || error == ENETUNREACH || error == EHOSTUNREACH ||
+            error == EADDRNOTAVAIL || error == ENETDOWN) {
+            why = std::strerror(error);
+        } else {
+            unreachable = false;
+        }
+    }
+    ::freeaddrinfo(addresses);
+    if (!unreachable) return std::nullopt;
+    return "Couldn't connect to server: " + host + " port " + port + ": " + why;
+}
+
+// The reason a request to the URL fails with libcurl not loaded yet and the server not
+// reachable; nothing when libcurl is loaded or the server might answer.
+std::optional<std::string> KnownUnreachable(const std::string& library, const std::string& url) {
+    if (Tried(library)) return std::nullopt;
+    constexpr int kWaitMs = 50;
+    return UnreachableWithoutCurl(url, kWaitMs);
+}
 
 // Options shared by every handle: verified TLS, web protocols only, time-outs, redirects.
 void ApplyCommonOptions(const CurlLibrary& curl, CURL* easy, const std::string& url,
@@ -173,6 +293,10 @@ std::shared_ptr<WebRequest> CurlWeb::PostForm(const std::string& url, const WebF
 
 std::shared_ptr<WebRequest> CurlWeb::Start(const std::string& url, const std::string* formBody) {
     auto request = std::make_shared<WebRequest>(url);
+    if (auto unreachable = KnownUnreachable(settings_.library, url)) {
+        request->FinishWithConnectionError(*unreachable);
+        return request;
+    }
     const CurlLibrary* library = impl_->Ready(settings_.library);
     if (library == nullptr) {
         request->FinishWithConnectionError(kNoCurl);
@@ -277,6 +401,10 @@ struct PageStartReader {
 
 PageStart CurlWeb::GetPageStart(const std::string& url, std::size_t maxBytes) {
     PageStart page;
+    if (auto unreachable = KnownUnreachable(settings_.library, url)) {
+        page.error = *unreachable;
+        return page;
+    }
     const CurlLibrary* library = Curl(settings_.library);
     if (library == nullptr) {
         page.error = kNoCurl;

@@ -60,20 +60,19 @@ engine::Routine WaitThenCheck(PuppyQuestManager* manager, double seconds) {
 
 }  // namespace
 
-void PuppyQuestManager::LoadPuppyQuests(JsonPlayerData* playerData,
-                                        JsonPlayerDataManager* playerDataManager, GameData* data,
-                                        MergeGridManager* grid, std::vector<PuppyScreen> screens,
-                                        QuestResetAd* ads, CurrencyManager* currencies,
-                                        EconomyManager* economy) {
-    jsonPlayerData = playerData;
-    jsonPlayerDataManager = playerDataManager;
-    gameData = data;
-    mergeGridManager = grid;
-    puppyScreens = std::move(screens);
-    adsManager = ads ? ads : &questResetAd;
-    currencyManager = currencies;
-    economyManager = economy;
-    mergeItemsInField = grid ? &grid->GetMergeItemsInField() : nullptr;
+void PuppyQuestManager::LoadPuppyQuests(const Links& links) {
+    jsonPlayerData = &links.jsonPlayerData;
+    jsonPlayerDataManager = &links.jsonPlayerDataManager;
+    gameData = &links.gameData;
+    mergeGridManager = links.mergeGridManager;
+    puppyScreens = links.puppyScreens;
+    adsManager = &questResetAd;
+    currencyManager = links.currencyManager;
+    puppyManager = links.puppyManager;
+    puppyAnimationManager = links.puppyAnimationManager;
+    mergeItemAnimationManager = links.mergeItemAnimationManager;
+    sounds = links.sounds;
+    mergeItemsInField = mergeGridManager ? &mergeGridManager->GetMergeItemsInField() : nullptr;
     questResetAd.notices = &notices;
     questResetAd.watched = [this] { PuppyQuestResetAdWatchCompleted(); };
 

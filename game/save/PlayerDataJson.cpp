@@ -8,6 +8,7 @@
 
 namespace wagtide {
 
+using savejson::AppendValue;
 using savejson::OrderedJson;
 using savejson::WriteValue;
 
@@ -188,7 +189,31 @@ OrderedJson WriteValue(const R& record) {
     return object;
 }
 
+// The same text written straight into the string, member by member, with no document between.
+template <SaveRecord R>
+void AppendValue(std::string& out, const R& record) {
+    out += '{';
+    bool first = true;
+    Fields(record, [&](const char* name, const auto& member) {
+        if (!first) out += ',';
+        first = false;
+        out += '"';
+        out += name;
+        out += "\":";
+        AppendValue(out, member);
+    });
+    out += '}';
+}
+
 std::string PlayerDataToJson(const JsonPlayerData& record) {
+    std::string out;
+    // A save's text is some tens of kilobytes; one reservation saves most regrowth.
+    out.reserve(32768);
+    AppendValue(out, record);
+    return out;
+}
+
+std::string PlayerDataToJsonDocument(const JsonPlayerData& record) {
     return WriteValue(record).dump(-1, ' ', false, OrderedJson::error_handler_t::replace);
 }
 

@@ -11,7 +11,12 @@ namespace wagtide {
 
 // The save record as JSON: one compact UTF-8 object, members in the record's order, enums as
 // numbers, absent texts and lists as null.
+// Written straight into the text from the record's field list.
 std::string PlayerDataToJson(const JsonPlayerData& record);
+
+// The same text by way of a JSON document dumped compact: slower, kept as the reference the
+// direct writer is checked against.
+std::string PlayerDataToJsonDocument(const JsonPlayerData& record);
 
 // Bounds of a save text: far above any save play makes (a board, an inventory and lists that
 // stay bounded), nesting as shallow as the content's.

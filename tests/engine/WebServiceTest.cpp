@@ -259,6 +259,44 @@ TEST_F(CurlWebTest, WithoutLibcurlEveryRequestFailsAsWithoutAConnectionAndOneLin
     EXPECT_TRUE(log.ContainsError("libcurl-that-is-not-installed.so.4"));
 }
 
+// A library name of this test's own, so no earlier request of the process has tried it: it is
+// not installed, so any request that reaches for it says "libcurl is not available".
+TEST_F(CurlWebTest, AServerThatRefusesIsFoundOutWithoutLoadingLibcurl) {
+    engine::LogCapture log;
+    engine::CurlWebSettings settings;
+    settings.library = "libcurl-not-needed-while-offline.so.4";
+    engine::CurlWeb web(settings);
+    const std::string live = server.BaseUrl();
+    testsupport::LoopbackHttpServer stopped;
+    stopped.Start();
+    const std::string refusing = stopped.BaseUrl();
+    stopped.Stop();
+
+    const struct {
+        std::string url;
+        std::string error;
+    } cases[] = {
+        {refusing + "hello", "Couldn't connect to server: 127.0.0.1 port "},
+        {"http://[::1]" + refusing.substr(refusing.rfind(':')) + "hello",
+         "Couldn't connect to server: ::1 port "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.url);
+        auto request = Finish(web, web.Get(c.url));
+        EXPECT_TRUE(request->IsConnectionError());
+        EXPECT_EQ(request->Error().rfind(c.error, 0), 0u) << request->Error();
+        const engine::PageStart page = web.GetPageStart(c.url, 100);
+        EXPECT_FALSE(page.answered);
+        EXPECT_EQ(page.error.rfind(c.error, 0), 0u) << page.error;
+    }
+    EXPECT_FALSE(log.ContainsError("libcurl cannot be loaded")) << "the library was not needed";
+
+    // A server that answers needs the library, here missing: the line says so.
+    auto reached = Finish(web, web.Get(live + "hello"));
+    EXPECT_EQ(reached->Error(), "libcurl is not available");
+    EXPECT_TRUE(log.ContainsError("libcurl cannot be loaded"));
+}
+
 TEST(CurlWebTlsTest, CertificatesAreVerifiedAgainstTheConfiguredAuthority) {
     testsupport::TempDir dir("wagtide-web-tls");
     testsupport::TestCertificates certificates(dir.Path());

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
 #include <string>
 
 #include "SaveTestSupport.h"
@@ -110,6 +114,68 @@ TEST(SaveFormatTest, NullReadsAsAbsentForTextsListsAndRecords) {
     // Written back as null, not dropped.
     EXPECT_NE(PlayerDataToJson(r).find("\"inventorySlotMergeItemContained\":null"),
               std::string::npos);
+}
+
+// The direct writer against the JSON document's dump, on texts and numbers where the two could
+// part: escapes, UTF-8 and bytes that are not, floats and doubles of every kind, the integer
+// bounds, absent and empty lists.
+TEST(SaveFormatTest, DirectWriterGivesTheSameBytesAsTheDocument) {
+    const std::string texts[] = {"",
+                                 "plain",
+                                 "quote \" and backslash \\",
+                                 "tab\tnew line\ncarriage\rbell\x07 nul\x01 del\x7f",
+                                 "Biscuit \xF0\x9F\x90\xB6 Gr\xC3\xBC\xC3\x9F",
+                                 "broken \xC3 tail \xFF\xFE and \xE2\x82",
+                                 "\xED\xA0\x80 surrogate, overlong \xC0\xAF"};
+    const float floats[] = {0.0f,
+                            -0.0f,
+                            0.4f,
+                            0.1f,
+                            1.0f,
+                            1e-7f,
+                            3.4e38f,
+                            std::numeric_limits<float>::denorm_min(),
+                            std::numeric_limits<float>::quiet_NaN(),
+                            -std::numeric_limits<float>::infinity()};
+    const double doubles[] = {0.0,
+                              1767225600.0,
+                              1e15,
+                              1e16,
+                              1e17,
+                              123456789012345680.0,
+                              0.0001,
+                              0.00001,
+                              -2.5e-300,
+                              std::numeric_limits<double>::max(),
+                              std::numeric_limits<double>::infinity()};
+    const std::int64_t longs[] = {0, -1, std::numeric_limits<std::int64_t>::min(),
+                                  std::numeric_limits<std::int64_t>::max()};
+    const int ints[] = {0, -7, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
+
+    std::mt19937 random(29);
+    const auto pick = [&](const auto& table) { return table[random() % std::size(table)]; };
+    for (int round = 0; round < 200; ++round) {
+        JsonPlayerData r = round % 4 == 0 ? JsonPlayerData{} : FullRecord();
+        r.UserRecovery = pick(texts);
+        if (round % 5 == 1) r.LanguageSelected.reset();
+        r.LastLogin = pick(doubles);
+        r.LastEnergyCheck = pick(longs);
+        r.PlayerCurrentCoins = pick(ints);
+        r.MainAudioVolume = pick(floats);
+        r.BackGroundAudioVolume = pick(floats);
+        r.SfxAudioVolume = pick(floats);
+        r.CreditedPurchases = {pick(texts), pick(texts)};
+        if (round % 3 == 0) r.TutorialStepsCompleted = std::vector<bool>{};
+        if (r.PlayerPuppies && !r.PlayerPuppies->empty()) {
+            (*r.PlayerPuppies)[0].puppyName = pick(texts);
+            (*r.PlayerPuppies)[0].puppyExperiencePoints = pick(ints);
+        }
+        if (r.InAppPurchases) r.InAppPurchases->push_back({pick(longs), pick(texts)});
+        const std::string direct = PlayerDataToJson(r);
+        ASSERT_EQ(direct, PlayerDataToJsonDocument(r)) << "round " << round;
+        // What the writer writes reads back; texts with broken UTF-8 read back repaired.
+        EXPECT_TRUE(ParsePlayerData(direct).Ok()) << "round " << round;
+    }
 }
 
 TEST(SaveFormatTest, TextsThatDoNotFitTheRecordGiveNoRecordAndNameThePlace) {
