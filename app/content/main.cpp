@@ -1,5 +1,6 @@
 #include "game/catalogue/BalanceSheet.h"
 #include "game/catalogue/ContentCheck.h"
+#include "game/map/MapAreaAuthoring.h"
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
@@ -109,6 +110,39 @@ int Simulate(const SimulateArguments& a) {
     return written && summaries[0].failedPlayers == 0 && summaries[1].failedPlayers == 0 ? 0 : 1;
 }
 
+// Writes a new area from a description file into a project folder, then checks what is there.
+int NewArea(const std::string& descriptionFile, const std::filesystem::path& project) {
+    const auto text = engine::Files::ReadText(descriptionFile);
+    if (!text) {
+        std::cerr << descriptionFile << ": cannot be read\n";
+        return 2;
+    }
+    std::vector<std::string> problems;
+    const auto description = wagtide::ParseNewAreaDescription(*text, problems);
+    if (!description) {
+        for (const auto& line : problems) std::cerr << descriptionFile << ": " << line << '\n';
+        return 2;
+    }
+    const wagtide::NewAreaResult result = wagtide::WriteNewMapArea(*description, project);
+    for (const auto& line : result.problems) std::cerr << line << '\n';
+    if (!result.problems.empty()) return 1;
+    std::cout << "area " << result.areaId << " written:\n";
+    for (const auto& path : result.written) std::cout << "  " << path.string() << '\n';
+    for (const auto& note : result.notes) std::cout << "note: " << note << '\n';
+    const std::filesystem::path content = project / "content";
+    wagtide::ContentFolder read = wagtide::ReadContentFolder(content / "JsonFiles");
+    std::vector<wagtide::ContentProblem> found = read.problems;
+    if (found.empty()) {
+        found = wagtide::CheckContent(read.set);
+        auto more = wagtide::CheckMapAreaFolder(read.set, content / "scenes");
+        found.insert(found.end(), more.begin(), more.end());
+        more = wagtide::CheckLocalizationFolder(read.set, content / "localization",
+                                                wagtide::MapAreaTerms(content / "scenes"));
+        found.insert(found.end(), more.begin(), more.end());
+    }
+    return Report(found, "content ok with area " + std::to_string(result.areaId));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -128,6 +162,22 @@ int main(int argc, char** argv) {
     check->add_option("--pictures", pictures,
                       "also check every item has a picture in this manifest folder, e.g. "
                       "assets/pictures");
+
+    std::optional<std::string> scenes;
+    check->add_option("--scenes", scenes,
+                      "also check the map's area files of this folder against the content, e.g. "
+                      "content/scenes (with --localization, their task terms too)");
+
+    std::string description;
+    std::string project = ".";
+    CLI::App* newArea = app.add_subcommand(
+        "new-area",
+        "Add a map area after the last one from a short description (JSON: name, story, nodes, "
+        "reward, ground): its scene file, its terms in every language, its list_map entry and "
+        "the area art script's starting drawing; then check the result");
+    newArea->add_option("DESCRIPTION", description, "the area's description file")->required();
+    newArea->add_option("--project", project,
+                        "folder holding content/ and assets/ (default: the current folder)");
 
     std::string balanceFolder;
     CLI::App* balance = app.add_subcommand(
@@ -165,6 +215,7 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
 
     if (simulate->parsed()) return Simulate(simulateArgs);
+    if (newArea->parsed()) return NewArea(description, project);
 
     if (balance->parsed()) {
         wagtide::ContentFolder read = wagtide::ReadContentFolder(balanceFolder);
@@ -180,7 +231,13 @@ int main(int argc, char** argv) {
         std::cout << "warning: " << warning.ToString() << '\n';
     std::vector<wagtide::ContentProblem> problems = std::move(result.problems);
     if (localization) {
-        auto more = wagtide::CheckLocalizationFolder(read.set, *localization);
+        auto more = wagtide::CheckLocalizationFolder(
+            read.set, *localization,
+            scenes ? wagtide::MapAreaTerms(*scenes) : std::vector<std::string>{});
+        problems.insert(problems.end(), more.begin(), more.end());
+    }
+    if (scenes) {
+        auto more = wagtide::CheckMapAreaFolder(read.set, *scenes);
         problems.insert(problems.end(), more.begin(), more.end());
     }
     if (pictures) {

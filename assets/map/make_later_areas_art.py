@@ -4,9 +4,12 @@ restored and its neglected state. A restored object is a list of parts; its negl
 drawn from the same parts, weathered (faded, muddy colours), knocked askew, with pieces missing,
 cracks, weeds and dust, so the two states read as the same place before and after. Run by
 make_map_art.py; it writes next to itself (the manifest assets/pictures/map.json names the files)."""
+import json
 import math
+import os
 import random
 import re
+from xml.sax.saxutils import escape
 
 from make_map_art import flower, lin, shadow, svg, tuft, weed, write
 
@@ -157,17 +160,21 @@ GROUNDS = [
 ]
 
 
+def ground(area, top, bottom, features, seed, defs):
+    rng = random.Random(seed)
+    body = [f'<rect x="0" y="0" width="{AREA_W}" height="{AREA_H}" rx="80" fill="url(#g)"/>']
+    body.append(features(rng))
+    body.append('<path d="M800,1300 C700,1100 960,900 800,700 C640,500 900,250 800,0" stroke="#E9D2A6" '
+                'stroke-width="80" fill="none" stroke-linecap="round" opacity="0.9"/>')
+    for _ in range(50):
+        body.append(tuft(rng.uniform(40, 1560), rng.uniform(60, 1260), rng.uniform(1.4, 2.4),
+                         rng.choice(["#6DB64F", "#7BC35A", "#5FA845"])))
+    write(f"map_area_{area}_ground", svg(800, 650, "".join(body), AREA_W, AREA_H, lin("g", top, bottom) + defs))
+
+
 def grounds():
-    for area, top, bottom, features, seed, defs in GROUNDS:
-        rng = random.Random(seed)
-        body = [f'<rect x="0" y="0" width="{AREA_W}" height="{AREA_H}" rx="80" fill="url(#g)"/>']
-        body.append(features(rng))
-        body.append('<path d="M800,1300 C700,1100 960,900 800,700 C640,500 900,250 800,0" stroke="#E9D2A6" '
-                    'stroke-width="80" fill="none" stroke-linecap="round" opacity="0.9"/>')
-        for _ in range(50):
-            body.append(tuft(rng.uniform(40, 1560), rng.uniform(60, 1260), rng.uniform(1.4, 2.4),
-                             rng.choice(["#6DB64F", "#7BC35A", "#5FA845"])))
-        write(f"map_area_{area}_ground", svg(800, 650, "".join(body), AREA_W, AREA_H, lin("g", top, bottom) + defs))
+    for area in GROUNDS:
+        ground(*area)
 
 
 # --- the objects: (name, width, height, parts) ------------------------------------------------------
@@ -352,9 +359,45 @@ def objects():
             pair(name, w, h, parts, 1000 + k * 10 + n, defs)
 
 
+# --- areas added with `wagtide-content new-area` ---------------------------------------------------
+# Each new_areas/map_area_<N>.json names the area's ground colours and its objects (picture name,
+# label, size, colour). Until a drawing of its own replaces it here, an object is drawn as a small
+# pavilion in its colour with its label on a sign, restored and neglected like the others.
+
+def starting_parts(label, w, h, colour):
+    roof = "#E07A5F" if colour != "#E07A5F" else "#5C97DB"
+    base = rect(int(w * 0.1), int(h * 0.78), int(w * 0.8), int(h * 0.12), "#C9C2B5", "#8F897E", 6, 10)
+    walls = rect(int(w * 0.2), int(h * 0.42), int(w * 0.6), int(h * 0.38), colour, "#5A4867", 6, 8)
+    top = poly([(int(w * 0.12), int(h * 0.44)), (int(w * 0.5), int(h * 0.12)), (int(w * 0.88), int(h * 0.44))], roof, "#5A4867")
+    door = rect(int(w * 0.43), int(h * 0.58), int(w * 0.14), int(h * 0.22), "#8B5A33", "#5A3E2B", 5, 8)
+    sign = (rect(int(w * 0.22), int(h * 0.30), int(w * 0.56), int(h * 0.1), "#FFF4E8", "#B8733A", 4, 6) +
+            f'<text x="{w // 2}" y="{int(h * 0.375)}" font-family="sans-serif" font-size="{int(h * 0.06)}" '
+            f'text-anchor="middle" fill="#5A3E2B">{escape(label)}</text>')
+    flowers = "".join(flower(int(w * x), int(h * 0.8), 2.4, c) for x, c in ((0.15, "#FF6F91"), (0.85, "#FFE066")))
+    return [base, walls, top, door, sign, flowers]
+
+
+def new_areas():
+    folder = os.path.join(os.path.dirname(os.path.abspath(__file__)), "new_areas")
+    if not os.path.isdir(folder):
+        return
+    for name in sorted(os.listdir(folder)):
+        if not name.endswith(".json"):
+            continue
+        with open(os.path.join(folder, name)) as f:
+            area = json.load(f)
+        top, bottom = area["ground"]
+        ground(area["area"], top, bottom, lambda rng: "", 1000 + area["area"], "")
+        for n, obj in enumerate(area["objects"]):
+            pair(obj["name"], obj["width"], obj["height"],
+                 starting_parts(obj["label"], obj["width"], obj["height"], obj["colour"]),
+                 5000 + area["area"] * 10 + n)
+
+
 def draw():
     grounds()
     objects()
+    new_areas()
 
 
 if __name__ == "__main__":

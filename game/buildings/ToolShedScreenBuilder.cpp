@@ -140,24 +140,26 @@ void BuildToolShedScreen(SceneObject* popUpLayer, ToolShedManager& shed) {
     MakeLabel(upgradeTitle, "UpgradeTitle", Text("BUILDINGS/upgrade_title"), TextStyle::Heading());
     ButtonView points = MakeButton(shed.toolShedUpgradePanel, "UpgradeWithPointsButton", "0",
                                    {360, 140}, ButtonKind::Accent, "heart");
-    Place(*points.root, {0, 1}, {30, -104}, {360, 140});
+    Place(*points.root, {0, 1}, {30, -122}, {360, 140});
     shed.nonGemImage = points.icon;
     shed.nonGemPrice = points.label;
     points.button->onClick.AddPersistentListener(
         [&shed] { shed.UpgradeToolShedViaNonGemsAttempt(); });
     ButtonView gems = MakeButton(shed.toolShedUpgradePanel, "UpgradeWithGemsButton", "0",
                                  {360, 140}, ButtonKind::Secondary, "gem");
-    Place(*gems.root, {1, 1}, {-30, -104}, {360, 140});
+    Place(*gems.root, {1, 1}, {-30, -122}, {360, 140});
     shed.upgradeGemPrice = gems.label;
     gems.button->onClick.AddPersistentListener([&shed] { shed.UpgradeToolShedViaGemsAttempt(); });
     SceneObject* orArea =
-        MakeChild(shed.toolShedUpgradePanel, "OrArea", {0.5f, 1}, {0, -145}, {80, 60});
+        MakeChild(shed.toolShedUpgradePanel, "OrArea", {0.5f, 1}, {0, -162}, {80, 60});
     MakeLabel(orArea, "Or", Text("BUILDINGS/or"), TextStyle::Caption());
+    // A button of its own size, its text as large as the body's: readable on a small phone.
+    constexpr Vec2 kPreviewSize{520, 92};
     SceneObject* previewButtonArea =
-        MakeChild(shed.toolShedUpgradePanel, "PreviewArea", {0.5f, 1}, {0, -14}, {500, 56});
+        MakeChild(shed.toolShedUpgradePanel, "PreviewArea", {0.5f, 1}, {0, -14}, kPreviewSize);
     ButtonView preview = MakeButton(previewButtonArea, "ShedPreviewButton",
-                                    Text("BUILDINGS/preview"), {500, 56}, ButtonKind::Warm);
-    Place(*preview.root, {0.5f, 0.5f}, {0, 0}, {500, 56});
+                                    Text("BUILDINGS/preview"), kPreviewSize, ButtonKind::Warm);
+    Place(*preview.root, {0.5f, 0.5f}, {0, 0}, kPreviewSize);
 
     // The products of the next level, shown above the upgrade panel when asked for.
     engine::Image* products =

@@ -911,7 +911,8 @@ void ReadJson(JsonObjectReader& reader, LanguageList& list) {
 }  // namespace
 
 std::vector<ContentProblem> CheckLocalizationFolder(const ContentSet& content,
-                                                    const std::filesystem::path& folder) {
+                                                    const std::filesystem::path& folder,
+                                                    const std::vector<std::string>& moreTerms) {
     std::vector<ContentProblem> problems;
     const auto listText = engine::Files::ReadText(folder / "languages.json");
     if (!listText) {
@@ -941,6 +942,14 @@ std::vector<ContentProblem> CheckLocalizationFolder(const ContentSet& content,
         if (!read) continue;
         auto missing = CheckTerms(content, terms, language.code + ".json");
         problems.insert(problems.end(), missing.begin(), missing.end());
+        for (const std::string& term : moreTerms) {
+            const auto found = terms.find(term);
+            if (found == terms.end() || found->second.empty()) {
+                problems.push_back(
+                    {language.code + ".json", term,
+                     found == terms.end() ? "the term is missing" : "the term has no text"});
+            }
+        }
     }
     return problems;
 }

@@ -52,9 +52,11 @@ std::vector<ContentProblem> CheckTerms(const ContentSet& content,
                                        const std::map<std::string, std::string>& terms,
                                        const std::string& languageFile);
 
-// Checks every language listed in localization/languages.json has every content term.
+// Checks every language listed in localization/languages.json has every content term, and the
+// terms of `moreTerms` (those of the map's area files: "MAP/map_<area>_<node>").
 std::vector<ContentProblem> CheckLocalizationFolder(const ContentSet& content,
-                                                    const std::filesystem::path& folder);
+                                                    const std::filesystem::path& folder,
+                                                    const std::vector<std::string>& moreTerms = {});
 
 // Checks every item has its picture "item_<id>" in the asset manifest (every *.json of the
 // pictures folder).

@@ -68,7 +68,7 @@ void BuildLevelBadge(SceneObject* screen, ExperienceViewManager& view,
     view.nonPopUpBadgeLevel = level;
     // The numbers on the bar, right of the star (after the star, so the badge's first label
     // stays its level).
-    TextStyle valueStyle = TextStyle::Number().Sized(20).With(Palette::kInkOnColour);
+    TextStyle valueStyle = TextStyle::Number().Sized(24).With(Palette::kInkOnColour);
     valueStyle.outlineWidth = 3;
     valueStyle.outlineColor = Palette::kExperience;
     SceneObject* valueArea = MakeChild(badge, "ExperienceValue", {0, 0.5f}, {98, 4}, {96, 54});

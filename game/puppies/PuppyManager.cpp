@@ -23,10 +23,12 @@ void PuppyManager::LoadView(PuppyAnimationManager* view, const PuppyAsset& pictu
                     pictures.bodySprite, pictures.eyesSprite, setup, false, 0, 0);
 }
 
-void PuppyManager::LoadPuppies(JsonPlayerData* jsonPlayerData,
-                               JsonPlayerDataManager* jsonPlayerDataManager, GameData* gameData,
-                               MergeGridManager* mergeGridManager, QuestResetAd* adsManager,
-                               CurrencyManager* currencyManager, EconomyManager* economyManager) {
+void PuppyManager::LoadPuppies(const Links& links) {
+    puppyQuestManager = links.puppyQuestManager;
+    mergeScreenPuppy = links.mergeScreenPuppy;
+    mapPuppy = links.mapPuppy;
+    const JsonPlayerData* jsonPlayerData = &links.jsonPlayerData;
+    const GameData* gameData = &links.gameData;
     activePuppyIndex = 0;
     const auto& setups = gameData->puppies.PuppyAssetSetup;
     auto layoutOf = [&](const PlayerPuppy& puppy) -> const PuppyAssetSetup* {
@@ -64,11 +66,6 @@ void PuppyManager::LoadPuppies(JsonPlayerData* jsonPlayerData,
                 LoadView(mapPuppy, *pictures, *setup);
             }
         }
-    }
-    if (puppyQuestManager) {
-        puppyQuestManager->LoadPuppyQuests(jsonPlayerData, jsonPlayerDataManager, gameData,
-                                           mergeGridManager, puppyScreens, adsManager,
-                                           currencyManager, economyManager);
     }
 }
 

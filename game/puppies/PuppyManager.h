@@ -12,15 +12,10 @@ class SceneObject;
 
 namespace wagtide {
 
-class CurrencyManager;
-class EconomyManager;
 class GameData;
 class JsonPlayerData;
-class JsonPlayerDataManager;
-class MergeGridManager;
 class PuppyAnimationManager;
 class PuppyQuestManager;
-class QuestResetAd;
 struct PuppyAsset;
 struct PuppyAssetSetup;
 
@@ -28,27 +23,37 @@ struct PuppyAssetSetup;
 // the board (and, once the map is in, on the map), and hands the screens to the quests.
 class PuppyManager : public engine::Component {
   public:
-    void LoadPuppies(JsonPlayerData* jsonPlayerData, JsonPlayerDataManager* jsonPlayerDataManager,
-                     GameData* gameData, MergeGridManager* mergeGridManager,
-                     QuestResetAd* adsManager, CurrencyManager* currencyManager,
-                     EconomyManager* economyManager);
+    // What the puppies talk to, handed over once (by the main scene's composition root, after
+    // the board has loaded; the quests load next, on the screens built here).
+    struct Links {
+        JsonPlayerData& jsonPlayerData;
+        GameData& gameData;
+        // Re-checked and redrawn by UpdatePuppies.
+        PuppyQuestManager* puppyQuestManager = nullptr;
+        // The active puppy beside the board and on the map.
+        PuppyAnimationManager* mergeScreenPuppy = nullptr;
+        PuppyAnimationManager* mapPuppy = nullptr;
+    };
+
+    // Takes the links, builds one puppy screen per player puppy and shows the active puppy.
+    void LoadPuppies(const Links& links);
 
     PuppyScreen* GetActivePuppyScreen();
     void UpdatePuppies();
     const std::vector<PuppyScreen>& PuppyScreens() const { return puppyScreens; }
 
-    // Scene references. The screen template makes one puppy screen under the given parent.
-    PuppyQuestManager* puppyQuestManager = nullptr;
+    // The screen template makes one puppy screen under the given parent.
     std::function<PuppyScreen(engine::SceneObject* parent)> puppyScreenPrefab;
     engine::SceneObject* puppyScreenPrefabParentToSet = nullptr;
-    PuppyAnimationManager* mergeScreenPuppy = nullptr;
-    // The map's puppy view, loaded with the map.
-    PuppyAnimationManager* mapPuppy = nullptr;
 
     int activePuppyIndex = 0;
     std::vector<PuppyScreen> puppyScreens;
 
   private:
+    PuppyQuestManager* puppyQuestManager = nullptr;
+    PuppyAnimationManager* mergeScreenPuppy = nullptr;
+    PuppyAnimationManager* mapPuppy = nullptr;
+
     static void LoadView(PuppyAnimationManager* view, const PuppyAsset& pictures,
                          const PuppyAssetSetup& setup);
 };

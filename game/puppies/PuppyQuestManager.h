@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "game/board/BoardQuestHandIn.h"
 #include "game/board/MergeItemInField.h"
@@ -20,7 +21,6 @@ namespace wagtide {
 
 class CurrencyManager;
 class CurrencySounds;
-class EconomyManager;
 class GameData;
 class JsonPlayerData;
 class JsonPlayerDataManager;
@@ -47,11 +47,29 @@ class PuppyQuestManager : public engine::Component, public BoardQuestHandIn {
     // A completed quest gives its type one point (heart, mind or body).
     static constexpr int kPointsPerQuest = 1;
 
-    void LoadPuppyQuests(JsonPlayerData* jsonPlayerData,
-                         JsonPlayerDataManager* jsonPlayerDataManager, GameData* gameData,
-                         MergeGridManager* mergeGridManager, std::vector<PuppyScreen> puppyScreens,
-                         QuestResetAd* adsManager, CurrencyManager* currencyManager,
-                         EconomyManager* economyManager);
+    // What the quests talk to, handed over once (by the main scene's composition root, right
+    // after the puppies have built their screens). The pointers may be null where a scene or a
+    // test has no such part: what would use them then does nothing.
+    struct Links {
+        JsonPlayerData& jsonPlayerData;
+        JsonPlayerDataManager& jsonPlayerDataManager;
+        GameData& gameData;
+        // One per player puppy, in the save's order.
+        const std::vector<PuppyScreen>& puppyScreens;
+        // The board whose items the quests ask for.
+        MergeGridManager* mergeGridManager = nullptr;
+        CurrencyManager* currencyManager = nullptr;
+        // Which puppy is active.
+        PuppyManager* puppyManager = nullptr;
+        // The puppy beside the board: its thought cloud and reward bubble.
+        PuppyAnimationManager* puppyAnimationManager = nullptr;
+        // The experience's flight to the level badge.
+        MergeItemAnimationManager* mergeItemAnimationManager = nullptr;
+        CurrencySounds* sounds = nullptr;
+    };
+
+    // Takes the links, binds the screens' buttons and slots and checks the quests.
+    void LoadPuppyQuests(const Links& links);
 
     bool HandInDraggedQuestItemAttempt(MergeItemManager* mergeItem) override;
     void CheckQuestCompletion();
@@ -72,11 +90,7 @@ class PuppyQuestManager : public engine::Component, public BoardQuestHandIn {
     // Whether an item still to hand in is not in the catalogue.
     bool AsksForUnknownItem(const PuppyQuest& quest) const;
 
-    // Scene references.
-    PuppyManager* puppyManager = nullptr;
-    PuppyAnimationManager* puppyAnimationManager = nullptr;
-    MergeItemAnimationManager* mergeItemAnimationManager = nullptr;
-    CurrencySounds* sounds = nullptr;
+    // Draws the quests' items (tests may swap it).
     engine::Random* random = nullptr;
     std::string heartImage = "heart";
     std::string mindImage = "mind";
@@ -84,7 +98,7 @@ class PuppyQuestManager : public engine::Component, public BoardQuestHandIn {
     // Opens the branch view of an item id (the board's branch view binds it).
     std::function<void(int itemId)> openBranchView;
     PuppyNotices notices;
-    // The quest-reset advertisement used when the boot hands in none.
+    // The quest-reset advertisement.
     QuestResetAd questResetAd;
 
     std::vector<MergeItemManager*> mergeItemsHighlightedWithCheckMark;
@@ -95,6 +109,10 @@ class PuppyQuestManager : public engine::Component, public BoardQuestHandIn {
     PlayerPuppy* ActivePuppy() const;
     PuppyQuest* QuestOfType(PlayerPuppy& puppy, QuestType type, int* index = nullptr) const;
     PuppyScreenViewManager* ActiveScreen() const;
+    // The item's picture flies from a root-space point into the puppy that takes it.
+    void FlyToPuppy(int itemId, engine::Vec2 from, const PuppyAnimationManager* puppy) const;
+    // The pictures of a quest's open slots fly into the puppy on its screen.
+    void FlySlotsToPuppy(QuestType type, const PuppyQuest& quest, int onlyIndex = -1) const;
     int UnlockedOnBoard(int itemId) const;
     int OutstandingOfId(const PuppyQuest& quest, int itemId) const;
     int PointsOf(const PlayerPuppy& puppy, QuestType type) const;
@@ -108,7 +126,10 @@ class PuppyQuestManager : public engine::Component, public BoardQuestHandIn {
     MergeGridManager* mergeGridManager = nullptr;
     QuestResetAd* adsManager = nullptr;
     CurrencyManager* currencyManager = nullptr;
-    EconomyManager* economyManager = nullptr;
+    PuppyManager* puppyManager = nullptr;
+    PuppyAnimationManager* puppyAnimationManager = nullptr;
+    MergeItemAnimationManager* mergeItemAnimationManager = nullptr;
+    CurrencySounds* sounds = nullptr;
     std::vector<PuppyScreen> puppyScreens;
     std::vector<MergeItemInField>* mergeItemsInField = nullptr;
 };

@@ -12,13 +12,22 @@ class PuppyQuestManager;
 // redrawn first, and the reward bubble is put away. The screen's close button leads back.
 class PuppyScreenNavigation : public engine::Component {
   public:
-    PuppyManager* puppyManager = nullptr;
-    PuppyQuestManager* puppyQuestManager = nullptr;
-    PuppyAnimationManager* boardPuppy = nullptr;
+    // The puppies and their quests, and the puppy beside the board (whose reward bubble is put
+    // away).
+    PuppyScreenNavigation(PuppyManager& puppyManager, PuppyQuestManager* puppyQuestManager,
+                          PuppyAnimationManager* boardPuppy)
+        : puppyManager(&puppyManager),
+          puppyQuestManager(puppyQuestManager),
+          boardPuppy(boardPuppy) {}
 
     void OpenActivePuppyScreen();
     void CloseActivePuppyScreen();
     bool ActivePuppyScreenShown() const;
+
+  private:
+    PuppyManager* puppyManager;
+    PuppyQuestManager* puppyQuestManager;
+    PuppyAnimationManager* boardPuppy;
 };
 
 }  // namespace wagtide

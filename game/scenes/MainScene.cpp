@@ -130,7 +130,6 @@ struct Managers {
     TimeManager* time = nullptr;
     PuppyManager* puppies = nullptr;
     PuppyQuestManager* puppyQuests = nullptr;
-    PuppyScreenNavigation* puppyScreens = nullptr;
     StatisticsUploadManager* statisticsUpload = nullptr;
     PushNotificationManager* pushNotifications = nullptr;
     AdsManager* ads = nullptr;
@@ -165,7 +164,6 @@ Managers CreateManagers(GameContext& context) {
     m.time = root->CreateChild("TimeManager")->AddComponent<TimeManager>(context.wallClock);
     m.puppies = AddManager<PuppyManager>(root, "PuppyManager");
     m.puppyQuests = AddManager<PuppyQuestManager>(root, "PuppyQuestManager");
-    m.puppyScreens = AddManager<PuppyScreenNavigation>(root, "PuppyScreenNavigation");
     m.statisticsUpload = AddManager<StatisticsUploadManager>(root, "StatisticsUploadManager");
     m.pushNotifications = AddManager<PushNotificationManager>(root, "PushNotificationManager");
     m.inApp = AddManager<InAppManager>(root, "InAppManager");
@@ -390,12 +388,11 @@ void AssignGameManager(const Managers& m, const MergeBoard& board, SelectionMana
     game.adRewards.checkWheel = [wheel] { wheel->CheckWheel(); };
 }
 
-void AssignPuppies(const Managers& m, const MergeBoard& board, const PuppyPanel& panel,
-                   SceneObject* puppyScreensLayer, SceneObject* abovePuppyScreens,
-                   MainSceneServices& services, GameContext& context, AudioManager* audio) {
+void AssignPuppies(const Managers& m, const PuppyPanel& panel, SceneObject* puppyScreensLayer,
+                   SceneObject* abovePuppyScreens, MainSceneServices& services,
+                   GameContext& context) {
     engine::Random& random = context.random;
     PuppyManager& puppies = *m.puppies;
-    puppies.puppyQuestManager = m.puppyQuests;
     puppies.puppyScreenPrefabParentToSet = puppyScreensLayer;
     puppies.puppyScreenPrefab = [&random, abovePuppyScreens](SceneObject* parent) {
         PuppyScreen screen = BuildPuppyScreen(parent, &random);
@@ -403,12 +400,8 @@ void AssignPuppies(const Managers& m, const MergeBoard& board, const PuppyPanel&
             screen.PuppyScreenObject->SetSiblingIndex(abovePuppyScreens->SiblingIndex());
         return screen;
     };
-    puppies.mergeScreenPuppy = panel.puppy;
+    m.graph->boardPuppy = panel.puppy;
     PuppyQuestManager& quests = *m.puppyQuests;
-    quests.puppyManager = m.puppies;
-    quests.puppyAnimationManager = panel.puppy;
-    quests.mergeItemAnimationManager = board.mergeItemAnimationManager;
-    quests.sounds = audio;
     if (BranchViewManager* branchView = m.graph->branchViewManager) {
         quests.openBranchView = [branchView, life = branchView->Life()](int itemId) {
             if (life.Alive()) branchView->LoadBranchView(itemId);
@@ -433,10 +426,9 @@ void AssignPuppies(const Managers& m, const MergeBoard& board, const PuppyPanel&
     // Until the map's tasks panel arrives, the board's re-checks go to the puppy quests alone.
     services.puppyQuestRecheck = std::make_unique<PuppyQuestRecheck>(m.puppyQuests);
     m.graph->tasksManager = services.puppyQuestRecheck.get();
-    PuppyScreenNavigation& navigation = *m.puppyScreens;
-    navigation.puppyManager = m.puppies;
-    navigation.puppyQuestManager = m.puppyQuests;
-    navigation.boardPuppy = panel.puppy;
+    PuppyScreenNavigation& navigation =
+        *SceneObject::Create("PuppyScreenNavigation")
+             ->AddComponent<PuppyScreenNavigation>(*m.puppies, m.puppyQuests, panel.puppy);
     if (panel.button) {
         panel.button->onClick.AddPersistentListener([&navigation, life = navigation.Life()] {
             if (life.Alive()) navigation.OpenActivePuppyScreen();
@@ -516,7 +508,7 @@ MapScreen BuildMap(GameContext& context, const Layers& layers, const Managers& m
     game.mapQuestCompletionChecker = map.checker;
     game.mapTasksManager = map.tasksManager;
     map.mapManager->mapBuildingManager = managers.mapBuildings;
-    if (managers.puppies) managers.puppies->mapPuppy = map.mapPuppy;
+    game.mapPuppy = map.mapPuppy;
     (void)board;
     return map;
 }
@@ -634,8 +626,7 @@ void BuildMainScene(engine::Scene& /*scene*/, GameContext& context) {
     AssignGameManager(managers, board, *selection, *readyToSpawn, *services);
     AssignServices(managers, *services, context);
     AssignSettings(*managers.graph, settings, audio);
-    AssignPuppies(managers, board, puppyPanel, layers.popUps, abovePuppyScreens, *services, context,
-                  audio);
+    AssignPuppies(managers, puppyPanel, layers.popUps, abovePuppyScreens, *services, context);
     ConnectMapTasks(managers);
     BuildTutorial(layers, managers, map, puppyPanel, *selection);
 }

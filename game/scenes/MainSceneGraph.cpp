@@ -199,8 +199,25 @@ void MainSceneGraph::Load() {
                                                .selectionManager = selectionManager});
     });
     row("PuppyManager.LoadPuppies", puppyManager != nullptr, [&] {
-        puppyManager->LoadPuppies(jsonPlayerData, jsonPlayerDataManager, gameData, mergeGridManager,
-                                  /*adsManager*/ nullptr, currencyManager, economyManager);
+        puppyManager->LoadPuppies({.jsonPlayerData = *jsonPlayerData,
+                                   .gameData = *gameData,
+                                   .puppyQuestManager = puppyQuestManager,
+                                   .mergeScreenPuppy = boardPuppy,
+                                   .mapPuppy = mapPuppy});
+    });
+    row("PuppyQuestManager.LoadPuppyQuests", puppyQuestManager != nullptr, [&] {
+        static const std::vector<PuppyScreen> kNoScreens;
+        puppyQuestManager->LoadPuppyQuests(
+            {.jsonPlayerData = *jsonPlayerData,
+             .jsonPlayerDataManager = *jsonPlayerDataManager,
+             .gameData = *gameData,
+             .puppyScreens = puppyManager != nullptr ? puppyManager->PuppyScreens() : kNoScreens,
+             .mergeGridManager = mergeGridManager,
+             .currencyManager = currencyManager,
+             .puppyManager = puppyManager,
+             .puppyAnimationManager = boardPuppy,
+             .mergeItemAnimationManager = mergeItemAnimationManager,
+             .sounds = audioManager});
     });
     row("AudioManager.LoadAudio", audioManager != nullptr, [&] {
         audioManager->LoadAudio(jsonPlayerData, jsonPlayerDataManager, musicSlider, sfxSlider);

@@ -36,6 +36,7 @@ class TasksManager;
 class BoardTasks;
 class PuppyManager;
 class PuppyQuestManager;
+class PuppyAnimationManager;
 class InventoryManager;
 class BranchViewManager;
 class LanguageManager;
@@ -88,6 +89,9 @@ class MainSceneGraph : public engine::Component {
     BoardTasks* tasksManager = nullptr;
     PuppyManager* puppyManager = nullptr;
     PuppyQuestManager* puppyQuestManager = nullptr;
+    // The active puppy beside the board and on the map.
+    PuppyAnimationManager* boardPuppy = nullptr;
+    PuppyAnimationManager* mapPuppy = nullptr;
     StoreManager* storeManager = nullptr;
     WheelOfFortuneManager* wheelOfFortuneManager = nullptr;
     MapManager* mapManager = nullptr;

@@ -41,6 +41,8 @@ void FortuneWheel::SetUpWheel() {
     const engine::Vec2 size = PieceSize(count) * wheelSize;
     for (int i = 0; i < count; ++i) {
         const float degrees = static_cast<float>(i) * pieceAngle;
+        // Numbered before it is drawn: each piece's objects carry its own number.
+        wheelPieces[static_cast<std::size_t>(i)].Index = i;
         if (wheelPiecePrefab && wheelPiecesParent != nullptr)
             wheelPiecePrefab(wheelPiecesParent, wheelPieces[static_cast<std::size_t>(i)], degrees,
                              size);

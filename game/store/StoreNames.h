@@ -28,6 +28,9 @@ inline constexpr const char* kDoubleRewardButton = "DoubleWheelRewardButton";
 inline constexpr const char* kWheelCloseButton = "WheelCloseButton";
 inline constexpr const char* kWheelPrize = "WheelPrize";
 inline constexpr const char* kPackBonusTag = "PackBonusTag";
+// On each piece of the wheel: its prize's name and amount.
+inline constexpr const char* kWheelPieceName = "PrizeName";
+inline constexpr const char* kWheelPieceAmount = "PrizeAmount";
 inline constexpr const char* kBestValueTag = "BestValueTag";
 
 // Daily offer k's buy button is "DailyOfferButton_<k>"; pack k's "GemPackButton_<k>" and

@@ -341,7 +341,7 @@ void BindStoreOpeners(SceneObject* topBar, StoreManager& store) {
         plus->SetName(opener.name);
         if (opener.open != &StoreManager::LoadEnergyOnlyPopUp &&
             store.storeNotification == nullptr) {
-            BadgeView badge = MakeBadge(plus, StoreNames::kStoreBadge, 1, 40);
+            BadgeView badge = MakeBadge(plus, StoreNames::kStoreBadge, 1, 44);
             badge.label->SetText("!");
             store.storeNotification = badge.root;
         }

@@ -82,6 +82,8 @@ void WheelOfFortuneManager::CheckWheel() {
                 ? images[static_cast<std::size_t>(option.ItemId)]
                 : ItemImage("gift");
         fortuneWheel->AddWheelOption(picture, option.ItemId, option.RewardCount, segment.Chance);
+        // Named on the face before the spin.
+        fortuneWheel->wheelPieces.back().Label = PrizeName(option.ItemId);
         if (static_cast<int>(fortuneWheel->wheelPieces.size()) >= fortuneWheel->piecesMax) break;
     }
     fortuneWheel->OnSpinDecided([this, life = Life()](const WheelPiece& piece) {

@@ -1,8 +1,8 @@
 #include "game/store/WheelScreenBuilder.h"
 
-#include <string>
-
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "engine/localization/Localization.h"
 #include "engine/scene/SceneObject.h"
@@ -31,9 +31,16 @@ namespace {
 using engine::SceneObject;
 using engine::Vec2;
 
-constexpr float kWheelDiameter = 780;
-constexpr float kFaceDiameter = 660;
+constexpr float kWheelDiameter = 840;
+constexpr float kFaceDiameter = 710;
 constexpr Vec2 kWindow{960, 1380};
+// A piece's name sits this far inside the face's edge, its picture below it.
+constexpr float kPieceNameTop = 40;
+constexpr float kPieceNameHeight = 50;
+constexpr float kPieceNameMaxWidth = 210;
+constexpr float kPieceNameSize = 28;
+constexpr float kPieceNameMinSize = 24;
+constexpr float kPieceTileTop = 96;
 
 void Localize(engine::Label* label, const char* term) {
     label->Object().AddComponent<engine::LocalizedText>()->SetTerm(term);
@@ -48,18 +55,51 @@ SceneObject* MakeSpoke(SceneObject* parent, const std::string& name, float degre
     return spoke;
 }
 
-void DrawPiece(SceneObject* parent, const WheelPiece& piece, float degrees, Vec2 size) {
+// The piece's name, one line, as large as fits the width its slice has near the rim.
+void FitPieceName(engine::Label& name, float width) {
+    name.SetFontSize(kPieceNameSize);
+    const float need = name.PreferredWidth();
+    if (need > width) name.SetFontSize(std::max(kPieceNameMinSize, kPieceNameSize * width / need));
+}
+
+// A piece names its prize before the spin: the item's name near the rim, where the slice is
+// widest, its picture below, and the amount on a chip at the picture's corner.
+void DrawPiece(SceneObject* parent, const WheelPiece& piece, float degrees, Vec2 size,
+               int pieceCount) {
     SceneObject* spoke = MakeSpoke(parent, "Piece_" + std::to_string(piece.Index), degrees);
-    const float tile = std::min(size.x, size.y) * 0.92f;
+    const float tile = std::min(size.x, size.y) * 0.8f;
     PanelLook look = PanelLook::Pill(Palette::kCard);
     look.outlineWidth = 5;
     look.outlineColor = Palette::kWarm;
     look.shadowBlur = 10;
     look.shadowOffset = {0, 4};
     engine::Image* disc =
-        MakePanel(spoke, "Disc", {0.5f, 0}, {0, 52}, {tile + 20, tile + 20}, look);
+        MakePanel(spoke, "Disc", {0.5f, 0}, {0, kPieceTileTop}, {tile + 16, tile + 16}, look);
     disc->raycastTarget = false;
     MakeItemTile(&disc->Object(), "Item", piece.Icon, tile);
+
+    // The chord of the slice at the name's height, less a margin on each side.
+    constexpr float kPi = 3.14159265f;
+    const float radius = kFaceDiameter * 0.5f - kPieceNameTop - kPieceNameHeight * 0.5f;
+    const float width =
+        std::min(kPieceNameMaxWidth,
+                 2 * radius * std::sin(kPi / static_cast<float>(std::max(2, pieceCount))) - 18);
+    TextStyle nameStyle = TextStyle::Heading().Sized(kPieceNameSize).With(Palette::kInk);
+    nameStyle.outlineWidth = 4;
+    nameStyle.outlineColor = Palette::kCard;
+    SceneObject* nameArea = MakeChild(spoke, StoreNames::kWheelPieceName, {0.5f, 0},
+                                      {0, kPieceNameTop}, {width, kPieceNameHeight});
+    engine::Label* name = MakeLabel(nameArea, "Text", piece.Label, nameStyle, 0, 0);
+    FitPieceName(*name, width);
+
+    PanelLook chipLook = PanelLook::Pill(Palette::kAccentLip);
+    chipLook.outlineWidth = 3;
+    chipLook.outlineColor = Palette::kCard;
+    engine::Image* chip = MakePanel(&disc->Object(), StoreNames::kWheelPieceAmount, {1, 1},
+                                    {14, 10}, {70, 40}, chipLook);
+    chip->raycastTarget = false;
+    MakeLabel(&chip->Object(), "Text", "\u00D7" + std::to_string(std::max(1, piece.Amount)),
+              TextStyle::Number().Sized(28).With(Palette::kInkOnColour), 0, 0);
 }
 
 void DrawLine(SceneObject* parent, float degrees) {
@@ -108,7 +148,10 @@ void BuildWheelOfFortune(SceneObject* popUpLayer, WheelOfFortuneManager& manager
     wheel->wheelCircle = face;
     wheel->wheelPiecesParent = pieces;
     wheel->linesParent = lines;
-    wheel->wheelPiecePrefab = DrawPiece;
+    wheel->wheelPiecePrefab = [wheel](SceneObject* parent, const WheelPiece& piece, float degrees,
+                                      Vec2 size) {
+        DrawPiece(parent, piece, degrees, size, static_cast<int>(wheel->wheelPieces.size()));
+    };
     wheel->linePrefab = DrawLine;
     wheel->paintFace = [faceImage](int count) {
         faceImage->SetPicture("wheel_face_" + std::to_string(std::clamp(count, 2, 12)));
@@ -123,10 +166,10 @@ void BuildWheelOfFortune(SceneObject* popUpLayer, WheelOfFortuneManager& manager
     bannerLook.outlineColor = Palette::kWarm;
     bannerLook.shadowBlur = 14;
     engine::Image* banner =
-        MakePanel(content, StoreNames::kWheelPrize, {0.5f, 0}, {0, 850}, {640, 150}, bannerLook);
+        MakePanel(content, StoreNames::kWheelPrize, {0.5f, 0}, {0, 900}, {640, 136}, bannerLook);
     banner->raycastTarget = false;
-    ItemTileView prizeTile = MakeItemTile(&banner->Object(), "Item", "gift", 120);
-    Place(*prizeTile.root, {0, 0.5f}, {24, 0}, {120, 120});
+    ItemTileView prizeTile = MakeItemTile(&banner->Object(), "Item", "gift", 108);
+    Place(*prizeTile.root, {0, 0.5f}, {24, 0}, {108, 108});
     engine::Label* prizeText =
         MakeLabel(&banner->Object(), "Text", "",
                   TextStyle::Heading().Sized(44).Aligned(engine::HorizontalAlign::Left));

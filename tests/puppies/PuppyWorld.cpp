@@ -39,7 +39,7 @@ PuppyManager& PuppyWorld::Puppies() const {
 }
 
 PuppyAnimationManager& PuppyWorld::BoardPuppy() const {
-    return *Puppies().mergeScreenPuppy;
+    return *Graph().boardPuppy;
 }
 
 PuppyScreenViewManager& PuppyWorld::Screen() const {

@@ -1,11 +1,13 @@
 // Every label of the main screen fits its box with the real fonts, in every language and at
-// every window size the game is played in: no text is cut off or runs past its box.
+// every window size the game is played in: no text is cut off or runs past its box, and none is
+// drawn smaller than a player can read.
 
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL_ttf.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -22,9 +24,12 @@
 #include "engine/sdl/FontLibrary.h"
 #include "engine/sdl/SdlTextMeasurer.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/web/FakeWeb.h"
 #include "game/board/SelectionManager.h"
+#include "game/buildings/MapBuildingManager.h"
+#include "game/catalogue/GameData.h"
 #include "game/inventory/InventoryScreenBuilder.h"
 #include "game/map/MapScreenNames.h"
 #include "game/progression/CurrencyManager.h"
@@ -37,6 +42,7 @@
 #include "game/settings/SettingsNames.h"
 #include "game/startup/GameManager.h"
 #include "game/store/StoreNames.h"
+#include "game/store/WheelOfFortuneManager.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/ui/popups/PopUpManager.h"
 
@@ -64,10 +70,36 @@ std::string PathOf(const engine::SceneObject& object) {
     return path;
 }
 
-// Labels whose text needs more room than their box: wider on one line, or taller when wrapped.
+// The smallest text a player can read on a phone held in the hand: in units of the reference
+// screen (1080 wide), 12 pixels on a 540-pixel-wide phone.
+constexpr float kSmallestReadableText = 24.0f;
+
+// How much the object is scaled below its screen's canvas (a pop-up's window, a pressed button).
+float ScaleBelowCanvas(const engine::SceneObject& object) {
+    float scale = 1.0f;
+    for (const engine::SceneObject* o = &object; o != nullptr; o = o->Parent()) {
+        const auto* canvas = o->GetComponent<engine::Canvas>();
+        if (canvas != nullptr && canvas->IsRootCanvas()) break;
+        scale *= o->Scale().y;
+    }
+    return scale;
+}
+
+// Labels whose text needs more room than their box (wider on one line, or taller when wrapped),
+// and labels of screen canvases drawn smaller than a player can read.
 void CollectOverflows(const engine::SceneObject& object, std::vector<std::string>& out) {
     if (!object.ActiveInHierarchy()) return;
     if (const auto* label = object.GetComponent<engine::Label>()) {
+        const engine::Canvas* canvas = engine::Canvas::Of(object);
+        const float size = label->FontSize() * ScaleBelowCanvas(object);
+        if (!label->Text().empty() && canvas != nullptr &&
+            canvas->renderMode == engine::CanvasRenderMode::ScreenSpace &&
+            size < kSmallestReadableText - 0.01f) {
+            std::ostringstream line;
+            line << PathOf(object) << " \"" << label->Text() << "\" is drawn at " << size
+                 << " units, under the readable " << kSmallestReadableText;
+            out.push_back(line.str());
+        }
         if (!label->Text().empty()) {
             const engine::Vec2 box = object.Size();
             const engine::Vec2 need = label->PreferredSize();
@@ -198,6 +230,8 @@ TEST_P(LabelFitTest, EveryScreenFitsItsTextsInEveryLanguage) {
     struct Screen {
         const char* what;
         std::vector<const char*> taps;
+        // What opens the screen when no tap of a fresh start reaches it.
+        std::function<void()> open = nullptr;
     };
     const std::vector<Screen> screens = {
         {"board with a long puppy name", {}},
@@ -213,6 +247,27 @@ TEST_P(LabelFitTest, EveryScreenFitsItsTextsInEveryLanguage) {
         {"map tasks",
          {MapScreenNames::kMapButton, MapScreenNames::kIntroductionButton,
           MapScreenNames::kMapTasksButton}},
+        {"store at its gems", {StoreNames::kGemsPlusButton}},
+        // The shed as restoring its spot opens it.
+        {"tool shed",
+         {MapScreenNames::kMapButton, MapScreenNames::kIntroductionButton},
+         [this] {
+             const auto& shed = Game().gameData->map.Buildings.at(0);
+             MapBuildingManager& buildings = *Graph().mapBuildingManager;
+             buildings.CheckWhetherToUnlockBuilding(shed.BuildingMapAreaUnlock,
+                                                    shed.BuildingMapAreaNodeUnlock);
+             ASSERT_FALSE(buildings.mapBuildings.empty());
+             buildings.mapBuildings[0]->ShowBuilding();
+         }},
+        // The wheel as a player from level three meets it once a day.
+        {"wheel of fortune",
+         {},
+         [this] {
+             Game().jsonPlayerData->PlayerCurrentLevel = 3;
+             Game().jsonPlayerData->WheelClaimed = false;
+             Graph().wheelOfFortuneManager->CheckWheel();
+             ASSERT_TRUE(Graph().wheelOfFortuneManager->wheelCanvas->ActiveInHierarchy());
+         }},
     };
     for (const std::string& language : engine::Localizer().Languages()) {
         ASSERT_TRUE(engine::Localizer().SetLanguage(language));
@@ -233,6 +288,10 @@ TEST_P(LabelFitTest, EveryScreenFitsItsTextsInEveryLanguage) {
                 engine::SceneObject* target = engine::Scenes().FindByName(name);
                 ASSERT_NE(target, nullptr) << screen.what << ": no " << name;
                 host_->Tap(*target);
+                host_->RunFor(1.0);
+            }
+            if (screen.open) {
+                screen.open();
                 host_->RunFor(1.0);
             }
             Check(language, screen.what);

@@ -159,6 +159,41 @@ TEST(WheelOfFortuneTest, ThePrizeBannerNamesTheItemWonAndHowMany) {
     EXPECT_NE(shown.find(" × " + name + "!"), std::string::npos) << shown;
 }
 
+TEST(WheelOfFortuneTest, EachPieceNamesItsPrizeAndHowManyBeforeTheSpin) {
+    engine::Localizer().Load(std::filesystem::path(WAGTIDE_SOURCE_DIR) / "content/localization");
+    engine::Localizer().SetLanguage("de");
+    StoreWorld world;
+    world.gameData.storeSettings.SpinningWheel = {{"a", 25, {{40, 1}}}, {"b", 75, {{41, 3}}}};
+    world.record->PlayerCurrentLevel = 3;
+    world.Load();
+    world.AdsLoaded();
+    ASSERT_TRUE(world.wheel.wheelCanvas->ActiveSelf());
+    const auto& pieces = world.wheel.fortuneWheel->wheelPieces;
+    ASSERT_EQ(pieces.size(), 2u);
+    const int amounts[] = {1, 3};
+    for (std::size_t k = 0; k < pieces.size(); ++k) {
+        const wagtide::MergeItem& item =
+            world.gameData.mergeItems.MergeItemsData.at(pieces[k].mergeItemIdRewarded);
+        const std::string term = wagtide::MergeItemTitleTerm(item.BranchId, item.BranchItemId);
+        const std::string name =
+            engine::Localizer().HasTerm(term) ? engine::Localizer().Translate(term) : item.ItemName;
+        engine::SceneObject* piece =
+            world.wheel.fortuneWheel->wheelPiecesParent->FindChild("Piece_" + std::to_string(k));
+        ASSERT_NE(piece, nullptr) << k;
+        engine::SceneObject* shownName = piece->FindChild(wagtide::StoreNames::kWheelPieceName);
+        ASSERT_NE(shownName, nullptr) << k;
+        EXPECT_FALSE(name.empty()) << k;
+        EXPECT_EQ(shownName->GetComponentInChildren<engine::Label>()->Text(), name) << k;
+        engine::SceneObject* amount =
+            piece->FindChild("Disc")->FindChild(wagtide::StoreNames::kWheelPieceAmount);
+        ASSERT_NE(amount, nullptr) << k;
+        EXPECT_EQ(amount->GetComponentInChildren<engine::Label>()->Text(),
+                  "\u00D7" + std::to_string(amounts[k]))
+            << k;
+    }
+    engine::Localizer().SetLanguage("en");
+}
+
 TEST(WheelOfFortuneTest, AWatchedDoubleRewardGivesTheSameItemOnceMoreAndCloses) {
     StoreWorld world;
     world.record->PlayerCurrentLevel = 3;
