@@ -84,21 +84,19 @@ void MapManager::Awake() {
     Object().SetTag(kTag);
 }
 
-void MapManager::LoadMap(GameData* gameDataToSet, JsonPlayerData* save,
-                         JsonPlayerDataManager* saveApi, MergeItemAnimationManager* animations,
-                         MergeGridManager* grid, CurrencyManager* currencies,
-                         ReadyToSpawnManager* readyToSpawn, BranchViewManager* branchView,
-                         TimeManager* time, PopUpManager* popUps) {
-    gameData = gameDataToSet;
-    jsonPlayerData = save;
-    jsonPlayerDataManager = saveApi;
-    mergeItemAnimationManager = animations;
-    mergeGridManager = grid;
-    currencyManager = currencies;
-    readyToSpawnManager = readyToSpawn;
-    branchViewManager = branchView;
-    timeManager = time;
-    popUpManager = popUps;
+void MapManager::LoadMap(const Links& links) {
+    gameData = &links.gameData;
+    jsonPlayerData = &links.jsonPlayerData;
+    jsonPlayerDataManager = &links.jsonPlayerDataManager;
+    mergeItemAnimationManager = links.mergeItemAnimationManager;
+    mergeGridManager = links.mergeGridManager;
+    currencyManager = links.currencyManager;
+    readyToSpawnManager = links.readyToSpawnManager;
+    branchViewManager = links.branchViewManager;
+    timeManager = links.timeManager;
+    popUpManager = links.popUpManager;
+    mapBuildingManager = links.mapBuildingManager;
+    selfOpeningPopUps = links.selfOpeningPopUps;
     if (mapQuestCompletionChecker)
         mapQuestCompletionChecker->LoadMapQuestCompletionChecker(this, mergeGridManager,
                                                                  jsonPlayerData, gameData);
