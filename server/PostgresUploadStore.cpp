@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string_view>
 
 namespace wagtide::server {
 namespace {
@@ -95,11 +96,33 @@ bool PostgresUploadStore::Connected(PGconn* connection) {
     return true;
 }
 
-bool PostgresUploadStore::WriteBatch(int writer, const std::vector<const Upload*>& batch,
-                                     std::vector<std::int64_t>& ids) {
+bool PostgresUploadStore::BeginBatch(int writer) {
     PGconn* connection = connections_[static_cast<std::size_t>(writer)];
     if (!Connected(connection)) return false;
-    // One statement: it commits as a whole, in one round trip.
+    Result result(PQexec(connection, "BEGIN"), &PQclear);
+    if (PQresultStatus(result.get()) == PGRES_COMMAND_OK) return true;
+    spdlog::error("uploads database: cannot begin a transaction: {}",
+                  Trimmed(PQerrorMessage(connection)));
+    return false;
+}
+
+bool PostgresUploadStore::EndBatch(int writer, bool commit) {
+    PGconn* connection = connections_[static_cast<std::size_t>(writer)];
+    Result result(PQexec(connection, commit ? "COMMIT" : "ROLLBACK"), &PQclear);
+    // A COMMIT of a transaction that failed answers ROLLBACK: nothing was stored.
+    const char* status = PQcmdStatus(result.get());
+    const bool done = PQresultStatus(result.get()) == PGRES_COMMAND_OK && status != nullptr &&
+                      std::string_view(status) == (commit ? "COMMIT" : "ROLLBACK");
+    if (commit && !done)
+        spdlog::error("uploads database: could not commit uploads: {}",
+                      Trimmed(PQerrorMessage(connection)));
+    return commit && done;
+}
+
+bool PostgresUploadStore::InsertIntoBatch(int writer, const std::vector<const Upload*>& batch,
+                                          std::vector<std::int64_t>& ids) {
+    PGconn* connection = connections_[static_cast<std::size_t>(writer)];
+    // One statement for the uploads at hand, in one round trip.
     std::string sql =
         "INSERT INTO uploads (received_at_ms, remote_address, device_id, event) VALUES ";
     std::vector<std::string> times;
@@ -132,10 +155,11 @@ bool PostgresUploadStore::WriteBatch(int writer, const std::vector<const Upload*
                       Trimmed(PQerrorMessage(connection)));
         return false;
     }
+    const std::size_t first = ids.size();
     for (int row = 0; row < PQntuples(result.get()); ++row)
         ids.push_back(std::stoll(PQgetvalue(result.get(), row, 0)));
     // The sequence hands out ids in the order of the rows.
-    std::sort(ids.begin(), ids.end());
+    std::sort(ids.begin() + static_cast<long>(first), ids.end());
     return true;
 }
 

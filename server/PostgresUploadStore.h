@@ -11,9 +11,9 @@ namespace wagtide::server {
 
 // Uploads in a PostgreSQL table, shared by any number of servers: two connections per server,
 // so that one batch is gathered and sent while the other's commit is flushed; each batch one
-// INSERT of many rows, acknowledged once PostgreSQL reports the commit (with the database's
-// synchronous_commit, by default on: flushed to its write-ahead log). A lost connection fails
-// the batch under way (503) and is opened again for the next one.
+// transaction of INSERTs of many rows, acknowledged once PostgreSQL reports the commit (with the
+// database's synchronous_commit, by default on: flushed to its write-ahead log). A lost connection
+// fails the batch under way (503) and is opened again for the next one.
 class PostgresUploadStore : public UploadStore {
   public:
     static std::unique_ptr<UploadStore> Open(const std::string& url, std::string& error);
@@ -25,8 +25,10 @@ class PostgresUploadStore : public UploadStore {
   private:
     PostgresUploadStore(std::vector<PGconn*> connections, std::string url)
         : connections_(std::move(connections)), url_(std::move(url)) {}
-    bool WriteBatch(int writer, const std::vector<const Upload*>& batch,
-                    std::vector<std::int64_t>& ids) override;
+    bool BeginBatch(int writer) override;
+    bool InsertIntoBatch(int writer, const std::vector<const Upload*>& uploads,
+                         std::vector<std::int64_t>& ids) override;
+    bool EndBatch(int writer, bool commit) override;
     bool Connected(PGconn* connection);
 
     std::vector<PGconn*> connections_;

@@ -44,35 +44,49 @@ std::unique_ptr<UploadStore> SqliteUploadStore::Open(const std::filesystem::path
     return store;
 }
 
+SqliteUploadStore::SqliteUploadStore(sqlite3* db)
+    : db_(db),
+      insert_(std::make_unique<SqliteStatement>(
+          db,
+          "INSERT INTO uploads (received_at_ms, remote_address, device_id, event)"
+          " VALUES (?1, ?2, ?3, ?4);")) {}
+
 SqliteUploadStore::~SqliteUploadStore() {
     Close();
+    insert_.reset();
     sqlite3_close(db_);
 }
 
-bool SqliteUploadStore::WriteBatch(int, const std::vector<const Upload*>& batch,
-                                   std::vector<std::int64_t>& ids) {
-    if (!Exec(db_, "BEGIN IMMEDIATE;")) return false;
-    SqliteStatement insert(db_,
-                           "INSERT INTO uploads (received_at_ms, remote_address, device_id,"
-                           " event) VALUES (?1, ?2, ?3, ?4);");
-    bool ok = insert.Ok();
-    for (const Upload* upload : batch) {
-        if (!ok) break;
-        insert.Bind(1, upload->receivedAtMs);
-        insert.Bind(2, upload->remoteAddress);
-        insert.Bind(3, upload->deviceId);
-        insert.Bind(4, upload->event);
-        ok = insert.Step() == SQLITE_DONE;
+bool SqliteUploadStore::BeginBatch(int) {
+    return Exec(db_, "BEGIN IMMEDIATE;");
+}
+
+bool SqliteUploadStore::InsertIntoBatch(int, const std::vector<const Upload*>& uploads,
+                                        std::vector<std::int64_t>& ids) {
+    if (!insert_->Ok()) {
+        spdlog::error("uploads database: cannot prepare the insert: {}", sqlite3_errmsg(db_));
+        return false;
+    }
+    for (const Upload* upload : uploads) {
+        insert_->Bind(1, upload->receivedAtMs);
+        insert_->Bind(2, upload->remoteAddress);
+        insert_->Bind(3, upload->deviceId);
+        insert_->Bind(4, upload->event);
+        const bool done = insert_->Step() == SQLITE_DONE;
+        insert_->Reset();
+        if (!done) {
+            spdlog::error("uploads database: could not store an upload: {}", sqlite3_errmsg(db_));
+            return false;
+        }
         ids.push_back(sqlite3_last_insert_rowid(db_));
-        insert.Reset();
     }
-    if (ok) ok = Exec(db_, "COMMIT;");
-    if (!ok) {
-        spdlog::error("uploads database: could not store {} uploads: {}", batch.size(),
-                      sqlite3_errmsg(db_));
-        Exec(db_, "ROLLBACK;");
-    }
-    return ok;
+    return true;
+}
+
+bool SqliteUploadStore::EndBatch(int, bool commit) {
+    if (commit) return Exec(db_, "COMMIT;");
+    Exec(db_, "ROLLBACK;");
+    return false;
 }
 
 }  // namespace wagtide::server

@@ -8,6 +8,8 @@ struct sqlite3;
 
 namespace wagtide::server {
 
+class SqliteStatement;
+
 // The uploads table and its arrival-time index, as the store creates them.
 inline constexpr const char* kSqliteUploadsSchema =
     "CREATE TABLE IF NOT EXISTS uploads ("
@@ -26,11 +28,14 @@ class SqliteUploadStore : public UploadStore {
     ~SqliteUploadStore() override;
 
   private:
-    explicit SqliteUploadStore(sqlite3* db) : db_(db) {}
-    bool WriteBatch(int writer, const std::vector<const Upload*>& batch,
-                    std::vector<std::int64_t>& ids) override;
+    explicit SqliteUploadStore(sqlite3* db);
+    bool BeginBatch(int writer) override;
+    bool InsertIntoBatch(int writer, const std::vector<const Upload*>& uploads,
+                         std::vector<std::int64_t>& ids) override;
+    bool EndBatch(int writer, bool commit) override;
 
     sqlite3* db_;
+    std::unique_ptr<SqliteStatement> insert_;
 };
 
 }  // namespace wagtide::server

@@ -2,9 +2,11 @@
 
 #include "server/PostgresUploadStore.h"
 #include "server/SqliteUploadStore.h"
+#include "server/ThreadName.h"
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <chrono>
 #include <future>
 
@@ -17,6 +19,8 @@ namespace {
 // queued as the last batch held, or nothing came for a while, or at most a few milliseconds.
 constexpr auto kQuietGap = std::chrono::milliseconds(1);
 constexpr auto kLongestGather = std::chrono::milliseconds(5);
+// Uploads inserted at a time while the batch is gathered.
+constexpr std::size_t kInsertStep = 32;
 
 }  // namespace
 
@@ -32,7 +36,11 @@ UploadStore::~UploadStore() {
 }
 
 void UploadStore::StartWriters(int writers) {
-    for (int i = 0; i < writers; ++i) writers_.emplace_back([this, i] { WriterLoop(i); });
+    for (int i = 0; i < writers; ++i)
+        writers_.emplace_back([this, i] {
+            NameThisThread("upload-writer-" + std::to_string(i));
+            WriterLoop(i);
+        });
 }
 
 void UploadStore::Close() {
@@ -66,46 +74,64 @@ std::optional<std::int64_t> UploadStore::AddAndWait(Upload upload) {
     return future.get();
 }
 
-void UploadStore::GatherMore(std::unique_lock<std::mutex>& lock) {
-    const std::size_t expected = std::min(lastBatch_, kMaxBatch);
-    gatherTarget_ = std::max<std::size_t>(expected, 1);
-    auto end = std::chrono::steady_clock::now() + kLongestGather;
-    while (!closing_ && queue_.size() < expected) {
-        std::size_t before = queue_.size();
-        arrived_.wait_for(lock, kQuietGap, [&] { return closing_ || queue_.size() >= expected; });
-        if (queue_.size() == before || std::chrono::steady_clock::now() >= end) break;
+bool UploadStore::GatherAndInsert(int writer, std::unique_lock<std::mutex>& lock,
+                                  std::vector<Pending>& batch, std::vector<std::int64_t>& ids,
+                                  bool& open) {
+    const std::size_t expected = std::clamp<std::size_t>(lastBatch_, 1, kMaxBatch);
+    const auto end = std::chrono::steady_clock::now() + kLongestGather;
+    std::vector<const Upload*> uploads;
+    bool ok = true;
+    for (;;) {
+        const std::size_t from = batch.size();
+        const std::size_t take = std::min(queue_.size(), kMaxBatch - from);
+        if (take > 0) {
+            batch.insert(batch.end(), std::make_move_iterator(queue_.begin()),
+                         std::make_move_iterator(queue_.begin() + static_cast<long>(take)));
+            queue_.erase(queue_.begin(), queue_.begin() + static_cast<long>(take));
+            // Arrivals go on queueing while these are inserted.
+            lock.unlock();
+            uploads.clear();
+            for (std::size_t i = from; i < batch.size(); ++i) uploads.push_back(&batch[i].upload);
+            if (ok && !open) ok = open = BeginBatch(writer);
+            if (ok) ok = InsertIntoBatch(writer, uploads, ids);
+            lock.lock();
+        }
+        if (!ok || closing_ || batch.size() >= expected || batch.size() >= kMaxBatch ||
+            std::chrono::steady_clock::now() >= end)
+            break;
+        if (!queue_.empty()) continue;
+        gatherTarget_ = std::min(kInsertStep, expected - batch.size());
+        arrived_.wait_for(lock, kQuietGap,
+                          [&] { return closing_ || queue_.size() >= gatherTarget_; });
+        gatherTarget_ = 1;
+        if (queue_.empty()) break;  // nothing came for a while
     }
-    gatherTarget_ = 1;
+    return ok;
 }
 
 void UploadStore::WriterLoop(int writer) {
     std::vector<Pending> batch;
-    std::vector<const Upload*> uploads;
     std::vector<std::int64_t> ids;
     for (;;) {
-        {
-            std::unique_lock lock(mutex_);
-            wake_.wait(lock, [this] { return (closing_ || !queue_.empty()) && !gathering_; });
-            if (queue_.empty()) return;  // closing, and everything is written
-            gathering_ = true;
-            GatherMore(lock);
-            gathering_ = false;
-            std::size_t take = std::min(queue_.size(), kMaxBatch);
-            lastBatch_ = take;
-            // Another writer may gather the next batch while this one is written.
-            wake_.notify_one();
-            batch.assign(std::make_move_iterator(queue_.begin()),
-                         std::make_move_iterator(queue_.begin() + static_cast<long>(take)));
-            queue_.erase(queue_.begin(), queue_.begin() + static_cast<long>(take));
-        }
-        uploads.clear();
-        for (const auto& pending : batch) uploads.push_back(&pending.upload);
+        batch.clear();
         ids.clear();
-        bool ok = WriteBatch(writer, uploads, ids) && ids.size() == batch.size();
+        std::unique_lock lock(mutex_);
+        wake_.wait(lock, [this] { return (closing_ || !queue_.empty()) && !gathering_; });
+        if (queue_.empty()) return;  // closing, and everything is written
+        gathering_ = true;
+        bool open = false;
+        bool ok = GatherAndInsert(writer, lock, batch, ids, open);
+        lastBatch_ = batch.size();
+        gathering_ = false;
+        // Another writer may gather the next batch while this one is committed.
+        wake_.notify_one();
+        lock.unlock();
+        if (open && ok) ok = EndBatch(writer, true);
+        if (open && !ok) EndBatch(writer, false);
+        ok = ok && ids.size() == batch.size();
         spdlog::debug("uploads database: {} uploads in one transaction", batch.size());
         for (std::size_t i = 0; i < batch.size(); ++i)
             batch[i].stored(ok ? std::optional<std::int64_t>(ids[i]) : std::nullopt);
-        batch.clear();
     }
 }
 

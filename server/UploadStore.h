@@ -19,6 +19,8 @@ namespace wagtide::server {
 // a callback that runs once the transaction holding them is committed (SQLite: write-ahead log with
 // full sync; PostgreSQL: a synchronous commit); uploads that arrive together share one transaction,
 // so an acknowledgement always means stored, and under load one commit carries many uploads.
+// A writer opens its transaction at the first upload of a batch and inserts the uploads while the
+// rest of the batch is still arriving, so that only the commit is left when the batch is whole.
 class UploadStore {
   public:
     // The id once stored; nothing when it could not be stored. Runs on the writer thread.
@@ -45,10 +47,14 @@ class UploadStore {
     // Starts the writers, one per connection (writer 0 .. writers - 1); the subclass calls it
     // once its database is ready, and calls Close in its destructor.
     void StartWriters(int writers);
-    // Stores the batch in one transaction on the writer's connection; on success fills ids
-    // (one per upload, in order).
-    virtual bool WriteBatch(int writer, const std::vector<const Upload*>& batch,
-                            std::vector<std::int64_t>& ids) = 0;
+    // Opens a transaction on the writer's connection.
+    virtual bool BeginBatch(int writer) = 0;
+    // Inserts uploads in the writer's open transaction; on success appends their ids (one per
+    // upload, in order).
+    virtual bool InsertIntoBatch(int writer, const std::vector<const Upload*>& uploads,
+                                 std::vector<std::int64_t>& ids) = 0;
+    // Commits the writer's open transaction (true when it is stored), or rolls it back.
+    virtual bool EndBatch(int writer, bool commit) = 0;
 
   private:
     struct Pending {
@@ -56,7 +62,10 @@ class UploadStore {
         Stored stored;
     };
     void WriterLoop(int writer);
-    void GatherMore(std::unique_lock<std::mutex>& lock);
+    // Takes the queue's uploads into the batch and inserts them, until the batch is whole;
+    // open tells whether a transaction was begun; false when it failed.
+    bool GatherAndInsert(int writer, std::unique_lock<std::mutex>& lock,
+                         std::vector<Pending>& batch, std::vector<std::int64_t>& ids, bool& open);
 
     std::mutex mutex_;
     std::condition_variable wake_;
@@ -65,7 +74,8 @@ class UploadStore {
     bool closing_ = false;
     // Uploads of the last batch: their clients are likely to send again at once.
     std::size_t lastBatch_ = 0;
-    // While gathering, arrivals wake the writer only once this many are queued.
+    // While gathering, arrivals wake the writer only once this many are queued (one at a time is
+    // not worth a wake-up while the batch is under way).
     std::size_t gatherTarget_ = 1;
     // One writer gathers at a time; the others wait for the next batch.
     bool gathering_ = false;

@@ -15,7 +15,7 @@ namespace MixerLevels {
 std::optional<MixerGroup> GroupNamed(std::string_view name);
 // Linear gain in [0, 1] for a volume in decibels; not-a-number is silent.
 float GainForDecibels(float decibels);
-// SDL_mixer volume step (0..128) for a linear gain.
+// The mixer's volume step (0..128) for a linear gain: volumes change in 129 steps.
 int MixerStep(float gain);
 
 }  // namespace MixerLevels

@@ -1,6 +1,7 @@
 #include "engine/sdl/SdlAudio.h"
 
-#include <SDL2/SDL.h>
+#include <algorithm>
+#include <cstring>
 
 #include "engine/core/Log.h"
 #include "engine/sdl/MixerLevels.h"
@@ -13,70 +14,108 @@ SdlAudio::SdlAudio(fs::path soundsDir) : soundsDir_(std::move(soundsDir)) {
         Log::Error(std::string("no audio device, playing silent: ") + SDL_GetError());
         return;
     }
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-        Log::Error(std::string("no audio device, playing silent: ") + Mix_GetError());
+    SDL_AudioSpec want{};
+    want.freq = 44100;
+    want.format = AUDIO_S16SYS;
+    want.channels = 2;
+    want.samples = 1024;
+    want.callback = &SdlAudio::Fill;
+    want.userdata = this;
+    // SDL converts to whatever the hardware takes; the mixer always works in this format.
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &spec_, 0);
+    if (device_ == 0) {
+        Log::Error(std::string("no audio device, playing silent: ") + SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
-    Mix_AllocateChannels(16);
-    open_ = true;
     Apply();
+    SDL_PauseAudioDevice(device_, 0);
 }
 
 SdlAudio::~SdlAudio() {
-    if (!open_) return;
-    Mix_HaltChannel(-1);
-    Mix_HaltMusic();
-    for (auto& [name, chunk] : effects_)
-        if (chunk) Mix_FreeChunk(chunk);
-    if (music_) Mix_FreeMusic(music_);
-    Mix_CloseAudio();
+    if (device_ == 0) return;
+    SDL_CloseAudioDevice(device_);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-fs::path SdlAudio::FileFor(std::string_view name) const {
-    for (const char* extension : {".wav", ".ogg"}) {
-        fs::path candidate = soundsDir_ / (std::string(name) + extension);
-        std::error_code ec;
-        if (fs::is_regular_file(candidate, ec)) return candidate;
+void SdlAudio::Fill(void* self, Uint8* stream, int bytes) {
+    auto* audio = static_cast<SdlAudio*>(self);
+    audio->mixer_.Mix(reinterpret_cast<std::int16_t*>(stream),
+                      static_cast<std::size_t>(bytes) / (2 * sizeof(std::int16_t)));
+}
+
+std::shared_ptr<const SoundClip> SdlAudio::Load(std::string_view name, const char* what) {
+    const fs::path file = soundsDir_ / (std::string(name) + ".wav");
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) {
+        Log::Error(std::string(what) + " " + std::string(name) + " not found in " +
+                   soundsDir_.string() + " (sounds are .wav files)");
+        return nullptr;
     }
-    return {};
+    SDL_AudioSpec spec{};
+    Uint8* data = nullptr;
+    Uint32 length = 0;
+    if (!SDL_LoadWAV(file.string().c_str(), &spec, &data, &length)) {
+        Log::Error("cannot load " + std::string(what) + " " + file.string() + ": " +
+                   SDL_GetError());
+        return nullptr;
+    }
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, 2,
+                          spec_.freq) < 0) {
+        Log::Error("cannot convert " + std::string(what) + " " + file.string() + ": " +
+                   SDL_GetError());
+        SDL_FreeWAV(data);
+        return nullptr;
+    }
+    std::vector<Uint8> bytes(static_cast<std::size_t>(length) * std::max(cvt.len_mult, 1));
+    std::memcpy(bytes.data(), data, length);
+    SDL_FreeWAV(data);
+    cvt.buf = bytes.data();
+    cvt.len = static_cast<int>(length);
+    if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) {
+        Log::Error("cannot convert " + std::string(what) + " " + file.string() + ": " +
+                   SDL_GetError());
+        return nullptr;
+    }
+    const std::size_t converted = cvt.needed ? static_cast<std::size_t>(cvt.len_cvt) : length;
+    auto clip = std::make_shared<SoundClip>();
+    clip->samples.resize(converted / sizeof(std::int16_t) / 2 * 2);
+    std::memcpy(clip->samples.data(), bytes.data(), clip->samples.size() * sizeof(std::int16_t));
+    return clip;
 }
 
 void SdlAudio::PlayEffect(std::string_view name) {
-    if (!open_) return;
+    if (device_ == 0) return;
     auto it = effects_.find(name);
-    if (it == effects_.end()) {
-        Mix_Chunk* chunk = nullptr;
-        const fs::path file = FileFor(name);
-        if (file.empty())
-            Log::Error("sound " + std::string(name) + " not found in " + soundsDir_.string());
-        else if (!(chunk = Mix_LoadWAV(file.string().c_str())))
-            Log::Error("cannot load sound " + file.string() + ": " + Mix_GetError());
-        it = effects_.emplace(std::string(name), chunk).first;
-    }
-    if (it->second) Mix_PlayChannel(-1, it->second, 0);
+    if (it == effects_.end()) it = effects_.emplace(std::string(name), Load(name, "sound")).first;
+    if (!it->second) return;
+    SDL_LockAudioDevice(device_);
+    mixer_.PlayEffect(it->second);
+    SDL_UnlockAudioDevice(device_);
 }
 
 void SdlAudio::PlayMusic(std::string_view name, bool loop) {
-    if (!open_) return;
+    if (device_ == 0) return;
     if (name != musicName_) {
-        Mix_HaltMusic();
-        if (music_) Mix_FreeMusic(music_);
-        music_ = nullptr;
         musicName_ = name;
-        const fs::path file = FileFor(name);
-        if (file.empty())
-            Log::Error("music " + musicName_ + " not found in " + soundsDir_.string());
-        else if (!(music_ = Mix_LoadMUS(file.string().c_str())))
-            Log::Error("cannot load music " + file.string() + ": " + Mix_GetError());
+        std::shared_ptr<const SoundClip> next = Load(name, "music");
+        SDL_LockAudioDevice(device_);
+        mixer_.StopMusic();
+        SDL_UnlockAudioDevice(device_);
+        music_ = std::move(next);
     }
-    if (music_) Mix_PlayMusic(music_, loop ? -1 : 1);
+    SDL_LockAudioDevice(device_);
+    mixer_.PlayMusic(music_, loop);
+    SDL_UnlockAudioDevice(device_);
     Apply();
 }
 
 void SdlAudio::StopMusic() {
-    if (open_) Mix_HaltMusic();
+    if (device_ == 0) return;
+    SDL_LockAudioDevice(device_);
+    mixer_.StopMusic();
+    SDL_UnlockAudioDevice(device_);
 }
 
 void SdlAudio::SetMixerVolume(std::string_view group, float decibels) {
@@ -95,10 +134,13 @@ float SdlAudio::MixerVolume(std::string_view group) const {
 }
 
 void SdlAudio::Apply() {
-    if (!open_) return;
+    if (device_ == 0) return;
     const float master = MixerLevels::GainForDecibels(decibels_[0]);
-    Mix_Volume(-1, MixerLevels::MixerStep(master * MixerLevels::GainForDecibels(decibels_[2])));
-    Mix_VolumeMusic(MixerLevels::MixerStep(master * MixerLevels::GainForDecibels(decibels_[1])));
+    auto stepped = [](float gain) { return MixerLevels::MixerStep(gain) / 128.0f; };
+    SDL_LockAudioDevice(device_);
+    mixer_.SetGains(stepped(master * MixerLevels::GainForDecibels(decibels_[2])),
+                    stepped(master * MixerLevels::GainForDecibels(decibels_[1])));
+    SDL_UnlockAudioDevice(device_);
 }
 
 }  // namespace engine

@@ -2,17 +2,20 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 
-#include <SDL2/SDL_mixer.h>
+#include <SDL2/SDL.h>
 
 #include "engine/audio/Audio.h"
+#include "engine/sdl/SoundMixer.h"
 
 namespace engine {
 
-// Music and effects through SDL_mixer. Sounds are files of the sounds folder named after the
-// sound ("merge" -> merge.wav, or .ogg), loaded on first use and kept. Without an audio device
-// the game runs silent: volumes are still kept and reported.
+// Music and effects on SDL's own audio device, mixed by SoundMixer. Sounds are WAV files of the
+// sounds folder named after the sound ("merge" -> merge.wav), decoded with SDL on first use into
+// the device's format and kept. Without an audio device the game runs silent: volumes are still
+// kept and reported.
 class SdlAudio final : public Audio {
   public:
     explicit SdlAudio(std::filesystem::path soundsDir);
@@ -26,18 +29,22 @@ class SdlAudio final : public Audio {
     void SetMixerVolume(std::string_view group, float decibels) override;
     float MixerVolume(std::string_view group) const override;
 
-    bool Available() const { return open_; }
+    bool Available() const { return device_ != 0; }
 
   private:
-    std::filesystem::path FileFor(std::string_view name) const;
+    // The sound decoded, or null (logged) when it is missing or cannot be read.
+    std::shared_ptr<const SoundClip> Load(std::string_view name, const char* what);
     void Apply();
+    static void Fill(void* self, Uint8* stream, int bytes);
 
     std::filesystem::path soundsDir_;
-    bool open_ = false;
+    SDL_AudioDeviceID device_ = 0;
+    SDL_AudioSpec spec_{};
+    SoundMixer mixer_;
     float decibels_[3] = {0, 0, 0};
-    std::map<std::string, Mix_Chunk*, std::less<>> effects_;
-    Mix_Music* music_ = nullptr;
+    std::map<std::string, std::shared_ptr<const SoundClip>, std::less<>> effects_;
     std::string musicName_;
+    std::shared_ptr<const SoundClip> music_;
 };
 
 }  // namespace engine

@@ -507,7 +507,6 @@ MapScreen BuildMap(GameContext& context, const Layers& layers, const Managers& m
     game.mapManager = map.mapManager;
     game.mapQuestCompletionChecker = map.checker;
     game.mapTasksManager = map.tasksManager;
-    map.mapManager->mapBuildingManager = managers.mapBuildings;
     game.mapPuppy = map.mapPuppy;
     (void)board;
     return map;
@@ -544,7 +543,6 @@ void BuildTutorial(const Layers& layers, const Managers& managers, const MapScre
     TutorialManager& tutorial = *BuildTutorialScreen(parts);
     MainSceneGraph& game = *managers.graph;
     game.tutorialManager = &tutorial;
-    map.mapManager->selfOpeningPopUps = managers.selfOpeningPopUps;
     TutorialManager* holder = &tutorial;
     managers.selfOpeningPopUps->hold = [holder](SelfOpeningPopUp kind) {
         return holder->HoldsSelfOpening(kind);

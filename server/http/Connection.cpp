@@ -26,6 +26,11 @@ constexpr std::uint64_t kMinBodyBytesPerSecond = 1024;
 // this long so that the answer is not lost to a reset.
 constexpr std::int64_t kLingerMs = 2000;
 constexpr std::size_t kLingerBytes = 4 * 1024 * 1024;
+// One connection sends at most this much per turn of its loop, so that a large answer cannot
+// hold the loop while the others wait. The largest content file leaves in one turn: cutting it
+// into pieces lowered the requests per second and not the 99th percentile's wait when every
+// client asks for it.
+constexpr std::size_t kBytesPerTurn = 256 * 1024;
 
 }  // namespace
 
@@ -84,6 +89,7 @@ void Connection::OnEvents(std::uint32_t events) {
 }
 
 void Connection::Pump() {
+    turnBytesLeft_ = kBytesPerTurn;
     for (int round = 0; round < 8 && !closed_; ++round) {
         Process();
         if (closed_) return;
@@ -320,12 +326,13 @@ void Connection::Queue(Response response, bool headOnly) {
 }
 
 void Connection::Flush() {
-    while (!out_.empty() && !closed_) {
+    while (!out_.empty() && !closed_ && turnBytesLeft_ > 0) {
+        std::size_t sent = 0;
         if (ssl_ != nullptr) {
             std::string_view rest = out_.front().Rest();
             ERR_clear_error();
             int n = SSL_write(ssl_, rest.data(),
-                              static_cast<int>(std::min<std::size_t>(rest.size(), 1 << 20)));
+                              static_cast<int>(std::min(rest.size(), turnBytesLeft_)));
             if (n <= 0) {
                 int error = SSL_get_error(ssl_, n);
                 if (error == SSL_ERROR_WANT_WRITE) {
@@ -336,34 +343,39 @@ void Connection::Flush() {
                 return Close();
             }
             tlsWantsWrite_ = false;
-            out_.front().offset += static_cast<std::size_t>(n);
-            outBytes_ -= static_cast<std::size_t>(n);
+            sent = static_cast<std::size_t>(n);
+            out_.front().offset += sent;
+            outBytes_ -= sent;
             if (out_.front().Rest().empty()) out_.pop_front();
         } else if (out_.front().file >= 0) {
             Segment& segment = out_.front();
             off_t offset = static_cast<off_t>(segment.offset);
-            ssize_t n =
-                ::sendfile(fd_, segment.file, &offset, segment.view.size() - segment.offset);
+            ssize_t n = ::sendfile(fd_, segment.file, &offset,
+                                   std::min(segment.view.size() - segment.offset, turnBytesLeft_));
             if (n < 0) {
                 if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR) return;
                 return Close();
             }
-            segment.offset += static_cast<std::size_t>(n);
-            outBytes_ -= static_cast<std::size_t>(n);
+            sent = static_cast<std::size_t>(n);
+            segment.offset += sent;
+            outBytes_ -= sent;
             if (segment.offset == segment.view.size()) out_.pop_front();
             if (n == 0) return;
         } else {
             iovec parts[16];
             int count = 0;
             bool fileNext = false;
-            for (auto it = out_.begin(); it != out_.end() && count < 16; ++it, ++count) {
+            std::size_t offered = 0;
+            for (auto it = out_.begin(); it != out_.end() && count < 16 && offered < turnBytesLeft_;
+                 ++it, ++count) {
                 if (it->file >= 0) {
                     fileNext = true;
                     break;
                 }
                 std::string_view rest = it->Rest();
                 parts[count].iov_base = const_cast<char*>(rest.data());
-                parts[count].iov_len = rest.size();
+                parts[count].iov_len = std::min(rest.size(), turnBytesLeft_ - offered);
+                offered += parts[count].iov_len;
             }
             msghdr message{};
             message.msg_iov = parts;
@@ -374,7 +386,8 @@ void Connection::Flush() {
                 if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR) return;
                 return Close();
             }
-            auto left = static_cast<std::size_t>(n);
+            sent = static_cast<std::size_t>(n);
+            auto left = sent;
             outBytes_ -= left;
             while (left > 0) {
                 std::size_t size = out_.front().Rest().size();
@@ -388,6 +401,7 @@ void Connection::Flush() {
             }
             if (n == 0) return;
         }
+        turnBytesLeft_ -= std::min(sent, turnBytesLeft_);
         lastWriteMs_ = loop_.NowMs();
     }
     if (out_.empty() && closeAfterWrite_ && phase_ != Phase::Lingering) BeginLingering();

@@ -104,6 +104,8 @@ class Connection {
     std::int64_t lastWriteMs_ = 0;
     std::int64_t lingerUntilMs_ = 0;
     std::size_t lingerBytes_ = 0;
+    // What this turn of the loop may still send on this connection.
+    std::size_t turnBytesLeft_ = 0;
 };
 
 }  // namespace wagtide::server::http

@@ -1,5 +1,6 @@
 #include "server/http/HttpServer.h"
 
+#include "server/ThreadName.h"
 #include "server/http/ConnectionLimits.h"
 #include "server/http/EventLoop.h"
 
@@ -140,7 +141,11 @@ bool HttpServer::Start(std::string& error) {
             if (other != loop) siblings.push_back(other.get());
         loop->SetSiblings(std::move(siblings));
     }
-    for (auto& loop : loops_) threads_.emplace_back([&loop] { loop->Run(); });
+    for (std::size_t i = 0; i < loops_.size(); ++i)
+        threads_.emplace_back([this, i] {
+            NameThisThread("http-loop-" + std::to_string(i));
+            loops_[i]->Run();
+        });
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "server/ops/OpsDashboard.h"
 
 #include "server/FormDecoder.h"
+#include "server/ThreadName.h"
 #include "server/TimeText.h"
 #include "server/ops/OpsPage.h"
 
@@ -110,7 +111,10 @@ OpsDashboard::~OpsDashboard() {
 bool OpsDashboard::Start(std::string& error) {
     if (!summaries_.Start(error)) return false;
     stopping_ = false;
-    worker_ = std::thread([this] { Work(); });
+    worker_ = std::thread([this] {
+        NameThisThread("ops-pages");
+        Work();
+    });
     return true;
 }
 

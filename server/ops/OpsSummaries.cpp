@@ -1,5 +1,6 @@
 #include "server/ops/OpsSummaries.h"
 
+#include "server/ThreadName.h"
 #include "server/Upload.h"
 #include "server/ops/OpsDatabase.h"
 #include "server/ops/OpsFacts.h"
@@ -234,8 +235,14 @@ bool OpsSummaries::Start(std::string& error) {
     if (!reader_) return false;
     if (!LayOut(error)) return false;
     commitStop_ = false;
-    committer_ = std::thread([this] { Committer(); });
-    thread_ = std::thread([this] { Loop(); });
+    committer_ = std::thread([this] {
+        NameThisThread("ops-commit");
+        Committer();
+    });
+    thread_ = std::thread([this] {
+        NameThisThread("ops-summaries");
+        Loop();
+    });
     return true;
 }
 

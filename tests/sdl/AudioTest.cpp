@@ -11,7 +11,7 @@ using engine::Audio;
 using engine::LogCapture;
 using engine::SdlAudio;
 
-// SDL_mixer on SDL's silent "dummy" device (ctest sets SDL_AUDIODRIVER=dummy).
+// Sound on SDL's silent "dummy" audio device (ctest sets SDL_AUDIODRIVER=dummy).
 class SdlAudioTest : public ::testing::Test {
   protected:
     void SetUp() override {

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <httplib.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <nlohmann/json.hpp>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "ServerFixture.h"
 #include "server/UploadStore.h"
@@ -21,11 +24,26 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 using testsupport::FindChromium;
-using testsupport::RunChromium;
 
 std::string Read(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Runs argv (found on the PATH) with its output and log in `log`; the exit status, or -1.
+int RunProgram(std::vector<std::string> argv, const fs::path& log) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (!std::freopen(log.c_str(), "w", stdout) || ::dup2(1, 2) < 0) ::_exit(126);
+        std::vector<char*> raw;
+        for (auto& a : argv) raw.push_back(a.data());
+        raw.push_back(nullptr);
+        ::execvp(raw[0], raw.data());
+        ::_exit(127);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 std::size_t Count(const std::string& text, const std::string& what) {
@@ -35,9 +53,10 @@ std::size_t Count(const std::string& text, const std::string& what) {
     return count;
 }
 
-// Twelve players over ten days, a simulation beside them, and the page in a browser: it loads
+// Twelve players over ten days, a simulation beside them, and an operator signing in in a
+// browser: the form sets an HttpOnly, strict, expiring session cookie, the page loads with it
 // without a console message and its screenshots (desktop and phone width) hold the charts.
-TEST(OpsDashboardInBrowserTest, PageLoadsCleanAndShowsTheCharts) {
+TEST(OpsDashboardInBrowserTest, OperatorSignsInAndSeesTheCharts) {
     const std::string chromium = FindChromium();
     if (chromium.empty())
         GTEST_SKIP() << "chromium is not installed (scripts/setup installs it); the dashboard "
@@ -103,47 +122,48 @@ TEST(OpsDashboardInBrowserTest, PageLoadsCleanAndShowsTheCharts) {
     }
     ASSERT_TRUE(server.Server().Dashboard()->Summaries().CatchUp());
 
-    // The sign-in form, from the server itself (its headers and policy apply).
-    const std::string signIn = "http://127.0.0.1:" + std::to_string(server.Port()) + "/ops/";
-    ASSERT_EQ(RunChromium(chromium, temp.Path(),
-                          {"--enable-logging=stderr", "--v=0", "--virtual-time-budget=3000",
-                           "--dump-dom", signIn},
-                          temp / "signin.html", temp / "signin.log"),
-              0)
-        << Read(temp / "signin.log");
-    EXPECT_NE(Read(temp / "signin.html").find("name=\"token\""), std::string::npos);
-    EXPECT_EQ(Read(temp / "signin.log").find("CONSOLE"), std::string::npos)
-        << Read(temp / "signin.log");
+    // An operator's visit: the sign-in form from the server, the token typed in and the button
+    // clicked; the form's answer sets the session cookie, with which the browser gets the page.
+    const std::string url = "http://127.0.0.1:" + std::to_string(server.Port()) + "/ops/";
+    const fs::path out = temp / "browser";
+    fs::create_directories(out);
+    const std::string driver = WAGTIDE_SOURCE_DIR "/tests/server/OpsSignInInBrowser.py";
+    const int status = RunProgram(
+        {"timeout", "180", "python3", driver, url, (temp / "token").string(), out.string()},
+        temp / "driver.log");
+    if (status == 77) GTEST_SKIP() << Read(temp / "driver.log");
+    if (status == 127) GTEST_SKIP() << "python3 is missing: the dashboard was not opened";
+    ASSERT_EQ(status, 0) << Read(temp / "driver.log");
 
-    // The page as the token's holder gets it, opened from a file.
-    auto client = server.Client();
-    auto page = client.Get("/ops/", {{"Authorization", "Bearer browser-token"}});
-    ASSERT_TRUE(page);
-    ASSERT_EQ(page->status, 200);
-    servertest::WriteFile(temp / "ops.html", page->body);
-    const std::string url = "file://" + (temp / "ops.html").string();
-    ASSERT_EQ(RunChromium(chromium, temp.Path(),
-                          {"--enable-logging=stderr", "--v=0", "--virtual-time-budget=3000",
-                           "--dump-dom", url},
-                          temp / "dom.html", temp / "dom.log"),
-              0)
-        << Read(temp / "dom.log");
-    const std::string dom = Read(temp / "dom.html");
+    EXPECT_NE(Read(out / "signin.html").find("name=\"token\""), std::string::npos);
+    const json result = json::parse(Read(out / "result.json"));
+    EXPECT_EQ(result["location"], url);
+    EXPECT_EQ(result["documentCookie"], "") << "the session cookie is readable by scripts";
+    const json cookies = json::parse(Read(out / "cookies.json"));
+    ASSERT_EQ(cookies.size(), 1u) << cookies.dump(1);
+    EXPECT_EQ(cookies[0]["name"], "wagtide_ops");
+    EXPECT_EQ(cookies[0]["path"], "/ops/");
+    EXPECT_EQ(cookies[0]["httpOnly"], true);
+    EXPECT_EQ(cookies[0]["sameSite"], "Strict");
+    EXPECT_EQ(cookies[0]["session"], false) << "the cookie has no expiry";
+
+    const std::string dom = Read(out / "dom.html");
     EXPECT_EQ(Count(dom, "<svg"), 9u) << dom.substr(0, 2000);
     EXPECT_NE(dom.find("simulated"), std::string::npos);
     EXPECT_EQ(dom.find("<script"), std::string::npos);
-    const std::string log = Read(temp / "dom.log");
-    EXPECT_EQ(log.find("CONSOLE"), std::string::npos) << log;
-    EXPECT_EQ(log.find("Uncaught"), std::string::npos) << log;
+    // Neither page logs anything: no error, no warning, no message of the browser's, except the
+    // network's notes of the sign-in form's 401 (it answers a visit without a session) and of
+    // the browser's own request for a site icon.
+    std::istringstream console(Read(out / "console.txt"));
+    for (std::string line; std::getline(console, line);) {
+        const bool signInStatus = line.find("status of 401") != std::string::npos &&
+                                  line.ends_with(" " + url) && !line.ends_with("/ops/signin");
+        const bool icon = line.ends_with("/favicon.ico");
+        EXPECT_TRUE(signInStatus || icon) << line;
+    }
 
-    for (const auto& [name, size] :
-         {std::pair<std::string, std::string>{"desktop", "1400,2600"}, {"phone", "412,3000"}}) {
-        const fs::path shot = temp / ("ops-" + name + ".png");
-        ASSERT_EQ(RunChromium(chromium, temp.Path(),
-                              {"--window-size=" + size, "--screenshot=" + shot.string(), url},
-                              temp / "shot.out", temp / "shot.log"),
-                  0)
-            << Read(temp / "shot.log");
+    for (const std::string name : {"desktop", "phone"}) {
+        const fs::path shot = out / ("ops-" + name + ".png");
         const std::string png = Read(shot);
         ASSERT_GT(png.size(), 8u) << name;
         EXPECT_EQ(png.substr(1, 3), "PNG") << name;

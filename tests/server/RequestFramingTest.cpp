@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -131,6 +132,35 @@ TEST_F(RequestFramingTest, ExpectContinueIsAnsweredBeforeTheBodyAndRefusalsSkipI
     std::string answer = large.ReadAnswers(1, 2000);
     EXPECT_EQ(answer.find("100 Continue"), std::string::npos);
     EXPECT_EQ(RawSocket::Statuses(answer), std::vector<int>{413});
+}
+
+// Large answers to several clients of one loop leave a piece per turn each: every client still
+// gets each answer whole, byte for byte and in the order asked, however its reads fall.
+TEST(LargeAnswerTest, LargeAnswersToClientsSharingALoopArriveWholeAndInOrder) {
+    wagtide::server::ServerSettings settings;
+    settings.threads = 1;
+    ServerFixture fixture(settings);
+    std::string large = "{\"file\": \"list_map\", \"pad\": \"";
+    for (int i = 0; large.size() < 1536 * 1024; ++i) large += std::to_string(i % 10);
+    large += "\"}";
+    servertest::WriteFile(fixture.ContentDir() / "list_map.json", large);
+    fixture.Start();
+    std::vector<std::unique_ptr<RawSocket>> clients;
+    for (int c = 0; c < 6; ++c) {
+        clients.push_back(std::make_unique<RawSocket>("127.0.0.1", fixture.Port()));
+        ASSERT_TRUE(clients.back()->Ok());
+        clients.back()->Send(Get(kFile) + Get("/probe") + Get(kFile) + Get(kFile));
+    }
+    for (auto& client : clients) {
+        std::vector<std::string> bodies;
+        const std::string text = client->ReadAnswers(4, 20000);
+        EXPECT_EQ(RawSocket::Statuses(text, &bodies), (std::vector<int>{200, 200, 200, 200}));
+        ASSERT_EQ(bodies.size(), 4u);
+        for (std::size_t i : {0u, 2u, 3u})
+            EXPECT_TRUE(bodies[i] == large)
+                << i << ": " << bodies[i].size() << " bytes instead of " << large.size();
+        EXPECT_NE(bodies[1].find("schema.org/WebPage"), std::string::npos);
+    }
 }
 
 }  // namespace
