@@ -359,6 +359,23 @@ void MapManager::SetMapAreaCompleted(int mapAreaIdSet) {
     RaiseProgress();
 }
 
+MapAreaManager* MapManager::AreaBeingRestored() const {
+    for (MapAreaManager* area : mapAreaManagers) {
+        const PlayerMapArea* saved = SavedArea(jsonPlayerData, area->mapAreaId);
+        if (saved && saved->MapUnlocked && !saved->MapAreaCompleted) return area;
+    }
+    return nullptr;
+}
+
+std::string MapManager::AreaTitleTerm(const MapAreaManager& area) const {
+    if (!gameData || area.mapAreaId < 0 ||
+        static_cast<std::size_t>(area.mapAreaId) >= gameData->map.MapArea.size())
+        return {};
+    const std::string& title =
+        gameData->map.MapArea[static_cast<std::size_t>(area.mapAreaId)].MapAreaTitle;
+    return title.empty() ? std::string() : "MAP/" + title;
+}
+
 void MapManager::MoveCameraTo(engine::Vec2 worldPosition) {
     if (!mapCamera) return;
     engine::KillTweens(*mapCamera);

@@ -103,6 +103,11 @@ class MapManager : public engine::Component {
     void MoveCameraTo(engine::Vec2 worldPosition);
     // The navigation tells the map when the map screen opens (a pending introduction shows then).
     void MapShown();
+    // The first open area not yet restored (the one the player works on), or null when every
+    // open area is restored.
+    MapAreaManager* AreaBeingRestored() const;
+    // Its title's localization term ("MAP/" + its title), or "" without one.
+    std::string AreaTitleTerm(const MapAreaManager& area) const;
 
     // Scene references.
     MapQuestCompletionChecker* mapQuestCompletionChecker = nullptr;
