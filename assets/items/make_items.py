@@ -1587,6 +1587,510 @@ def gift(p):
     p.shine(28, 38, 8, 2, 0.5)
 
 
+# Cosy crafts: the cosy line's own generators
+def button(p):
+    p.circle(50, 52, 30, "#E8604A")
+    p.circle(50, 52, 21, "#F07A60", w=2)
+    for dx, dy in ((-7, -7), (7, -7), (-7, 7), (7, 7)):
+        p.dot(50 + dx, 52 + dy, 3.6, "#8A2A1A")
+    p.line("M43 45 L57 59 M57 45 L43 59", "#FFF3DC", 2.2)
+    p.shine(38, 38, 6, 4, 0.5)
+
+
+def knit_basket(p):
+    p.line("M30 40 L62 8 M44 44 L80 14", "#C89A5A", 3.4)
+    p.dot(62, 8, 3.4, "#E8604A")
+    p.dot(80, 14, 3.4, "#5C9BE8")
+    p.circle(38, 46, 14, "#5C9BE8")
+    p.circle(62, 46, 14, WOOL)
+    p.line("M28 40 Q38 50 48 40 M52 42 Q62 52 72 42", "#FFFFFF", 2, opacity=0.7)
+    p.path("M14 52 L86 52 L78 88 L22 88 Z", "#D8A060", line="#8A5A2A")
+    for y in (62, 72, 80):
+        p.line("M%d %d L%d %d" % (18 + (y - 52) * 0.2, y, 82 - (y - 52) * 0.2, y), "#A06A30", 2)
+    p.rect(10, 48, 80, 8, 3, "#C88A48", line="#8A5A2A")
+
+
+def sewing_kit(p):
+    p.path("M14 34 L86 34 L80 14 L20 14 Z", "#F0A0B8", line="#B0506A")
+    p.rect(10, 40, 80, 46, 6, "#F6B8C8", line="#B0506A")
+    p.rect(10, 40, 80, 10, 4, "#E88AA4", line="#B0506A", w=2)
+    for x, c in ((26, "#5C9BE8"), (44, "#FFCB47"), (62, "#6CC95A")):
+        p.rect(x - 5, 24, 10, 16, 2, c, w=2)
+        p.rect(x - 7, 22, 14, 4, 1, "#C89A5A", w=1.4)
+    p.line("M72 20 L84 42", STEEL, 2.6)
+    p.circle(50, 68, 10, "#FFFFFF", flat=True, line="#B0506A", w=2)
+    p.dot(47, 66, 1.8, "#B0506A")
+    p.dot(53, 70, 1.8, "#B0506A")
+
+
+def spinning_wheel(p):
+    p.line("M22 90 L40 58 M78 90 L60 58 M30 80 L70 80", "#8A5A2A", 5)
+    p.circle(50, 44, 32, "none", flat=True, line="#8A5A2A", w=5)
+    for i in range(8):
+        a = math.radians(i * 45)
+        p.line("M50 44 L%s %s" % (n(50 + 30 * math.cos(a)), n(44 + 30 * math.sin(a))), "#A87040", 2.2)
+    p.circle(50, 44, 6, "#C88A48", line="#8A5A2A", w=2)
+    p.circle(80, 70, 10, WOOL)
+    p.line("M50 44 Q70 52 80 62", "#FFFFFF", 1.6)
+    p.line("M73 66 Q80 74 87 68", "#FFFFFF", 1.8, opacity=0.7)
+
+
+def loom(p):
+    p.rect(14, 12, 72, 78, 4, "none", flat=True, line="#8A5A2A", w=6)
+    stripes = ("#E8604A", "#FFCB47", "#5C9BE8", "#6CC95A", "#E88AA4")
+    for i, c in enumerate(stripes):
+        p.rect(20, 20 + i * 11, 60, 11, 0, c, w=1.2)
+    for x in range(24, 80, 8):
+        p.line("M%d 18 L%d 80" % (x, x), "#FFF3DC", 1.2, opacity=0.8)
+    p.rect(10, 80, 80, 8, 2, "#A87040", line="#8A5A2A")
+    p.rect(30, 6, 40, 8, 2, "#C88A48", line="#8A5A2A", w=2)
+
+
+def wool_shop(p):
+    p.rect(14, 36, 72, 52, 3, "#FFF3DC")
+    for i, c in enumerate(("#E8604A", "#FFFFFF", "#E8604A", "#FFFFFF", "#E8604A", "#FFFFFF")):
+        p.path("M%d 26 L%d 26 L%d 40 Q%d 46 %d 40 Z" % (10 + i * 13.4, 23.4 + i * 13.4, 23.4 + i * 13.4,
+                                                        16.7 + i * 13.4, 10 + i * 13.4), c, w=1.6)
+    p.path("M10 26 L90 26 L84 12 L16 12 Z", "#C8503A")
+    p.rect(20, 50, 34, 26, 3, "#9FD8F5", w=2)
+    for x, c in ((28, "#5C9BE8"), (38, "#FFCB47"), (47, WOOL)):
+        p.circle(x, 70, 5.5, c, w=1.4)
+    p.rect(62, 52, 16, 36, 2, "#A0582A")
+    p.dot(74, 70, 1.8, "#FFCB47")
+    p.circle(50, 19, 4, "#5C9BE8", w=1.4)
+
+
+# Bakery
+CRUST = "#D8903A"
+
+
+def pretzel(p):
+    d = "M50 74 Q20 86 18 56 Q16 30 40 32 Q58 34 50 52 Q42 70 30 74 M50 74 Q80 86 82 56 Q84 30 60 32 Q42 34 50 52 Q58 70 70 74"
+    p.add('<path d="%s" fill="none" stroke="#8A4A1A" stroke-width="14" stroke-linecap="round"/>' % d)
+    p.add('<path d="%s" fill="none" stroke="%s" stroke-width="9" stroke-linecap="round"/>' % (d, CRUST))
+    for x, y in ((24, 48), (40, 36), (62, 38), (78, 52), (50, 56), (34, 72), (68, 72)):
+        p.dot(x, y, 1.6, "#FFFFFF")
+
+
+def bread_roll(p):
+    p.ellipse(50, 60, 34, 24, CRUST, line="#8A4A1A")
+    p.path("M22 58 Q50 30 78 58 Q50 48 22 58 Z", "#F0B060", w=0)
+    for x in (36, 50, 64):
+        p.line("M%d 44 Q%d 52 %d 62" % (x - 4, x, x - 2), "#8A4A1A", 2.6)
+    p.shine(38, 48, 7, 3, 0.4)
+
+
+def baguette(p):
+    p.add('<g transform="rotate(-35 50 52)">')
+    p.rect(6, 40, 88, 24, 12, CRUST, line="#8A4A1A")
+    for x in (24, 40, 56, 72):
+        p.line("M%d 46 L%d 58" % (x - 4, x + 4), "#F8D090", 3)
+    p.add('</g>')
+    p.rect(30, 62, 22, 28, 3, "#F4E4C8", line="#B0905A", w=2)
+
+
+def croissant(p):
+    p.path("M14 62 Q20 40 50 36 Q80 40 86 62 Q74 52 62 58 Q50 50 38 58 Q26 52 14 62 Z", CRUST, line="#8A4A1A")
+    p.path("M38 58 Q44 40 50 36 Q56 40 62 58 Q50 50 38 58 Z", "#F0B060", line="#8A4A1A", w=2)
+    p.line("M26 50 Q30 54 28 60 M74 50 Q70 54 72 60", "#8A4A1A", 2)
+    p.shine(48, 44, 5, 2.5, 0.5)
+
+
+def cinnamon_bun(p):
+    p.circle(50, 54, 32, CRUST, line="#8A4A1A")
+    spiral = []
+    for i in range(60):
+        a = i * 0.32
+        r = 2 + i * 0.45
+        spiral.append("%s %s" % (n(50 + r * math.cos(a)), n(54 + r * math.sin(a))))
+    p.line("M" + " L".join(spiral), "#8A4A1A", 3)
+    p.path("M26 40 Q34 32 42 40 Q50 30 58 40 Q66 32 74 40 Q70 48 50 46 Q30 48 26 40 Z", "#FFFFFF",
+           line="#D8C8B8", w=1.6)
+
+
+def fruit_pie(p):
+    p.ellipse(50, 66, 42, 16, "#C8D2E0", line="#7A8AA0")
+    p.ellipse(50, 58, 38, 18, CRUST, line="#8A4A1A")
+    p.ellipse(50, 56, 30, 12, "#D83A4A", line="#8A1A2A", w=2)
+    for x in (34, 46, 58, 70):
+        p.line("M%d 45 L%d 67" % (x, x - 6), "#F0B060", 3.4)
+    p.line("M22 52 L78 52 M24 60 L76 60", "#F0B060", 3.4)
+    for x, y in ((30, 30), (50, 22), (70, 30)):
+        p.line("M%d %d Q%d %d %d %d" % (x, y + 12, x - 4, y + 4, x + 2, y), "#FFFFFF", 2, opacity=0.7)
+
+
+def layer_cake(p):
+    p.ellipse(50, 88, 38, 6, "#C8D2E0", line="#7A8AA0", w=2)
+    p.rect(16, 60, 68, 26, 6, "#F8C8D8", line="#B0506A")
+    p.rect(26, 38, 48, 24, 6, "#FFF3DC", line="#B0905A")
+    p.rect(36, 18, 28, 22, 6, "#F8C8D8", line="#B0506A")
+    for y, x0, x1 in ((60, 16, 84), (38, 26, 74), (18, 36, 64)):
+        p.path("M%d %d Q%d %d %d %d Q%d %d %d %d" % (x0, y + 4, (x0 + x1) / 2 - 6, y + 12,
+                                                      (x0 + x1) / 2, y + 5, (x0 + x1) / 2 + 6, y + 12, x1, y + 4),
+               "#FFFFFF", w=1.2)
+    p.circle(50, 12, 6, "#E8303A", line="#9A1020", w=2)
+    p.line("M50 6 Q54 2 58 4", "#3A8A3A", 2)
+
+
+# Mill: the bakery's generators
+def wheat_ear(p):
+    p.line("M50 92 Q48 60 50 22", "#C8A040", 3)
+    for i in range(6):
+        y = 26 + i * 10
+        p.ellipse(42, y, 6, 9, "#F0C860", line="#B08A2A", w=1.8)
+        p.ellipse(58, y, 6, 9, "#F0C860", line="#B08A2A", w=1.8)
+    p.ellipse(50, 18, 5, 9, "#F0C860", line="#B08A2A", w=1.8)
+    p.line("M50 10 L50 2 M44 14 L38 4 M56 14 L62 4", "#C8A040", 1.6)
+
+
+def rolling_pin(p):
+    p.add('<g transform="rotate(-20 50 52)">')
+    p.rect(4, 46, 14, 12, 5, "#A0582A")
+    p.rect(82, 46, 14, 12, 5, "#A0582A")
+    p.rect(16, 36, 68, 32, 14, "#F0C890", line="#A0703A")
+    p.shine(40, 44, 18, 3, 0.5)
+    p.add('</g>')
+    p.ellipse(50, 82, 30, 8, "#FFFFFF", flat=True, line="#D8C8B8", w=1.6)
+    p.dot(34, 80, 1.6, "#D8C8B8")
+    p.dot(60, 84, 1.6, "#D8C8B8")
+
+
+def bread_oven(p):
+    p.path("M12 88 L12 56 Q12 16 50 16 Q88 16 88 56 L88 88 Z", "#C8603A", line="#7A3A1A")
+    for y in (30, 44, 58, 72):
+        p.line("M16 %d L84 %d" % (y, y), "#A04A2A", 1.6)
+    p.path("M30 88 L30 64 Q30 46 50 46 Q70 46 70 64 L70 88 Z", "#3A2A2A", line="#7A3A1A")
+    p.path("M36 88 Q38 72 46 78 Q48 66 54 76 Q60 68 64 88 Z", "#FFB400", line="#E8603A", w=1.6)
+    p.ellipse(50, 80, 12, 4, CRUST, line="#8A4A1A", w=1.6)
+    p.rect(40, 4, 14, 14, 2, "#8A5A4A")
+
+
+def village_bakery(p):
+    p.rect(14, 40, 72, 48, 3, "#FFF3DC")
+    p.path("M8 44 L50 12 L92 44 Z", "#C8603A")
+    p.rect(66, 14, 10, 18, 2, "#8A5A4A")
+    p.line("M71 12 Q66 6 72 2", "#FFFFFF", 2, opacity=0.7)
+    p.rect(22, 54, 26, 20, 3, "#9FD8F5", w=2)
+    p.ellipse(30, 68, 5, 3, CRUST, w=1.2)
+    p.ellipse(40, 68, 5, 3, CRUST, w=1.2)
+    p.rect(56, 56, 18, 32, 2, "#A0582A")
+    p.circle(50, 32, 8, "#FFFFFF", flat=True, line="#8A4A1A", w=1.8)
+    p.add('<path d="M50 37 Q44 40 44 33 Q44 28 49 30 Q52 33 50 37 Q56 40 56 33 Q56 28 51 30" '
+          'fill="none" stroke="%s" stroke-width="2.2"/>' % CRUST)
+
+
+# Seashore
+SAND = "#F4D89A"
+
+
+def pebble(p):
+    p.ellipse(56, 62, 26, 18, "#9AA8B8", line="#5A6B80")
+    p.ellipse(34, 50, 16, 12, "#C0CAD4", line="#5A6B80")
+    p.shine(50, 54, 8, 3, 0.5)
+    p.shine(30, 45, 5, 2, 0.5)
+
+
+def seashell(p):
+    p.path("M50 84 L16 40 Q22 18 50 16 Q78 18 84 40 Z", "#FFC0A0", line="#C0604A")
+    for x in (26, 38, 50, 62, 74):
+        p.line("M50 82 L%d 20" % x, "#C0604A", 1.8)
+    p.path("M40 84 L60 84 L56 92 L44 92 Z", "#FFC0A0", line="#C0604A", w=2)
+
+
+def starfish(p):
+    p.star(50, 54, 38, "#FF9A4A", points=5, inner=0.42, line="#C0602A")
+    for i in range(5):
+        a = -math.pi / 2 + i * 2 * math.pi / 5
+        for r in (10, 18, 26):
+            p.dot(50 + r * math.cos(a), 54 + r * math.sin(a), 1.8, "#FFE0B0")
+
+
+def crab(p):
+    c = "#E8503A"
+    for s in (-1, 1):
+        p.line("M%d 60 L%d 76 M%d 64 L%d 82 M%d 68 L%d 86" % (
+            50 + s * 18, 50 + s * 34, 50 + s * 16, 50 + s * 28, 50 + s * 12, 50 + s * 20), shade(c, 0.6), 3.4)
+        p.line("M%d 50 L%d 30" % (50 + s * 24, 50 + s * 30), shade(c, 0.6), 3.4)
+        p.path("M%d 30 Q%d 10 %d 20 L%d 24 Q%d 22 %d 32 Z" % (
+            50 + s * 30, 50 + s * 44, 50 + s * 38, 50 + s * 32, 50 + s * 40, 50 + s * 30), c, w=2)
+    p.ellipse(50, 58, 26, 18, c)
+    for x in (42, 58):
+        p.line("M%d 44 L%d 34" % (x, x), shade(c, 0.6), 2.4)
+        p.circle(x, 32, 4.5, "#FFFFFF", flat=True, line=OUT, w=1.4)
+        p.dot(x, 32, 2, OUT)
+    p.line("M44 64 Q50 68 56 64", OUT, 2)
+
+
+def conch(p):
+    p.path("M20 70 Q10 40 40 22 Q64 8 86 24 Q78 34 80 50 Q76 74 50 84 Q30 88 20 70 Z", "#FFD8C0", line="#B0704A")
+    p.path("M40 22 Q58 30 60 50 Q60 66 44 72", "none", line="#B0704A", w=2.4)
+    p.path("M56 16 Q70 30 72 52", "none", line="#B0704A", w=2)
+    p.path("M22 70 Q34 62 48 72 Q40 82 22 70 Z", "#FF9AA8", line="#B0704A", w=2)
+    p.shine(34, 40, 5, 9, 0.45)
+
+
+def pearl_oyster(p):
+    p.path("M10 50 Q18 14 50 12 Q82 14 90 50 Z", "#9AA0C8", line="#4A5080")
+    for x in (22, 36, 50, 64, 78):
+        p.line("M50 48 L%d 18" % x, "#4A5080", 1.6)
+    p.path("M10 54 Q50 98 90 54 Z", "#B8BEE0", line="#4A5080")
+    p.path("M18 56 Q50 84 82 56 Z", "#F8C8D8", w=0)
+    p.circle(50, 64, 11, "#FFFFFF", line="#B0A8C8", w=2)
+    p.shine(46, 60, 4, 3, 0.9)
+
+
+def treasure_chest(p):
+    p.path("M14 44 Q14 18 50 18 Q86 18 86 44 Z", "#B0703A", line="#6A3A1A")
+    for x, y in ((30, 30), (50, 26), (70, 30)):
+        p.circle(x, y + 12, 6, GOLD, line="#C88A10", w=1.4)
+    p.rect(12, 44, 76, 42, 4, "#A0602A", line="#6A3A1A")
+    p.rect(12, 44, 76, 8, 2, GOLD, line="#C88A10", w=2)
+    p.rect(44, 52, 12, 16, 2, GOLD, line="#C88A10", w=2)
+    p.dot(50, 60, 2.4, "#6A3A1A")
+    p.line("M26 52 L26 86 M74 52 L74 86", "#C88A10", 3)
+    p.star(22, 16, 6, "#FFFFFF", line="#E8A21A", w=1)
+
+
+# Beach kit: the seashore's generators
+def sand_spade(p):
+    p.add('<g transform="rotate(30 50 52)">')
+    p.rect(44, 6, 12, 50, 4, "#FFCB47", line="#C88A10")
+    p.rect(38, 4, 24, 10, 4, "#FFCB47", line="#C88A10")
+    p.path("M32 54 L68 54 L64 84 Q50 96 36 84 Z", "#4FA3E8", line="#2A6AB0")
+    p.add('</g>')
+
+
+def sand_pail(p):
+    p.path("M26 28 Q50 0 74 28", "none", line="#2A6AB0", w=3.4)
+    p.path("M20 30 L80 30 L72 88 L28 88 Z", "#4FA3E8", line="#2A6AB0")
+    p.rect(16, 26, 68, 10, 4, "#8AC8F5", line="#2A6AB0")
+    p.star(50, 60, 12, "#FFFFFF", line="#2A6AB0", w=1.6)
+    p.path("M24 30 Q36 18 50 24 Q64 18 76 30 Z", SAND, line="#C8A060", w=1.6)
+
+
+def beach_bag(p):
+    p.path("M32 34 Q32 10 50 10 Q68 10 68 34", "none", line="#B0506A", w=4)
+    p.path("M14 34 L86 34 L80 88 L20 88 Z", "#FF8AA8", line="#B0506A")
+    for y in (46, 60, 74):
+        p.line("M%d %d L%d %d" % (16, y, 84, y), "#FFFFFF", 4, opacity=0.85)
+    p.circle(50, 30, 8, "#FFCB47", line="#C88A10", w=1.6)
+    p.path("M58 22 Q66 8 80 14 Q70 20 66 30 Z", "#6CC95A", w=1.6)
+    p.star(76, 80, 7, "#FF9A4A", line="#C0602A", w=1.2)
+
+
+def rowing_boat(p):
+    p.path("M6 54 L94 54 Q86 82 62 84 L38 84 Q14 82 6 54 Z", "#E8604A", line="#8A2A1A")
+    p.path("M8 60 L92 60", "none", line="#FFFFFF", w=4)
+    p.rect(30, 44, 40, 10, 2, "#A0703A", line="#6A3A1A", w=2)
+    p.line("M20 40 L50 72 M80 40 L50 72", "#C89A5A", 3.4)
+    p.ellipse(14, 38, 5, 9, "#C89A5A", line="#6A3A1A", w=1.6)
+    p.ellipse(86, 38, 5, 9, "#C89A5A", line="#6A3A1A", w=1.6)
+    p.path("M2 88 Q14 82 26 88 T50 88 T74 88 T98 88", "none", line=WATER, w=3)
+
+
+# Music
+BRASS = "#F0B83A"
+
+
+def whistle(p):
+    p.circle(60, 56, 24, "#C0CAD4", line="#5A6B80")
+    p.rect(12, 34, 46, 18, 4, "#C0CAD4", line="#5A6B80")
+    p.rect(26, 34, 10, 8, 1, "#3A3A4A", w=1.2)
+    p.circle(60, 56, 9, "#E8303A", w=1.6)
+    p.line("M84 36 Q92 30 88 22 M80 30 Q84 22 78 16", "#5C9BE8", 2.2)
+    p.shine(52, 44, 7, 3, 0.6)
+
+
+def maracas(p):
+    for dx, ang, c in ((-14, -18, "#E8303A"), (14, 18, "#FFCB47")):
+        p.add('<g transform="rotate(%d %d 60)">' % (ang, 50 + dx))
+        p.rect(46 + dx, 50, 8, 40, 3, "#A0703A", line="#6A3A1A", w=2)
+        p.ellipse(50 + dx, 34, 15, 20, c)
+        p.line("M%d 28 L%d 28 M%d 38 L%d 38" % (38 + dx, 62 + dx, 37 + dx, 63 + dx), "#6CC95A", 3)
+        p.add('</g>')
+
+
+def tambourine(p):
+    p.circle(50, 52, 36, "#C89A5A", line="#6A3A1A")
+    p.circle(50, 52, 28, "#FFF3DC", line="#B0905A", w=2)
+    for i in range(6):
+        a = math.radians(i * 60)
+        cx, cy = 50 + 32 * math.cos(a), 52 + 32 * math.sin(a)
+        p.circle(cx, cy, 5, BRASS, line="#B0801A", w=1.4)
+    for x, y, c in ((44, 46, "#E8303A"), (56, 56, "#5C9BE8")):
+        p.add('<path d="M%d %d l6 4 l-6 4" fill="none" stroke="%s" stroke-width="2.4"/>' % (x, y, c))
+
+
+def drum(p):
+    p.ellipse(50, 30, 36, 12, "#FFF3DC", line="#8A5A3A")
+    p.path("M14 30 L14 76 Q50 92 86 76 L86 30 Q50 44 14 30 Z", "#E8303A", line="#9A1020")
+    for x in (22, 38, 54, 70):
+        p.line("M%d 36 L%d 82 L%d 38" % (x, x + 8, x + 16), "#FFFFFF", 2.2)
+    p.line("M14 34 Q50 48 86 34 M14 76 Q50 92 86 76", BRASS, 3.4)
+    p.line("M30 8 L46 26 M72 6 L58 26", "#A0703A", 4)
+    p.dot(30, 8, 4, "#FFF3DC")
+    p.dot(72, 6, 4, "#FFF3DC")
+
+
+def ukulele(p):
+    p.add('<g transform="rotate(35 50 52)">')
+    p.rect(45, 2, 10, 46, 2, "#8A5A2A", line="#5A3A1A", w=2)
+    p.rect(42, 0, 16, 10, 3, "#6A3A1A", w=1.6)
+    p.circle(50, 62, 18, "#E0A060", line="#8A5A2A")
+    p.circle(50, 82, 14, "#E0A060", line="#8A5A2A")
+    p.ellipse(50, 74, 14, 16, "#E0A060", w=0)
+    p.circle(50, 64, 6, "#5A3A1A", w=0)
+    p.rect(42, 80, 16, 4, 1, "#5A3A1A", w=0)
+    p.line("M48 6 L48 82 M52 6 L52 82", "#FFF3DC", 0.9)
+    p.add('</g>')
+
+
+def trumpet(p):
+    p.path("M62 52 L90 30 L90 76 Z", BRASS, line="#B0801A")
+    p.ellipse(90, 53, 6, 23, "#FFE08A", line="#B0801A", w=2)
+    p.rect(10, 46, 56, 12, 4, BRASS, line="#B0801A")
+    p.path("M22 58 Q22 76 40 76 L58 76 Q66 76 66 58", "none", line="#B0801A", w=4)
+    for x in (30, 40, 50):
+        p.rect(x - 3, 30, 6, 16, 2, BRASS, line="#B0801A", w=1.6)
+        p.ellipse(x, 30, 5, 2.4, "#FFE08A", line="#B0801A", w=1.2)
+    p.rect(4, 47, 8, 10, 2, "#C88A10", w=1.6)
+    p.shine(36, 49, 18, 2, 0.6)
+
+
+def grand_piano(p):
+    p.path("M10 40 L60 40 Q90 40 90 62 L90 70 L10 70 Z", "#2A2A3A", line="#0A0A1A")
+    p.path("M12 40 L60 16 Q86 20 88 40", "none", line="#0A0A1A", w=3)
+    p.path("M14 38 L58 18 Q80 22 84 38 Z", "#3A3A4A", w=1.2)
+    p.rect(10, 58, 60, 12, 1, "#FFFFFF", flat=True, line="#0A0A1A", w=1.6)
+    for x in range(16, 68, 7):
+        p.rect(x, 58, 4, 7, 0.5, "#0A0A1A", flat=True, w=0)
+    p.line("M18 70 L18 90 M82 70 L82 90 M50 70 L50 86", "#2A2A3A", 4)
+    p.shine(72, 48, 10, 3, 0.35)
+    p.add('<path d="M24 12 q4 -6 8 0 l0 -8" fill="none" stroke="%s" stroke-width="2.4"/>' % BRASS)
+
+
+# Bandstand: the music's generators
+def music_note(p):
+    p.line("M40 72 L40 20 L74 12 L74 62", "#5A3AA6", 5)
+    p.path("M40 20 L74 12 L74 24 L40 32 Z", "#5A3AA6", w=0)
+    p.ellipse(32, 74, 12, 9, "#8A6BD6", line="#5A3AA6")
+    p.ellipse(66, 64, 12, 9, "#8A6BD6", line="#5A3AA6")
+    p.shine(29, 71, 4, 2.5, 0.6)
+
+
+def music_box(p):
+    p.path("M14 38 L50 22 L86 38 L50 54 Z", "#E88AA4", line="#B0506A")
+    p.path("M14 38 L14 74 L50 90 L50 54 Z", "#F6B8C8", line="#B0506A")
+    p.path("M86 38 L86 74 L50 90 L50 54 Z", "#E07894", line="#B0506A")
+    p.ellipse(50, 38, 10, 4, BRASS, line="#B0801A", w=1.6)
+    p.line("M50 38 L50 16", "#B0801A", 2)
+    p.circle(50, 12, 5, "#FFCB47", line="#B0801A", w=1.4)
+    p.line("M88 56 L96 52 L96 60", "#B0801A", 2.4)
+    p.star(32, 66, 5, "#FFFFFF", line="#B0506A", w=1)
+
+
+def gramophone(p):
+    p.rect(18, 66, 64, 22, 3, "#A0582A", line="#5A3A1A")
+    p.ellipse(46, 66, 26, 5, "#2A2A3A", w=1.4)
+    p.line("M56 64 L60 46", "#B0801A", 3)
+    p.path("M58 48 Q50 30 34 10 Q60 4 88 18 Q72 28 64 50 Z", BRASS, line="#B0801A")
+    p.ellipse(61, 14, 28, 8, "#FFE08A", line="#B0801A", w=2)
+    p.line("M52 30 Q66 24 76 26", "#B0801A", 1.6)
+    p.dot(74, 76, 3, GOLD)
+
+
+def bandstand_item(p):
+    p.rect(8, 74, 84, 14, 2, "#FFF3DC", line="#B0905A")
+    for x in (16, 38, 62, 84):
+        p.rect(x - 2.5, 38, 5, 36, 1, "#FFFFFF", line="#8A9AB8", w=1.6)
+    p.path("M4 40 L50 10 L96 40 Z", "#5C9BE8", line="#2A5AA0")
+    for i in range(6):
+        p.path("M%s 40 Q%s 48 %s 40" % (n(4 + i * 15.3), n(11.7 + i * 15.3), n(19.3 + i * 15.3)),
+               "#FFFFFF" if i % 2 else "#E8303A", w=1.2)
+    p.dot(50, 8, 3.5, GOLD)
+    p.line("M46 70 L46 56 L58 52 L58 66", "#5A3AA6", 2.4)
+    p.ellipse(43, 70, 4, 3, "#8A6BD6", w=1)
+    p.ellipse(55, 66, 4, 3, "#8A6BD6", w=1)
+
+
+def windmill(p):
+    p.path("M34 90 L40 40 L60 40 L66 90 Z", "#FFF3DC", line="#B0905A")
+    p.path("M36 42 L50 26 L64 42 Z", "#C8603A")
+    p.rect(44, 70, 12, 20, 5, "#A0582A", w=2)
+    p.rect(45, 50, 10, 10, 2, "#9FD8F5", w=1.6)
+    for ang in (20, 110, 200, 290):
+        p.add('<g transform="rotate(%d 50 34)">' % ang)
+        p.rect(48, 2, 12, 30, 1, "#FFFFFF", line="#8A5A2A", w=1.8)
+        p.line("M50 6 L58 6 M50 14 L58 14 M50 22 L58 22", "#C89A5A", 1.4)
+        p.add('</g>')
+    p.circle(50, 34, 4, "#8A5A2A", w=1.4)
+
+
+def bread_market(p):
+    p.rect(10, 48, 80, 40, 3, "#C89A5A", line="#6A3A1A")
+    for i in range(5):
+        p.path("M%d 30 L%d 30 L%d 46 Q%d 52 %d 46 Z" % (8 + i * 17, 25 + i * 17, 25 + i * 17, 16.5 + i * 17,
+                                                        8 + i * 17), "#6CC95A" if i % 2 else "#FFFFFF", w=1.6)
+    p.path("M8 30 L92 30 L86 14 L14 14 Z", "#3A8A3A")
+    p.line("M14 48 L14 30 M86 48 L86 30", "#6A3A1A", 3)
+    p.ellipse(26, 60, 10, 6, CRUST, line="#8A4A1A", w=1.8)
+    p.add('<g transform="rotate(-20 52 62)">')
+    p.rect(36, 56, 32, 10, 5, CRUST, line="#8A4A1A", w=1.8)
+    p.add('</g>')
+    p.ellipse(74, 62, 10, 7, "#F0B060", line="#8A4A1A", w=1.8)
+    p.rect(18, 72, 64, 8, 2, "#FFF3DC", line="#B0905A", w=1.6)
+    p.circle(50, 8, 5, "#FFCB47", line="#C88A10", w=1.4)
+
+
+def fishing_hut(p):
+    p.path("M0 80 Q12 74 24 80 T48 80 T72 80 T100 80 L100 96 L0 96 Z", WATER, line="#3A8AC0", w=2)
+    p.line("M20 82 L20 62 M80 82 L80 62 M50 84 L50 62", "#6A3A1A", 4)
+    p.rect(14, 58, 72, 8, 2, "#A0703A", line="#6A3A1A", w=2)
+    p.rect(22, 32, 56, 26, 2, "#5C9BE8", line="#2A5AA0")
+    p.path("M14 34 L50 12 L86 34 Z", "#E8604A", line="#8A2A1A")
+    p.rect(44, 40, 12, 18, 2, "#FFF3DC", w=1.6)
+    p.line("M82 40 Q96 44 94 74", "#8A5A2A", 2)
+    p.line("M94 74 L94 80", "#FFFFFF", 1.2)
+    p.path("M28 44 Q34 40 40 44 Q34 48 28 44 Z M40 44 L43 41 L43 47 Z", "#FF9A4A", w=1)
+
+
+def sailing_ship(p):
+    p.path("M8 64 L92 64 Q82 88 58 88 L42 88 Q18 88 8 64 Z", "#A0582A", line="#5A2A1A")
+    p.line("M12 72 L88 72", "#FFCB47", 3)
+    p.line("M50 64 L50 6", "#6A3A1A", 4)
+    p.path("M52 10 Q80 30 52 58 Z", "#FFFFFF", line="#8A9AB8")
+    p.path("M48 16 Q22 34 48 58 Z", "#FFF3DC", line="#8A9AB8")
+    p.path("M50 6 L66 10 L50 14 Z", "#E8303A", w=1.4)
+    for x in (30, 50, 70):
+        p.circle(x, 78, 3, "#FFF3DC", w=1.2)
+    p.path("M0 90 Q12 84 24 90 T48 90 T72 90 T100 90", "none", line=WATER, w=3)
+
+
+def jukebox(p):
+    p.path("M18 88 L18 40 Q18 10 50 10 Q82 10 82 40 L82 88 Z", "#E8303A", line="#9A1020")
+    p.path("M26 86 L26 42 Q26 18 50 18 Q74 18 74 42 L74 86 Z", "#FFCB47", line="#C88A10", w=2)
+    p.path("M32 50 Q32 26 50 26 Q68 26 68 50 Z", "#9FD8F5", line="#2A5AA0", w=2)
+    for x in (40, 50, 60):
+        p.line("M%d 34 L%d 48" % (x, x), "#FFFFFF", 1.6)
+    for i in range(4):
+        p.rect(32, 56 + i * 7, 36, 4, 1.5, "#FF8AC8" if i % 2 else "#8A6BD6", w=0.8)
+    p.rect(14, 86, 72, 6, 2, "#9A1020", w=1.6)
+
+
+def concert_stage(p):
+    p.rect(6, 70, 88, 18, 2, "#8A5A3A", line="#5A3A1A")
+    p.path("M6 70 L6 18 L94 18 L94 70 Z", "#3A2A5A", line="#1A0A3A")
+    p.path("M6 18 Q24 46 28 70 L6 70 Z", "#E8303A", line="#9A1020")
+    p.path("M94 18 Q76 46 72 70 L94 70 Z", "#E8303A", line="#9A1020")
+    p.rect(4, 10, 92, 10, 2, "#FFCB47", line="#C88A10", w=2)
+    for x in (20, 40, 60, 80):
+        p.dot(x, 15, 2.4, "#FFFFFF")
+    p.path("M50 28 L62 70 L38 70 Z", "#FFF7C2", w=0)
+    p.line("M46 62 L46 44 L58 40 L58 58", "#FFFFFF", 2.6)
+    p.ellipse(43, 62, 4, 3, "#FFFFFF", w=0)
+    p.ellipse(55, 58, 4, 3, "#FFFFFF", w=0)
+
+
 # ---------------------------------------------------------------------------------------------
 # Which drawing each item is, by item id.
 
@@ -1617,6 +2121,23 @@ DRAWINGS = {
     126: bubbles, 127: balloon, 128: confetti_ball, 129: popper, 130: pinata, 131: goodie_bag, 132: gift,
     133: lambda p: coin(p), 134: bill, 135: purse, 136: money_bag, 137: windfall, 138: coin_jar,
     139: envelope, 140: piggy,
+    141: button, 142: knit_basket, 143: sewing_kit, 144: spinning_wheel, 145: loom, 146: wool_shop,
+    147: pretzel, 148: bread_roll, 149: baguette, 150: croissant, 151: cinnamon_bun, 152: fruit_pie,
+    153: layer_cake,
+    154: wheat_ear, 155: rolling_pin, 156: bread_oven, 157: village_bakery,
+    158: pebble, 159: seashell, 160: starfish, 161: crab, 162: conch, 163: pearl_oyster, 164: treasure_chest,
+    165: sand_spade, 166: sand_pail, 167: beach_bag, 168: rowing_boat,
+    169: whistle, 170: maracas, 171: tambourine, 172: drum, 173: ukulele, 174: trumpet, 175: grand_piano,
+    176: music_note, 177: music_box, 178: gramophone, 179: bandstand_item,
+    180: windmill, 181: bread_market, 182: fishing_hut, 183: sailing_ship, 184: jukebox,
+    185: concert_stage,
+}
+
+# Tile colour and fallback glyph of a branch's items that the manifest does not have yet.
+NEW_TILES = {
+    "cozy_helpers": ("#F4C7B4", "🧶"), "bakery": ("#F6DCAA", "🥐"), "mill": ("#E6D6A8", "🌾"),
+    "seashore": ("#BFE4EE", "🐚"), "beach_kit": ("#FFE2A8", "🪣"), "music": ("#DCCCF4", "🥁"),
+    "bandstand": ("#C8D6F4", "🎵"),
 }
 
 # The smallest level is drawn at this share of the box; the top level fills it.
@@ -1624,7 +2145,7 @@ SMALLEST = 0.8
 
 # Drawings that are small in their box by nature (a spoon, a coin) are drawn larger by this factor,
 # so that every level one still reads on the board.
-BOOST = {0: 1.25, 1: 1.3, 2: 1.1, 10: 1.45, 11: 1.2, 13: 1.1, 22: 1.25, 30: 1.45, 42: 1.15, 49: 1.1,
+BOOST = {141: 1.2, 150: 1.3, 158: 1.2, 171: 1.1, 165: 1.1, 169: 1.15, 0: 1.25, 1: 1.3, 2: 1.1, 10: 1.45, 11: 1.2, 13: 1.1, 22: 1.25, 30: 1.45, 42: 1.15, 49: 1.1,
          52: 1.3, 59: 1.2, 66: 1.3, 67: 1.1, 78: 1.15, 85: 1.3, 106: 1.2, 107: 1.1, 112: 1.6, 117: 1.15,
          123: 1.1, 126: 1.1, 133: 1.45}
 
@@ -1676,10 +2197,11 @@ def write_all():
             total += len(text.encode())
             entry = {"svg": "items/" + file_name}
             before = old.get("item_%d" % item_id, {})
-            if "glyph" in before:
-                entry["glyph"] = before["glyph"]
-            if "tile" in before:
-                entry["tile"] = before["tile"]
+            tile, glyph = NEW_TILES.get(name, (None, None))
+            if "glyph" in before or glyph:
+                entry["glyph"] = before.get("glyph", glyph)
+            if "tile" in before or tile:
+                entry["tile"] = before.get("tile", tile)
             pictures["item_%d" % item_id] = entry
     ordered = dict(sorted(pictures.items(), key=lambda kv: int(kv[0].split("_")[1])))
     with open(manifest_path, "w") as f:

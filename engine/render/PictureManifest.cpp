@@ -51,7 +51,7 @@ bool PictureManifest::AddFromText(std::string_view json, const fs::path& assetsD
     if (doc.is_discarded() || !doc.is_object() || !doc.contains("pictures") ||
         !doc["pictures"].is_object()) {
         Log::Error("picture manifest " + source +
-                   " is not a {\"pictures\": {...}} object, skipped");
+                   " is skipped: it holds no \"pictures\" object of named pictures");
         return false;
     }
     for (const auto& [name, value] : doc["pictures"].items()) {
@@ -86,7 +86,8 @@ bool PictureManifest::AddFromText(std::string_view json, const fs::path& assetsD
                            " has a tile colour that is not #RRGGBB, drawn without a tile");
         }
         auto [it, inserted] = entries_.insert_or_assign(name, std::move(entry));
-        if (!inserted) Log::Info("picture " + name + " redefined by " + source);
+        if (!inserted)
+            Log::Info("picture " + name + " is defined again by " + source + ", which is used");
     }
     return true;
 }

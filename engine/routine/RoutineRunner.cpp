@@ -78,7 +78,7 @@ void RoutineRunner::Resume(RoutineState& state) {
     state.running = false;
     if (state.root.done()) {
         if (state.root.promise().exception) {
-            Log::Error("routine ended by an exception: " +
+            Log::Error("a routine stopped on an exception: " +
                        Describe(state.root.promise().exception));
         }
         Finish(state);
@@ -105,7 +105,7 @@ bool RoutineRunner::WaitIsOver(RoutineState& state) {
 
 void RoutineRunner::Tick() {
     if (ticking_) {
-        Log::Error("routine runner ticked from inside a routine; ignored");
+        Log::Error("the routines were advanced from inside a routine; that call does nothing");
         return;
     }
     ticking_ = true;
@@ -128,7 +128,7 @@ void RoutineRunner::Tick() {
             over = WaitIsOver(state);
         } catch (...) {
             state.running = false;
-            Log::Error("routine ended by an exception in its wait: " +
+            Log::Error("a routine stopped on an exception while it waited: " +
                        Describe(std::current_exception()));
             Finish(state);
             continue;

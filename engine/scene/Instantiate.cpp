@@ -16,7 +16,8 @@ SceneObject* CloneInto(const SceneObject& original, SceneObject* parent) {
         if (c->IsRemoved()) continue;
         std::unique_ptr<Component> cloned = c->Clone();
         if (!cloned) {
-            Log::Error("component not copied when cloning " + original.Name());
+            Log::Error("the copy of " + original.Name() +
+                       " lacks one of its components: that component cannot be copied");
             continue;
         }
         copy->AddExisting(std::move(cloned));

@@ -79,7 +79,8 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlSettings& settings) {
     }
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer, &info) == 0)
-        Log::Info(std::string("SDL renderer ") + info.name + " on " + SDL_GetCurrentVideoDriver());
+        Log::Info(std::string("drawing with SDL's ") + info.name + " renderer on the " +
+                  SDL_GetCurrentVideoDriver() + " video driver");
     return std::unique_ptr<SdlBackend>(new SdlBackend(settings, window, renderer));
 }
 
@@ -173,7 +174,7 @@ bool SdlBackend::EnsureCanvas() {
 }
 
 void SdlBackend::ResetDeviceTextures() {
-    Log::Info("render device reset, rebuilding textures");
+    Log::Info("the graphics device was reset: text and pictures are drawn anew");
     texts_->Clear();
     pictures_->Clear();
     shapes_->Clear();

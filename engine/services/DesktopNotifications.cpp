@@ -88,8 +88,8 @@ std::optional<DesktopNotifications::ScheduledList> DesktopNotifications::ParseLi
         try {
             list.scheduled.push_back(FromJson(entry));
         } catch (const std::exception& e) {
-            Log::Error("scheduled notification " + std::to_string(index) + " unreadable (" +
-                       e.what() + "), dropped");
+            Log::Error("scheduled notification " + std::to_string(index) + " cannot be read (" +
+                       e.what() + "); it is dropped");
         }
         ++index;
     }
@@ -98,7 +98,7 @@ std::optional<DesktopNotifications::ScheduledList> DesktopNotifications::ParseLi
         if (s.id > 0) list.nextId = std::max(list.nextId, s.id + 1);
     for (Scheduled& s : list.scheduled) {
         if (s.id > 0) continue;
-        Log::Error("scheduled notification id out of range, renumbered " +
+        Log::Error("a scheduled notification's id is out of range; it gets the id " +
                    std::to_string(list.nextId));
         s.id = list.nextId;
         list.nextId = static_cast<int>(std::min<std::int64_t>(list.nextId + 1LL, kLargestId));
@@ -164,7 +164,9 @@ void DesktopNotifications::Cancel(int id) {
 int DesktopNotifications::Schedule(const Notification& notification, const std::string& channelId) {
     const bool known = std::any_of(channels_.begin(), channels_.end(),
                                    [&](const NotificationChannel& c) { return c.id == channelId; });
-    if (!known) Log::Error("notification scheduled on unregistered channel \"" + channelId + "\"");
+    if (!known)
+        Log::Error("a notification is scheduled on the channel \"" + channelId +
+                   "\", which was never registered");
     if (nextId_ >= kLargestId) {
         // The ids ran out: the lowest free one is used again.
         nextId_ = 1;

@@ -30,7 +30,8 @@ int RecordingNotifications::Schedule(const Notification& notification,
     bool known = std::any_of(channels_.begin(), channels_.end(),
                              [&](const NotificationChannel& c) { return c.id == channelId; });
     if (!known) {
-        Log::Error("notification scheduled on unregistered channel \"" + channelId + "\"");
+        Log::Error("a notification is scheduled on the channel \"" + channelId +
+                   "\", which was never registered");
     }
     int id = nextId_++;
     scheduled_.push_back({id, channelId, notification});

@@ -15,7 +15,8 @@ constexpr int kMaxLoopsPerFrame = 1000;
 void SequenceTween::Place(double at, std::shared_ptr<TweenCore> tween) {
     if (!tween || tween.get() == this) return;
     if (tween->nested) {
-        Log::Error("a tween can be placed in one sequence only; ignored");
+        Log::Error(
+            "a tween already placed in a sequence cannot join another; it stays where it is");
         return;
     }
     if (tween->Infinite()) {

@@ -27,6 +27,12 @@ class MergeItemAnimationManager : public engine::Component {
   public:
     void PlayAnimation(const ItemImage& image, int totalImagesToMove, engine::Vec2 startPosition,
                        engine::Vec2 endPosition, float duration);
+    // Flies one picture into whoever takes it (an item handed in to the puppy): a short hop up
+    // from where the item was, shrinking into the target as it lands.
+    void PlayHandInAnimation(const ItemImage& image, engine::Vec2 startPosition,
+                             engine::Vec2 endPosition, float duration);
+
+    static constexpr float kHandInSeconds = 0.55f;
 
     // Scene references: where flying images live and the template that makes one.
     engine::SceneObject* animationObjectParent = nullptr;
@@ -36,6 +42,8 @@ class MergeItemAnimationManager : public engine::Component {
     std::vector<AnimationOption> animationOptions;
 
   private:
+    // A free image of the pool (made when none is free), marked in use.
+    int TakeOption();
     void PlayAnimation(int optionIndex, engine::Vec2 startPosition, engine::Vec2 endPosition,
                        float duration, float delayBeforeUse);
     void DisableAnimationObject(int optionIndex);

@@ -18,6 +18,7 @@
 #include "game/branchview/BranchViewManager.h"
 #include "game/catalogue/GameData.h"
 #include "game/map/CameraMovement.h"
+#include "game/map/MapAreaManager.h"
 #include "game/map/MapAreaNodeMarkerManager.h"
 #include "game/map/MapAreaRewardClaimManager.h"
 #include "game/map/MapAreaRewardClaimMarkerManager.h"
@@ -122,6 +123,29 @@ float TopOnScreen(const SceneObject& object) {
 float BottomOnScreen(const SceneObject& object) {
     const engine::Rect rect = object.WorldRect();
     return engine::RootToScreen(object, {rect.x, rect.y + rect.h}).y;
+}
+
+// Between the dock's buttons: the area being restored and how far, kept up as nodes complete.
+void BuildDockProgress(SceneObject* screenArea, MapManager& map) {
+    SceneObject* middle =
+        MakeChild(screenArea, kMapDockArea, {0.5f, 1}, {0, -52}, {540, kDockButton - 16});
+    engine::Label* title = MakeLabel(middle, "Title", "", TextStyle::Heading().Sized(40));
+    Place(title->Object(), {0.5f, 0}, {0, 0}, {540, 60});
+    auto* titleTerm = title->Object().AddComponent<engine::LocalizedText>();
+    ProgressBarView bar = MakeProgressBar(middle, kMapDockProgress, {460, 52}, Palette::kPrimary);
+    Place(*bar.root, {0.5f, 1}, {0, 0}, {460, 52});
+    middle->SetActive(false);
+    map.onMapProgress.push_back([&map, middle, titleTerm, bar, life = middle->Life()]() mutable {
+        if (!life.Alive()) return;
+        MapAreaManager* area = map.AreaBeingRestored();
+        const std::string term = area ? map.AreaTitleTerm(*area) : std::string();
+        middle->SetActive(!term.empty());
+        if (term.empty()) return;
+        titleTerm->SetTerm(term);
+        const int percentage = area->GetPercentageCompleted();
+        bar.SetProgress(static_cast<float>(percentage) / 100.0f);
+        bar.SetText(std::to_string(percentage) + "%");
+    });
 }
 
 struct World {
@@ -478,6 +502,7 @@ MapScreen BuildMapScreen(const MapScreenParts& parts) {
     ButtonView tasksButton =
         RoundButton(area, kMapTasksButton, "map_tasks", {1, 1}, {-56, -kDockButtonLift},
                     kDockButton, ButtonKind::Secondary, "MAP/tasks");
+    BuildDockProgress(area, *map);
     BadgeView mapBadge = MakeBadge(tasksButton.root, "Ready", 1, 64);
     mapBadge.label->SetText("!");
     screen.checker->taskPanelCheckMarkMergeMap = mapBadge.root;

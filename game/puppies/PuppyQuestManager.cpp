@@ -169,6 +169,30 @@ const std::string& PuppyQuestManager::ItemPicture(int itemId) const {
     return gameData->mergeItemImages[itemId];
 }
 
+void PuppyQuestManager::FlyToPuppy(int itemId, engine::Vec2 from,
+                                   const PuppyAnimationManager* puppy) const {
+    if (!mergeItemAnimationManager || !puppy) return;
+    mergeItemAnimationManager->PlayHandInAnimation(ItemPicture(itemId), from,
+                                                   puppy->Object().WorldCenter(),
+                                                   MergeItemAnimationManager::kHandInSeconds);
+}
+
+void PuppyQuestManager::FlySlotsToPuppy(QuestType type, const PuppyQuest& quest,
+                                        int onlyIndex) const {
+    PuppyScreenViewManager* view = ActiveScreen();
+    if (!view || !quest.puppyQuestItems) return;
+    const auto& slots = view->GetQuestObjectives(type);
+    for (std::size_t k = 0; k < quest.puppyQuestItems->size() && k < slots.size(); ++k) {
+        const PuppyQuestItem& item = (*quest.puppyQuestItems)[k];
+        if (item.questItemAcquired || (onlyIndex >= 0 && static_cast<int>(k) != onlyIndex))
+            continue;
+        const engine::SceneObject* slot = slots[k]->questItem;
+        if (slot && slot->ActiveInHierarchy())
+            FlyToPuppy(item.questItemIdRequired, slot->WorldCenter(),
+                       view->GetPuppyScreenPuppyAnimationManager());
+    }
+}
+
 const std::string& PuppyQuestManager::TypePicture(QuestType type) const {
     switch (type) {
         case QuestType::Heart:
@@ -399,6 +423,7 @@ bool PuppyQuestManager::HandInDraggedQuestItemAttempt(MergeItemManager* mergeIte
                     continue;
                 jsonPlayerDataManager->SetPuppyQuestItemAchieved(
                     ActivePuppyIndex(), quest.QuestType, static_cast<int>(k));
+                FlyToPuppy(droppedId, mergeItem->Object().WorldCenter(), puppyAnimationManager);
                 if (puppyAnimationManager) puppyAnimationManager->PlayHappyPuppyAnimation();
                 handedIn = true;
                 break;
@@ -427,6 +452,7 @@ void PuppyQuestManager::HandInRandomQuestItemAttempt(QuestType type, int questIn
         CheckQuestCompletion();
         return;
     }
+    FlySlotsToPuppy(type, *quest, questIndex);
     mergeGridManager->DisableMergeItemById(item.questItemIdRequired, item.questItemIdTotalRequired,
                                            ItemLockStatus::Unlocked);
     jsonPlayerDataManager->SetPuppyQuestItemAchieved(ActivePuppyIndex(), type, questIndex);
@@ -480,6 +506,7 @@ void PuppyQuestManager::CompleteQuest(QuestType type) {
         return;
     }
     const int xp = GetXpCount(*quest);
+    FlySlotsToPuppy(type, *quest);
     const std::vector<PuppyQuestItem> items = *quest->puppyQuestItems;
     for (const PuppyQuestItem& item : items) {
         if (item.questItemAcquired) continue;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "game/board/BoardQuestHandIn.h"
 #include "game/board/MergeItemInField.h"
@@ -108,6 +109,10 @@ class PuppyQuestManager : public engine::Component, public BoardQuestHandIn {
     PlayerPuppy* ActivePuppy() const;
     PuppyQuest* QuestOfType(PlayerPuppy& puppy, QuestType type, int* index = nullptr) const;
     PuppyScreenViewManager* ActiveScreen() const;
+    // The item's picture flies from a root-space point into the puppy that takes it.
+    void FlyToPuppy(int itemId, engine::Vec2 from, const PuppyAnimationManager* puppy) const;
+    // The pictures of a quest's open slots fly into the puppy on its screen.
+    void FlySlotsToPuppy(QuestType type, const PuppyQuest& quest, int onlyIndex = -1) const;
     int UnlockedOnBoard(int itemId) const;
     int OutstandingOfId(const PuppyQuest& quest, int itemId) const;
     int PointsOf(const PlayerPuppy& puppy, QuestType type) const;

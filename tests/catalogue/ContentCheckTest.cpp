@@ -26,6 +26,31 @@ using testing_support::BuiltInContentFolder;
 using testing_support::CatalogueFixture;
 using testing_support::LoadBuiltInContent;
 
+// An expected line may name figures of the built-in content by placeholder, so a chapter that adds
+// items, levels or shed upgrades leaves the cases as they are: "{items}" the item count,
+// "{lastLevel}" the experience table's last entry, "{shedLevels}" and "{shedLevelsLess1}" the
+// shed's upgrade levels.
+std::string BuiltInItemCount() {
+    return std::to_string(LoadBuiltInContent().mergeItems.MergeItemsData.size());
+}
+
+std::string WithBuiltInFigures(std::string line) {
+    const ContentSet content = LoadBuiltInContent();
+    const auto shedLevels = content.map.Buildings.at(0).LevelSettings.size();
+    const std::pair<std::string, std::string> marks[] = {
+        {"{items}", std::to_string(content.mergeItems.MergeItemsData.size())},
+        {"{lastLevel}",
+         std::to_string(content.mergeSettings.PlayerPuppyStartingExperienceRequiredForLevel.size() -
+                        1)},
+        {"{shedLevelsLess1}", std::to_string(shedLevels - 1)},
+        {"{shedLevels}", std::to_string(shedLevels)}};
+    for (const auto& [mark, value] : marks) {
+        for (auto at = line.find(mark); at != std::string::npos; at = line.find(mark))
+            line.replace(at, mark.size(), value);
+    }
+    return line;
+}
+
 std::vector<std::string> Lines(const std::vector<ContentProblem>& problems) {
     std::vector<std::string> lines;
     for (const auto& problem : problems) lines.push_back(problem.ToString());
@@ -95,7 +120,9 @@ class ContentRule : public testing::TestWithParam<RuleCase> {};
 TEST_P(ContentRule, ReportsExactlyTheBrokenRule) {
     ContentSet content = LoadBuiltInContent();
     GetParam().breakIt(content);
-    EXPECT_EQ(Lines(CheckContent(content)), GetParam().expected);
+    std::vector<std::string> expected;
+    for (const auto& line : GetParam().expected) expected.push_back(WithBuiltInFigures(line));
+    EXPECT_EQ(Lines(CheckContent(content)), expected);
 }
 
 MergeItem& ItemOf(ContentSet& c, int id) {
@@ -141,13 +168,13 @@ INSTANTIATE_TEST_SUITE_P(
     BuiltInSetBrokenOnce, ContentRule,
     testing::Values(
         RuleCase{"SpawnChancesBelow100",
-                 [](ContentSet& c) { ItemOf(c, 24).ItemSpawnItems[0].ItemSpawnChance = 40; },
+                 [](ContentSet& c) { ItemOf(c, 24).ItemSpawnItems[0].ItemSpawnChance -= 10; },
                  "list_merge_items: mergeItems[24].item_spawn_items: the chances add up to 90, "
                  "not 100"},
         RuleCase{"ProductThatDoesNotExist",
-                 [](ContentSet& c) { ItemOf(c, 60).ItemSpawnItems[1].ItemId = 141; },
-                 "list_merge_items: mergeItems[60].item_spawn_items[1].item_id: item 141 is not "
-                 "in list_merge_items (141 items)"},
+                 [](ContentSet& c) { ItemOf(c, 60).ItemSpawnItems[1].ItemId = 999; },
+                 "list_merge_items: mergeItems[60].item_spawn_items[1].item_id: item 999 is not "
+                 "in list_merge_items ({items} items)"},
         RuleCase{"ProductCountZero",
                  [](ContentSet& c) { ItemOf(c, 79).ItemSpawnItems[2].ItemSpawnCount = 0; },
                  "list_merge_items: mergeItems[79].item_spawn_items[2].item_spawn_count: a "
@@ -198,13 +225,14 @@ INSTANTIATE_TEST_SUITE_P(
                      auto& curve = c.mergeSettings.PlayerPuppyStartingExperienceRequiredForLevel;
                      curve.back() = curve[curve.size() - 2] - 1;
                  },
-                 "list_merge_settings: player_puppy_starting_experience_required_for_level[29]: "
+                 "list_merge_settings: "
+                 "player_puppy_starting_experience_required_for_level[{lastLevel}]: "
                  "levels past the end of the table repeat its last step, so the last level "
                  "cannot need less experience than the one before"},
         RuleCase{"MergeRewardThatDoesNotExist",
                  [](ContentSet& c) { c.mergeSettings.MergeRewardByLevel[5] = 400; },
                  "list_merge_settings: merge_reward_by_level[5]: item 400 is not in "
-                 "list_merge_items (141 items)"},
+                 "list_merge_items ({items} items)"},
         RuleCase{"TutorialMergeWithReward",
                  [](ContentSet& c) { c.mergeSettings.MergeRewardByLevel[3] = 117; },
                  "list_merge_settings: merge_reward_by_level[3]: the tutorial merges into item 3 "
@@ -295,10 +323,11 @@ INSTANTIATE_TEST_SUITE_P(
                  "list_puppies: puppyInitialQuests: has no Mind quest rules"},
         RuleCase{"QuestLevelBeyondItsBranch",
                  [](ContentSet& c) {
-                     auto& entry = c.puppies.PuppyInitialQuests[1].PuppyQuestItemsToGenerate[2];
+                     auto& entry = c.puppies.PuppyInitialQuests[1].PuppyQuestItemsToGenerate[1];
+                     entry.BranchItemIdMinPer5_Levels[5] = 4;
                      entry.BranchItemIdMaxPer5_Levels[5] = 10;  // grooming has levels 0 to 9
                  },
-                 "list_puppies: puppyInitialQuests[1].puppy_quest_items_to_generate[2]."
+                 "list_puppies: puppyInitialQuests[1].puppy_quest_items_to_generate[1]."
                  "branch_item_id_max_per_5_levels[5]: levels 4 to 10 do not fit branch 5 (levels "
                  "0 to 9)"},
         RuleCase{"QuestWithTwoBranchesOnly",
@@ -315,15 +344,17 @@ INSTANTIATE_TEST_SUITE_P(
                  "list_puppies: puppyAssetSetup[3].puppy_id: puppy at position 3 has id 4"},
         RuleCase{"AreaRewardThatDoesNotExist",
                  [](ContentSet& c) { c.map.MapArea[2].ClearanceReward = -1; },
-                 "list_map: mapArea[2].clearance_reward: item -1 is not in list_merge_items (141 "
-                 "items)"},
+                 "list_map: mapArea[2].clearance_reward: item -1 is not in list_merge_items "
+                 "({items} items)"},
         RuleCase{"ShedPeriodZero",
                  [](ContentSet& c) { c.map.Buildings[0].CooldownTimeInSeconds[4] = 0; },
                  "list_map: buildings[0].cooldown_time_in_seconds[4]: a refresh period must be "
                  "above 0 seconds"},
         RuleCase{"ShedSlotsPerLevelMissing",
                  [](ContentSet& c) { c.map.Buildings[0].InventorySlots.pop_back(); },
-                 "list_map: buildings[0].inventory_slots: has 4 entries for 5 levels"},
+                 "list_map: buildings[0].inventory_slots: has {shedLevelsLess1} entries for "
+                 "{shedLevels} "
+                 "levels"},
         RuleCase{"ShedUnlockedByAnUnknownArea",
                  [](ContentSet& c) { c.map.Buildings[0].BuildingMapAreaUnlock = 30; },
                  "list_map: buildings[0].building_map_area_unlock: area 30 is not in mapArea"},
@@ -338,19 +369,26 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"WheelOptionThatDoesNotExist",
                  [](ContentSet& c) { c.storeSettings.SpinningWheel[7].Options[0].ItemId = 999; },
                  "list_store: spinning_wheel[7].options[0].item_id: item 999 is not in "
-                 "list_merge_items (141 items)"},
-        RuleCase{"PiggyBankMissing",
-                 [](ContentSet& c) {
-                     c.mergeItems.MergeItemsData.pop_back();
-                     c.mergeTree.MergeTreeData[14].BranchItems.pop_back();
-                 },
-                 std::vector<std::string>{
-                     "list_merge_items: mergeItems[135].comes_from[0].origin_id: item 140 is not "
-                     "in list_merge_items (140 items)",
-                     "list_merge_items: mergeItems[136].comes_from[0].origin_id: item 140 is not "
-                     "in list_merge_items (140 items)",
-                     "list_merge_items: mergeItems: item 140 (the piggy bank) is missing"}}),
+                 "list_merge_items ({items} items)"}),
     [](const testing::TestParamInfo<RuleCase>& info) { return std::string(info.param.name); });
+
+// Ids are positions, so the piggy bank (140) is missing only from a catalogue cut back to fewer
+// items; the later items' references break with it, and among the lines are the piggy bank's own
+// and those of the coins it made.
+TEST(ContentRuleFixedItems, ACatalogueEndingBeforeThePiggyBankNamesIt) {
+    ContentSet c = LoadBuiltInContent();
+    c.mergeItems.MergeItemsData.resize(140);
+    for (auto& branch : c.mergeTree.MergeTreeData)
+        std::erase_if(branch.BranchItems, [](int id) { return id >= 140; });
+    const std::vector<std::string> lines = Lines(CheckContent(c));
+    for (const char* line :
+         {"list_merge_items: mergeItems[135].comes_from[0].origin_id: item 140 is not in "
+          "list_merge_items (140 items)",
+          "list_merge_items: mergeItems[136].comes_from[0].origin_id: item 140 is not in "
+          "list_merge_items (140 items)",
+          "list_merge_items: mergeItems: item 140 (the piggy bank) is missing"})
+        EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
+}
 
 TEST(ContentFolderCheck, BrokenRulesFixturePrintsOneLinePerProblem) {
     const auto folder = CatalogueFixture("broken_rules");
@@ -388,8 +426,10 @@ TEST(ContentTool, BuiltInSetExitsZero) {
         RunContentTool("check " + source + "/content/JsonFiles --localization " + source +
                        "/content/localization --pictures " + source + "/assets/pictures");
     EXPECT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_EQ(run.output,
-              "content ok: 141 items, 17 branches, 5 puppies, 10 map areas, 1 buildings\n");
+    const ContentSet content = LoadBuiltInContent();
+    EXPECT_EQ(run.output, "content ok: " + BuiltInItemCount() + " items, " +
+                              std::to_string(content.mergeTree.MergeTreeData.size()) +
+                              " branches, 5 puppies, 10 map areas, 1 buildings\n");
 }
 
 TEST(ContentTool, BrokenFixtureExitsNonZeroWithTheProblemLines) {
@@ -443,7 +483,8 @@ TEST(ContentTerms, ItemTitlesUseBranchAndLevelWithTwoDigits) {
 TEST(ItemPictures, AnItemWithoutPictureIsNamed) {
     const ContentSet content = LoadBuiltInContent();
     std::set<std::string> names;
-    for (int id = 0; id < 141; ++id) names.insert("item_" + std::to_string(id));
+    for (std::size_t id = 0; id < content.mergeItems.MergeItemsData.size(); ++id)
+        names.insert("item_" + std::to_string(id));
     names.erase("item_119");
     EXPECT_EQ(Lines(CheckItemPictures(content, names, "items.json")),
               std::vector<std::string>{"items.json: item_119: item 119 has no picture"});
@@ -459,8 +500,9 @@ TEST(ReadContentFile, ReplacesOneFileOrLeavesTheSetAlone) {
     ASSERT_FALSE(ReadContentFile(content, "list_map", map.dump()));
     EXPECT_EQ(content.map.JsonLastUpdate, 7);
     EXPECT_EQ(Lines(CheckContent(content)),
-              std::vector<std::string>{"list_map: mapArea[1].clearance_reward: item 999 is not in "
-                                       "list_merge_items (141 items)"});
+              std::vector<std::string>{
+                  WithBuiltInFigures("list_map: mapArea[1].clearance_reward: item 999 is not in "
+                                     "list_merge_items ({items} items)")});
 
     const auto error = ReadContentFile(content, "list_store", "{\"spinning_wheel\": 3}");
     ASSERT_TRUE(error);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/localization/Localization.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Label.h"
@@ -271,6 +272,32 @@ TEST_F(MapQuestClaimTest, TheNodesPanelAndItsTaskRowCountWhatTheBoardHoldsOfEach
     ASSERT_TRUE(tasks.PanelShown());
     EXPECT_EQ(counted(tasks.taskSections[0]->mapSectionQuests[0]->questItemViewManagers[0]),
               "2 / 2");
+}
+
+// Between the dock's buttons the map names the area being restored and how far it is, and
+// follows a claim; once the area is restored the next open one takes its place.
+TEST_F(MapQuestClaimTest, TheDockNamesTheAreaBeingRestoredAndHowFarItIs) {
+    StartWithTennisBalls(2);
+    OpenMap();
+    ASSERT_TRUE(Shown(Names::kMapDockArea));
+    EXPECT_EQ(Find(Names::kMapDockArea).FindChild("Title")->GetComponent<engine::Label>()->Text(),
+              "Overgrown Backyard");
+    EXPECT_EQ(Text(Names::kMapDockProgress), "0%");
+    OpenNode(0, 0);
+    host->Tap(Find(Names::kDetailsClaimButton));
+    host->RunFor(2.0);
+    EXPECT_EQ(Text(Names::kMapDockProgress), "20%");
+
+    StartWith([](JsonPlayerData& save) {
+        CompleteNodes(save, 0, static_cast<int>((*save.PlayerMapAreas)[0].MapAreaNodes->size()));
+        (*save.PlayerMapAreas)[0].MapAreaCompleted = true;
+        Activate(save, 1, 0);
+    });
+    OpenMap();
+    EXPECT_EQ(
+        Find(Names::kMapDockArea).FindChild("Title")->GetComponent<engine::Label>()->Text(),
+        engine::Localizer().Translate("MAP/" + Game().gameData->map.MapArea.at(1).MapAreaTitle));
+    EXPECT_EQ(Text(Names::kMapDockProgress), "0%");
 }
 
 // Centred on, every marker of the first area can be tapped: none stays under the map's round

@@ -1,5 +1,6 @@
-// Quest generation from the built-in puppy catalogue: scripted quests below level 5, random
-// two-item quests by tier of five points, the supportive branches' share.
+// Quest generation: scripted quests below level 5 (the built-in catalogue's), random two-item
+// quests by tier of five points and the supportive branches' share (under heart rules of the
+// test's own, so the balance of the built-in quests can change without these cases).
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,22 @@ std::vector<int> Ids(const std::vector<PuppyQuestItem>& items) {
 
 class PuppyQuestGenerationTest : public PuppyWorld {
   protected:
+    void SetUp() override {
+        PuppyWorld::SetUp();
+        // Heart: main branches toys (1) and cosy (10) with tiers 0-2, 1-3, ..., 5-7; supportive
+        // garden (7) and meals (3) with tiers 0-1, 0-2, 1-3, ..., 4-6; 25 per cent supportive.
+        for (auto& rules : Game().gameData->puppies.PuppyInitialQuests) {
+            if (rules.QuestType != QuestType::Heart) continue;
+            const std::vector<int> mainMin{0, 1, 2, 3, 4, 5}, mainMax{2, 3, 4, 5, 6, 7};
+            const std::vector<int> supportMin{0, 0, 1, 2, 3, 4}, supportMax{1, 2, 3, 4, 5, 6};
+            rules.PuppyQuestItemsToGeneratePercentageSupportiveItems = 25;
+            rules.PuppyQuestItemsToGenerate = {{1, mainMin, mainMax},
+                                               {10, mainMin, mainMax},
+                                               {7, supportMin, supportMax},
+                                               {3, supportMin, supportMax}};
+        }
+    }
+
     std::vector<int> Generate(int points, int level, QuestType type, std::vector<int> rolls) {
         ScriptedRandom scripted;
         for (int roll : rolls) scripted.Push(roll);
@@ -45,8 +62,6 @@ TEST_F(PuppyQuestGenerationTest, ANewPuppysPlaceholdersBecomeTheFirstScriptedQue
     EXPECT_EQ(Ids(*QuestOf(QuestType::Body).puppyQuestItems), std::vector<int>{30});
 }
 
-// Heart rules: main branches toys (1) and cosy (10), supportive garden (7) and meals (3); the main
-// branches' tiers ask for levels 0-2, 1-3, 2-4, ..., the supportive ones' for 0-1, 0-2, 1-3, ....
 struct GenerationCase {
     const char* what;
     int points;

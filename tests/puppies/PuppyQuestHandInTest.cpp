@@ -3,9 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/board/MergeItemAnimationManager.h"
 #include "game/board/MergeItemManager.h"
 #include "game/puppies/PuppyAnimationManager.h"
 #include "game/puppies/PuppyQuestManager.h"
@@ -15,6 +19,7 @@
 #include "game/puppies/QuestItemViewManager.h"
 #include "game/save/JsonPlayerData.h"
 #include "game/save/JsonPlayerDataManager.h"
+#include "game/scenes/MainSceneGraph.h"
 #include "game/scenes/MainSceneNames.h"
 #include "puppies/PuppyWorld.h"
 
@@ -188,6 +193,54 @@ TEST_F(PuppyQuestHandInTest, AFullyHandedInQuestShowsTheRewardBubbleInsteadOfThe
     DragToPuppy(kFreePanel);
     EXPECT_TRUE(BoardPuppy().RewardBubbleShown());
     EXPECT_FALSE(BoardPuppy().ThoughtCloudShown()) << "the rope is wanted, but the bubble wins";
+}
+
+// A hand-in is seen: the item's picture flies from where it was into the puppy that takes it,
+// the board's puppy for a drop beside the board, the screen's puppy for a tapped slot or the
+// complete button, and goes back to the pool when it lands.
+TEST_F(PuppyQuestHandInTest, AHandInFliesTheItemsPictureIntoThePuppyThatTakesIt) {
+    enum class Way { DropOnThePuppy, TapTheSlot, Complete };
+    for (Way way : {Way::DropOnThePuppy, Way::TapTheSlot, Way::Complete}) {
+        SCOPED_TRACE(static_cast<int>(way));
+        SetQuest(QuestType::Heart, {toys::kBall});
+        PutOnBoard(kFreePanel, toys::kBall);
+        Quests().CheckQuestCompletion();
+        MergeItemAnimationManager& flights = *Graph().mergeItemAnimationManager;
+        const engine::SceneObject* puppy = &BoardPuppy().Object();
+        engine::Vec2 from = host->ScreenPointOf(Panel(kFreePanel));
+        if (way == Way::DropOnThePuppy) {
+            host->Drag(Panel(kFreePanel), Find(MainSceneNames::kPuppyPanel));
+            from = host->ScreenPointOf(Find(MainSceneNames::kPuppyPanel));
+        } else {
+            OpenPuppyScreen();
+            puppy = &Screen().GetPuppyScreenPuppyAnimationManager()->Object();
+            from = host->ScreenPointOf(*Slot(QuestType::Heart, 0).questItem);
+            host->Tap(way == Way::TapTheSlot ? *Slot(QuestType::Heart, 0).questItem
+                                             : Find(PuppyNames::kHeartCompleteButton));
+        }
+        ASSERT_TRUE(Acquired(QuestType::Heart, 0) ||
+                    QuestOf(QuestType::Heart).puppyQuestTypeAchieved);
+        const engine::SceneObject* flying = nullptr;
+        for (const AnimationOption& option : flights.animationOptions) {
+            if (option.InUse && option.image->Picture() == "item_" + std::to_string(toys::kBall))
+                flying = &option.image->Object();
+        }
+        ASSERT_NE(flying, nullptr) << "the ball's picture flies";
+        const auto distance = [](engine::Vec2 a, engine::Vec2 b) {
+            return std::hypot(a.x - b.x, a.y - b.y);
+        };
+        const engine::Vec2 target = puppy->WorldCenter();
+        EXPECT_LT(distance(flying->Position(), from), 120.0f) << "it starts where the item was";
+        host->RunFor(MergeItemAnimationManager::kHandInSeconds - 0.05);
+        EXPECT_LT(distance(flying->Position(), target), 60.0f) << "it lands on the puppy";
+        EXPECT_LT(flying->Scale().x, 0.6f) << "shrinking into it";
+        host->RunFor(0.2);
+        EXPECT_FALSE(flying->ActiveSelf());
+        if (way != Way::DropOnThePuppy) {
+            host->Tap(Find(PuppyNames::kPuppyScreenClose));
+            Settle(3.0);
+        }
+    }
 }
 
 }  // namespace

@@ -231,7 +231,8 @@ TEST_P(RealServerRefreshTest, AFailedDownloadKeepsTheDeviceCopyAndItsStoredVersi
 // fails the content check is, and the device keeps what it has.
 TEST(MapScenesRefreshTest, ACatalogueWithoutAnItemTheMapAsksForIsRefused) {
     for (const bool mapAsksForALaterItem : {false, true}) {
-        SCOPED_TRACE(mapAsksForALaterItem ? "a spot asks for item 141" : "the built-in map");
+        SCOPED_TRACE(mapAsksForALaterItem ? "a spot asks for an item past the catalogue's end"
+                                          : "the built-in map");
         testsupport::TempDir dir{"wagtide-scenes-refresh"};
         const auto resources = dir / "resources";
         std::filesystem::copy(std::filesystem::path(WAGTIDE_SOURCE_DIR) / "content", resources,
@@ -239,7 +240,9 @@ TEST(MapScenesRefreshTest, ACatalogueWithoutAnItemTheMapAsksForIsRefused) {
         if (mapAsksForALaterItem) {
             const auto scene = resources / "scenes" / "map_area_0.json";
             json area = json::parse(ReadAll(scene));
-            area["nodes"][0]["mergeItemsRequired"][0]["mergeItemId"] = 141;
+            const auto items =
+                json::parse(ReadAll(resources / "JsonFiles" / "list_merge_items.json"));
+            area["nodes"][0]["mergeItemsRequired"][0]["mergeItemId"] = items["mergeItems"].size();
             std::ofstream(scene) << area.dump();
         }
         DeviceFixture device(resources);
