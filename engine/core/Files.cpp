@@ -97,10 +97,13 @@ void RemoveLeftoverTemporaries(const fs::path& dir, const std::string& fileName)
 }
 
 // For folders that are thrown away: the text straight into the file, nothing flushed, no
-// temporary file and no backup.
+// temporary file and no backup. Written over the old bytes and cut to length afterwards, not
+// truncated first: ext4 starts writing a file emptied by truncation back to disk when it is
+// closed, which cost more than the rest of the write.
 bool WriteInPlace(const fs::path& path, std::string_view text) {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    bool ok = fd >= 0 && WriteAll(fd, text);
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    bool ok =
+        fd >= 0 && WriteAll(fd, text) && ::ftruncate(fd, static_cast<off_t>(text.size())) == 0;
     int savedErrno = errno;
     if (fd >= 0 && ::close(fd) != 0 && ok) {
         ok = false;

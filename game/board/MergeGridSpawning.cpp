@@ -86,7 +86,6 @@ void MergeGridManager::ShowBoardFull() {
 void MergeGridManager::SpawnFromGenerator(MergeItemManager* generator) {
     const MergeItem& item = generator->GetMergeItemData();
     const int slot = generator->playerDataMergeItemIndex;
-    ToastManager* toast = ToastManager::InScene();
     // A refused tap spends and counts nothing: the generator shakes and the player is told why.
     const int fullCharge = item.ItemSpawnCycleCount * item.ItemSpawnCycleReplenishAmount;
     const PlayerDataMergeItem& record = SlotRecord(generator);
@@ -96,7 +95,7 @@ void MergeGridManager::SpawnFromGenerator(MergeItemManager* generator) {
                                          item.ItemSpawnCycleReplenishAmount,
                                          item.ItemSpawnCycleRechargeTime);
         const auto left = recharge.SecondsLeft(Now() - record.CooldownTime);
-        if (toast) {
+        if (ToastManager* toast = ToastManager::InScene()) {
             toast->Show(engine::Localizer().Translate(
                 ToastTerms::kRecharging,
                 {CurrencyViewManager::FormatCountdown(static_cast<int>(left))}));
@@ -105,7 +104,8 @@ void MergeGridManager::SpawnFromGenerator(MergeItemManager* generator) {
     }
     if (jsonPlayerData->PlayerCurrentEnergy < item.ItemSpawnEnergyCost) {
         generator->PlayRefusedAnimation();
-        if (toast) toast->ShowTerm(ToastTerms::kNotEnoughEnergy);
+        if (ToastManager* toast = ToastManager::InScene())
+            toast->ShowTerm(ToastTerms::kNotEnoughEnergy);
         currencyManager->NoEnergy();
         return;
     }

@@ -85,9 +85,10 @@ MapAreaNodeManager* MapAreaManager::GetLastMapAreaNode() const {
 }
 
 void MapAreaManager::MapAreaNodeCompleted(MapAreaNodeManager* node) {
-    // The map shows what the claim opened (the save holds it since the claim).
-    if (mapManager) mapManager->SetMapAreaNodeCompleted(node);
+    // Counted first, so what the map shows of its progress includes this node. The map shows
+    // what the claim opened (the save holds it since the claim).
     totalNodesInMapAreaCompleted += 1;
+    if (mapManager) mapManager->SetMapAreaNodeCompleted(node);
     if (MapAreaCompleted()) SetMapAreaCompleted();
 }
 

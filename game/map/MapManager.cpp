@@ -84,21 +84,19 @@ void MapManager::Awake() {
     Object().SetTag(kTag);
 }
 
-void MapManager::LoadMap(GameData* gameDataToSet, JsonPlayerData* save,
-                         JsonPlayerDataManager* saveApi, MergeItemAnimationManager* animations,
-                         MergeGridManager* grid, CurrencyManager* currencies,
-                         ReadyToSpawnManager* readyToSpawn, BranchViewManager* branchView,
-                         TimeManager* time, PopUpManager* popUps) {
-    gameData = gameDataToSet;
-    jsonPlayerData = save;
-    jsonPlayerDataManager = saveApi;
-    mergeItemAnimationManager = animations;
-    mergeGridManager = grid;
-    currencyManager = currencies;
-    readyToSpawnManager = readyToSpawn;
-    branchViewManager = branchView;
-    timeManager = time;
-    popUpManager = popUps;
+void MapManager::LoadMap(const Links& links) {
+    gameData = &links.gameData;
+    jsonPlayerData = &links.jsonPlayerData;
+    jsonPlayerDataManager = &links.jsonPlayerDataManager;
+    mergeItemAnimationManager = links.mergeItemAnimationManager;
+    mergeGridManager = links.mergeGridManager;
+    currencyManager = links.currencyManager;
+    readyToSpawnManager = links.readyToSpawnManager;
+    branchViewManager = links.branchViewManager;
+    timeManager = links.timeManager;
+    popUpManager = links.popUpManager;
+    mapBuildingManager = links.mapBuildingManager;
+    selfOpeningPopUps = links.selfOpeningPopUps;
     if (mapQuestCompletionChecker)
         mapQuestCompletionChecker->LoadMapQuestCompletionChecker(this, mergeGridManager,
                                                                  jsonPlayerData, gameData);
@@ -359,6 +357,23 @@ void MapManager::SetMapAreaCompleted(int mapAreaIdSet) {
     jsonPlayerDataManager->SetMapAreaCompleted(mapAreaIdSet, true);
     if (mapAreaRewardClaimManager) mapAreaRewardClaimManager->CheckMapAreaCompletion();
     RaiseProgress();
+}
+
+MapAreaManager* MapManager::AreaBeingRestored() const {
+    for (MapAreaManager* area : mapAreaManagers) {
+        const PlayerMapArea* saved = SavedArea(jsonPlayerData, area->mapAreaId);
+        if (saved && saved->MapUnlocked && !saved->MapAreaCompleted) return area;
+    }
+    return nullptr;
+}
+
+std::string MapManager::AreaTitleTerm(const MapAreaManager& area) const {
+    if (!gameData || area.mapAreaId < 0 ||
+        static_cast<std::size_t>(area.mapAreaId) >= gameData->map.MapArea.size())
+        return {};
+    const std::string& title =
+        gameData->map.MapArea[static_cast<std::size_t>(area.mapAreaId)].MapAreaTitle;
+    return title.empty() ? std::string() : "MAP/" + title;
 }
 
 void MapManager::MoveCameraTo(engine::Vec2 worldPosition) {

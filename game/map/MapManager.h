@@ -47,12 +47,28 @@ class MapManager : public engine::Component {
     static constexpr const char* kTag = "MapManager";
     static constexpr int kFirstMapAreaSceneIndex = 2;
 
-    void LoadMap(GameData* gameData, JsonPlayerData* jsonPlayerData,
-                 JsonPlayerDataManager* jsonPlayerDataManager,
-                 MergeItemAnimationManager* mergeItemAnimationManager,
-                 MergeGridManager* mergeGridManager, CurrencyManager* currencyManager,
-                 ReadyToSpawnManager* readyToSpawnManager, BranchViewManager* branchViewManager,
-                 TimeManager* timeManager, PopUpManager* popUpManager);
+    // What the map talks to beyond its own screen, handed over once (by the main scene's
+    // composition root, after the board, the puppies and the settings have loaded). The
+    // pointers may be null where a scene or a test has no such part.
+    struct Links {
+        GameData& gameData;
+        JsonPlayerData& jsonPlayerData;
+        JsonPlayerDataManager& jsonPlayerDataManager;
+        MergeItemAnimationManager* mergeItemAnimationManager = nullptr;
+        MergeGridManager* mergeGridManager = nullptr;
+        CurrencyManager* currencyManager = nullptr;
+        ReadyToSpawnManager* readyToSpawnManager = nullptr;
+        BranchViewManager* branchViewManager = nullptr;
+        TimeManager* timeManager = nullptr;
+        PopUpManager* popUpManager = nullptr;
+        // The buildings placed on the map's areas.
+        MapBuildingManager* mapBuildingManager = nullptr;
+        // Where an introduction that opens by itself waits its turn (the tutorial may hold it).
+        SelfOpeningPopUps* selfOpeningPopUps = nullptr;
+    };
+
+    // Takes the links and starts loading the map's area scenes.
+    void LoadMap(const Links& links);
     // True once the areas are loaded and reconciled with the save.
     bool MapLoaded() const { return mapLoaded_; }
 
@@ -87,9 +103,13 @@ class MapManager : public engine::Component {
     void MoveCameraTo(engine::Vec2 worldPosition);
     // The navigation tells the map when the map screen opens (a pending introduction shows then).
     void MapShown();
+    // The first open area not yet restored (the one the player works on), or null when every
+    // open area is restored.
+    MapAreaManager* AreaBeingRestored() const;
+    // Its title's localization term ("MAP/" + its title), or "" without one.
+    std::string AreaTitleTerm(const MapAreaManager& area) const;
 
     // Scene references.
-    MapBuildingManager* mapBuildingManager = nullptr;
     MapQuestCompletionChecker* mapQuestCompletionChecker = nullptr;
     MapNodeDetailsPanelManager* mapNodeDetailsPanelManager = nullptr;
     MapAreaRewardClaimManager* mapAreaRewardClaimManager = nullptr;
@@ -113,10 +133,9 @@ class MapManager : public engine::Component {
     std::vector<engine::SceneObject*> pictureRoots;
     // Whether another pop-up is open (the introduction waits until it closes).
     std::function<bool()> otherPopUpShown;
-    // Where an introduction that opens by itself waits its turn (the tutorial may hold it).
-    SelfOpeningPopUps* selfOpeningPopUps = nullptr;
 
-    // References handed over by LoadMap.
+    // References handed over by LoadMap (the map's tests set the save's and catalogue's and
+    // load the areas themselves).
     GameData* gameData = nullptr;
     JsonPlayerData* jsonPlayerData = nullptr;
     JsonPlayerDataManager* jsonPlayerDataManager = nullptr;
@@ -127,6 +146,8 @@ class MapManager : public engine::Component {
     MergeGridManager* mergeGridManager = nullptr;
     TimeManager* timeManager = nullptr;
     PopUpManager* popUpManager = nullptr;
+    MapBuildingManager* mapBuildingManager = nullptr;
+    SelfOpeningPopUps* selfOpeningPopUps = nullptr;
 
     // Run time.
     std::vector<MapAreaNodeManager*> activeMapAreaNodes;

@@ -2,6 +2,8 @@
 
 #include "game/buildings/BuildingOptionManager.h"
 
+#include <algorithm>
+#include <memory>
 #include <string>
 
 #include "engine/localization/Localization.h"
@@ -18,6 +20,8 @@
 #include "game/branchview/BranchViewManager.h"
 #include "game/catalogue/GameData.h"
 #include "game/map/CameraMovement.h"
+#include "game/map/MapAreaManager.h"
+#include "game/map/MapAreaNodeManager.h"
 #include "game/map/MapAreaNodeMarkerManager.h"
 #include "game/map/MapAreaRewardClaimManager.h"
 #include "game/map/MapAreaRewardClaimMarkerManager.h"
@@ -60,6 +64,8 @@ constexpr int kRowSlots = 4;
 constexpr float kDockHeight = 236;
 constexpr float kDockButton = 164;
 constexpr float kDockButtonLift = 58;
+// How far a marker (node pin or area reward) reaches above its spot at scale 1 (map units).
+constexpr float kMarkerRise = 172;
 
 engine::Label* Term(engine::Label* label, const char* term) {
     label->Object().AddComponent<engine::LocalizedText>()->SetTerm(term);
@@ -122,6 +128,29 @@ float TopOnScreen(const SceneObject& object) {
 float BottomOnScreen(const SceneObject& object) {
     const engine::Rect rect = object.WorldRect();
     return engine::RootToScreen(object, {rect.x, rect.y + rect.h}).y;
+}
+
+// Between the dock's buttons: the area being restored and how far, kept up as nodes complete.
+void BuildDockProgress(SceneObject* screenArea, MapManager& map) {
+    SceneObject* middle =
+        MakeChild(screenArea, kMapDockArea, {0.5f, 1}, {0, -52}, {540, kDockButton - 16});
+    engine::Label* title = MakeLabel(middle, "Title", "", TextStyle::Heading().Sized(40));
+    Place(title->Object(), {0.5f, 0}, {0, 0}, {540, 60});
+    auto* titleTerm = title->Object().AddComponent<engine::LocalizedText>();
+    ProgressBarView bar = MakeProgressBar(middle, kMapDockProgress, {460, 52}, Palette::kPrimary);
+    Place(*bar.root, {0.5f, 1}, {0, 0}, {460, 52});
+    middle->SetActive(false);
+    map.onMapProgress.push_back([&map, middle, titleTerm, bar, life = middle->Life()]() mutable {
+        if (!life.Alive()) return;
+        MapAreaManager* area = map.AreaBeingRestored();
+        const std::string term = area ? map.AreaTitleTerm(*area) : std::string();
+        middle->SetActive(!term.empty());
+        if (term.empty()) return;
+        titleTerm->SetTerm(term);
+        const int percentage = area->GetPercentageCompleted();
+        bar.SetProgress(static_cast<float>(percentage) / 100.0f);
+        bar.SetText(std::to_string(percentage) + "%");
+    });
 }
 
 struct World {
@@ -478,6 +507,7 @@ MapScreen BuildMapScreen(const MapScreenParts& parts) {
     ButtonView tasksButton =
         RoundButton(area, kMapTasksButton, "map_tasks", {1, 1}, {-56, -kDockButtonLift},
                     kDockButton, ButtonKind::Secondary, "MAP/tasks");
+    BuildDockProgress(area, *map);
     BadgeView mapBadge = MakeBadge(tasksButton.root, "Ready", 1, 64);
     mapBadge.label->SetText("!");
     screen.checker->taskPanelCheckMarkMergeMap = mapBadge.root;
@@ -512,14 +542,29 @@ MapScreen BuildMapScreen(const MapScreenParts& parts) {
     movement->boundMaxX = parts.mapSize.x;
     movement->boundMinY = 0;
     movement->boundMaxY = parts.mapSize.y;
-    // The map passes under the counters and the dock, so its edges show just beside them.
+    // The map passes under the counters and the dock, so its edges show just beside them. A
+    // marker stands above its node: where a node lies nearer the map's top edge than a marker
+    // is tall, the view may pass the edge by the rest, so the marker clears the counters too.
+    auto topmostNode = std::make_shared<float>(0.0f);
+    map->onMapLoaded.push_back([map, topmostNode] {
+        *topmostNode = kMarkerRise;
+        for (const MapAreaManager* mapArea : map->GetMapAreas())
+            for (const MapAreaNodeManager* node : mapArea->mapAreaNodes)
+                *topmostNode = std::min(*topmostNode, node->MapPosition().y);
+    });
     SceneObject* topBand = parts.topBand;
     SceneObject* dockObject = &dock->Object();
-    movement->coveredBands = [topBand, dockObject, life = dockObject->Life()]() -> Vec2 {
+    engine::Camera* camera = parts.camera->GetComponent<engine::Camera>();
+    movement->coveredBands = [topBand, dockObject, camera, topmostNode,
+                              life = dockObject->Life()]() -> Vec2 {
         if (!life.Alive()) return {0, 0};
-        const float screenHeight = engine::Screen::Size().y;
-        const float top = topBand ? BottomOnScreen(*topBand) : 0.0f;
-        return {top, screenHeight - TopOnScreen(*dockObject)};
+        const Vec2 screen = engine::Screen::Size();
+        float top = topBand ? BottomOnScreen(*topBand) : 0.0f;
+        if (camera) {
+            const float rise = kMarkerRise * MapMarkerScale::ScaleAt(camera->orthographicSize);
+            top += std::max(0.0f, rise - *topmostNode) * camera->PixelsPerUnit(screen);
+        }
+        return {top, screen.y - TopOnScreen(*dockObject)};
     };
     movement->minZoomSize = 520;
     movement->maxZoomSize = 1500;

@@ -20,6 +20,8 @@ inline constexpr const char* kMapButton = "MapButton";
 inline constexpr const char* kBoardButton = "BoardButton";
 inline constexpr const char* kMapTasksButton = "MapTasksButton";
 inline constexpr const char* kMapDock = "MapDock";
+inline constexpr const char* kMapDockArea = "MapDockArea";
+inline constexpr const char* kMapDockProgress = "MapDockProgress";
 
 // Pop-ups.
 inline constexpr const char* kDetailsPanel = "MapNodeDetailsPanel";

@@ -15,17 +15,14 @@
 
 namespace wagtide {
 
-void TasksManager::SetTasksPanel(GameData* data, MapManager* map, JsonPlayerData* save,
-                                 MergeGridManager* grid, BranchViewManager* branchView,
-                                 MapQuestCompletionChecker* checker,
-                                 MapBuildingManager* buildings) {
-    gameData = data;
-    mapManager = map;
-    jsonPlayerData = save;
-    mergeGridManager = grid;
-    branchViewManager = branchView;
-    mapQuestCompletionChecker = checker;
-    mapBuildingManager = buildings;
+void TasksManager::SetTasksPanel(const Links& links) {
+    gameData = &links.gameData;
+    mapManager = links.mapManager;
+    jsonPlayerData = &links.jsonPlayerData;
+    mergeGridManager = links.mergeGridManager;
+    branchViewManager = links.branchViewManager;
+    mapQuestCompletionChecker = links.mapQuestCompletionChecker;
+    mapBuildingManager = links.mapBuildingManager;
 }
 
 void TasksManager::CheckQuestUpdates() {

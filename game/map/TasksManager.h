@@ -27,10 +27,20 @@ class TaskSectionMapManager;
 // buildings; the board asks it to re-check the quests after every change.
 class TasksManager : public engine::Component, public BoardTasks {
   public:
-    void SetTasksPanel(GameData* gameData, MapManager* mapManager, JsonPlayerData* jsonPlayerData,
-                       MergeGridManager* mergeGridManager, BranchViewManager* branchViewManager,
-                       MapQuestCompletionChecker* mapQuestCompletionChecker,
-                       MapBuildingManager* mapBuildingManager);
+    // What the tasks panel talks to, handed over once (by the main scene's composition root,
+    // after the map and the buildings). The pointers may be null in a test without them.
+    struct Links {
+        GameData& gameData;
+        JsonPlayerData& jsonPlayerData;
+        MapManager* mapManager = nullptr;
+        MergeGridManager* mergeGridManager = nullptr;
+        BranchViewManager* branchViewManager = nullptr;
+        MapQuestCompletionChecker* mapQuestCompletionChecker = nullptr;
+        MapBuildingManager* mapBuildingManager = nullptr;
+    };
+
+    // Takes the links.
+    void SetTasksPanel(const Links& links);
     void CheckQuestUpdates() override;
     // Bound to the tasks buttons.
     void LoadTasksPanel();

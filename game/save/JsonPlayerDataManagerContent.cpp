@@ -5,6 +5,9 @@
 #include "game/save/JsonPlayerDataManager.h"
 #include "game/save/PlayerDataJson.h"
 
+#include <optional>
+#include <string>
+
 namespace wagtide {
 
 namespace {
@@ -12,13 +15,31 @@ namespace {
 // Parses a content file from its device copy, else its built-in copy. A device copy that does
 // not parse is logged and the built-in copy is used instead (the device copy stays as it is,
 // for the next download to replace). When neither parses the field keeps its empty default.
+//
+// The last text parsed well is kept with its result, per file and thread: a load that finds the
+// same bytes again (every resume) copies the result instead of parsing the text anew.
+template <class T>
+struct LastParsed {
+    std::string name;
+    std::string text;
+    std::optional<T> value;
+};
+
 template <class T, class Parse>
 void LoadContentFile(const JsonStringFromFile& reader, const std::string& name,
                      const std::string& folder, Parse parse, T& field) {
     const JsonText read = reader.ReadJsonFile(name, folder, folder);
+    thread_local LastParsed<T> last;
+    if (last.value && last.name == name && last.text == read.text) {
+        field = *last.value;
+        return;
+    }
     auto parsed = parse(read.text, name);
     if (parsed) {
         field = std::move(parsed).Value();
+        last.name = name;
+        last.text = read.text;
+        last.value = field;
         return;
     }
     std::string problem =

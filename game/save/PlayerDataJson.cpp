@@ -1,6 +1,7 @@
 #include "game/save/PlayerDataJson.h"
 
 #include <concepts>
+#include <iterator>
 #include <type_traits>
 
 #include "game/catalogue/JsonRead.h"
@@ -194,12 +195,13 @@ template <SaveRecord R>
 void AppendValue(std::string& out, const R& record) {
     out += '{';
     bool first = true;
-    Fields(record, [&](const char* name, const auto& member) {
+    // The names come as literals, so their lengths are known without counting.
+    Fields(record, [&](const auto& name, const auto& member) {
         if (!first) out += ',';
         first = false;
         out += '"';
-        out += name;
-        out += "\":";
+        out.append(name, std::size(name) - 1);
+        out.append("\":", 2);
         AppendValue(out, member);
     });
     out += '}';

@@ -507,7 +507,6 @@ MapScreen BuildMap(GameContext& context, const Layers& layers, const Managers& m
     game.mapManager = map.mapManager;
     game.mapQuestCompletionChecker = map.checker;
     game.mapTasksManager = map.tasksManager;
-    map.mapManager->mapBuildingManager = managers.mapBuildings;
     game.mapPuppy = map.mapPuppy;
     (void)board;
     return map;
@@ -534,7 +533,7 @@ engine::Button* ButtonNamed(SceneObject* root, const char* name) {
 
 // The first-time tutorial: its own parts, and the controls and screens it gates and reads.
 void BuildTutorial(const Layers& layers, const Managers& managers, const MapScreen& map,
-                   const PuppyPanel& puppyPanel, SelectionManager& selection) {
+                   const PuppyPanel& puppyPanel) {
     TutorialScreenParts parts;
     parts.topBand = layers.top;
     parts.screenWidth = kScreenWidth;
@@ -544,12 +543,10 @@ void BuildTutorial(const Layers& layers, const Managers& managers, const MapScre
     TutorialManager& tutorial = *BuildTutorialScreen(parts);
     MainSceneGraph& game = *managers.graph;
     game.tutorialManager = &tutorial;
-    map.mapManager->selfOpeningPopUps = managers.selfOpeningPopUps;
     TutorialManager* holder = &tutorial;
     managers.selfOpeningPopUps->hold = [holder](SelfOpeningPopUp kind) {
         return holder->HoldsSelfOpening(kind);
     };
-    tutorial.selectionManager = &selection;
     tutorial.toMapButton = map.mapManager->toMapButton;
     tutorial.toMergeScreenButton = map.boardButton;
     tutorial.tasksPanelButton = map.tasksButton;
@@ -628,7 +625,7 @@ void BuildMainScene(engine::Scene& /*scene*/, GameContext& context) {
     AssignSettings(*managers.graph, settings, audio);
     AssignPuppies(managers, puppyPanel, layers.popUps, abovePuppyScreens, *services, context);
     ConnectMapTasks(managers);
-    BuildTutorial(layers, managers, map, puppyPanel, *selection);
+    BuildTutorial(layers, managers, map, puppyPanel);
 }
 
 }  // namespace wagtide

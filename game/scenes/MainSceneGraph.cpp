@@ -227,9 +227,18 @@ void MainSceneGraph::Load() {
     row("PuppyQuestManager.CheckQuestCompletion", puppyQuestManager != nullptr,
         [&] { puppyQuestManager->CheckQuestCompletion(); });
     row("MapManager.LoadMap", mapManager != nullptr, [&] {
-        mapManager->LoadMap(gameData, jsonPlayerData, jsonPlayerDataManager,
-                            mergeItemAnimationManager, mergeGridManager, currencyManager,
-                            readyToSpawnManager, branchViewManager, timeManager, popUpManager);
+        mapManager->LoadMap({.gameData = *gameData,
+                             .jsonPlayerData = *jsonPlayerData,
+                             .jsonPlayerDataManager = *jsonPlayerDataManager,
+                             .mergeItemAnimationManager = mergeItemAnimationManager,
+                             .mergeGridManager = mergeGridManager,
+                             .currencyManager = currencyManager,
+                             .readyToSpawnManager = readyToSpawnManager,
+                             .branchViewManager = branchViewManager,
+                             .timeManager = timeManager,
+                             .popUpManager = popUpManager,
+                             .mapBuildingManager = mapBuildingManager,
+                             .selfOpeningPopUps = selfOpeningPopUps});
     });
     // The buildings load again with the map's areas (the map hands itself over then); until the
     // map has loaded its areas they load here.
@@ -240,16 +249,26 @@ void MainSceneGraph::Load() {
             mapManager);
     });
     row("TasksManager.SetTasksPanel", mapTasksManager != nullptr, [&] {
-        mapTasksManager->SetTasksPanel(gameData, mapManager, jsonPlayerData, mergeGridManager,
-                                       branchViewManager, mapQuestCompletionChecker,
-                                       mapBuildingManager);
+        mapTasksManager->SetTasksPanel({.gameData = *gameData,
+                                        .jsonPlayerData = *jsonPlayerData,
+                                        .mapManager = mapManager,
+                                        .mergeGridManager = mergeGridManager,
+                                        .branchViewManager = branchViewManager,
+                                        .mapQuestCompletionChecker = mapQuestCompletionChecker,
+                                        .mapBuildingManager = mapBuildingManager});
     });
     row("TutorialManager.LoadTutorial",
         tutorialManager != nullptr && !jsonPlayerData->TutorialCompleted, [&] {
             tutorialManager->LoadTutorial(
-                mergeGridManager ? &mergeGridManager->GetMergeItemsInField() : nullptr,
-                jsonPlayerData, jsonPlayerDataManager, puppyManager, gameData, mapManager,
-                inventoryManager);
+                {.jsonPlayerData = *jsonPlayerData,
+                 .jsonPlayerDataManager = *jsonPlayerDataManager,
+                 .gameData = *gameData,
+                 .mergeItemsInField =
+                     mergeGridManager ? &mergeGridManager->GetMergeItemsInField() : nullptr,
+                 .puppyManager = puppyManager,
+                 .mapManager = mapManager,
+                 .inventoryManager = inventoryManager,
+                 .selectionManager = selectionManager});
         });
 }
 

@@ -73,8 +73,13 @@ TEST(FilesTest, WithoutSyncingAWriteGoesStraightIntoTheFileAndSyncingComesBack) 
 
     engine::Files::SetSyncing(false);
     EXPECT_FALSE(engine::Files::Syncing());
+    // Longer, then shorter than what the file holds: no bytes of the longer text stay behind.
+    const bool longer = engine::Files::WriteTextAtomically(target, "a longer second text", backup);
+    const std::string afterLonger = engine::Files::ReadText(target).value_or("");
     const bool written = engine::Files::WriteTextAtomically(target, "second", backup);
     engine::Files::SetSyncing(true);
+    ASSERT_TRUE(longer);
+    EXPECT_EQ(afterLonger, "a longer second text");
     ASSERT_TRUE(written);
     EXPECT_EQ(engine::Files::ReadText(target).value(), "second");
     struct stat after {};

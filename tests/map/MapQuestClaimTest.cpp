@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/localization/Localization.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Label.h"
@@ -53,6 +54,15 @@ class MapQuestClaimTest : public MapSceneFixture {
         ASSERT_NE(marker, nullptr);
         host->Tap(*marker);
         host->RunFor(0.6);
+    }
+    // Panel 45 is emptied and a tennis ball lands in the first free panel, as a reward would.
+    void ABallArrivesInAFreedPanel() {
+        Grid().DisableMergeItem(Grid().ItemOnPanel(45));
+        PlayerDataMergeItem ball;
+        ball.ItemId = kTennisBall;
+        ball.ItemLockStatus = ItemLockStatus::Unlocked;
+        ball.TimeUnlocked = true;
+        ASSERT_TRUE(Grid().AddMergeItemToGridRandomPositionLinear(ball, false, {0, 0}));
     }
     std::string Text(const char* name) const {
         return Find(name).GetComponentInChildren<engine::Label>()->Text();
@@ -217,12 +227,7 @@ TEST_F(MapQuestClaimTest, TheBoardMarksWhatNodesWantAndTheBadgesShowWhenANodeIsR
     EXPECT_FALSE(checker.taskPanelCheckMarkMergeMap->ActiveSelf());
     EXPECT_FALSE(Find(Names::kNodeMarkerReady).ActiveSelf());
     // A second copy arrives in a freed panel: both badges and the marker's badge.
-    Grid().DisableMergeItem(Grid().ItemOnPanel(45));
-    PlayerDataMergeItem ball;
-    ball.ItemId = kTennisBall;
-    ball.ItemLockStatus = ItemLockStatus::Unlocked;
-    ball.TimeUnlocked = true;
-    ASSERT_TRUE(Grid().AddMergeItemToGridRandomPositionLinear(ball, false, {0, 0}));
+    ABallArrivesInAFreedPanel();
     EXPECT_TRUE(checker.taskPanelCheckMarkMergeGrid->ActiveSelf());
     EXPECT_TRUE(checker.taskPanelCheckMarkMergeMap->ActiveSelf());
     EXPECT_TRUE(Find(Names::kNodeMarkerReady).ActiveSelf());
@@ -253,12 +258,7 @@ TEST_F(MapQuestClaimTest, TheNodesPanelAndItsTaskRowCountWhatTheBoardHoldsOfEach
     host->Tap(Find(Names::kBoardButton));
     host->RunFor(0.3);
 
-    Grid().DisableMergeItem(Grid().ItemOnPanel(45));
-    PlayerDataMergeItem ball;
-    ball.ItemId = kTennisBall;
-    ball.ItemLockStatus = ItemLockStatus::Unlocked;
-    ball.TimeUnlocked = true;
-    ASSERT_TRUE(Grid().AddMergeItemToGridRandomPositionLinear(ball, false, {0, 0}));
+    ABallArrivesInAFreedPanel();
     ASSERT_EQ(OnBoard(kTennisBall), 2);
     OpenMap();
     OpenNode(0, 0);
@@ -271,6 +271,32 @@ TEST_F(MapQuestClaimTest, TheNodesPanelAndItsTaskRowCountWhatTheBoardHoldsOfEach
     ASSERT_TRUE(tasks.PanelShown());
     EXPECT_EQ(counted(tasks.taskSections[0]->mapSectionQuests[0]->questItemViewManagers[0]),
               "2 / 2");
+}
+
+// Between the dock's buttons the map names the area being restored and how far it is, and
+// follows a claim; once the area is restored the next open one takes its place.
+TEST_F(MapQuestClaimTest, TheDockNamesTheAreaBeingRestoredAndHowFarItIs) {
+    StartWithTennisBalls(2);
+    OpenMap();
+    ASSERT_TRUE(Shown(Names::kMapDockArea));
+    EXPECT_EQ(Find(Names::kMapDockArea).FindChild("Title")->GetComponent<engine::Label>()->Text(),
+              "Overgrown Backyard");
+    EXPECT_EQ(Text(Names::kMapDockProgress), "0%");
+    OpenNode(0, 0);
+    host->Tap(Find(Names::kDetailsClaimButton));
+    host->RunFor(2.0);
+    EXPECT_EQ(Text(Names::kMapDockProgress), "20%");
+
+    StartWith([](JsonPlayerData& save) {
+        CompleteNodes(save, 0, static_cast<int>((*save.PlayerMapAreas)[0].MapAreaNodes->size()));
+        (*save.PlayerMapAreas)[0].MapAreaCompleted = true;
+        Activate(save, 1, 0);
+    });
+    OpenMap();
+    EXPECT_EQ(
+        Find(Names::kMapDockArea).FindChild("Title")->GetComponent<engine::Label>()->Text(),
+        engine::Localizer().Translate("MAP/" + Game().gameData->map.MapArea.at(1).MapAreaTitle));
+    EXPECT_EQ(Text(Names::kMapDockProgress), "0%");
 }
 
 // Centred on, every marker of the first area can be tapped: none stays under the map's round

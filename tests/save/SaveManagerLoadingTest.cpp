@@ -294,6 +294,23 @@ TEST_F(SaveManagerContentTest, LoadsTheSixFilesTheRecordAndWritesTheSave) {
     EXPECT_TRUE(log.Lines().empty());
 }
 
+TEST_F(SaveManagerContentTest, ALoadAfterTheFirstSeesEveryChangedFile) {
+    GameData first;
+    M().LoadJsonFiles(first);
+    f.folders.WriteFile(f.folders.JsonFiles() / "list_store", R"({"jsonID":"downloaded store"})");
+    f.Restart();
+    GameData second;
+    M().LoadJsonFiles(second);
+    EXPECT_EQ(second.storeSettings.JsonId, "downloaded store");
+    EXPECT_EQ(second.mergeItems.JsonId, first.mergeItems.JsonId);
+    EXPECT_EQ(second.mergeItems.MergeItemsData.size(), first.mergeItems.MergeItemsData.size());
+    f.folders.WriteFile(f.folders.JsonFiles() / "list_store", R"({"jsonID":"another store"})");
+    GameData third;
+    M().LoadJsonFiles(third);
+    EXPECT_EQ(third.storeSettings.JsonId, "another store");
+    EXPECT_EQ(third.map.JsonId, first.map.JsonId);
+}
+
 TEST_F(SaveManagerContentTest, BrokenDeviceCopyFallsBackToTheBuiltInCopyAndStays) {
     f.folders.WriteFile(f.folders.JsonFiles() / "list_map", R"({"jsonID": 5})");
     GameData data;

@@ -18,11 +18,13 @@ struct ScreenCase {
     engine::Vec2 pixels;
 };
 
-// Phones of the reference shape, taller phones, a tablet-like wide screen, and a small window.
+// Phones of the reference shape, taller phones, a tablet-like wide screen, a small window and a
+// landscape desktop window.
 const ScreenCase kScreens[] = {{"reference", {1080, 1920}},
                                {"tall phone", {1080, 2340}},
                                {"wide", {1536, 2048}},
-                               {"small window", {540, 960}}};
+                               {"small window", {540, 960}},
+                               {"landscape window", {1280, 720}}};
 
 class MainSceneLayoutTest : public MainSceneFixture,
                             public ::testing::WithParamInterface<ScreenCase> {
@@ -81,6 +83,28 @@ TEST_P(MainSceneLayoutTest, TallScreensKeepTheBarAtTheTopAndThePanelAtTheBottom)
     EXPECT_LT(RectOf(Names::kLevelBadge).y, 60 * unit);
     const engine::Rect selection = RectOf(Names::kSelectionArea);
     EXPECT_GT(selection.y + selection.h, screen.y - 40 * unit);
+}
+
+// A window wider than the portrait game shows scenery on both sides, from the game's column to the
+// window's edges at the window's full height; a phone-shaped one draws none.
+TEST_P(MainSceneLayoutTest, WideWindowsShowSceneryOnBothSidesOfTheGame) {
+    LaunchMainScene();
+    const engine::Vec2 screen = GetParam().pixels;
+    const bool wide = screen.x / screen.y > 1080.0f / 1920.0f + 0.05f;
+    const engine::Rect column = RectOf("TopBand");
+    EXPECT_EQ(Shown("SideSceneryLeft"), wide);
+    EXPECT_EQ(Shown("SideSceneryRight"), wide);
+    if (!wide) return;
+    const engine::Rect left = RectOf("SideSceneryLeft");
+    const engine::Rect right = RectOf("SideSceneryRight");
+    EXPECT_LE(left.x, 0.5f) << "to the window's left edge";
+    EXPECT_GE(left.x + left.w, column.x) << "up to the game";
+    EXPECT_LE(right.x, column.x + column.w) << "from the game";
+    EXPECT_GE(right.x + right.w, screen.x - 0.5f) << "to the window's right edge";
+    for (const engine::Rect& side : {left, right}) {
+        EXPECT_LE(side.y, 0.5f);
+        EXPECT_GE(side.y + side.h, screen.y - 0.5f);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, MainSceneLayoutTest, ::testing::ValuesIn(kScreens),
