@@ -64,7 +64,37 @@ JsonPlayerData& JsonPlayerDataManager::Live() {
     return GetJsonPlayerData();
 }
 
+namespace {
+thread_local bool holdingSaves = false;
+}
+
+JsonPlayerDataManager::~JsonPlayerDataManager() {
+    WriteHeldSave();
+}
+
+void JsonPlayerDataManager::SetHoldingSaves(bool hold) {
+    holdingSaves = hold;
+}
+
+bool JsonPlayerDataManager::HoldingSaves() {
+    return holdingSaves;
+}
+
+bool JsonPlayerDataManager::WriteHeldSave() {
+    if (!saveHeld_) return true;
+    saveHeld_ = false;
+    return WriteSave();
+}
+
 bool JsonPlayerDataManager::SaveJsonPlayerData() {
+    if (holdingSaves && record_) {
+        saveHeld_ = true;
+        return true;
+    }
+    return WriteSave();
+}
+
+bool JsonPlayerDataManager::WriteSave() {
     if (!record_) {
         engine::Log::Error("no save record loaded; " + baseUrls.playerDataJsonFileName +
                            " not written");

@@ -38,6 +38,8 @@ class JsonPlayerDataManager {
 
     JsonPlayerDataManager(const engine::Files& files, const engine::WallClock& clock,
                           engine::Random& random, BaseUrls urls = BaseUrls());
+    // A save held back (see SetHoldingSaves) is written before the manager goes.
+    ~JsonPlayerDataManager();
     JsonPlayerDataManager(const JsonPlayerDataManager&) = delete;
     JsonPlayerDataManager& operator=(const JsonPlayerDataManager&) = delete;
 
@@ -66,7 +68,15 @@ class JsonPlayerDataManager {
     JsonPlayerData& GetJsonPlayerData();
     bool HasJsonPlayerData() const { return record_ != nullptr; }
     // Writes the record crash-safe. False (logged, the last good file kept) when it cannot.
+    // While saves are held (below), only notes that the record is to be written.
     bool SaveJsonPlayerData();
+    // For simulated players, whose folders are thrown away, on this thread only: SaveJsonPlayerData
+    // holds the write back until WriteHeldSave (or the manager's end), so a session writes its
+    // save once instead of after every move. The game never holds its saves.
+    static void SetHoldingSaves(bool hold);
+    static bool HoldingSaves();
+    // Writes a save held back, if any; true when nothing is owed or the write succeeded.
+    bool WriteHeldSave();
     // Whole Unix seconds from the device clock; independent of the time zone.
     std::int64_t GetCurrentTime() const;
 
@@ -229,6 +239,10 @@ class JsonPlayerDataManager {
     // The device save's text as the last load read it or the last save wrote it (empty when
     // unknown): a record that still writes to exactly these bytes is not written again.
     std::string onFile_;
+    // A save asked for while saves were held, not written yet.
+    bool saveHeld_ = false;
+
+    bool WriteSave();
 };
 
 }  // namespace wagtide
