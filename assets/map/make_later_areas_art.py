@@ -344,7 +344,12 @@ def festival_objects(rng):
     yield "map_balloon_arch", 460, 400, ["".join(circle(int(230 - 190 * math.cos(k / 10 * math.pi)), int(370 - 320 * math.sin(k / 10 * math.pi)), 30,
                                                         ["#FF6F91", "#FFD75E", "#8CC4FF", "#7ED492", "#C89BFF"][k % 5], "#FFFFFF", 3) for k in range(11)),
                                          '<path d="M40,370 L40,400 M420,370 L420,400" stroke="#8B5A33" stroke-width="10"/>',
-                                         rect(170, 300, 120, 50, "#FFFFFF", "#C9B8A2", 5, 10)]
+                                         rect(170, 300, 120, 50, "#FFFFFF", "#C9B8A2", 5, 10)
+                                         + '<path d="M230,342 C196,322 204,304 218,306 C226,307 230,314 230,318 '
+                                           'C230,314 234,307 242,306 C256,304 264,322 230,342 z" fill="#FF6F91"/>',
+                                         "".join(circle(int(230 - 190 * math.cos(k / 10 * math.pi)) - 9,
+                                                        int(370 - 320 * math.sin(k / 10 * math.pi)) - 10, 8, "#FFFFFF")
+                                                 .replace('fill="#FFFFFF"', 'fill="#FFFFFF" opacity="0.6"') for k in range(11))]
 
 
 AREA_OBJECTS = [orchard_objects, mill_objects, seaside_objects, hilltop_objects, forest_objects, square_objects, festival_objects]

@@ -1,7 +1,7 @@
 // A bare SDL window, the yardstick of the game's first frame: SDL's video, a 540 x 960 window
 // and renderer as the game opens them, one cleared frame presented, then a few more, and out.
 // With WAGTIDE_LAUNCH_NS set (scripts/bench-first-frame) it prints the same line as the game:
-// "first frame: N ms after launch, peak memory M MB".
+// "first frame: N ms after launch, peak memory M MB, cpu C ms".
 
 #include <SDL2/SDL.h>
 #include <sys/resource.h>
@@ -40,9 +40,14 @@ int main(int, char**) {
                                      .count();
                 struct rusage usage {};
                 ::getrusage(RUSAGE_SELF, &usage);
-                std::fprintf(stderr, "first frame: %.1f ms after launch, peak memory %.1f MB\n",
-                             static_cast<double>(now - std::strtoll(launch, nullptr, 10)) / 1e6,
-                             static_cast<double>(usage.ru_maxrss) / 1024.0);
+                const auto cpuMs = [](const timeval& t) {
+                    return t.tv_sec * 1e3 + t.tv_usec / 1e3;
+                };
+                std::fprintf(
+                    stderr, "first frame: %.1f ms after launch, peak memory %.1f MB, cpu %.1f ms\n",
+                    static_cast<double>(now - std::strtoll(launch, nullptr, 10)) / 1e6,
+                    static_cast<double>(usage.ru_maxrss) / 1024.0,
+                    cpuMs(usage.ru_utime) + cpuMs(usage.ru_stime));
             }
         }
     }

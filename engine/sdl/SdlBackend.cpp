@@ -185,7 +185,8 @@ void SdlBackend::ResetDeviceTextures() {
 namespace {
 
 // For the first-frame benchmark (scripts/bench-first-frame): with WAGTIDE_LAUNCH_NS set to the
-// launch moment in Unix nanoseconds, the first frame says how long after launch it was shown.
+// launch moment in Unix nanoseconds, the first frame says how long after launch it was shown, the
+// peak memory so far and the processor time spent (steadier than the wall time on a busy machine).
 void ReportFirstFrame() {
     const char* launch = std::getenv("WAGTIDE_LAUNCH_NS");
     if (launch == nullptr || *launch == '\0') return;
@@ -195,8 +196,10 @@ void ReportFirstFrame() {
     const double ms = static_cast<double>(now - std::strtoll(launch, nullptr, 10)) / 1e6;
     struct rusage usage {};
     ::getrusage(RUSAGE_SELF, &usage);
-    std::fprintf(stderr, "first frame: %.1f ms after launch, peak memory %.1f MB\n", ms,
-                 static_cast<double>(usage.ru_maxrss) / 1024.0);
+    const auto cpuMs = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+    std::fprintf(stderr, "first frame: %.1f ms after launch, peak memory %.1f MB, cpu %.1f ms\n",
+                 ms, static_cast<double>(usage.ru_maxrss) / 1024.0,
+                 cpuMs(usage.ru_utime) + cpuMs(usage.ru_stime));
 }
 
 }  // namespace

@@ -18,6 +18,24 @@ Color Shade(Color c, float amount) {
     return {c.r + (target - c.r) * t, c.g + (target - c.g) * t, c.b + (target - c.b) * t, c.a};
 }
 
+// Fills an image whose pixels mirror about both middle lines: each pixel of the top-left quarter
+// (with the middle row and column of an odd size) is worked out once and copied to the others.
+template <class Pixel>
+void FillMirrored(PixelImage& image, Pixel pixel) {
+    const int halfW = (image.width + 1) / 2;
+    const int halfH = (image.height + 1) / 2;
+    for (int y = 0; y < halfH; ++y)
+        for (int x = 0; x < halfW; ++x) {
+            const std::uint32_t value = pixel(x, y);
+            const int mx = image.width - 1 - x;
+            const int my = image.height - 1 - y;
+            image.At(x, y) = value;
+            image.At(mx, y) = value;
+            image.At(x, my) = value;
+            image.At(mx, my) = value;
+        }
+}
+
 }  // namespace
 
 float RoundedBoxDistance(Vec2 p, Rect box, float radius) {
@@ -35,12 +53,10 @@ PixelImage RoundedSquare(int radius) {
     const int size = 2 * radius + 2;
     PixelImage image(size, size);
     const Rect box{0, 0, static_cast<float>(size), static_cast<float>(size)};
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            const float d =
-                RoundedBoxDistance({x + 0.5f, y + 0.5f}, box, static_cast<float>(radius));
-            image.At(x, y) = PackPixel(1, 1, 1, Coverage(d));
-        }
+    FillMirrored(image, [&](int x, int y) {
+        const float d = RoundedBoxDistance({x + 0.5f, y + 0.5f}, box, static_cast<float>(radius));
+        return PackPixel(1, 1, 1, Coverage(d));
+    });
     return image;
 }
 
@@ -53,13 +69,12 @@ PixelImage RoundedRing(int radius, int width) {
     const float w = static_cast<float>(width);
     const Rect outer{0, 0, s, s};
     const Rect inner{w, w, s - 2 * w, s - 2 * w};
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            const Vec2 p{x + 0.5f, y + 0.5f};
-            const float a = Coverage(RoundedBoxDistance(p, outer, static_cast<float>(radius))) -
-                            Coverage(RoundedBoxDistance(p, inner, std::max(radius - w, 0.0f)));
-            image.At(x, y) = PackPixel(1, 1, 1, std::max(a, 0.0f));
-        }
+    FillMirrored(image, [&](int x, int y) {
+        const Vec2 p{x + 0.5f, y + 0.5f};
+        const float a = Coverage(RoundedBoxDistance(p, outer, static_cast<float>(radius))) -
+                        Coverage(RoundedBoxDistance(p, inner, std::max(radius - w, 0.0f)));
+        return PackPixel(1, 1, 1, std::max(a, 0.0f));
+    });
     return image;
 }
 
@@ -73,13 +88,10 @@ PixelImage SoftShadow(int radius, int blur) {
     const float b = static_cast<float>(blur);
     const Rect box{b, b, size - 2 * b, size - 2 * b};
     const float sigma = b * 0.5f;
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            const float d =
-                RoundedBoxDistance({x + 0.5f, y + 0.5f}, box, static_cast<float>(radius));
-            const float a = 0.5f * std::erfc(d / (sigma * std::sqrt(2.0f)));
-            image.At(x, y) = PackPixel(1, 1, 1, a);
-        }
+    FillMirrored(image, [&](int x, int y) {
+        const float d = RoundedBoxDistance({x + 0.5f, y + 0.5f}, box, static_cast<float>(radius));
+        return PackPixel(1, 1, 1, 0.5f * std::erfc(d / (sigma * std::sqrt(2.0f))));
+    });
     return image;
 }
 

@@ -260,9 +260,15 @@ void MainSceneGraph::Load() {
     row("TutorialManager.LoadTutorial",
         tutorialManager != nullptr && !jsonPlayerData->TutorialCompleted, [&] {
             tutorialManager->LoadTutorial(
-                mergeGridManager ? &mergeGridManager->GetMergeItemsInField() : nullptr,
-                jsonPlayerData, jsonPlayerDataManager, puppyManager, gameData, mapManager,
-                inventoryManager);
+                {.jsonPlayerData = *jsonPlayerData,
+                 .jsonPlayerDataManager = *jsonPlayerDataManager,
+                 .gameData = *gameData,
+                 .mergeItemsInField =
+                     mergeGridManager ? &mergeGridManager->GetMergeItemsInField() : nullptr,
+                 .puppyManager = puppyManager,
+                 .mapManager = mapManager,
+                 .inventoryManager = inventoryManager,
+                 .selectionManager = selectionManager});
         });
 }
 

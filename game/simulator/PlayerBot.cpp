@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/ui/Button.h"
 #include "game/board/MergeGridManager.h"
@@ -328,7 +332,26 @@ std::string PlayerBot::WhyStuck() const {
         }
     }
     std::string reason = "no merge possible";
-    if (!grid.HasRoomForNewItem()) reason += "; the board is full";
+    if (!grid.HasRoomForNewItem()) {
+        // What fills it: the items nobody can move or sell, most first, and the generators.
+        std::map<std::pair<int, int>, int> stuck;  // (lock, item) -> count
+        for (const BoardItem& item : BoardItems())
+            if (item.lock != kUnlocked) ++stuck[{item.lock, item.itemId}];
+        std::vector<std::pair<int, std::pair<int, int>>> most;
+        for (const auto& [key, count] : stuck) most.push_back({count, key});
+        std::sort(most.begin(), most.end(), [](const auto& a, const auto& b) {
+            return a.first != b.first ? a.first > b.first : a.second < b.second;
+        });
+        reason += "; the board is full (" + std::to_string(generators) + " generators";
+        for (const auto& [count, key] : most) {
+            const MergeItem& data =
+                game_.gameData->mergeItems.MergeItemsData.at(static_cast<std::size_t>(key.second));
+            reason += ", " + std::to_string(count) + " " +
+                      (key.first == kCobweb ? "cobwebbed " : "locked ") + data.ItemName + " (" +
+                      std::to_string(key.second) + ")";
+        }
+        reason += ")";
+    }
     if (generators == 0)
         reason += "; no usable generator on the board";
     else if (charged == 0)

@@ -280,6 +280,14 @@ PlayerRun RunSimulatedPlayer(const PlayerSettings& settings) {
             first.SetTutorialCompleted();
             first.SaveJsonPlayerData();
         }
+        // Unwatched, a session writes its save once, when the player leaves.
+        struct HoldingSavesFor {
+            explicit HoldingSavesFor(bool hold) : before(JsonPlayerDataManager::HoldingSaves()) {
+                JsonPlayerDataManager::SetHoldingSaves(hold);
+            }
+            ~HoldingSavesFor() { JsonPlayerDataManager::SetHoldingSaves(before); }
+            bool before;
+        } holding(settings.unwatched);
         engine::Scenes().LoadScene(kMainSceneIndex);
         MainSceneHandles scene = WaitForMainScene(engine);
         if (scene.game == nullptr) {
@@ -393,6 +401,9 @@ PlayerRun RunSimulatedPlayer(const PlayerSettings& settings) {
                 session.levelAtEnd = save.PlayerCurrentLevel;
                 // Leaving the game writes the save.
                 SendApp(backend, engine, engine::InputType::AppPause);
+                if (scene.game->jsonPlayerDataManager != nullptr &&
+                    !scene.game->jsonPlayerDataManager->WriteHeldSave())
+                    run.error = "the save was not written when the player left";
                 awake = false;
                 if (session.NoProgress()) {
                     DeadEnd dead;

@@ -20,21 +20,15 @@
 
 namespace wagtide {
 
-void TutorialManager::LoadTutorial(std::vector<MergeItemInField>* mergeItemsInFieldToUse,
-                                   JsonPlayerData* jsonPlayerDataToUse,
-                                   JsonPlayerDataManager* jsonPlayerDataManagerToUse,
-                                   PuppyManager* puppyManagerToUse, GameData* gameDataToUse,
-                                   MapManager* mapManagerToUse,
-                                   InventoryManager* inventoryManagerToUse) {
-    mergeItemsInField = mergeItemsInFieldToUse;
-    jsonPlayerData = jsonPlayerDataToUse;
-    jsonPlayerDataManager = jsonPlayerDataManagerToUse;
-    puppyManager = puppyManagerToUse;
-    gameData = gameDataToUse;
-    mapManager = mapManagerToUse;
-    inventoryManager = inventoryManagerToUse;
-    if (jsonPlayerData == nullptr || jsonPlayerDataManager == nullptr || gameData == nullptr)
-        return;
+void TutorialManager::LoadTutorial(const Links& links) {
+    mergeItemsInField = links.mergeItemsInField;
+    jsonPlayerData = &links.jsonPlayerData;
+    jsonPlayerDataManager = &links.jsonPlayerDataManager;
+    puppyManager = links.puppyManager;
+    gameData = &links.gameData;
+    mapManager = links.mapManager;
+    inventoryManager = links.inventoryManager;
+    selectionManager = links.selectionManager;
     auto& steps = jsonPlayerData->TutorialStepsCompleted;
     if (!steps) steps = std::vector<bool>(kTutorialStepCount, false);
     if (steps->size() < static_cast<std::size_t>(kTutorialStepCount))

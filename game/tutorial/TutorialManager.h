@@ -57,10 +57,26 @@ class TutorialManager : public engine::Component {
     static constexpr const char* kTextTermPrefix = "GENERAL/FTUE_";
 
     // Called last at start, only while the tutorial is not complete.
-    void LoadTutorial(std::vector<MergeItemInField>* mergeItemsInField,
-                      JsonPlayerData* jsonPlayerData, JsonPlayerDataManager* jsonPlayerDataManager,
-                      PuppyManager* puppyManager, GameData* gameData, MapManager* mapManager,
-                      InventoryManager* inventoryManager);
+    // What the tutorial reads and points at beyond its scene references, handed over once (by
+    // the main scene's composition root, last). The pointers may be null where a scene has no
+    // such part: the steps that need it then wait.
+    struct Links {
+        JsonPlayerData& jsonPlayerData;
+        JsonPlayerDataManager& jsonPlayerDataManager;
+        GameData& gameData;
+        // The board's items, where the first steps point.
+        std::vector<MergeItemInField>* mergeItemsInField = nullptr;
+        PuppyManager* puppyManager = nullptr;
+        MapManager* mapManager = nullptr;
+        InventoryManager* inventoryManager = nullptr;
+        // The board's selection: the generator step selects the generator it points at, so the
+        // player's first tap spawns as the instruction says (after a restart nothing is
+        // selected).
+        SelectionManager* selectionManager = nullptr;
+    };
+
+    // Takes the links and starts the section that is due.
+    void LoadTutorial(const Links& links);
     // Also after every level claim that reaches an unlock level. Does nothing until the tutorial
     // is loaded (a completed tutorial is never loaded).
     void CheckWhetherToStartATutorialSection();
@@ -119,18 +135,6 @@ class TutorialManager : public engine::Component {
     engine::SceneObject* piggyBankClaimButton = nullptr;
     engine::SceneObject* inventoryPanel = nullptr;
     float initialDelayWaitTime = 1.0f;
-    // The board's selection: the generator step selects the generator it points at, so the
-    // player's first tap spawns as the instruction says (after a restart nothing is selected).
-    SelectionManager* selectionManager = nullptr;
-
-    // Handed in by LoadTutorial.
-    std::vector<MergeItemInField>* mergeItemsInField = nullptr;
-    JsonPlayerData* jsonPlayerData = nullptr;
-    JsonPlayerDataManager* jsonPlayerDataManager = nullptr;
-    PuppyManager* puppyManager = nullptr;
-    GameData* gameData = nullptr;
-    MapManager* mapManager = nullptr;
-    InventoryManager* inventoryManager = nullptr;
 
     // Run time: sections whose gates need no more evaluating, the step a waiting routine starts.
     bool heartCompleted = false;
@@ -151,6 +155,16 @@ class TutorialManager : public engine::Component {
     void OnDestroy() override;
 
   private:
+    // Handed in by LoadTutorial.
+    std::vector<MergeItemInField>* mergeItemsInField = nullptr;
+    JsonPlayerData* jsonPlayerData = nullptr;
+    JsonPlayerDataManager* jsonPlayerDataManager = nullptr;
+    PuppyManager* puppyManager = nullptr;
+    GameData* gameData = nullptr;
+    MapManager* mapManager = nullptr;
+    InventoryManager* inventoryManager = nullptr;
+    SelectionManager* selectionManager = nullptr;
+
     // What a step needs to know about the game.
     bool FlagSet(TutorialStep step) const;
     void SetFlag(TutorialStep step);

@@ -55,6 +55,15 @@ class MapQuestClaimTest : public MapSceneFixture {
         host->Tap(*marker);
         host->RunFor(0.6);
     }
+    // Panel 45 is emptied and a tennis ball lands in the first free panel, as a reward would.
+    void ABallArrivesInAFreedPanel() {
+        Grid().DisableMergeItem(Grid().ItemOnPanel(45));
+        PlayerDataMergeItem ball;
+        ball.ItemId = kTennisBall;
+        ball.ItemLockStatus = ItemLockStatus::Unlocked;
+        ball.TimeUnlocked = true;
+        ASSERT_TRUE(Grid().AddMergeItemToGridRandomPositionLinear(ball, false, {0, 0}));
+    }
     std::string Text(const char* name) const {
         return Find(name).GetComponentInChildren<engine::Label>()->Text();
     }
@@ -218,12 +227,7 @@ TEST_F(MapQuestClaimTest, TheBoardMarksWhatNodesWantAndTheBadgesShowWhenANodeIsR
     EXPECT_FALSE(checker.taskPanelCheckMarkMergeMap->ActiveSelf());
     EXPECT_FALSE(Find(Names::kNodeMarkerReady).ActiveSelf());
     // A second copy arrives in a freed panel: both badges and the marker's badge.
-    Grid().DisableMergeItem(Grid().ItemOnPanel(45));
-    PlayerDataMergeItem ball;
-    ball.ItemId = kTennisBall;
-    ball.ItemLockStatus = ItemLockStatus::Unlocked;
-    ball.TimeUnlocked = true;
-    ASSERT_TRUE(Grid().AddMergeItemToGridRandomPositionLinear(ball, false, {0, 0}));
+    ABallArrivesInAFreedPanel();
     EXPECT_TRUE(checker.taskPanelCheckMarkMergeGrid->ActiveSelf());
     EXPECT_TRUE(checker.taskPanelCheckMarkMergeMap->ActiveSelf());
     EXPECT_TRUE(Find(Names::kNodeMarkerReady).ActiveSelf());
@@ -254,12 +258,7 @@ TEST_F(MapQuestClaimTest, TheNodesPanelAndItsTaskRowCountWhatTheBoardHoldsOfEach
     host->Tap(Find(Names::kBoardButton));
     host->RunFor(0.3);
 
-    Grid().DisableMergeItem(Grid().ItemOnPanel(45));
-    PlayerDataMergeItem ball;
-    ball.ItemId = kTennisBall;
-    ball.ItemLockStatus = ItemLockStatus::Unlocked;
-    ball.TimeUnlocked = true;
-    ASSERT_TRUE(Grid().AddMergeItemToGridRandomPositionLinear(ball, false, {0, 0}));
+    ABallArrivesInAFreedPanel();
     ASSERT_EQ(OnBoard(kTennisBall), 2);
     OpenMap();
     OpenNode(0, 0);

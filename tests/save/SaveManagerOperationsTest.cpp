@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include <filesystem>
 #include <functional>
 
@@ -169,6 +171,27 @@ TEST_F(SaveManagerOperationsTest, QuestAchievedWritesTheFileAlsoWhenNoQuestMatch
         fx.manager->SetPuppyQuestAchieved(0, type);
         EXPECT_TRUE(fs::exists(fx.folders.SaveFile()));
     }
+}
+
+// Simulated players hold their saves back until the session ends; the game never does.
+TEST_F(SaveManagerOperationsTest, HeldSavesAreWrittenWhenAskedOrWhenTheManagerGoes) {
+    EXPECT_FALSE(Manager::HoldingSaves()) << "off unless a simulated player turns it on";
+    ASSERT_TRUE(M().SaveJsonPlayerData());
+    Manager::SetHoldingSaves(true);
+    M().IncreasePlayerCurrentCoins(5);
+    EXPECT_TRUE(M().SaveJsonPlayerData());
+    EXPECT_EQ(f.ReadSaveFile().PlayerCurrentCoins, 0) << "held back";
+    // Another thread's saves are not held.
+    std::thread([] { EXPECT_FALSE(Manager::HoldingSaves()); }).join();
+    EXPECT_TRUE(M().WriteHeldSave());
+    EXPECT_EQ(f.ReadSaveFile().PlayerCurrentCoins, 5);
+    EXPECT_TRUE(M().WriteHeldSave()) << "nothing owed";
+
+    M().IncreasePlayerCurrentCoins(2);
+    M().SaveJsonPlayerData();
+    Manager::SetHoldingSaves(false);
+    f.manager.reset();
+    EXPECT_EQ(f.ReadSaveFile().PlayerCurrentCoins, 7) << "written as the manager went";
 }
 
 TEST_F(SaveManagerOperationsTest, LevelUpRecordsTheLevelAndGrowsTheRewardFlags) {

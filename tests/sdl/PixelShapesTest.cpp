@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/sdl/MixerLevels.h"
@@ -59,6 +60,21 @@ TEST(ShapeRasterTest, RoundedSquareIsOpaqueInsideAndCutAtTheCorners) {
             partial += a > 0 && a < 255 ? 1 : 0;
         }
     EXPECT_GE(partial, 10) << "the curve is anti-aliased";
+}
+
+TEST(ShapeRasterTest, RoundedSquaresWorkedOutByQuartersMatchEveryPixelWorkedOutAlone) {
+    for (int radius : {1, 6, 33}) {
+        const PixelImage square = ShapeRaster::RoundedSquare(radius);
+        const float size = static_cast<float>(square.width);
+        int wrong = 0;
+        for (int y = 0; y < square.height; ++y)
+            for (int x = 0; x < square.width; ++x) {
+                const float d = ShapeRaster::RoundedBoxDistance({x + 0.5f, y + 0.5f},
+                                                                {0, 0, size, size}, radius);
+                wrong += square.At(x, y) != PackPixel(1, 1, 1, std::clamp(0.5f - d, 0.0f, 1.0f));
+            }
+        EXPECT_EQ(wrong, 0) << "radius " << radius;
+    }
 }
 
 TEST(ShapeRasterTest, RingIsHollowAndShadowFadesOutwards) {

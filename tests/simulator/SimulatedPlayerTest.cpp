@@ -130,6 +130,10 @@ TEST_F(SimulatedPlayerTest, BoardWithNothingToDoIsADeadEndWithAReplayableSave) {
     EXPECT_EQ(dead.session, 0);
     EXPECT_NE(dead.reason.find("no merge possible"), std::string::npos) << dead.reason;
     EXPECT_NE(dead.reason.find("no usable generator"), std::string::npos) << dead.reason;
+    // What fills the board is named, by lock and item, with the generators.
+    EXPECT_NE(dead.reason.find("the board is full (0 generators, 63 locked Thread Spool (0))"),
+              std::string::npos)
+        << dead.reason;
     // Every session of the day is stuck; only the first one's save is kept.
     EXPECT_EQ(run.deadEnds.size(), run.sessions.size());
     ASSERT_EQ(dead.saveFolder, (temp / "dead-ends" / "seed-3-day-0").string());
