@@ -2,6 +2,8 @@
 
 #include "game/buildings/BuildingOptionManager.h"
 
+#include <algorithm>
+#include <memory>
 #include <string>
 
 #include "engine/localization/Localization.h"
@@ -19,6 +21,7 @@
 #include "game/catalogue/GameData.h"
 #include "game/map/CameraMovement.h"
 #include "game/map/MapAreaManager.h"
+#include "game/map/MapAreaNodeManager.h"
 #include "game/map/MapAreaNodeMarkerManager.h"
 #include "game/map/MapAreaRewardClaimManager.h"
 #include "game/map/MapAreaRewardClaimMarkerManager.h"
@@ -61,6 +64,8 @@ constexpr int kRowSlots = 4;
 constexpr float kDockHeight = 236;
 constexpr float kDockButton = 164;
 constexpr float kDockButtonLift = 58;
+// How far a marker (node pin or area reward) reaches above its spot at scale 1 (map units).
+constexpr float kMarkerRise = 172;
 
 engine::Label* Term(engine::Label* label, const char* term) {
     label->Object().AddComponent<engine::LocalizedText>()->SetTerm(term);
@@ -537,14 +542,29 @@ MapScreen BuildMapScreen(const MapScreenParts& parts) {
     movement->boundMaxX = parts.mapSize.x;
     movement->boundMinY = 0;
     movement->boundMaxY = parts.mapSize.y;
-    // The map passes under the counters and the dock, so its edges show just beside them.
+    // The map passes under the counters and the dock, so its edges show just beside them. A
+    // marker stands above its node: where a node lies nearer the map's top edge than a marker
+    // is tall, the view may pass the edge by the rest, so the marker clears the counters too.
+    auto topmostNode = std::make_shared<float>(0.0f);
+    map->onMapLoaded.push_back([map, topmostNode] {
+        *topmostNode = kMarkerRise;
+        for (const MapAreaManager* mapArea : map->GetMapAreas())
+            for (const MapAreaNodeManager* node : mapArea->mapAreaNodes)
+                *topmostNode = std::min(*topmostNode, node->MapPosition().y);
+    });
     SceneObject* topBand = parts.topBand;
     SceneObject* dockObject = &dock->Object();
-    movement->coveredBands = [topBand, dockObject, life = dockObject->Life()]() -> Vec2 {
+    engine::Camera* camera = parts.camera->GetComponent<engine::Camera>();
+    movement->coveredBands = [topBand, dockObject, camera, topmostNode,
+                              life = dockObject->Life()]() -> Vec2 {
         if (!life.Alive()) return {0, 0};
-        const float screenHeight = engine::Screen::Size().y;
-        const float top = topBand ? BottomOnScreen(*topBand) : 0.0f;
-        return {top, screenHeight - TopOnScreen(*dockObject)};
+        const Vec2 screen = engine::Screen::Size();
+        float top = topBand ? BottomOnScreen(*topBand) : 0.0f;
+        if (camera) {
+            const float rise = kMarkerRise * MapMarkerScale::ScaleAt(camera->orthographicSize);
+            top += std::max(0.0f, rise - *topmostNode) * camera->PixelsPerUnit(screen);
+        }
+        return {top, screen.y - TopOnScreen(*dockObject)};
     };
     movement->minZoomSize = 520;
     movement->maxZoomSize = 1500;

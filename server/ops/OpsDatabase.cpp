@@ -123,6 +123,9 @@ std::unique_ptr<OpsDatabase> OpsDatabase::Open(const DatabaseLocation& location,
         // "table does not exist, skipping" and the like are not for the server's output.
         PQsetNoticeProcessor(
             connection, [](void*, const char*) {}, nullptr);
+        // As on SQLite below: the summaries' commits need not wait for the log's flush, and do
+        // not add flushes to those the uploads wait for.
+        PQclear(PQexec(connection, "SET synchronous_commit TO off"));
         return std::make_unique<PostgresOpsDatabase>(connection);
     }
     sqlite3* db = nullptr;

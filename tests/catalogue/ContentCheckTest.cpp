@@ -291,6 +291,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "can merge, move or sell (give it Cobweb or Unlocked)"},
         RuleCase{"LevelUpRewardCobwebbedTopItem",
                  [](ContentSet& c) {
+                     c.mergeSettings.LevelUpReward[0].ItemId = 132;
                      c.mergeSettings.LevelUpReward[0].ItemLockStatus = ItemLockStatus::Cobweb;
                  },
                  "list_merge_settings: level_up_reward[0].item_lock_status: every level-up gives "

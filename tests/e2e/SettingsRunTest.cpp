@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "e2e/GameProcess.h"
 #include "e2e/ScriptActions.h"
@@ -58,6 +59,8 @@ TEST(SettingsRunTest, APlayerChangesTheMusicSwitchesToGermanAndSendsFeedback) {
     std::vector<wagtide::server::Upload> uploads;
     archive->ForEachSince(0, 0, [&](const wagtide::server::Upload& u) { uploads.push_back(u); });
     ASSERT_EQ(uploads.size(), 2u) << run.log;
+    // The feedback and the pause's statistics may be in flight together: either may come first.
+    if (uploads[0].deviceId != "feedback: " + id) std::swap(uploads[0], uploads[1]);
     EXPECT_EQ(uploads[0].deviceId, "feedback: " + id);
     EXPECT_EQ(uploads[0].event, R"("{Ich mag den \"Welpen\" \\o/}")");
     EXPECT_EQ(uploads[1].deviceId, id + " _Desktop_ ");

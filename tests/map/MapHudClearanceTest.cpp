@@ -1,6 +1,7 @@
 // Every marker of the built-in map can be tapped: brought into view (the camera held at its
-// bounds where the marker lies by an edge), no marker lies under a button of the counters' band
-// or of the map's dock, in portrait phone windows and in a landscape desktop window.
+// bounds where the marker lies by an edge) at the closest, the usual and the farthest zoom, no
+// marker lies under a button of the counters' band or under the map's dock, in portrait phone
+// windows and in a landscape desktop window.
 
 #include <gtest/gtest.h>
 
@@ -8,9 +9,11 @@
 #include <vector>
 
 #include "engine/render/Screen.h"
+#include "engine/scene/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiSpace.h"
+#include "game/map/CameraMovement.h"
 #include "game/map/MapAreaManager.h"
 #include "game/map/MapAreaRewardClaimManager.h"
 #include "game/map/MapAreaRewardClaimMarkerManager.h"
@@ -71,23 +74,30 @@ class MapHudClearanceTest : public MapSceneFixture, public ::testing::WithParamI
         CollectButtons(Find("TopBand"), buttons);
         CollectButtons(Find(Names::kMapCanvas), buttons);
         ASSERT_GE(buttons.size(), 2u);
+        // The dock takes the taps that land on it, between its buttons too.
+        buttons.push_back(&Find(Names::kMapDock));
         const engine::Vec2 screen = engine::Screen::Size();
-        for (std::size_t m = 0; m < markers.size(); ++m) {
-            engine::SceneObject& marker = *markers[m];
-            Map().MoveCameraTo(marker.Position());
-            host->RunFor(0.8);
-            const engine::Rect rect = ScreenRect(marker);
-            const std::string where = what + " " + std::to_string(m) + " at " + Describe(rect);
-            EXPECT_GE(rect.x, 0) << where;
-            EXPECT_GE(rect.y, 0) << where;
-            EXPECT_LE(rect.x + rect.w, screen.x) << where;
-            EXPECT_LE(rect.y + rect.h, screen.y) << where;
-            for (const engine::SceneObject* button : buttons) {
-                EXPECT_FALSE(Overlap(rect, ScreenRect(*button)))
-                    << where << " lies under " << button->Name() << " "
-                    << Describe(ScreenRect(*button));
+        engine::Camera& camera = *Find("MainCamera").GetComponent<engine::Camera>();
+        const CameraMovement& movement = *Find("MainCamera").GetComponent<CameraMovement>();
+        for (const float zoom : {movement.minZoomSize, 960.0f, movement.maxZoomSize})
+            for (std::size_t m = 0; m < markers.size(); ++m) {
+                engine::SceneObject& marker = *markers[m];
+                camera.orthographicSize = zoom;
+                Map().MoveCameraTo(marker.Position());
+                host->RunFor(0.8);
+                const engine::Rect rect = ScreenRect(marker);
+                const std::string where = what + " " + std::to_string(m) + " at " + Describe(rect) +
+                                          " zoom " + std::to_string(camera.orthographicSize);
+                EXPECT_GE(rect.x, 0) << where;
+                EXPECT_GE(rect.y, 0) << where;
+                EXPECT_LE(rect.x + rect.w, screen.x) << where;
+                EXPECT_LE(rect.y + rect.h, screen.y) << where;
+                for (const engine::SceneObject* button : buttons) {
+                    EXPECT_FALSE(Overlap(rect, ScreenRect(*button)))
+                        << where << " lies under " << button->Name() << " "
+                        << Describe(ScreenRect(*button));
+                }
             }
-        }
     }
 };
 
