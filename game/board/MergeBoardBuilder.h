@@ -56,6 +56,12 @@ MergeBoard BuildMergeBoard(engine::SceneObject* parent, const MergeBoardOptions&
 // speed-up areas with their buttons bound to the selection manager.
 SelectionManager* BuildSelectionPanel(engine::SceneObject* parent, engine::Vec2 size);
 
+// The main scene's finish of the selection panel: a pointing hand in the item's place while
+// nothing is shown, the hint text at `bodyTextSize`, and the button areas lined up from the
+// right, `buttonSpacing` apart.
+void AddSelectionHintAndButtonRow(SelectionManager& selection, float bodyTextSize,
+                                  float buttonSpacing);
+
 // The ready-to-spawn button with its picture and stars; a tap places the first waiting item.
 ReadyToSpawnManager* BuildReadyToSpawnButton(engine::SceneObject* parent, float diameter,
                                              ReadyToSpawnViewManager** view = nullptr);

@@ -28,7 +28,6 @@ class DropPanelEventHandler;
 class ReadyToSpawnManager;
 class SelectionManager;
 class ExperienceManager;
-class EconomyManager;
 class MergeItemAnimationManager;
 class MapManager;
 class MapQuestCompletionChecker;
@@ -84,7 +83,6 @@ class MainSceneGraph : public engine::Component {
     ReadyToSpawnManager* readyToSpawnManager = nullptr;
     SelectionManager* selectionManager = nullptr;
     ExperienceManager* experienceManager = nullptr;
-    EconomyManager* economyManager = nullptr;
     MergeItemAnimationManager* mergeItemAnimationManager = nullptr;
     BoardTasks* tasksManager = nullptr;
     PuppyManager* puppyManager = nullptr;
