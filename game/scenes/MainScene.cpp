@@ -113,7 +113,7 @@ T* AddManager(SceneObject* parent, const char* name) {
     return parent->CreateChild(name)->AddComponent<T>();
 }
 
-Managers CreateManagers(GameContext& context) {
+Managers CreateManagers(GameContext& context, MainSceneServices& services) {
     SceneObject* root = SceneObject::Create("Managers");
     Managers m;
     m.game = AddManager<GameManager>(root, MainSceneNames::kGameManager);
@@ -129,7 +129,14 @@ Managers CreateManagers(GameContext& context) {
     m.time = root->CreateChild("TimeManager")->AddComponent<TimeManager>(context.wallClock);
     m.puppies = AddManager<PuppyManager>(root, "PuppyManager");
     m.puppyQuests = AddManager<PuppyQuestManager>(root, "PuppyQuestManager");
-    m.statisticsUpload = AddManager<StatisticsUploadManager>(root, "StatisticsUploadManager");
+    m.statisticsUpload =
+        root->CreateChild("StatisticsUploadManager")
+            ->AddComponent<StatisticsUploadManager>(StatisticsUploadManager::Links{
+                .jsonPlayerDataManager = *services.jsonPlayerDataManager,
+                .web = context.web,
+                .random = context.random,
+                .contentServerBaseAddress = context.settings.contentServerBaseAddress,
+                .probeAddress = ProbeAddress(context)});
     m.pushNotifications = AddManager<PushNotificationManager>(root, "PushNotificationManager");
     m.inApp = AddManager<InAppManager>(root, "InAppManager");
     // The advertising service comes up through the scene's initialiser.
@@ -199,14 +206,8 @@ AudioManager* CreateAudioManager() {
     return audio;
 }
 
-void AssignServices(const Managers& m, MainSceneServices& services, GameContext& context) {
-    StatisticsUploadManager& upload = *m.statisticsUpload;
-    upload.jsonPlayerDataManager = services.jsonPlayerDataManager.get();
-    upload.web = &context.web;
-    upload.random = &context.random;
-    upload.contentServerBaseAddress = context.settings.contentServerBaseAddress;
-    upload.probeAddress = ProbeAddress(context);
-    m.graph->statisticsUploadManager = &upload;
+void AssignServices(const Managers& m, GameContext& context) {
+    m.graph->statisticsUploadManager = m.statisticsUpload;
     if (context.services.notifications != nullptr)
         m.pushNotifications->UseService(*context.services.notifications);
 }
@@ -469,7 +470,7 @@ void BuildMainScene(engine::Scene& /*scene*/, GameContext& context) {
     AudioManager* audio = CreateAudioManager();
     MainSceneServices* services = MainSceneServices::Create(context);
     services->Object().AddComponent<ThemeMusic>();
-    const Managers managers = CreateManagers(context);
+    const Managers managers = CreateManagers(context, *services);
     const Layers layers = CreateMainSceneLayers();
 
     BuildTopBar(layers.top, *managers.currencyView, *managers.experienceView, *managers.experience);
@@ -502,7 +503,7 @@ void BuildMainScene(engine::Scene& /*scene*/, GameContext& context) {
     AssignProgression(managers);
     AssignMonetization(managers, context);
     AssignGameManager(managers, board, *selection, *readyToSpawn, *services);
-    AssignServices(managers, *services, context);
+    AssignServices(managers, context);
     AssignSettings(*managers.graph, settings, audio);
     AssignPuppies(managers, puppyPanel, layers.popUps, abovePuppyScreens, *services, context);
     ConnectMapTasks(managers);
