@@ -72,6 +72,16 @@ int main(int argc, char** argv) {
     std::printf("%d players on %d workers: %.3f s wall (one player alone: %.3f s wall)\n", players,
                 cores, allWall, oneWall);
     std::printf("  speed-up over one worker: %.1fx\n", players * oneWall / allWall);
+    // On a shared machine the wall speed-up says how many cores were free; what the players
+    // cost each other when run at once (caches, memory) shows in their CPU time.
+    double allCpu = 0.0;
+    for (const auto& run : all) allCpu += run.cpuSeconds;
+    const double meanCpu = allCpu / static_cast<double>(all.size());
+    std::printf(
+        "  CPU per player: %.3f s at once, %.3f s alone: %.2fx (so at most %.1fx on %d free "
+        "cores)\n",
+        meanCpu, cpu, meanCpu / cpu, std::min(players, cores) * cpu / meanCpu,
+        std::min(players, cores));
     std::error_code ec;
     fs::remove_all(work, ec);
     return failed == 0 ? 0 : 1;

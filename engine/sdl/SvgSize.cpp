@@ -1,6 +1,6 @@
 #include "engine/sdl/SvgSize.h"
 
-#include <charconv>
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -15,14 +15,40 @@ std::string_view TrimSpaces(std::string_view s) {
     return s;
 }
 
-// A number at the start of s (removed from s); nothing when s does not start with one.
+// A number at the start of s (removed from s): sign, digits, fraction, exponent, as SVG writes
+// them; nothing when s does not start with one. Read by hand, the same in every locale and
+// standard library.
 std::optional<double> TakeNumber(std::string_view& s) {
-    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+    std::size_t i = 0;
+    double sign = 1;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) sign = s[i++] == '-' ? -1 : 1;
     double value = 0;
-    const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value);
-    if (error != std::errc() || end == s.data()) return std::nullopt;
-    s.remove_prefix(static_cast<std::size_t>(end - s.data()));
-    return value;
+    bool digits = false;
+    for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i, digits = true)
+        value = value * 10 + (s[i] - '0');
+    if (i < s.size() && s[i] == '.') {
+        double scale = 0.1;
+        for (++i; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i, digits = true, scale /= 10)
+            value += (s[i] - '0') * scale;
+    }
+    if (!digits) return std::nullopt;
+    if (i + 1 < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        std::size_t j = i + 1;
+        int exponentSign = 1;
+        if (s[j] == '+' || s[j] == '-') exponentSign = s[j++] == '-' ? -1 : 1;
+        int exponent = 0;
+        bool exponentDigits = false;
+        for (; j < s.size() && s[j] >= '0' && s[j] <= '9' && exponent < 400; ++j) {
+            exponent = exponent * 10 + (s[j] - '0');
+            exponentDigits = true;
+        }
+        if (exponentDigits) {
+            value *= std::pow(10.0, exponentSign * exponent);
+            i = j;
+        }
+    }
+    s.remove_prefix(i);
+    return sign * value;
 }
 
 // A length in pixels; nothing for relative units and values that are not above zero.

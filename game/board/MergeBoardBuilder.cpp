@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/LocalizedText.h"
 #include "game/board/DragAndDropManager.h"
 #include "game/board/MergeGridLoader.h"
@@ -192,6 +193,44 @@ ReadyToSpawnManager* BuildReadyToSpawnButton(engine::SceneObject* parent, float 
     button.root->SetActive(false);
     if (viewOut) *viewOut = view;
     return manager;
+}
+
+namespace {
+
+// While no item is shown, a pointing hand fills the item's place on the selection panel, and
+// the hint text gets a size that fits the panel.
+void AddSelectionHint(SelectionManager& selection, float bodyTextSize) {
+    engine::SceneObject* itemArea = selection.selectionMergeItemPanel;
+    if (itemArea == nullptr || itemArea->Parent() == nullptr) return;
+    engine::Image* hint = MakePanel(itemArea->Parent(), "SelectionHint", {0, 0}, {0, 0},
+                                    itemArea->Size(), PanelLook::Inset());
+    hint->raycastTarget = false;
+    engine::SceneObject& hintObject = hint->Object();
+    hintObject.SetAnchors(itemArea->AnchorMin(), itemArea->AnchorMax());
+    hintObject.SetPivot(itemArea->Pivot());
+    hintObject.SetAnchoredPosition(itemArea->AnchoredPosition());
+    hintObject.SetSiblingIndex(itemArea->SiblingIndex());
+    const engine::Vec2 side = itemArea->Size() * 0.6f;
+    MakePicture(&hintObject, "Hand", "hand", {0.5f, 0.5f}, {0, 0}, side);
+    if (engine::Label* body = selection.selectionMergeScreenItemDetailBodyText) {
+        body->SetFontSize(bodyTextSize);
+    }
+}
+
+}  // namespace
+
+void AddSelectionHintAndButtonRow(SelectionManager& selection, float bodyTextSize,
+                                  float buttonSpacing) {
+    AddSelectionHint(selection, bodyTextSize);
+    // The shown areas line up from the right, the speed-up left of the sale: a generator that
+    // cannot be sold yet shows its speed-up at the right edge, clear of the texts.
+    if (engine::SceneObject* row = selection.selectionButtonPanel) {
+        if (selection.speedupPanel) selection.speedupPanel->SetAsFirstSibling();
+        auto* layout = row->AddComponent<engine::HorizontalLayout>();
+        layout->spacing = buttonSpacing;
+        layout->childAlignH = engine::HorizontalAlign::Right;
+        layout->childAlignV = engine::VerticalAlign::Middle;
+    }
 }
 
 }  // namespace wagtide

@@ -49,12 +49,18 @@ struct MergeBoardOptions {
 // Builds the board centred in `parent`: a frame, gridWidth × gridHeight checkered panels of
 // 140 units (row 0 at the top), the item layer above them and the board managers on a child
 // object. The managers that come from elsewhere (selection, queue, clock, currencies, hints,
-// inventory, quests, sounds) are assigned by the scene builder and handed in by LoadGrid.
+// inventory, quests, sounds) are handed in by LoadGrid.
 MergeBoard BuildMergeBoard(engine::SceneObject* parent, const MergeBoardOptions& options);
 
 // The selection panel below the board: the item picture, title and body, the sell, undo and
 // speed-up areas with their buttons bound to the selection manager.
 SelectionManager* BuildSelectionPanel(engine::SceneObject* parent, engine::Vec2 size);
+
+// The main scene's finish of the selection panel: a pointing hand in the item's place while
+// nothing is shown, the hint text at `bodyTextSize`, and the button areas lined up from the
+// right, `buttonSpacing` apart.
+void AddSelectionHintAndButtonRow(SelectionManager& selection, float bodyTextSize,
+                                  float buttonSpacing);
 
 // The ready-to-spawn button with its picture and stars; a tap places the first waiting item.
 ReadyToSpawnManager* BuildReadyToSpawnButton(engine::SceneObject* parent, float diameter,

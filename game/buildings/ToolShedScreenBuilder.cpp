@@ -24,7 +24,11 @@ using engine::SceneObject;
 using engine::Vec2;
 
 constexpr Vec2 kWindow{1000, 1560};
-constexpr float kSlot = 250;
+// The output slots, four to a row: the shed's eight (two at first, one more per level) in two rows
+// above the upgrade panel.
+constexpr float kSlot = 196;
+constexpr int kSlotColumns = 4;
+constexpr float kSlotSpacing = 24;
 constexpr float kProduct = 118;
 
 std::string Text(const char* term) {
@@ -49,29 +53,30 @@ MapInventoryItemViewManager* MakeSlot(SceneObject* holder) {
     ItemTileView tile = MakeItemTile(view->unlockedPanel, "Item", "", kSlot * 0.7f);
     Place(*tile.root, {0.5f, 0.45f}, {0, 0}, {kSlot * 0.7f, kSlot * 0.7f});
     view->itemImage = tile.picture;
-    SceneObject* price = MakeChild(view->unlockedPanel, "EnergyPrice", {1, 1}, {-8, -8}, {110, 60});
+    SceneObject* price = MakeChild(view->unlockedPanel, "EnergyPrice", {1, 1}, {-6, -6}, {96, 52});
     MakeFillPanel(price, "Pill", PanelLook::Pill(Palette::kEnergy))->raycastTarget = false;
-    MakePicture(price, "Bolt", "energy", {0, 0.5f}, {4, 0}, {44, 44});
-    SceneObject* cost = MakeChild(price, "CostArea", {1, 0.5f}, {-8, 0}, {56, 56});
+    MakePicture(price, "Bolt", "energy", {0, 0.5f}, {4, 0}, {38, 38});
+    SceneObject* cost = MakeChild(price, "CostArea", {1, 0.5f}, {-6, 0}, {50, 50});
     view->energyCostText =
-        MakeLabel(cost, "Cost", "", TextStyle::Number().Sized(40).With(Palette::kInkOnColour));
+        MakeLabel(cost, "Cost", "", TextStyle::Number().Sized(34).With(Palette::kInkOnColour));
     view->energyIcon = price;
 
     engine::Image* locked = MakeFillPanel(root, "Locked", PanelLook::Flat(Palette::kDisabled, 36));
     locked->raycastTarget = false;
     view->lockedPanel = &locked->Object();
-    MakePicture(view->lockedPanel, "Padlock", "lock", {0.5f, 0.35f}, {0, 0}, {110, 110});
+    MakePicture(view->lockedPanel, "Padlock", "lock", {0.5f, 0.35f}, {0, 0}, {90, 90});
     SceneObject* lockedTextArea =
-        MakeChild(view->lockedPanel, "LevelArea", {0.5f, 1}, {0, -20}, {230, 60});
+        MakeChild(view->lockedPanel, "LevelArea", {0.5f, 1}, {0, -14}, {kSlot - 16, 52});
     view->lockedText = MakeLabel(lockedTextArea, "Level", "",
-                                 TextStyle::Heading().Sized(40).With(Palette::kDisabledInk));
+                                 TextStyle::Heading().Sized(34).With(Palette::kDisabledInk));
 
     engine::Image* loading = MakeFillPanel(root, "Loading", PanelLook::Inset());
     loading->raycastTarget = false;
     view->loadingBarPanel = &loading->Object();
-    MakePicture(view->loadingBarPanel, "Clock", "clock", {0.5f, 0.3f}, {0, 0}, {100, 100});
-    view->loadingBar = MakeProgressBar(view->loadingBarPanel, "Bar", {200, 54}, Palette::kWarm);
-    Place(*view->loadingBar.root, {0.5f, 1}, {0, -30}, {200, 54});
+    MakePicture(view->loadingBarPanel, "Clock", "clock", {0.5f, 0.3f}, {0, 0}, {80, 80});
+    view->loadingBar =
+        MakeProgressBar(view->loadingBarPanel, "Bar", {kSlot - 36, 48}, Palette::kWarm);
+    Place(*view->loadingBar.root, {0.5f, 1}, {0, -20}, {kSlot - 36, 48});
     view->SetMapInventoryUnlockedItem();
     return view;
 }
@@ -120,13 +125,13 @@ void BuildToolShedScreen(SceneObject* popUpLayer, ToolShedManager& shed) {
     SceneObject* timeArea = MakeChild(content, "ShedTimeArea", {1, 0}, {0, 180}, {500, 200});
     shed.spawnTimeText = MakeLabel(timeArea, "ShedTime", "", TextStyle::Body().Sized(38));
 
-    // The output slots, three to a row.
-    SceneObject* slots =
-        MakeChild(content, "ShedSlots", {0.5f, 0}, {0, 430}, {3 * kSlot + 2 * 30, 2 * kSlot + 30});
+    SceneObject* slots = MakeChild(
+        content, "ShedSlots", {0.5f, 0}, {0, 440},
+        {kSlotColumns * kSlot + (kSlotColumns - 1) * kSlotSpacing, 2 * kSlot + kSlotSpacing});
     auto* grid = slots->AddComponent<engine::GridLayout>();
     grid->cellSize = {kSlot, kSlot};
-    grid->spacing = {30, 30};
-    grid->columns = 3;
+    grid->spacing = {kSlotSpacing, kSlotSpacing};
+    grid->columns = kSlotColumns;
     grid->childAlignH = engine::HorizontalAlign::Center;
     shed.inventoryItemsHolder = slots;
     shed.mapInventoryItemPrefab = MakeSlot;

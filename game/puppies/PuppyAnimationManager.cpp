@@ -6,6 +6,7 @@
 #include "engine/tween/ObjectTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "game/catalogue/Puppies.h"
 
 namespace wagtide {
@@ -159,6 +160,16 @@ void PuppyAnimationManager::PlayThoughtCloud(const std::string& picture) {
         cloud.SetScale(0.6f);
         engine::DoScale(cloud, 1.0f, 0.3f).SetEase(engine::Ease::OutBack);
     }
+}
+
+void PuppyAnimationManager::SetThoughtCloudReward(const std::string& typePicture, int points,
+                                                  int experience) {
+    if (!thoughtCloudReward) return;
+    thoughtCloudReward->SetActive(points > 0 || experience > 0);
+    if (thoughtCloudRewardIcon) thoughtCloudRewardIcon->SetPicture(typePicture);
+    if (thoughtCloudRewardPoints) thoughtCloudRewardPoints->SetText("+" + std::to_string(points));
+    if (thoughtCloudRewardExperience)
+        thoughtCloudRewardExperience->SetText("+" + std::to_string(experience));
 }
 
 void PuppyAnimationManager::DisableThoughtCloud() {

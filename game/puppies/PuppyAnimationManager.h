@@ -9,6 +9,7 @@
 namespace engine {
 class Button;
 class Image;
+class Label;
 class Random;
 class SceneObject;
 }  // namespace engine
@@ -40,6 +41,9 @@ class PuppyAnimationManager : public engine::Component {
     void PlayHappyPuppyAnimation();
     void PlayThoughtCloud(const std::string& picture);
     void DisableThoughtCloud();
+    // What the quest of the wanted item gives, on a pill under the cloud: the quest type's
+    // picture with "+points" and the star with "+experience"; both 0 hide it.
+    void SetThoughtCloudReward(const std::string& typePicture, int points, int experience);
     void ShowRewardCollectPossibility(const std::string& picture);
     void DisableRewardCollectPossibility();
     void SetBorder(bool shown);
@@ -57,6 +61,10 @@ class PuppyAnimationManager : public engine::Component {
     engine::Button* puppyButton = nullptr;
     engine::Image* thoughtCloudImage = nullptr;
     engine::Image* thoughtCloudMergeItemImage = nullptr;
+    engine::SceneObject* thoughtCloudReward = nullptr;
+    engine::Image* thoughtCloudRewardIcon = nullptr;
+    engine::Label* thoughtCloudRewardPoints = nullptr;
+    engine::Label* thoughtCloudRewardExperience = nullptr;
     engine::Image* rewardClaimImage = nullptr;
     engine::Image* rewardClaimIcon = nullptr;
     engine::Image* puppyHead = nullptr;

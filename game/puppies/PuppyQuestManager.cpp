@@ -299,8 +299,11 @@ void PuppyQuestManager::CheckQuestCompletion() {
                 for (MergeItemManager* onBoard :
                      (*mergeItemsInField)[id].unlockedMergeItemsInField) {
                     mergeItemsHighlightedWithCheckMark.push_back(onBoard);
-                    if (puppyAnimationManager)
+                    if (puppyAnimationManager) {
                         puppyAnimationManager->PlayThoughtCloud(ItemPicture(id));
+                        puppyAnimationManager->SetThoughtCloudReward(
+                            TypePicture(current.QuestType), kPointsPerQuest, GetXpCount(current));
+                    }
                     jsonPlayerDataManager->SetMergeQuestStatus(
                         static_cast<int>(p), static_cast<int>(q), static_cast<int>(k), true,
                         items[k].questItemAcquired);

@@ -7,6 +7,7 @@
 #include "game/ui/Palette.h"
 #include "game/ui/UiLayoutHelpers.h"
 #include "game/ui/UiPanel.h"
+#include "game/ui/UiText.h"
 
 namespace wagtide {
 namespace {
@@ -75,6 +76,33 @@ PuppyAnimationManager* BuildPuppyView(engine::SceneObject* parent, std::string n
         view->thoughtCloudMergeItemImage =
             MakePicture(&cloud->Object(), "WantedItem", "", {0.5f, 0.5f}, {14, -14}, itemSize);
         view->thoughtCloudImage = cloud;
+        // Under the cloud, what its quest gives; a child of the cloud, so it comes and goes
+        // with it.
+        const engine::Vec2 cloudSize = options.cloudSize;
+        PanelLook pillLook = PanelLook::Pill(Palette::kCard);
+        pillLook.outlineWidth = cloudSize.y * 0.02f;
+        pillLook.outlineColor = Palette::kOutline;
+        pillLook.shadowBlur = cloudSize.y * 0.04f;
+        const engine::Vec2 pillSize{cloudSize.x * 0.98f, cloudSize.y * 0.34f};
+        engine::Image* pill =
+            MakePanel(&cloud->Object(), "QuestReward", {0.5f, 1},
+                      {-cloudSize.x * 0.06f, pillSize.y * 0.78f}, pillSize, pillLook);
+        pill->raycastTarget = false;
+        const float icon = pillSize.y * 0.8f;
+        const TextStyle number =
+            TextStyle::Number().Sized(pillSize.y * 0.62f).Aligned(engine::HorizontalAlign::Left);
+        view->thoughtCloudRewardIcon = MakePicture(&pill->Object(), "PointIcon", "heart", {0, 0.5f},
+                                                   {pillSize.x * 0.05f, 0}, {icon, icon});
+        view->thoughtCloudRewardPoints = MakeLabel(&pill->Object(), "Points", "", number);
+        Place(view->thoughtCloudRewardPoints->Object(), {0, 0.5f}, {pillSize.x * 0.05f + icon, 0},
+              {pillSize.x * 0.3f, pillSize.y});
+        MakePicture(&pill->Object(), "ExperienceIcon", "xp", {0, 0.5f}, {pillSize.x * 0.5f, 0},
+                    {icon, icon});
+        view->thoughtCloudRewardExperience = MakeLabel(&pill->Object(), "Experience", "", number);
+        Place(view->thoughtCloudRewardExperience->Object(), {0, 0.5f},
+              {pillSize.x * 0.5f + icon, 0}, {pillSize.x * 0.5f - icon, pillSize.y});
+        view->thoughtCloudReward = &pill->Object();
+        view->thoughtCloudReward->SetActive(false);
         cloud->Object().SetActive(false);
 
         PanelLook bubbleLook = PanelLook::Pill(Palette::kCoin);

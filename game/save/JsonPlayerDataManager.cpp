@@ -3,6 +3,8 @@
 #include <filesystem>
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Files.h"
@@ -36,7 +38,51 @@ void JsonPlayerDataManager::LoadJsonFiles() {
     LoadJsonPlayerData();
 }
 
+namespace {
+
+// The record one scene's manager hands to the next scene's (the loading scene's to the main
+// scene's), with the bytes the file held when it was handed, per thread.
+struct HandedRecord {
+    std::filesystem::path file;
+    std::string onFile;
+    JsonPlayerData record;
+};
+thread_local std::optional<HandedRecord> handed;
+
+}  // namespace
+
+void JsonPlayerDataManager::HandToNextLoad() {
+    if (!record_) return;
+    const auto file = jsonStringToFile.DeviceFilePath(baseUrls.jsonFolderFileName,
+                                                      baseUrls.playerDataJsonFileName);
+    // Only a record whose file is known can be handed; otherwise it is written, as before.
+    if (onFile_.empty() && !SaveJsonPlayerData()) return;
+    if (onFile_.empty()) return;
+    handed = HandedRecord{file, onFile_, *record_};
+}
+
+bool JsonPlayerDataManager::TakeHandedRecord() {
+    if (!handed) return false;
+    HandedRecord taken = std::move(*handed);
+    handed.reset();
+    const auto file = jsonStringToFile.DeviceFilePath(baseUrls.jsonFolderFileName,
+                                                      baseUrls.playerDataJsonFileName);
+    if (taken.file != file) return false;
+    // Anything written since (another manager, another program) makes the file the truth.
+    const std::optional<std::string> bytes = engine::Files::ReadText(file);
+    if (!bytes || *bytes != taken.onFile) return false;
+    onFile_ = std::move(taken.onFile);
+    if (record_) {
+        *record_ = std::move(taken.record);
+    } else {
+        record_ = std::make_unique<JsonPlayerData>(std::move(taken.record));
+    }
+    return true;
+}
+
 void JsonPlayerDataManager::LoadJsonPlayerData() {
+    tookHandedRecord_ = TakeHandedRecord();
+    if (tookHandedRecord_) return;
     const std::int64_t now = GetCurrentTime();
     onFile_.clear();
     std::optional<JsonPlayerData> loaded =

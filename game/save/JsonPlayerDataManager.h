@@ -61,7 +61,7 @@ class JsonPlayerDataManager {
     void LoadJsonFiles();
     // LoadJsonFiles(), then the six content files into gameData, then gameData.jsonPlayerData
     // is the live record, then the record is written unless the file already holds exactly it
-    // (a returning player's start writes the save once, in the loading scene).
+    // or the record was handed over (HandToNextLoad): a returning player's start writes no save.
     void LoadJsonFiles(GameData& gameData);
     // The live record, loaded first when absent. Its address stays the same for the manager's
     // whole life, also across reloads.
@@ -70,6 +70,12 @@ class JsonPlayerDataManager {
     // Writes the record crash-safe. False (logged, the last good file kept) when it cannot.
     // While saves are held (below), only notes that the record is to be written.
     bool SaveJsonPlayerData();
+    // Hands the live record, changes not yet written included, to the next manager of this
+    // thread that loads the same save (the main scene's, after the loading scene's): it takes
+    // the record instead of reading and parsing the file, provided the file still holds the
+    // bytes it held at the hand-over; else it reads the file as usual. The changes handed on
+    // are written with the next save. A record whose file is unknown is written first.
+    void HandToNextLoad();
     // For simulated players, whose folders are thrown away, on this thread only: SaveJsonPlayerData
     // holds the write back until WriteHeldSave (or the manager's end), so a session writes its
     // save once instead of after every move. The game never holds its saves.
@@ -242,7 +248,11 @@ class JsonPlayerDataManager {
     // A save asked for while saves were held, not written yet.
     bool saveHeld_ = false;
 
+    // Whether the last load took a record handed over by another manager.
+    bool tookHandedRecord_ = false;
+
     bool WriteSave();
+    bool TakeHandedRecord();
 };
 
 }  // namespace wagtide

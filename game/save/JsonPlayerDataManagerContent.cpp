@@ -76,7 +76,9 @@ void JsonPlayerDataManager::LoadJsonFiles(GameData& gameData) {
     LoadContentFile(jsonStringFromFile, baseUrls.mapJsonListFileName, folder, ParseMap,
                     gameData.map);
     gameData.jsonPlayerData = record_.get();
-    SaveJsonPlayerData();  // written only when the load changed it
+    // Written only when the load changed it; a record handed over from the loading scene keeps
+    // its changes for the next save.
+    if (!tookHandedRecord_) SaveJsonPlayerData();
 }
 
 }  // namespace wagtide

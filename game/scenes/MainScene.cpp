@@ -5,25 +5,14 @@
 #include <utility>
 
 #include "engine/app/Engine.h"
-#include "engine/core/Log.h"
-#include "engine/localization/Localization.h"
-#include "engine/render/PictureManifest.h"
-#include "engine/scene/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Label.h"
-#include "engine/ui/LayoutGroup.h"
 #include "game/ads/AdsInitializer.h"
 #include "game/ads/AdsManager.h"
-#include "game/analytics/SaveAnalytics.h"
-#include "game/board/DragAndDropManager.h"
 #include "game/board/DropPanelEventHandler.h"
 #include "game/board/MergeBoardBuilder.h"
 #include "game/board/MergeGridManager.h"
-#include "game/board/MergeItemAnimationManager.h"
-#include "game/board/MergeItemPanelManager.h"
 #include "game/board/ReadyToSpawnManager.h"
 #include "game/board/ReadyToSpawnScreenBuilder.h"
 #include "game/board/SelectionManager.h"
@@ -39,9 +28,7 @@
 #include "game/inventory/InventoryScreenBuilder.h"
 #include "game/map/MapManager.h"
 #include "game/map/MapNavigationManager.h"
-#include "game/map/MapNodeDetailsPanelManager.h"
 #include "game/map/MapScreenBuilder.h"
-#include "game/map/MapScreenNames.h"
 #include "game/map/TasksManager.h"
 #include "game/progression/CurrencyManager.h"
 #include "game/progression/CurrencyViewManager.h"
@@ -51,7 +38,6 @@
 #include "game/progression/TopBarScreenBuilder.h"
 #include "game/puppies/PuppyManager.h"
 #include "game/puppies/PuppyPanelScreenBuilder.h"
-#include "game/puppies/PuppyPictureSets.h"
 #include "game/puppies/PuppyQuestManager.h"
 #include "game/puppies/PuppyQuestRecheck.h"
 #include "game/puppies/PuppyScreenBuilder.h"
@@ -59,32 +45,24 @@
 #include "game/purchases/InAppManager.h"
 #include "game/scenes/GameContext.h"
 #include "game/scenes/MainSceneGraph.h"
+#include "game/scenes/MainSceneLayers.h"
 #include "game/scenes/MainSceneLayout.h"
 #include "game/scenes/MainSceneNames.h"
 #include "game/scenes/MainSceneServices.h"
+#include "game/scenes/MainSceneTutorial.h"
 #include "game/scenes/MapAreaScenes.h"
 #include "game/scenes/ThemeMusic.h"
 #include "game/services/AudioManager.h"
-#include "game/services/InternetCheck.h"
 #include "game/services/StatisticsUploadManager.h"
 #include "game/services/notifications/PushNotificationManager.h"
-#include "game/settings/SettingsNames.h"
 #include "game/settings/SettingsScreenBuilder.h"
 #include "game/startup/GameManager.h"
 #include "game/store/StoreLoader.h"
 #include "game/store/StoreManager.h"
-#include "game/store/StoreNames.h"
 #include "game/store/StoreScreenBuilder.h"
 #include "game/store/WheelOfFortuneManager.h"
 #include "game/store/WheelScreenBuilder.h"
-#include "game/tutorial/TutorialManager.h"
-#include "game/tutorial/TutorialScreenBuilder.h"
-#include "game/ui/Palette.h"
-#include "game/ui/PopUpFrame.h"
-#include "game/ui/ScreenFit.h"
-#include "game/ui/UiBackdrop.h"
 #include "game/ui/UiLayoutHelpers.h"
-#include "game/ui/UiPanel.h"
 #include "game/ui/popups/PopUpManager.h"
 #include "game/ui/popups/PopUpMessage.h"
 #include "game/ui/popups/SelfOpeningPopUps.h"
@@ -96,28 +74,9 @@ namespace {
 using engine::SceneObject;
 using namespace MainSceneLayout;
 
-// Drawing order of the screen's layers, bottom first.
-constexpr int kMainCanvasOrder = 0;
-constexpr int kDragCanvasOrder = 10;
-constexpr int kPopUpCanvasOrder = 20;
-constexpr int kFlyingImagesCanvasOrder = 30;
-
 // The selection panel's hint fits under its title at this size beside the map button.
 constexpr float kSelectionBodyTextSize = 31;
 constexpr float kSelectionButtonSpacing = 24;
-
-struct Layers {
-    SceneObject* camera = nullptr;
-    SceneObject* main = nullptr;
-    SceneObject* background = nullptr;
-    // The bands of the main layer's screen (see MainSceneLayout).
-    SceneObject* top = nullptr;
-    SceneObject* middle = nullptr;
-    SceneObject* bottom = nullptr;
-    SceneObject* drag = nullptr;
-    SceneObject* popUps = nullptr;
-    SceneObject* flyingImages = nullptr;
-};
 
 // The managers that are not part of the board's own content, each on its own object.
 struct Managers {
@@ -148,7 +107,7 @@ T* AddManager(SceneObject* parent, const char* name) {
     return parent->CreateChild(name)->AddComponent<T>();
 }
 
-Managers CreateManagers(GameContext& context) {
+Managers CreateManagers(GameContext& context, MainSceneServices& services) {
     SceneObject* root = SceneObject::Create("Managers");
     Managers m;
     m.game = AddManager<GameManager>(root, MainSceneNames::kGameManager);
@@ -164,7 +123,14 @@ Managers CreateManagers(GameContext& context) {
     m.time = root->CreateChild("TimeManager")->AddComponent<TimeManager>(context.wallClock);
     m.puppies = AddManager<PuppyManager>(root, "PuppyManager");
     m.puppyQuests = AddManager<PuppyQuestManager>(root, "PuppyQuestManager");
-    m.statisticsUpload = AddManager<StatisticsUploadManager>(root, "StatisticsUploadManager");
+    m.statisticsUpload =
+        root->CreateChild("StatisticsUploadManager")
+            ->AddComponent<StatisticsUploadManager>(StatisticsUploadManager::Links{
+                .jsonPlayerDataManager = *services.jsonPlayerDataManager,
+                .web = context.web,
+                .random = context.random,
+                .contentServerBaseAddress = context.settings.contentServerBaseAddress,
+                .probeAddress = ProbeAddress(context)});
     m.pushNotifications = AddManager<PushNotificationManager>(root, "PushNotificationManager");
     m.inApp = AddManager<InAppManager>(root, "InAppManager");
     // The advertising service comes up through the scene's initialiser.
@@ -188,55 +154,6 @@ Managers CreateManagers(GameContext& context) {
     return m;
 }
 
-MainSceneServices* CreateServices(GameContext& context) {
-    auto* services = SceneObject::Create("MainSceneServices")->AddComponent<MainSceneServices>();
-    services->jsonPlayerDataManager = std::make_unique<JsonPlayerDataManager>(
-        context.files, context.wallClock, context.random,
-        BaseUrls(context.settings.contentServerBaseAddress));
-    services->jsonPlayerDataManager->currentLanguage = [] {
-        return engine::Localizer().CurrentLanguageName();
-    };
-    ConnectAnalytics(*services->jsonPlayerDataManager, context.services.analytics);
-    // Item n shows the picture "item_<n>"; the list ends at the first id without one.
-    auto& images = services->gameData.mergeItemImages;
-    for (int id = 0;; ++id) {
-        std::string name = "item_" + std::to_string(id);
-        if (!context.pictures.Find(name)) break;
-        images.push_back(std::move(name));
-    }
-    services->gameData.puppyImages = PuppyPictureSets(context.pictures);
-    return services;
-}
-
-SceneObject* AddBackground(SceneObject* canvas) {
-    return MakeScreenBackdrop(canvas);
-}
-
-Layers CreateLayers() {
-    SceneObject* camera = SceneObject::Create("MainCamera");
-    camera->SetTag("MainCamera");
-    camera->AddComponent<engine::Camera>()->background = Palette::kBackground;
-
-    Layers layers;
-    layers.camera = camera;
-    layers.main = MakeScreenCanvas(MainSceneNames::kMainCanvas, kMainCanvasOrder);
-    layers.background = AddBackground(layers.main);
-    // The screen is as wide as the reference screen and as tall as the canvas, at least the
-    // reference height; the screen fit keeps it all visible.
-    SceneObject* screen = layers.main->CreateChild("Screen");
-    screen->SetAnchors({0.5f, 0}, {0.5f, 1});
-    screen->SetSizeDelta({kScreenWidth, 0});
-    layers.top = MakeChild(screen, "TopBand", {0.5f, 0}, {0, 0}, {kScreenWidth, kTopBandHeight});
-    layers.middle = MakeFill(screen, "MiddleBand", 0, kTopBandHeight, 0, kBottomBandHeight);
-    layers.bottom =
-        MakeChild(screen, "BottomBand", {0.5f, 1}, {0, 0}, {kScreenWidth, kBottomBandHeight});
-    layers.drag = MakeScreenCanvas(MainSceneNames::kDragCanvas, kDragCanvasOrder);
-    layers.popUps = MakeScreenCanvas(MainSceneNames::kPopUpCanvas, kPopUpCanvasOrder);
-    layers.flyingImages =
-        MakeScreenCanvas(MainSceneNames::kFlyingImagesCanvas, kFlyingImagesCanvasOrder);
-    return layers;
-}
-
 MergeBoard BuildBoard(const Layers& layers, engine::Random& random) {
     SceneObject* area =
         MakeChild(layers.bottom, MainSceneNames::kBoardArea, {0, 0}, kBoardAt, kBoardSize);
@@ -250,40 +167,11 @@ MergeBoard BuildBoard(const Layers& layers, engine::Random& random) {
     return BuildMergeBoard(area, options);
 }
 
-// While no item is shown, a pointing hand fills the item's place on the selection panel, and
-// the hint text gets a size that fits the panel.
-void AddSelectionHint(SelectionManager& selection) {
-    SceneObject* itemArea = selection.selectionMergeItemPanel;
-    if (itemArea == nullptr || itemArea->Parent() == nullptr) return;
-    engine::Image* hint = MakePanel(itemArea->Parent(), "SelectionHint", {0, 0}, {0, 0},
-                                    itemArea->Size(), PanelLook::Inset());
-    hint->raycastTarget = false;
-    SceneObject& hintObject = hint->Object();
-    hintObject.SetAnchors(itemArea->AnchorMin(), itemArea->AnchorMax());
-    hintObject.SetPivot(itemArea->Pivot());
-    hintObject.SetAnchoredPosition(itemArea->AnchoredPosition());
-    hintObject.SetSiblingIndex(itemArea->SiblingIndex());
-    const engine::Vec2 side = itemArea->Size() * 0.6f;
-    MakePicture(&hintObject, "Hand", "hand", {0.5f, 0.5f}, {0, 0}, side);
-    if (engine::Label* body = selection.selectionMergeScreenItemDetailBodyText) {
-        body->SetFontSize(kSelectionBodyTextSize);
-    }
-}
-
 SelectionManager* BuildSelection(const Layers& layers) {
     SceneObject* area = MakeChild(layers.bottom, MainSceneNames::kSelectionArea, {0, 0},
                                   kSelectionPanelAt, kSelectionPanelSize);
     SelectionManager* selection = BuildSelectionPanel(area, kSelectionPanelSize);
-    AddSelectionHint(*selection);
-    // The shown areas line up from the right, the speed-up left of the sale: a generator that
-    // cannot be sold yet shows its speed-up at the right edge, clear of the texts.
-    if (SceneObject* row = selection->selectionButtonPanel) {
-        if (selection->speedupPanel) selection->speedupPanel->SetAsFirstSibling();
-        auto* layout = row->AddComponent<engine::HorizontalLayout>();
-        layout->spacing = kSelectionButtonSpacing;
-        layout->childAlignH = engine::HorizontalAlign::Right;
-        layout->childAlignV = engine::VerticalAlign::Middle;
-    }
+    AddSelectionHintAndButtonRow(*selection, kSelectionBodyTextSize, kSelectionButtonSpacing);
     return selection;
 }
 
@@ -312,19 +200,8 @@ AudioManager* CreateAudioManager() {
     return audio;
 }
 
-std::string ProbeAddress(const GameContext& context) {
-    if (!context.settings.probeUrl.empty()) return context.settings.probeUrl;
-    return InternetCheck::DefaultProbeAddress(BaseUrls(context.settings.contentServerBaseAddress));
-}
-
-void AssignServices(const Managers& m, MainSceneServices& services, GameContext& context) {
-    StatisticsUploadManager& upload = *m.statisticsUpload;
-    upload.jsonPlayerDataManager = services.jsonPlayerDataManager.get();
-    upload.web = &context.web;
-    upload.random = &context.random;
-    upload.contentServerBaseAddress = context.settings.contentServerBaseAddress;
-    upload.probeAddress = ProbeAddress(context);
-    m.graph->statisticsUploadManager = &upload;
+void AssignServices(const Managers& m, GameContext& context) {
+    m.graph->statisticsUploadManager = m.statisticsUpload;
     if (context.services.notifications != nullptr)
         m.pushNotifications->UseService(*context.services.notifications);
 }
@@ -369,7 +246,6 @@ void AssignGameManager(const Managers& m, const MergeBoard& board, SelectionMana
     game.readyToSpawnManager = &readyToSpawn;
     game.selectionManager = &selection;
     game.experienceManager = m.experience;
-    game.economyManager = &services.economyManager;
     game.mergeItemAnimationManager = board.mergeItemAnimationManager;
     game.pushNotificationManager = m.pushNotifications;
     game.adsManager = m.ads;
@@ -526,70 +402,14 @@ void ConnectMapTasks(const Managers& managers) {
     game.tasksManager = tasks;
 }
 
-engine::Button* ButtonNamed(SceneObject* root, const char* name) {
-    SceneObject* object = root != nullptr ? root->FindChild(name) : nullptr;
-    return object != nullptr ? object->GetComponent<engine::Button>() : nullptr;
-}
-
-// The first-time tutorial: its own parts, and the controls and screens it gates and reads.
-void BuildTutorial(const Layers& layers, const Managers& managers, const MapScreen& map,
-                   const PuppyPanel& puppyPanel) {
-    TutorialScreenParts parts;
-    parts.topBand = layers.top;
-    parts.screenWidth = kScreenWidth;
-    parts.bottomBandHeight = kBottomBandHeight;
-    parts.instructionAt = kSelectionPanelAt;
-    parts.instructionSize = kSelectionPanelSize;
-    TutorialManager& tutorial = *BuildTutorialScreen(parts);
-    MainSceneGraph& game = *managers.graph;
-    game.tutorialManager = &tutorial;
-    TutorialManager* holder = &tutorial;
-    managers.selfOpeningPopUps->hold = [holder](SelfOpeningPopUp kind) {
-        return holder->HoldsSelfOpening(kind);
-    };
-    tutorial.toMapButton = map.mapManager->toMapButton;
-    tutorial.toMergeScreenButton = map.boardButton;
-    tutorial.tasksPanelButton = map.tasksButton;
-    tutorial.closeDetailPanelButton = map.closeDetailsButton;
-    tutorial.mapPanel = map.canvas;
-    tutorial.puppyButton = puppyPanel.button;
-    // The coins' plus opens the store (it carries the store's badge); the gems' plus too.
-    tutorial.storeButton = ButtonNamed(layers.top, StoreNames::kCoinsPlusButton);
-    if (SceneObject* gems = layers.top->FindChild(StoreNames::kGemsPlusButton))
-        tutorial.moreStoreOpeners.push_back(gems);
-    tutorial.settingsButton = ButtonNamed(layers.middle, SettingsNames::kSettingsButton);
-    tutorial.gemSection = layers.top->FindChild(MainSceneNames::kGemsCounter);
-    tutorial.coinSection = layers.top->FindChild(MainSceneNames::kCoinsCounter);
-    tutorial.energySection = layers.top->FindChild(MainSceneNames::kEnergyCounter);
-    tutorial.sellButton = layers.bottom->FindChild(MainSceneNames::kSellButton);
-    tutorial.mergeScreen = layers.bottom;
-    MapManager& mapManager = *map.mapManager;
-    if (MapNodeDetailsPanelManager* details = mapManager.GetMapAreaNodeDetailsPanel())
-        tutorial.mapQuestDetailPanel = &details->Object();
-    tutorial.mapAreaIntroductionCanvas = mapManager.mapAreaIntroductionPanelCanvas;
-    if (SceneObject* intro = mapManager.mapAreaIntroductionPanelCanvas)
-        tutorial.mapAreaIntroductionButton = intro->FindChild(MapScreenNames::kIntroductionButton);
-    tutorial.storePanel = managers.store->mainStorePopUp;
-    managers.store->keepsTop = [holder] { return holder->KeepsStoreAtTop(); };
-    tutorial.piggyBankClaimButton = managers.store->piggyBankButton;
-    if (InventoryManager* inventory = game.inventoryManager) {
-        tutorial.inventoryButton = inventory->inventoryButton != nullptr
-                                       ? inventory->inventoryButton->GetComponent<engine::Button>()
-                                       : nullptr;
-        tutorial.inventoryPanel = inventory->inventoryFrame != nullptr
-                                      ? &inventory->inventoryFrame->Object()
-                                      : inventory->inventoryCanvas;
-    }
-}
-
 }  // namespace
 
 void BuildMainScene(engine::Scene& /*scene*/, GameContext& context) {
     AudioManager* audio = CreateAudioManager();
-    MainSceneServices* services = CreateServices(context);
+    MainSceneServices* services = MainSceneServices::Create(context);
     services->Object().AddComponent<ThemeMusic>();
-    const Managers managers = CreateManagers(context);
-    const Layers layers = CreateLayers();
+    const Managers managers = CreateManagers(context, *services);
+    const Layers layers = CreateMainSceneLayers();
 
     BuildTopBar(layers.top, *managers.currencyView, *managers.experienceView, *managers.experience);
     DropPanelEventHandler* inventoryDrop =
@@ -621,11 +441,18 @@ void BuildMainScene(engine::Scene& /*scene*/, GameContext& context) {
     AssignProgression(managers);
     AssignMonetization(managers, context);
     AssignGameManager(managers, board, *selection, *readyToSpawn, *services);
-    AssignServices(managers, *services, context);
+    AssignServices(managers, context);
     AssignSettings(*managers.graph, settings, audio);
     AssignPuppies(managers, puppyPanel, layers.popUps, abovePuppyScreens, *services, context);
     ConnectMapTasks(managers);
-    BuildTutorial(layers, managers, map, puppyPanel);
+    TutorialManager& tutorial =
+        BuildMainSceneTutorial({.layers = layers,
+                                .map = map,
+                                .puppyPanel = puppyPanel,
+                                .store = *managers.store,
+                                .inventory = managers.graph->inventoryManager,
+                                .selfOpeningPopUps = *managers.selfOpeningPopUps});
+    managers.graph->tutorialManager = &tutorial;
 }
 
 }  // namespace wagtide

@@ -15,10 +15,6 @@
 namespace wagtide {
 
 void StatisticsUploadManager::UploadStats() {
-    if (jsonPlayerDataManager == nullptr || web == nullptr || random == nullptr) {
-        engine::Log::Error("statistics upload is not wired; nothing sent");
-        return;
-    }
     engine::Routines().Start(Object().Life(), UploadRoutine());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
@@ -20,12 +21,23 @@ class JsonPlayerDataManager;
 // an answer; a snapshot that cannot be sent is dropped and the next pause sends a new one.
 class StatisticsUploadManager : public engine::Component {
   public:
-    // Scene references.
-    JsonPlayerDataManager* jsonPlayerDataManager = nullptr;
-    engine::Web* web = nullptr;
-    engine::Random* random = nullptr;
-    std::string contentServerBaseAddress;
-    std::string probeAddress;
+    // The save it sends, the run's web service and random numbers (the recovery id), the
+    // content server it sends to and the page that tells whether there is a connection.
+    struct Links {
+        JsonPlayerDataManager& jsonPlayerDataManager;
+        engine::Web& web;
+        engine::Random& random;
+        std::string contentServerBaseAddress{};
+        std::string probeAddress{};
+    };
+
+    explicit StatisticsUploadManager(Links links)
+        : jsonPlayerDataManager(&links.jsonPlayerDataManager),
+          web(&links.web),
+          random(&links.random),
+          contentServerBaseAddress(std::move(links.contentServerBaseAddress)),
+          probeAddress(std::move(links.probeAddress)) {}
+
     std::string deviceTag{DeviceTag::ForThisBuild()};
 
     // Starts one upload routine; earlier ones may still be waiting for their answers.
@@ -33,6 +45,12 @@ class StatisticsUploadManager : public engine::Component {
 
   private:
     engine::Routine UploadRoutine();
+
+    JsonPlayerDataManager* jsonPlayerDataManager;
+    engine::Web* web;
+    engine::Random* random;
+    std::string contentServerBaseAddress;
+    std::string probeAddress;
 };
 
 }  // namespace wagtide

@@ -203,10 +203,16 @@ bool PlayerBot::UpgradeShed() {
     if (level < 0 || level >= static_cast<int>(toolShed_->building.LevelSettings.size()))
         return false;
     const LevelSetting& cost = toolShed_->building.LevelSettings[static_cast<std::size_t>(level)];
-    // Puppy points buy nothing else: the shed's points upgrade is always worth it. Gems stay for
-    // energy.
-    if (PuppyPoints(*game_.jsonPlayerData, cost.CostType) < cost.CostToUnlock) return false;
-    toolShed_->UpgradeToolShedViaNonGemsAttempt();
+    // Puppy points buy nothing else: the shed's points upgrade is always worth it. Gems pay for
+    // it only when the points are not there and as many gems again stay for energy.
+    if (PuppyPoints(*game_.jsonPlayerData, cost.CostType) >= cost.CostToUnlock) {
+        toolShed_->UpgradeToolShedViaNonGemsAttempt();
+    } else if (cost.GemCostToUnlock > 0 &&
+               game_.jsonPlayerData->PlayerCurrentGems >= 2 * cost.GemCostToUnlock) {
+        toolShed_->UpgradeToolShedViaGemsAttempt();
+    } else {
+        return false;
+    }
     return toolShed_->Level() > level;
 }
 

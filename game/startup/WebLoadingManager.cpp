@@ -144,9 +144,9 @@ void WebLoadingManager::LoadMainGameScene() {
         }
         return;
     }
-    // The main scene reads the save file again: what this scene changed (terms accepted, the
-    // session start) must be on file before the switch.
-    jsonPlayerDataManager->SaveJsonPlayerData();
+    // What this scene changed (terms accepted, the session start) goes to the main scene with
+    // the record itself, and to the file with the next save.
+    jsonPlayerDataManager->HandToNextLoad();
     mainSceneRequested_ = true;
     engine::Tweens().KillAll(false);
     if (openMainScene)

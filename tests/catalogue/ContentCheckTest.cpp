@@ -291,6 +291,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "can merge, move or sell (give it Cobweb or Unlocked)"},
         RuleCase{"LevelUpRewardCobwebbedTopItem",
                  [](ContentSet& c) {
+                     c.mergeSettings.LevelUpReward[0].ItemId = 132;
                      c.mergeSettings.LevelUpReward[0].ItemLockStatus = ItemLockStatus::Cobweb;
                  },
                  "list_merge_settings: level_up_reward[0].item_lock_status: every level-up gives "
@@ -422,9 +423,9 @@ ToolRun RunContentTool(const std::string& arguments) {
 
 TEST(ContentTool, BuiltInSetExitsZero) {
     const std::string source = WAGTIDE_SOURCE_DIR;
-    const ToolRun run =
-        RunContentTool("check " + source + "/content/JsonFiles --localization " + source +
-                       "/content/localization --pictures " + source + "/assets/pictures");
+    const ToolRun run = RunContentTool("check " + source + "/content/JsonFiles --localization " +
+                                       source + "/content/localization --pictures " + source +
+                                       "/assets/pictures --scenes " + source + "/content/scenes");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     const ContentSet content = LoadBuiltInContent();
     EXPECT_EQ(run.output, "content ok: " + BuiltInItemCount() + " items, " +

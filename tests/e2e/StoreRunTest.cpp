@@ -69,7 +69,10 @@ TEST(StoreRunTest, AShortfallOpensTheStoreEnergyIsBoughtWithGemsAndTheWheelGives
     EXPECT_EQ(save["playerCurrentGems"].get<int>(), gems - 5);
     EXPECT_EQ(save["totalShopGemsEnergyClaim"].get<int>(), 1);
     EXPECT_GE(save["playerCurrentEnergy"].get<int>(), 100);
-    EXPECT_EQ(save["dailyShopOffers"].size(), 4u) << "one offer per catalogue definition";
+    std::ifstream storeFile(std::string(WAGTIDE_SOURCE_DIR) + "/content/JsonFiles/list_store.json");
+    const json store = json::parse(storeFile);
+    EXPECT_EQ(save["dailyShopOffers"].size(), store["daily_shop_offers"].size())
+        << "one offer per catalogue definition";
 
     // A day of game time later the day's counters are back to 0 and the offers are new.
     const json offersBefore = save["dailyShopOffers"];

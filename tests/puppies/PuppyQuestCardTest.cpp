@@ -1,6 +1,7 @@
 // The quest cards of the puppy screen show a player what they need and what they will get
 // before anything is handed in: "owned / needed" on each open slot, following the board, and
-// the quest's reward, which is what completing it then gives.
+// the quest's reward, which is what completing it then gives; the puppy's card beside the
+// board shows the reward of the quest its cloud asks for.
 
 #include <gtest/gtest.h>
 
@@ -8,8 +9,10 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/catalogue/GameData.h"
+#include "game/puppies/PuppyAnimationManager.h"
 #include "game/puppies/PuppyQuestManager.h"
 #include "game/puppies/PuppyScreenViewManager.h"
 #include "game/puppies/PuppyTerms.h"
@@ -86,6 +89,27 @@ TEST_F(PuppyQuestCardTest, TheCardShowsTheRewardThatCompletingTheQuestThenGives)
     EXPECT_EQ(Save().PlayerCurrentExperience, experience + xp);
     // Done and waiting for the next quest: nothing more to win on this card.
     EXPECT_FALSE(reward.root->ActiveInHierarchy());
+}
+
+// The card beside the board says the same before a drop: under the cloud that shows the wanted
+// item, what the item's quest gives; the pill goes with the cloud.
+TEST_F(PuppyQuestCardTest, TheBoardsCardShowsWhatTheWantedItemsQuestGives) {
+    SetQuest(QuestType::Body, {toys::kBall, toys::kRope});
+    PutOnBoard(kFreePanel, toys::kBall);
+    Quests().CheckQuestCompletion();
+    const PuppyAnimationManager& puppy = BoardPuppy();
+    ASSERT_TRUE(puppy.ThoughtCloudShown());
+    ASSERT_NE(puppy.thoughtCloudReward, nullptr);
+    EXPECT_TRUE(puppy.thoughtCloudReward->ActiveInHierarchy());
+    EXPECT_EQ(puppy.thoughtCloudRewardIcon->Picture(), "body");
+    EXPECT_EQ(puppy.thoughtCloudRewardPoints->Text(), "+1");
+    EXPECT_EQ(puppy.thoughtCloudRewardExperience->Text(),
+              "+" + std::to_string(Quests().GetXpCount(QuestOf(QuestType::Body))));
+
+    host->Drag(Panel(kFreePanel), Find(MainSceneNames::kPuppyPanel));
+    Settle();
+    EXPECT_FALSE(puppy.ThoughtCloudShown());
+    EXPECT_FALSE(puppy.thoughtCloudReward->ActiveInHierarchy());
 }
 
 }  // namespace

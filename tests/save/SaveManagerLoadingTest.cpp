@@ -348,6 +348,40 @@ TEST_F(SaveManagerContentTest, ASaveOnFileThatNeedsNoChangeIsNotWrittenAgain) {
     EXPECT_EQ(M().GetJsonPlayerData().PlayerCurrentCoins, 5);
 }
 
+TEST_F(SaveManagerContentTest, AHandedRecordGoesToTheNextLoadWithoutAWriteUnlessTheFileChanged) {
+    GameData first;
+    M().LoadJsonFiles(first);
+    const ino_t written = InodeOf(f.folders.SaveFile());
+    M().IncreasePlayerCurrentCoins(5);
+    M().HandToNextLoad();
+    f.Restart();
+    GameData second;
+    M().LoadJsonFiles(second);
+    EXPECT_EQ(M().GetJsonPlayerData().PlayerCurrentCoins, 5) << "the handed record, unsaved";
+    EXPECT_EQ(second.jsonPlayerData, &M().GetJsonPlayerData());
+    EXPECT_EQ(InodeOf(f.folders.SaveFile()), written) << "the switch writes nothing";
+    EXPECT_EQ(f.ReadSaveFile().PlayerCurrentCoins, 0);
+    ASSERT_TRUE(M().SaveJsonPlayerData());
+    EXPECT_EQ(f.ReadSaveFile().PlayerCurrentCoins, 5) << "the next save writes the change";
+
+    // Handed once only: a later load reads the file.
+    f.Restart();
+    M().LoadJsonFiles();
+    EXPECT_EQ(M().GetJsonPlayerData().PlayerCurrentCoins, 5);
+
+    // A file written after the hand-over (here by another program) is the truth.
+    M().IncreasePlayerCurrentCoins(1);
+    M().HandToNextLoad();
+    std::string text = f.folders.ReadFile(f.folders.SaveFile()).value();
+    const std::string coins = "\"playerCurrentCoins\":5,";
+    ASSERT_NE(text.find(coins), std::string::npos);
+    text.replace(text.find(coins), coins.size(), "\"playerCurrentCoins\":105,");
+    f.folders.WriteFile(f.folders.SaveFile(), text);
+    f.Restart();
+    M().LoadJsonFiles();
+    EXPECT_EQ(M().GetJsonPlayerData().PlayerCurrentCoins, 105);
+}
+
 TEST_F(SaveManagerContentTest, HostileDeviceCopiesFallBackToTheBuiltInCopyOnEveryStart) {
     std::string manyMembers = "{";
     for (int i = 0; i < 100000; ++i)

@@ -406,7 +406,6 @@ TEST_F(MainSceneTest, EveryManagerHasItsSceneReferences) {
           static_cast<const void*>(game.readyToSpawnManager),
           static_cast<const void*>(game.selectionManager),
           static_cast<const void*>(game.experienceManager),
-          static_cast<const void*>(game.economyManager),
           static_cast<const void*>(game.mergeItemAnimationManager),
           static_cast<const void*>(game.inventoryManager),
           static_cast<const void*>(game.branchViewManager)}) {

@@ -13,14 +13,13 @@ using servicestest::ServiceFixture;
 class StatisticsUploadTest : public ServiceFixture {
   protected:
     wagtide::StatisticsUploadManager& Uploader(const std::string& base, const std::string& probe) {
-        auto* uploader = engine::SceneObject::Create("uploader")
-                             ->AddComponent<wagtide::StatisticsUploadManager>();
-        uploader->jsonPlayerDataManager = &save;
-        uploader->web = &web;
-        uploader->random = &random;
-        uploader->contentServerBaseAddress = base;
-        uploader->probeAddress = probe;
-        return *uploader;
+        return *engine::SceneObject::Create("uploader")
+                    ->AddComponent<wagtide::StatisticsUploadManager>(
+                        wagtide::StatisticsUploadManager::Links{.jsonPlayerDataManager = save,
+                                                                .web = web,
+                                                                .random = random,
+                                                                .contentServerBaseAddress = base,
+                                                                .probeAddress = probe});
     }
     // Runs one upload to its last log line.
     void Upload(wagtide::StatisticsUploadManager& uploader) {

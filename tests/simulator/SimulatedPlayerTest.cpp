@@ -243,6 +243,37 @@ TEST_F(SimulatedPlayerTest, PlayerOutOfEnergyWatchesTheDaysEnergyAdvertisements)
     EXPECT_TRUE(run.deadEnds.empty());
 }
 
+// With puppy points out of reach and gems to spare, the bot upgrades the shed with gems, keeping as
+// many again for energy; the gems show in the day's spending.
+TEST_F(SimulatedPlayerTest, GemsUpgradeTheShedWhenThePointsAreOutOfReach) {
+    const fs::path folder = temp / "rich";
+    fs::create_directories(folder);
+    for (const auto& entry : fs::directory_iterator(kBuiltIn))
+        if (entry.is_regular_file()) fs::copy_file(entry.path(), folder / entry.path().filename());
+    fs::copy(kBuiltIn.parent_path() / "scenes", temp / "scenes", fs::copy_options::recursive);
+    json map = json::parse(*engine::Files::ReadText(folder / "list_map.json"));
+    int firstGemPrice = 0;
+    for (auto& level : map["buildings"][0]["levelSettings"]) {
+        level["costToUnlock"] = 9999;
+        if (firstGemPrice == 0) firstGemPrice = level["gemCostToUnlock"].get<int>();
+    }
+    std::ofstream(folder / "list_map.json") << map.dump();
+    json settings = json::parse(*engine::Files::ReadText(folder / "list_merge_settings.json"));
+    settings["player_starting_gems"] = 2 * firstGemPrice;
+    std::ofstream(folder / "list_merge_settings.json") << settings.dump();
+
+    const PlayerRun run = RunSimulatedPlayer(Settings(folder, 5, 1));
+    ASSERT_EQ(run.error, "");
+    int upgrades = 0;
+    for (const SessionRecord& s : run.sessions) upgrades += s.shedUpgrades;
+    EXPECT_GE(upgrades, 1);
+    ASSERT_EQ(run.dayTotals.size(), 1u);
+    EXPECT_GE(run.dayTotals[0].gemsSpent, firstGemPrice);
+    const json save =
+        json::parse(*engine::Files::ReadText(temp / "player-5" / "JsonFiles" / "playerData"));
+    EXPECT_GE(save["playerBuildings"][0]["upgradeLevel"].get<int>(), 1);
+}
+
 TEST_F(SimulatedPlayerTest, MissingContentIsAnErrorNotACrash) {
     const PlayerRun run = RunSimulatedPlayer(Settings(temp / "nothing-here", 1, 1));
     EXPECT_NE(run.error.find("no content files"), std::string::npos) << run.error;

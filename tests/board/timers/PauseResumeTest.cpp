@@ -16,11 +16,12 @@ class PauseResumeTest : public GeneratorFixture {
     // An uploader that finds no connection: each pause leaves its first log lines.
     void WireOfflineUploader() {
         auto* uploader = engine::SceneObject::Create("uploader")
-                             ->AddComponent<wagtide::StatisticsUploadManager>();
-        uploader->jsonPlayerDataManager = &world.save;
-        uploader->web = &web;
-        uploader->random = &world.random;
-        uploader->probeAddress = "http://127.0.0.1:9/probe";
+                             ->AddComponent<wagtide::StatisticsUploadManager>(
+                                 wagtide::StatisticsUploadManager::Links{
+                                     .jsonPlayerDataManager = world.save,
+                                     .web = web,
+                                     .random = world.random,
+                                     .probeAddress = "http://127.0.0.1:9/probe"});
         world.uploads = uploader;
     }
 
