@@ -1,6 +1,7 @@
 #include "game/catalogue/BalanceSheet.h"
 #include "game/catalogue/ContentCheck.h"
 #include "game/map/MapAreaAuthoring.h"
+#include "game/map/MapAreaContent.h"
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
@@ -63,6 +64,11 @@ int Simulate(const SimulateArguments& a) {
         auto problems = read.problems;
         if (problems.empty()) problems = wagtide::CheckContent(read.set);
         for (const auto& problem : problems) std::cerr << problem.ToString() << '\n';
+        // The players read the map's areas from the scenes folder beside the content folder.
+        const auto scenes = std::filesystem::path(folder).parent_path() / "scenes";
+        if (problems.empty() && wagtide::LoadMapAreaContents(scenes).empty())
+            std::cerr << "warning: no map area files (map_area_*.json) in " << scenes.string()
+                      << ": the players get no map\n";
         return problems.empty();
     };
     wagtide::SimulationOptions options;

@@ -14,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/UiSpace.h"
 #include "game/board/MergeGridManager.h"
 #include "game/board/MergeItemAnimationManager.h"
 #include "game/buildings/MapBuilding.h"
@@ -525,8 +526,21 @@ void MapManager::CompleteMergeQuestAttempt() {
     node->claimedExperience = claimed.experience;
     if (currencyManager && claimed.experience > 0)
         currencyManager->IncreaseExperienceValue(claimed.experience);
+    FlyHandedInItemsTo(*node);
     if (mapNodeDetailsPanelManager) mapNodeDetailsPanelManager->DisableMapDetailsPanel();
     ShowClaimed(node, claimed);
+}
+
+void MapManager::FlyHandedInItemsTo(const MapAreaNodeManager& node) const {
+    if (!mergeItemAnimationManager || !mapNodeDetailsPanelManager) return;
+    const engine::Vec2 spot = engine::RootToScreen(node.Object(), node.MapPosition());
+    for (const MapQuestItemSlotView& slot :
+         mapNodeDetailsPanelManager->mergeItemsRequiredQuestItems) {
+        if (!slot.root || !slot.root->ActiveInHierarchy() || !slot.picture) continue;
+        mergeItemAnimationManager->PlayHandInAnimation(slot.picture->Picture(),
+                                                       slot.root->WorldCenter(), spot,
+                                                       MergeItemAnimationManager::kHandInSeconds);
+    }
 }
 
 }  // namespace wagtide

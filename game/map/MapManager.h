@@ -182,6 +182,8 @@ class MapManager : public engine::Component {
     void ShowClaimed(MapAreaNodeManager* node, const MapNodeClaimed& claimed);
     void ShowIntroduction(int mapAreaId);
     void RaiseProgress();
+    // The pictures of the claimed items fly from the details panel into the node's spot.
+    void FlyHandedInItemsTo(const MapAreaNodeManager& node) const;
     void PrepareMapPictures();
 
     bool mapLoaded_ = false;

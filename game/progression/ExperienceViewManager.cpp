@@ -56,7 +56,15 @@ void ExperienceViewManager::SetValueText(const std::string& text) {
 }
 
 void ExperienceViewManager::SetBadgeValueText(const std::string& text) {
-    if (nonPopUpBadgeValueText != nullptr) nonPopUpBadgeValueText->SetText(text);
+    if (nonPopUpBadgeValueText == nullptr) return;
+    engine::Label& label = *nonPopUpBadgeValueText;
+    if (badgeValueFontSize <= 0) badgeValueFontSize = label.FontSize();
+    label.SetText(text);
+    // The late levels' numbers ("6813/7130") take a smaller size rather than run off the bar.
+    label.SetFontSize(badgeValueFontSize);
+    const float room = label.Object().Size().x;
+    const float need = label.PreferredWidth();
+    if (room > 0 && need > room) label.SetFontSize(badgeValueFontSize * room / need);
 }
 
 void ExperienceViewManager::SetPanelLevel(int level) {

@@ -47,6 +47,8 @@ class ExperienceViewManager : public engine::Component {
     engine::Image* nonPopUpBadgeExperienceBar = nullptr;
     engine::Label* nonPopUpBadgeLevel = nullptr;
     engine::Label* nonPopUpBadgeValueText = nullptr;
+    // The numbers' size where they fit (the label's size when first set unless given).
+    float badgeValueFontSize = 0;
     // A canvas on the top bar's badge that draws it above the pop-up layer's dimmer while the
     // experience panel is open: the level a claim raises stays in sight. Null: the badge stays
     // with the top bar.

@@ -71,7 +71,8 @@ void BuildLevelBadge(SceneObject* screen, ExperienceViewManager& view,
     TextStyle valueStyle = TextStyle::Number().Sized(24).With(Palette::kInkOnColour);
     valueStyle.outlineWidth = 3;
     valueStyle.outlineColor = Palette::kExperience;
-    SceneObject* valueArea = MakeChild(badge, "ExperienceValue", {0, 0.5f}, {98, 4}, {96, 54});
+    // Over the bar right of the star, reaching under the star's rim for the long numbers.
+    SceneObject* valueArea = MakeChild(badge, "ExperienceValue", {0, 0.5f}, {72, 4}, {122, 54});
     engine::Label* value = MakeLabel(valueArea, "Value", "", valueStyle, 0, 0);
     view.nonPopUpBadgeValueText = value;
 }

@@ -28,9 +28,7 @@
 #include "game/inventory/InventoryScreenBuilder.h"
 #include "game/map/MapManager.h"
 #include "game/map/MapNavigationManager.h"
-#include "game/map/MapNodeDetailsPanelManager.h"
 #include "game/map/MapScreenBuilder.h"
-#include "game/map/MapScreenNames.h"
 #include "game/map/TasksManager.h"
 #include "game/progression/CurrencyManager.h"
 #include "game/progression/CurrencyViewManager.h"
@@ -51,23 +49,19 @@
 #include "game/scenes/MainSceneLayout.h"
 #include "game/scenes/MainSceneNames.h"
 #include "game/scenes/MainSceneServices.h"
+#include "game/scenes/MainSceneTutorial.h"
 #include "game/scenes/MapAreaScenes.h"
 #include "game/scenes/ThemeMusic.h"
 #include "game/services/AudioManager.h"
 #include "game/services/StatisticsUploadManager.h"
 #include "game/services/notifications/PushNotificationManager.h"
-#include "game/settings/SettingsNames.h"
 #include "game/settings/SettingsScreenBuilder.h"
 #include "game/startup/GameManager.h"
 #include "game/store/StoreLoader.h"
 #include "game/store/StoreManager.h"
-#include "game/store/StoreNames.h"
 #include "game/store/StoreScreenBuilder.h"
 #include "game/store/WheelOfFortuneManager.h"
 #include "game/store/WheelScreenBuilder.h"
-#include "game/tutorial/TutorialManager.h"
-#include "game/tutorial/TutorialScreenBuilder.h"
-#include "game/ui/PopUpFrame.h"
 #include "game/ui/UiLayoutHelpers.h"
 #include "game/ui/popups/PopUpManager.h"
 #include "game/ui/popups/PopUpMessage.h"
@@ -408,62 +402,6 @@ void ConnectMapTasks(const Managers& managers) {
     game.tasksManager = tasks;
 }
 
-engine::Button* ButtonNamed(SceneObject* root, const char* name) {
-    SceneObject* object = root != nullptr ? root->FindChild(name) : nullptr;
-    return object != nullptr ? object->GetComponent<engine::Button>() : nullptr;
-}
-
-// The first-time tutorial: its own parts, and the controls and screens it gates and reads.
-void BuildTutorial(const Layers& layers, const Managers& managers, const MapScreen& map,
-                   const PuppyPanel& puppyPanel) {
-    TutorialScreenParts parts;
-    parts.topBand = layers.top;
-    parts.screenWidth = kScreenWidth;
-    parts.bottomBandHeight = kBottomBandHeight;
-    parts.instructionAt = kSelectionPanelAt;
-    parts.instructionSize = kSelectionPanelSize;
-    TutorialManager& tutorial = *BuildTutorialScreen(parts);
-    MainSceneGraph& game = *managers.graph;
-    game.tutorialManager = &tutorial;
-    TutorialManager* holder = &tutorial;
-    managers.selfOpeningPopUps->hold = [holder](SelfOpeningPopUp kind) {
-        return holder->HoldsSelfOpening(kind);
-    };
-    tutorial.toMapButton = map.mapManager->toMapButton;
-    tutorial.toMergeScreenButton = map.boardButton;
-    tutorial.tasksPanelButton = map.tasksButton;
-    tutorial.closeDetailPanelButton = map.closeDetailsButton;
-    tutorial.mapPanel = map.canvas;
-    tutorial.puppyButton = puppyPanel.button;
-    // The coins' plus opens the store (it carries the store's badge); the gems' plus too.
-    tutorial.storeButton = ButtonNamed(layers.top, StoreNames::kCoinsPlusButton);
-    if (SceneObject* gems = layers.top->FindChild(StoreNames::kGemsPlusButton))
-        tutorial.moreStoreOpeners.push_back(gems);
-    tutorial.settingsButton = ButtonNamed(layers.middle, SettingsNames::kSettingsButton);
-    tutorial.gemSection = layers.top->FindChild(MainSceneNames::kGemsCounter);
-    tutorial.coinSection = layers.top->FindChild(MainSceneNames::kCoinsCounter);
-    tutorial.energySection = layers.top->FindChild(MainSceneNames::kEnergyCounter);
-    tutorial.sellButton = layers.bottom->FindChild(MainSceneNames::kSellButton);
-    tutorial.mergeScreen = layers.bottom;
-    MapManager& mapManager = *map.mapManager;
-    if (MapNodeDetailsPanelManager* details = mapManager.GetMapAreaNodeDetailsPanel())
-        tutorial.mapQuestDetailPanel = &details->Object();
-    tutorial.mapAreaIntroductionCanvas = mapManager.mapAreaIntroductionPanelCanvas;
-    if (SceneObject* intro = mapManager.mapAreaIntroductionPanelCanvas)
-        tutorial.mapAreaIntroductionButton = intro->FindChild(MapScreenNames::kIntroductionButton);
-    tutorial.storePanel = managers.store->mainStorePopUp;
-    managers.store->keepsTop = [holder] { return holder->KeepsStoreAtTop(); };
-    tutorial.piggyBankClaimButton = managers.store->piggyBankButton;
-    if (InventoryManager* inventory = game.inventoryManager) {
-        tutorial.inventoryButton = inventory->inventoryButton != nullptr
-                                       ? inventory->inventoryButton->GetComponent<engine::Button>()
-                                       : nullptr;
-        tutorial.inventoryPanel = inventory->inventoryFrame != nullptr
-                                      ? &inventory->inventoryFrame->Object()
-                                      : inventory->inventoryCanvas;
-    }
-}
-
 }  // namespace
 
 void BuildMainScene(engine::Scene& /*scene*/, GameContext& context) {
@@ -507,7 +445,14 @@ void BuildMainScene(engine::Scene& /*scene*/, GameContext& context) {
     AssignSettings(*managers.graph, settings, audio);
     AssignPuppies(managers, puppyPanel, layers.popUps, abovePuppyScreens, *services, context);
     ConnectMapTasks(managers);
-    BuildTutorial(layers, managers, map, puppyPanel);
+    TutorialManager& tutorial =
+        BuildMainSceneTutorial({.layers = layers,
+                                .map = map,
+                                .puppyPanel = puppyPanel,
+                                .store = *managers.store,
+                                .inventory = managers.graph->inventoryManager,
+                                .selfOpeningPopUps = *managers.selfOpeningPopUps});
+    managers.graph->tutorialManager = &tutorial;
 }
 
 }  // namespace wagtide

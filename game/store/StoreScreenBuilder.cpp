@@ -181,7 +181,7 @@ void AddValueTags(StoreOptionManager& option) {
     stickerLook.shadowBlur = 8;
     stickerLook.shadowOffset = {0, 3};
     engine::Image* sticker =
-        MakePanel(card, StoreNames::kPackBonusTag, {1, 0}, {-6, 62}, {128, 54}, stickerLook);
+        MakePanel(card, StoreNames::kPackBonusTag, {1, 0}, {-6, 76}, {128, 54}, stickerLook);
     sticker->raycastTarget = false;
     sticker->Object().SetRotation(-10);
     TextStyle stickerText = TextStyle::Number().Sized(32).With(Palette::kInkOnColour);

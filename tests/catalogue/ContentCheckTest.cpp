@@ -423,9 +423,9 @@ ToolRun RunContentTool(const std::string& arguments) {
 
 TEST(ContentTool, BuiltInSetExitsZero) {
     const std::string source = WAGTIDE_SOURCE_DIR;
-    const ToolRun run =
-        RunContentTool("check " + source + "/content/JsonFiles --localization " + source +
-                       "/content/localization --pictures " + source + "/assets/pictures");
+    const ToolRun run = RunContentTool("check " + source + "/content/JsonFiles --localization " +
+                                       source + "/content/localization --pictures " + source +
+                                       "/assets/pictures --scenes " + source + "/content/scenes");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     const ContentSet content = LoadBuiltInContent();
     EXPECT_EQ(run.output, "content ok: " + BuiltInItemCount() + " items, " +

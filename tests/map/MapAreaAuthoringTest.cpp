@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
 #include <nlohmann/json.hpp>
 
+#include <cstdio>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -201,6 +204,30 @@ TEST_F(NewMapAreaTest, TheCheckFindsAnAreaWithoutItsSceneOrWithoutItsTerms) {
     de.erase("MAP/map_0_1");
     ASSERT_TRUE(engine::Files::WriteTextAtomically(tasks, de.dump(1)));
     EXPECT_EQ(CheckAll(), (std::vector<std::string>{"de.json: MAP/map_0_1: the term is missing"}));
+}
+
+// The tool itself: it writes the area and checks what is there.
+TEST_F(NewMapAreaTest, TheToolWritesTheAreaAndChecksTheResult) {
+    ASSERT_TRUE(engine::Files::WriteTextAtomically(
+        temp / "harbour.json",
+        R"({"name": "Sunny Harbour", "story": "Bring the boats home.", "nodes": 4})"));
+    const std::string command = std::string(WAGTIDE_BINARY_DIR) + "/app/wagtide-content new-area " +
+                                (temp / "harbour.json").string() + " --project " +
+                                project.string() + " 2>&1";
+    std::string output;
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    char buffer[4096];
+    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
+    const int status = pclose(pipe);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << output;
+    EXPECT_NE(output.find("content ok with area " + std::to_string(areasBefore)), std::string::npos)
+        << output;
+    EXPECT_NE(output.find("de: no text given for the name, the English one is used"),
+              std::string::npos)
+        << output;
+    EXPECT_EQ(CheckAll(), std::vector<std::string>{});
 }
 
 // Descriptions the tool refuses, each with its one line.

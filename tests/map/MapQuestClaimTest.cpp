@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,9 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/UiSpace.h"
 #include "game/board/MergeGridManager.h"
+#include "game/board/MergeItemAnimationManager.h"
 #include "game/board/MergeItemManager.h"
 #include "game/board/MergeItemViewManager.h"
 #include "game/catalogue/GameData.h"
@@ -297,6 +300,34 @@ TEST_F(MapQuestClaimTest, TheDockNamesTheAreaBeingRestoredAndHowFarItIs) {
         Find(Names::kMapDockArea).FindChild("Title")->GetComponent<engine::Label>()->Text(),
         engine::Localizer().Translate("MAP/" + Game().gameData->map.MapArea.at(1).MapAreaTitle));
     EXPECT_EQ(Text(Names::kMapDockProgress), "0%");
+}
+
+// The claim is seen: the tennis ball's picture flies from the panel's slot into the node's spot
+// on the map and goes back to the pool when it lands.
+TEST_F(MapQuestClaimTest, AClaimFliesTheItemsPictureFromThePanelIntoTheNodesSpot) {
+    StartWithTennisBalls(2);
+    OpenMap();
+    OpenNode(0, 0);
+    MapNodeDetailsPanelManager& panel = *Map().GetMapAreaNodeDetailsPanel();
+    const engine::Vec2 slot = panel.mergeItemsRequiredQuestItems[0].root->WorldCenter();
+    MapAreaNodeManager& node = *Map().GetMapArea(0)->GetMapAreaNode(0);
+    const engine::Vec2 spot = engine::RootToScreen(node.Object(), node.MapPosition());
+    host->Tap(Find(Names::kDetailsClaimButton));
+    const engine::SceneObject* flying = nullptr;
+    for (const AnimationOption& option : Graph().mergeItemAnimationManager->animationOptions) {
+        if (option.InUse &&
+            option.image->Picture() == Game().gameData->mergeItemImages[kTennisBall])
+            flying = &option.image->Object();
+    }
+    ASSERT_NE(flying, nullptr);
+    const auto distance = [](engine::Vec2 a, engine::Vec2 b) {
+        return std::hypot(a.x - b.x, a.y - b.y);
+    };
+    EXPECT_LT(distance(flying->Position(), slot), 60.0f);
+    host->RunFor(MergeItemAnimationManager::kHandInSeconds - 0.05);
+    EXPECT_LT(distance(flying->Position(), spot), 60.0f);
+    host->RunFor(0.2);
+    EXPECT_FALSE(flying->ActiveSelf());
 }
 
 // Centred on, every marker of the first area can be tapped: none stays under the map's round

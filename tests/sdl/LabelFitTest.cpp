@@ -33,6 +33,7 @@
 #include "game/inventory/InventoryScreenBuilder.h"
 #include "game/map/MapScreenNames.h"
 #include "game/progression/CurrencyManager.h"
+#include "game/progression/ExperienceViewManager.h"
 #include "game/save/JsonPlayerData.h"
 #include "game/save/JsonPlayerDataManager.h"
 #include "game/scenes/GameContext.h"
@@ -208,6 +209,10 @@ TEST_P(LabelFitTest, EveryLabelFitsItsBoxInEveryLanguage) {
         Game().jsonPlayerData->PlayerCurrentLevel = 12;
         host_->Tap(*engine::Scenes().FindByName(Names::kSellButton));
         Check(language, "item sold");
+
+        // The top bar's numbers of a late level.
+        Graph().experienceViewManager->SetBadgeValueText("6813/7130");
+        Check(language, "late level's experience");
 
         // The experience panel with its claim.
         Graph().currencyManager->IncreaseExperienceValue(1000);

@@ -1,12 +1,13 @@
 // The shipped SVG pictures (the puppies' parts, the thought cloud, every merge item, the map's and
-// the store's art) rasterise with SDL2_image at their own size and at two and a half times it,
-// and are not blank.
+// the store's art) rasterise with SDL2_image at their own size and at two and a half times it (at
+// most the largest size the game draws), and are not blank.
 
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/core/Files.h"
@@ -43,11 +44,13 @@ TEST(PuppyArtTest, EveryShippedSvgPictureRasterisesAndIsNotBlank) {
             SDL_Surface* own = IMG_LoadSizedSVG_RW(rw, 0, 0);
             SDL_RWclose(rw);
             ASSERT_NE(own, nullptr) << name << ": " << IMG_GetError();
-            const int w = static_cast<int>(own->w * scale);
-            const int h = static_cast<int>(own->h * scale);
+            // Never larger than the game draws a picture (the map's tall backdrop included).
+            const float fit = std::min({scale, 1024.0f / own->w, 1024.0f / own->h});
+            const int w = static_cast<int>(own->w * fit);
+            const int h = static_cast<int>(own->h * fit);
             SDL_FreeSurface(own);
             rw = SDL_RWFromConstMem(text->data(), static_cast<int>(text->size()));
-            SDL_Surface* sized = IMG_LoadSizedSVG_RW(rw, w, h);
+            SDL_Surface* sized = IMG_LoadSizedSVG_RW(rw, w, 0);  // the height follows
             SDL_RWclose(rw);
             ASSERT_NE(sized, nullptr) << name;
             EXPECT_NEAR(sized->w, w, 1) << name;

@@ -51,6 +51,11 @@ TEST(SimulateCommandTest, PlayersRunInWorkersAndTheReportFolderIsComplete) {
     ASSERT_EQ(run.exitCode, 0) << run.out << err;
     EXPECT_NE(err.find("simulating 3 players for 1 days on 2 workers"), std::string::npos) << err;
     EXPECT_NE(err.find("simulated 3/3 players"), std::string::npos) << err;
+    // The tiny fixture has no map area files beside it: the players play without a map.
+    EXPECT_NE(err.find("warning: no map area files (map_area_*.json) in " +
+                       (kTiny.parent_path() / "scenes").string() + ": the players get no map"),
+              std::string::npos)
+        << err;
     EXPECT_NE(run.out.find("level 5  play min"), std::string::npos) << run.out;
     for (const char* name : {"summary.txt", "summary.json", "levels.svg", "energy.svg", "coins.svg",
                              "gems.svg", "index.html"})
