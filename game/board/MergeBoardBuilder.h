@@ -49,7 +49,7 @@ struct MergeBoardOptions {
 // Builds the board centred in `parent`: a frame, gridWidth × gridHeight checkered panels of
 // 140 units (row 0 at the top), the item layer above them and the board managers on a child
 // object. The managers that come from elsewhere (selection, queue, clock, currencies, hints,
-// inventory, quests, sounds) are assigned by the scene builder and handed in by LoadGrid.
+// inventory, quests, sounds) are handed in by LoadGrid.
 MergeBoard BuildMergeBoard(engine::SceneObject* parent, const MergeBoardOptions& options);
 
 // The selection panel below the board: the item picture, title and body, the sell, undo and

@@ -57,9 +57,12 @@ class StatisticsUploadManager;
 // The main scene's composition root: who talks to whom. The main scene's builder sets each of
 // the scene's objects here once as it makes them; when the start routine has loaded the save
 // (GameManager::saveLoaded), Load hands every manager its collaborators in one fixed order, each
-// with one Load... call, and connects the events the lower layers raise to the managers above
-// them. Managers may rely on everything earlier in that order being loaded; nothing is wired
-// later. A manager that is not in the scene stays null and its row is skipped.
+// with one Load... call that takes the manager's Links (references for what it cannot work
+// without, pointers for what a scene or a test may leave out), and connects the events the lower
+// layers raise to the managers above them. Managers may rely on everything earlier in that order
+// being loaded; nothing is wired later. A manager that is not in the scene stays null and its
+// row is skipped. What a manager needs before the save has loaded (the clock's device clock, the
+// advertisements' service, the upload's addresses) it takes in its constructor instead.
 class MainSceneGraph : public engine::Component {
   public:
     GameManager* gameManager = nullptr;
