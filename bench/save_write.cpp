@@ -10,6 +10,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -17,6 +20,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Files.h"
@@ -111,27 +115,73 @@ void BM_PlainWriteAndFlush(benchmark::State& state) {
 }
 
 // The floor of a crash-safe write: a temporary file written and flushed, renamed over the target,
-// the folder flushed, with the bytes ready in memory.
+// the folder flushed, with the bytes ready in memory. False when a step failed.
+bool RawTemporaryWriteAndRename(const std::string& text) {
+    const fs::path target = DataFolder() / "raw_copy";
+    const fs::path temporary = DataFolder() / ".raw_copy.tmp";
+    bool ok = true;
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0 || ::write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size()) ||
+        ::fsync(fd) != 0)
+        ok = false;
+    if (fd >= 0) ::close(fd);
+    if (::rename(temporary.c_str(), target.c_str()) != 0) ok = false;
+    const int dir = ::open(DataFolder().c_str(), O_RDONLY | O_DIRECTORY);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return ok;
+}
+
 void BM_RawTemporaryWriteAndRename(benchmark::State& state) {
     LargeSave save;
     const std::string text = PlayerDataToJson(save.manager.GetJsonPlayerData());
-    const fs::path target = DataFolder() / "raw_copy";
-    const fs::path temporary = DataFolder() / ".raw_copy.tmp";
-    for (auto _ : state) {
-        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (fd < 0 || ::write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size()) ||
-            ::fsync(fd) != 0)
-            state.SkipWithError("the raw write failed");
-        if (fd >= 0) ::close(fd);
-        if (::rename(temporary.c_str(), target.c_str()) != 0)
-            state.SkipWithError("the rename failed");
-        const int dir = ::open(DataFolder().c_str(), O_RDONLY | O_DIRECTORY);
-        if (dir >= 0) {
-            ::fsync(dir);
-            ::close(dir);
-        }
-    }
+    for (auto _ : state)
+        if (!RawTemporaryWriteAndRename(text)) state.SkipWithError("the raw write failed");
     state.counters["bytes"] = static_cast<double>(text.size());
+}
+
+// The save write and the raw floor in turns, round by round (the order swapped every round), so
+// that the disk's changing speed falls on both alike: each round's ratio, min/median/max.
+void PrintPairedRatio(int rounds) {
+    LargeSave save;
+    const std::string text = PlayerDataToJson(save.manager.GetJsonPlayerData());
+    std::vector<double> ratios, saves, raws;
+    using Clock = std::chrono::steady_clock;
+    const auto micros = [](Clock::duration d) {
+        return std::chrono::duration<double, std::micro>(d).count();
+    };
+    for (int round = 0; round < rounds; ++round) {
+        double saveUs = 0, rawUs = 0;
+        for (int turn = 0; turn < 2; ++turn) {
+            const bool saveTurn = (turn == 0) == (round % 2 == 0);
+            const auto start = Clock::now();
+            if (saveTurn) {
+                save.manager.IncreasePlayerCurrentCoins(1);
+                save.manager.SaveJsonPlayerData();
+                saveUs = micros(Clock::now() - start);
+            } else {
+                RawTemporaryWriteAndRename(text);
+                rawUs = micros(Clock::now() - start);
+            }
+        }
+        saves.push_back(saveUs);
+        raws.push_back(rawUs);
+        ratios.push_back(rawUs > 0 ? saveUs / rawUs : 0.0);
+    }
+    const auto stats = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        const std::size_t n = v.size();
+        const double median = n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+        return std::array<double, 3>{v.front(), median, v.back()};
+    };
+    const auto r = stats(ratios), a = stats(saves), b = stats(raws);
+    std::printf(
+        "\n%d rounds in turns (%zu bytes): crash-safe save write median %.1f us, raw floor median "
+        "%.1f us\n"
+        "crash-safe save write / raw floor, round by round: median %.2f (min %.2f, max %.2f)\n",
+        rounds, text.size(), a[1], b[1], r[1], r[0], r[2]);
 }
 
 void BM_SerialiseOnly(benchmark::State& state) {
@@ -185,6 +235,7 @@ int main(int argc, char** argv) {
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    PrintPairedRatio(201);
     std::error_code ec;
     fs::remove_all(DataFolder(), ec);
 

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <fstream>
 #include <mutex>
+#include <random>
 #include <set>
 #include <sstream>
 
@@ -96,12 +97,47 @@ void RemoveLeftoverTemporaries(const fs::path& dir, const std::string& fileName)
     }
 }
 
+// Opens (creating) a file; a missing folder is made and the open tried once more, so that a
+// write into a folder that is there (nearly always) costs no look at the folder first.
+int OpenCreating(const fs::path& path, int flags, mode_t mode) {
+    int fd = ::open(path.c_str(), flags | O_CREAT | O_CLOEXEC, mode);
+    if (fd < 0 && (errno == ENOENT || errno == ENOTDIR)) {
+        const int openErrno = errno;
+        const fs::path dir = path.parent_path().empty() ? fs::path(".") : path.parent_path();
+        if (!Files::EnsureDirectory(dir)) {
+            errno = openErrno;
+            return -1;
+        }
+        fd = ::open(path.c_str(), flags | O_CREAT | O_CLOEXEC, mode);
+    }
+    return fd;
+}
+
+// A new temporary file beside the target, ".<name>.tmp-" and six random letters, readable by
+// all as the target is; its path goes into `name`.
+int CreateTemporary(const fs::path& target, std::string& name) {
+    static constexpr char kLetters[] =
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    thread_local std::mt19937_64 random{std::random_device{}() ^
+                                        static_cast<std::uint64_t>(::getpid())};
+    const fs::path dir = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+    const std::string prefix = (dir / ("." + target.filename().string() + ".tmp-")).string();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = prefix;
+        for (int i = 0; i < 6; ++i) name += kLetters[random() % (sizeof kLetters - 1)];
+        const int fd = OpenCreating(name, O_WRONLY | O_EXCL, 0644);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
 // For folders that are thrown away: the text straight into the file, nothing flushed, no
 // temporary file and no backup. Written over the old bytes and cut to length afterwards, not
 // truncated first: ext4 starts writing a file emptied by truncation back to disk when it is
 // closed, which cost more than the rest of the write.
 bool WriteInPlace(const fs::path& path, std::string_view text) {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    int fd = OpenCreating(path, O_WRONLY, 0644);
     bool ok =
         fd >= 0 && WriteAll(fd, text) && ::ftruncate(fd, static_cast<off_t>(text.size())) == 0;
     int savedErrno = errno;
@@ -128,20 +164,18 @@ bool Files::Syncing() {
 bool Files::WriteTextAtomically(const fs::path& path, std::string_view text,
                                 const std::optional<fs::path>& backupPath) {
     fs::path dir = path.parent_path().empty() ? fs::path(".") : path.parent_path();
-    if (!EnsureDirectory(dir)) return false;
     if (!Syncing()) {
         if (!WriteInPlace(path, text)) return false;
         if (WrittenListener()) WrittenListener()(path);
         return true;
     }
 
-    std::string tmpl = (dir / ("." + path.filename().string() + ".tmp-XXXXXX")).string();
-    int fd = ::mkstemp(tmpl.data());
+    std::string tmpl;
+    int fd = CreateTemporary(path, tmpl);
     if (fd < 0) {
         Log::Error("cannot write " + path.string() + ": " + std::strerror(errno));
         return false;
     }
-    ::fchmod(fd, 0644);
     bool ok = WriteAll(fd, text) && ::fsync(fd) == 0;
     int savedErrno = errno;
     if (::close(fd) != 0 && ok) {
@@ -154,16 +188,23 @@ bool Files::WriteTextAtomically(const fs::path& path, std::string_view text,
                    "; the previous file is kept");
         return false;
     }
-    std::error_code ec;
-    if (backupPath && fs::exists(path, ec)) {
+    if (backupPath) {
         // Keep the previous good copy: link it to a temporary name, then rename over the backup,
-        // so a crash at any point leaves a complete backup or the old one.
+        // so a crash at any point leaves a complete backup or the old one. No previous file
+        // (the link finds nothing) means no backup to keep.
         std::string bak = backupPath->string() + ".tmp";
-        ::unlink(bak.c_str());
-        if (::link(path.c_str(), bak.c_str()) == 0) {
+        int linked = ::link(path.c_str(), bak.c_str());
+        if (linked != 0 && errno == EEXIST) {
+            ::unlink(bak.c_str());
+            linked = ::link(path.c_str(), bak.c_str());
+        }
+        if (linked == 0) {
             if (::rename(bak.c_str(), backupPath->c_str()) != 0) ::unlink(bak.c_str());
-        } else {
-            fs::copy_file(path, *backupPath, fs::copy_options::overwrite_existing, ec);
+        } else if (errno != ENOENT) {
+            // A file system without hard links: a copy instead.
+            std::error_code ec;
+            if (fs::exists(path, ec))
+                fs::copy_file(path, *backupPath, fs::copy_options::overwrite_existing, ec);
         }
     }
     if (::rename(tmpl.c_str(), path.c_str()) != 0) {

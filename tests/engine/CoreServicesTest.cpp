@@ -108,6 +108,31 @@ TEST(FilesTest, ALaterWriteClearsTemporariesThatACrashLeftBehind) {
     std::filesystem::remove_all(dir);
 }
 
+TEST(FilesTest, ACrashSafeWriteMakesItsFolderKeepsTheLastCopyAndSurvivesAStaleBackupLink) {
+    auto dir = std::filesystem::temp_directory_path() /
+               ("wagtide-files-backup-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    const auto target = dir / "JsonFiles" / "playerData";
+    const auto backup = dir / "JsonFiles" / "playerData.bak";
+    const mode_t mask = ::umask(022);
+    // The folder is made; no earlier file, so no backup.
+    ASSERT_TRUE(engine::Files::WriteTextAtomically(target, "first", backup));
+    EXPECT_FALSE(std::filesystem::exists(backup));
+    struct stat info {};
+    ASSERT_EQ(::stat(target.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0644u) << "readable by all, as before";
+    // A crash between the link and its rename leaves the link's name taken.
+    engine::Files::WriteTextAtomically(dir / "JsonFiles" / "playerData.bak.tmp", "stale");
+    ASSERT_TRUE(engine::Files::WriteTextAtomically(target, "second", backup));
+    EXPECT_EQ(engine::Files::ReadText(backup).value(), "first");
+    ASSERT_TRUE(engine::Files::WriteTextAtomically(target, "third", backup));
+    EXPECT_EQ(engine::Files::ReadText(backup).value(), "second");
+    EXPECT_EQ(engine::Files::ReadText(target).value(), "third");
+    EXPECT_FALSE(std::filesystem::exists(dir / "JsonFiles" / "playerData.bak.tmp"));
+    ::umask(mask);
+    std::filesystem::remove_all(dir);
+}
+
 TEST(FilesTest, FailedWriteLogsAndKeepsTheOldFile) {
     engine::LogCapture log;
     // A folder that cannot be created: its parent is a regular file.

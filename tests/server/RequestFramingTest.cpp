@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "RawSocket.h"
 #include "ServerFixture.h"
+#include "engine/web/CurlWeb.h"
 #include "server/UploadArchive.h"
+#include "support/TempDir.h"
+#include "support/TestCertificates.h"
+#include "support/WebPump.h"
 
 namespace {
 
@@ -134,15 +139,20 @@ TEST_F(RequestFramingTest, ExpectContinueIsAnsweredBeforeTheBodyAndRefusalsSkipI
     EXPECT_EQ(RawSocket::Statuses(answer), std::vector<int>{413});
 }
 
+// A content file of 1.5 MB: several turns' worth of a connection's answers.
+std::string LargeContent() {
+    std::string large = "{\"file\": \"list_map\", \"pad\": \"";
+    for (int i = 0; large.size() < 1536 * 1024; ++i) large += std::to_string(i % 10);
+    return large + "\"}";
+}
+
 // Large answers to several clients of one loop leave a piece per turn each: every client still
 // gets each answer whole, byte for byte and in the order asked, however its reads fall.
 TEST(LargeAnswerTest, LargeAnswersToClientsSharingALoopArriveWholeAndInOrder) {
     wagtide::server::ServerSettings settings;
     settings.threads = 1;
     ServerFixture fixture(settings);
-    std::string large = "{\"file\": \"list_map\", \"pad\": \"";
-    for (int i = 0; large.size() < 1536 * 1024; ++i) large += std::to_string(i % 10);
-    large += "\"}";
+    const std::string large = LargeContent();
     servertest::WriteFile(fixture.ContentDir() / "list_map.json", large);
     fixture.Start();
     std::vector<std::unique_ptr<RawSocket>> clients;
@@ -160,6 +170,35 @@ TEST(LargeAnswerTest, LargeAnswersToClientsSharingALoopArriveWholeAndInOrder) {
             EXPECT_TRUE(bodies[i] == large)
                 << i << ": " << bodies[i].size() << " bytes instead of " << large.size();
         EXPECT_NE(bodies[1].find("schema.org/WebPage"), std::string::npos);
+    }
+}
+
+// The same over TLS, where each turn's piece goes through SSL_write: several clients fetching
+// the large file at once each get it whole.
+TEST(LargeAnswerTest, LargeAnswersOverTlsArriveWhole) {
+    testsupport::TempDir dir("wagtide-large-tls");
+    testsupport::TestCertificates certificates(dir / "tls");
+    wagtide::server::ServerSettings settings;
+    settings.threads = 1;
+    settings.certFile = certificates.CertFile();
+    settings.keyFile = certificates.KeyFile();
+    ServerFixture fixture(settings);
+    const std::string large = LargeContent();
+    servertest::WriteFile(fixture.ContentDir() / "list_map.json", large);
+    fixture.Start();
+    engine::CurlWebSettings web;
+    web.caFile = certificates.CaFile();
+    engine::CurlWeb client(web);
+    const std::string url = "https://127.0.0.1:" + std::to_string(fixture.Port()) + kFile;
+    std::vector<std::shared_ptr<engine::WebRequest>> requests;
+    for (int i = 0; i < 4; ++i) requests.push_back(client.Get(url));
+    ASSERT_TRUE(testsupport::PumpUntil(client, [&] {
+        return std::all_of(requests.begin(), requests.end(),
+                           [](const auto& request) { return request->IsDone(); });
+    }));
+    for (const auto& request : requests) {
+        EXPECT_TRUE(request->Succeeded()) << request->Error();
+        EXPECT_TRUE(request->Body() == large) << request->Body().size() << " bytes";
     }
 }
 
