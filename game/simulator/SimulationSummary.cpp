@@ -376,6 +376,8 @@ std::string CompareText(const SimulationSummary& a, const SimulationSummary& b) 
     row("energy spent per day", a.meanPerDay.energySpent, b.meanPerDay.energySpent);
     row("quests per day", a.meanPerDay.quests, b.meanPerDay.quests);
     row("map nodes per day", a.meanPerDay.mapNodes, b.meanPerDay.mapNodes);
+    row("quests offered per day", a.meanPerDay.questsOnOffer, b.meanPerDay.questsOnOffer);
+    row("map nodes open per day", a.meanPerDay.mapNodesOnOffer, b.meanPerDay.mapNodesOnOffer);
     for (const auto& [feature, p] : a.featureUnlockDay)
         if (b.featureUnlockDay.count(feature))
             row("median first day of " + feature, p.p50, b.featureUnlockDay.at(feature).p50);

@@ -88,6 +88,7 @@ TEST(SimulateCommandTest, CompareRunsBothFoldersOnTheSameSeeds) {
                        temp / "err.txt");
     ASSERT_EQ(run.exitCode, 0) << run.out << engine::Files::ReadText(temp / "err.txt").value_or("");
     EXPECT_NE(run.out.find("median play min to level 5"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("quests offered per day"), std::string::npos) << run.out;
     EXPECT_TRUE(fs::exists(out / "A" / "index.html"));
     EXPECT_TRUE(fs::exists(out / "B" / "index.html"));
     EXPECT_TRUE(fs::exists(out / "compare.txt"));
