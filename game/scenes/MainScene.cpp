@@ -110,9 +110,10 @@ T* AddManager(SceneObject* parent, const char* name) {
 Managers CreateManagers(GameContext& context, MainSceneServices& services) {
     SceneObject* root = SceneObject::Create("Managers");
     Managers m;
-    m.game = AddManager<GameManager>(root, MainSceneNames::kGameManager);
+    // The start routine's object comes first; its manager, which needs the clock, is added once
+    // the clock is made.
+    SceneObject* start = root->CreateChild(MainSceneNames::kGameManager);
     m.graph = AddManager<MainSceneGraph>(root, MainSceneNames::kMainSceneGraph);
-    m.graph->ConnectTo(*m.game);
     m.currency = AddManager<CurrencyManager>(root, "CurrencyManager");
     m.currencyView = AddManager<CurrencyViewManager>(root, "CurrencyViewManager");
     // A reward's counter ticks up as the reward lands on it.
@@ -121,6 +122,9 @@ Managers CreateManagers(GameContext& context, MainSceneServices& services) {
     m.experience = AddManager<ExperienceManager>(root, "ExperienceManager");
     m.experienceView = AddManager<ExperienceViewManager>(root, "ExperienceViewManager");
     m.time = root->CreateChild("TimeManager")->AddComponent<TimeManager>(context.wallClock);
+    m.game = start->AddComponent<GameManager>(*services.jsonPlayerDataManager, services.gameData,
+                                              m.time);
+    m.graph->ConnectTo(*m.game);
     m.puppies = AddManager<PuppyManager>(root, "PuppyManager");
     m.puppyQuests = AddManager<PuppyQuestManager>(root, "PuppyQuestManager");
     m.statisticsUpload =
@@ -233,10 +237,6 @@ void AssignMonetization(const Managers& m, GameContext& context) {
 
 void AssignGameManager(const Managers& m, const MergeBoard& board, SelectionManager& selection,
                        ReadyToSpawnManager& readyToSpawn, MainSceneServices& services) {
-    GameManager& start = *m.game;
-    start.jsonPlayerDataManager = services.jsonPlayerDataManager.get();
-    start.gameData = &services.gameData;
-    start.timeManager = m.time;
     MainSceneGraph& game = *m.graph;
     game.jsonPlayerDataManager = services.jsonPlayerDataManager.get();
     game.gameData = &services.gameData;

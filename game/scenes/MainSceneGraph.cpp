@@ -134,8 +134,8 @@ void MainSceneGraph::Load() {
              .statisticsUploadManager = statisticsUploadManager});
     });
     row("PushNotificationManager.LoadNotificationData", pushNotificationManager != nullptr, [&] {
-        pushNotificationManager->LoadNotificationData(gameData, jsonPlayerData,
-                                                      jsonPlayerDataManager);
+        pushNotificationManager->LoadNotificationData(*gameData, *jsonPlayerData,
+                                                      *jsonPlayerDataManager);
     });
     row("WheelOfFortuneManager.LoadWheel", wheelOfFortuneManager != nullptr, [&] {
         wheelOfFortuneManager->LoadWheel({.gameData = *gameData,
@@ -220,10 +220,10 @@ void MainSceneGraph::Load() {
              .sounds = audioManager});
     });
     row("AudioManager.LoadAudio", audioManager != nullptr, [&] {
-        audioManager->LoadAudio(jsonPlayerData, jsonPlayerDataManager, musicSlider, sfxSlider);
+        audioManager->LoadAudio(*jsonPlayerData, *jsonPlayerDataManager, musicSlider, sfxSlider);
     });
     row("LanguageManager.LoadLanguage", languageManager != nullptr,
-        [&] { languageManager->LoadLanguage(jsonPlayerData, jsonPlayerDataManager); });
+        [&] { languageManager->LoadLanguage(*jsonPlayerData, *jsonPlayerDataManager); });
     row("PuppyQuestManager.CheckQuestCompletion", puppyQuestManager != nullptr,
         [&] { puppyQuestManager->CheckQuestCompletion(); });
     row("MapManager.LoadMap", mapManager != nullptr, [&] {

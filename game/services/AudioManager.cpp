@@ -16,13 +16,12 @@ float AudioManager::DecibelsFor(float gain) {
     return std::max(decibels, engine::Audio::kFloorDb);
 }
 
-void AudioManager::LoadAudio(JsonPlayerData* jsonPlayerData,
-                             JsonPlayerDataManager* jsonPlayerDataManager,
+void AudioManager::LoadAudio(JsonPlayerData& jsonPlayerData,
+                             JsonPlayerDataManager& jsonPlayerDataManager,
                              engine::Slider* musicSlider, engine::Slider* sfxSlider) {
     Unbind();
-    jsonPlayerData_ = jsonPlayerData;
-    jsonPlayerDataManager_ = jsonPlayerDataManager;
-    if (jsonPlayerData_ == nullptr) return;
+    jsonPlayerData_ = &jsonPlayerData;
+    jsonPlayerDataManager_ = &jsonPlayerDataManager;
     const float music = jsonPlayerData_->BackGroundAudioVolume;
     const float sfx = jsonPlayerData_->SfxAudioVolume;
     ApplyMixer(MIXER_MUSIC, music);

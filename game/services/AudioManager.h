@@ -50,7 +50,7 @@ class AudioManager : public engine::SingleInstance<AudioManager>,
     // Takes the scene's save record, save API and sliders (either may be null), applies the
     // saved volumes to the mixer and the sliders, and follows the sliders from then on. A later
     // call (the next scene) lets go of the earlier scene's sliders.
-    void LoadAudio(JsonPlayerData* jsonPlayerData, JsonPlayerDataManager* jsonPlayerDataManager,
+    void LoadAudio(JsonPlayerData& jsonPlayerData, JsonPlayerDataManager& jsonPlayerDataManager,
                    engine::Slider* musicSlider = nullptr, engine::Slider* sfxSlider = nullptr);
 
     // Store the volume in the save, write it at once and apply it to the mixer.

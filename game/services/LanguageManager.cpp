@@ -21,10 +21,10 @@ int LanguageManager::OptionOf(const std::string& language) {
     return -1;
 }
 
-void LanguageManager::LoadLanguage(JsonPlayerData* jsonPlayerData,
-                                   JsonPlayerDataManager* jsonPlayerDataManager) {
-    jsonPlayerData_ = jsonPlayerData;
-    jsonPlayerDataManager_ = jsonPlayerDataManager;
+void LanguageManager::LoadLanguage(JsonPlayerData& jsonPlayerData,
+                                   JsonPlayerDataManager& jsonPlayerDataManager) {
+    jsonPlayerData_ = &jsonPlayerData;
+    jsonPlayerDataManager_ = &jsonPlayerDataManager;
     engine::Localization& localizer = engine::Localizer();
     if (jsonPlayerData_ != nullptr) {
         const std::string saved = jsonPlayerData_->LanguageSelected.value_or("");

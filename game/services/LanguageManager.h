@@ -25,7 +25,7 @@ class LanguageManager : public engine::Component {
     // Scene reference; may stay empty (the loading scene has no drop-down).
     engine::Handle<engine::Dropdown> dropdown;
 
-    void LoadLanguage(JsonPlayerData* jsonPlayerData, JsonPlayerDataManager* jsonPlayerDataManager);
+    void LoadLanguage(JsonPlayerData& jsonPlayerData, JsonPlayerDataManager& jsonPlayerDataManager);
     // Bound to the drop-down: option languageId is the language at that position of the list.
     void LanguageChanged(int languageId);
 

@@ -15,10 +15,6 @@ void GameManager::Start() {
 void GameManager::RunStartRoutine() {
     if (started_) return;
     started_ = true;
-    if (!jsonPlayerDataManager || !gameData) {
-        engine::Log::Error("main scene has no save or catalogue; nothing to start");
-        return;
-    }
     jsonPlayerDataManager->LoadJsonFiles(*gameData);
     gameData->jsonPlayerDataManager = jsonPlayerDataManager;
     jsonPlayerData = &jsonPlayerDataManager->GetJsonPlayerData();

@@ -16,10 +16,17 @@ class TimeManager;
 // manager its collaborators in one fixed order.
 class GameManager : public engine::Component {
   public:
-    // What the start routine reads and writes, assigned by the main scene's builder.
-    JsonPlayerDataManager* jsonPlayerDataManager = nullptr;
-    GameData* gameData = nullptr;
-    TimeManager* timeManager = nullptr;
+    // What the start routine reads and writes: the save API, the catalogue it fills, and the
+    // clock that dates a first launch (none: the save API's clock).
+    GameManager(JsonPlayerDataManager& jsonPlayerDataManager, GameData& gameData,
+                TimeManager* timeManager)
+        : jsonPlayerDataManager(&jsonPlayerDataManager),
+          gameData(&gameData),
+          timeManager(timeManager) {}
+
+    JsonPlayerDataManager* const jsonPlayerDataManager;
+    GameData* const gameData;
+    TimeManager* const timeManager;
 
     // Taken from the save API by the start routine.
     JsonPlayerData* jsonPlayerData = nullptr;

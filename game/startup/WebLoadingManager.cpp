@@ -50,7 +50,7 @@ void WebLoadingManager::Start() {
     jsonPlayerData = &jsonPlayerDataManager->GetJsonPlayerData();
     jsonPlayerDataManager->SetSessionStartTime();
     // The terms and the loading texts show in the saved language.
-    if (languageManager) languageManager->LoadLanguage(jsonPlayerData, jsonPlayerDataManager);
+    if (languageManager) languageManager->LoadLanguage(*jsonPlayerData, *jsonPlayerDataManager);
     if (jsonPlayerData->TermsAndPrivacyPolicyAccepted) {
         SetShown(loadingPanel, true);
         SetShown(termsPanel, false);

@@ -58,7 +58,7 @@ TEST_F(AudioManagerTest, SliderMovesAreSavedAtOnceAndTheNextRunAppliesThem) {
     AudioManager* manager = MakeManager();
     engine::Slider* music = MakeSlider("music");
     engine::Slider* sfx = MakeSlider("sfx");
-    manager->LoadAudio(&save.GetJsonPlayerData(), &save, music, sfx);
+    manager->LoadAudio(save.GetJsonPlayerData(), save, music, sfx);
     // A new save starts both at 0.4.
     EXPECT_FLOAT_EQ(music->Value(), 0.4f);
     EXPECT_NEAR(audio.MixerVolume(AudioManager::MIXER_MUSIC), -7.9588f, 0.001f);
@@ -79,7 +79,7 @@ TEST_F(AudioManagerTest, SliderMovesAreSavedAtOnceAndTheNextRunAppliesThem) {
     next->audio = &nextAudio;
     engine::Slider* nextMusic = MakeSlider("music");
     engine::Slider* nextSfx = MakeSlider("sfx");
-    next->LoadAudio(&nextSave.GetJsonPlayerData(), &nextSave, nextMusic, nextSfx);
+    next->LoadAudio(nextSave.GetJsonPlayerData(), nextSave, nextMusic, nextSfx);
     EXPECT_FLOAT_EQ(nextMusic->Value(), 0.25f);
     EXPECT_FLOAT_EQ(nextSfx->Value(), 0.0f);
     EXPECT_NEAR(nextAudio.MixerVolume(AudioManager::MIXER_MUSIC), 20 * std::log10(0.25f), 0.001f);
@@ -89,7 +89,7 @@ TEST_F(AudioManagerTest, SliderMovesAreSavedAtOnceAndTheNextRunAppliesThem) {
 TEST_F(AudioManagerTest, ALaterManagerRemovesItselfAndTheFirstFollowsTheNewSliders) {
     AudioManager* first = MakeManager();
     engine::Slider* oldMusic = MakeSlider("old music");
-    first->LoadAudio(&save.GetJsonPlayerData(), &save, oldMusic, nullptr);
+    first->LoadAudio(save.GetJsonPlayerData(), save, oldMusic, nullptr);
     AudioManager* second = MakeManager();
     (void)second;
     engine::Scenes().EndOfFrame();
@@ -97,7 +97,7 @@ TEST_F(AudioManagerTest, ALaterManagerRemovesItselfAndTheFirstFollowsTheNewSlide
 
     // The next scene hands its own slider over; the old one no longer drives the volume.
     engine::Slider* newMusic = MakeSlider("new music");
-    first->LoadAudio(&save.GetJsonPlayerData(), &save, newMusic, nullptr);
+    first->LoadAudio(save.GetJsonPlayerData(), save, newMusic, nullptr);
     oldMusic->SetValue(0.9f);
     EXPECT_FLOAT_EQ(save.GetJsonPlayerData().BackGroundAudioVolume, 0.4f);
     newMusic->SetValue(0.7f);

@@ -31,7 +31,7 @@ class PushNotificationManagerTest : public ServiceFixture {
                       ->AddComponent<wagtide::PushNotificationManager>();
         manager->UseService(service);
     }
-    void Load() { manager->LoadNotificationData(&gameData, &save.GetJsonPlayerData(), &save); }
+    void Load() { manager->LoadNotificationData(gameData, save.GetJsonPlayerData(), save); }
     std::vector<engine::RecordingNotifications::Scheduled> Titled(const std::string& term) {
         std::vector<engine::RecordingNotifications::Scheduled> found;
         for (const auto& s : service.ScheduledNotifications())

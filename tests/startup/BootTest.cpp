@@ -224,9 +224,7 @@ TEST(StartingBoardTest, AStartingItemWithoutAPictureBecomesItemZero) {
     data.mergeSettings.StartingField = {
         {{1, ItemLockStatus::Unlocked}, {9, ItemLockStatus::Locked}},
         {{2, ItemLockStatus::Cobweb}}};
-    wagtide::GameManager game;
-    game.jsonPlayerDataManager = &save;
-    game.gameData = &data;
+    wagtide::GameManager game(save, data, nullptr);
     game.LoadInitialPlayerMergeItems();
     const auto& items = *save.GetJsonPlayerData().PlayerMergeItems;
     ASSERT_EQ(items.size(), 3u);

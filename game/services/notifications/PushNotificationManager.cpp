@@ -9,14 +9,14 @@ void PushNotificationManager::UseService(engine::NotificationService& service) {
     pushNotificationManagerAndroid = std::make_unique<PushNotificationManagerAndroid>(service);
 }
 
-void PushNotificationManager::LoadNotificationData(GameData* gameData,
-                                                   JsonPlayerData* jsonPlayerData,
-                                                   JsonPlayerDataManager* jsonPlayerDataManager) {
-    pushNotificationManagerIos.LoadNotificationData(gameData, jsonPlayerData,
-                                                    jsonPlayerDataManager);
+void PushNotificationManager::LoadNotificationData(GameData& gameData,
+                                                   JsonPlayerData& jsonPlayerData,
+                                                   JsonPlayerDataManager& jsonPlayerDataManager) {
+    pushNotificationManagerIos.LoadNotificationData(&gameData, &jsonPlayerData,
+                                                    &jsonPlayerDataManager);
     if (!pushNotificationManagerAndroid) return;
-    pushNotificationManagerAndroid->LoadNotificationData(gameData, jsonPlayerData,
-                                                         jsonPlayerDataManager);
+    pushNotificationManagerAndroid->LoadNotificationData(&gameData, &jsonPlayerData,
+                                                         &jsonPlayerDataManager);
     // Loading clears what an earlier run left. A scene that loads while the app is in the
     // background (a pause came after the resume that asked for the reload) gets the reminders
     // that pause scheduled back, or none would be left.

@@ -20,8 +20,8 @@ class PushNotificationManager : public engine::Component {
     // Scene wiring: the platform's notifications service.
     void UseService(engine::NotificationService& service);
 
-    void LoadNotificationData(GameData* gameData, JsonPlayerData* jsonPlayerData,
-                              JsonPlayerDataManager* jsonPlayerDataManager);
+    void LoadNotificationData(GameData& gameData, JsonPlayerData& jsonPlayerData,
+                              JsonPlayerDataManager& jsonPlayerDataManager);
     // Called when the wheel of fortune closes.
     void ShowPushNotificationRequestPopUp();
 
