@@ -10,6 +10,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -17,6 +19,8 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 namespace engine {
@@ -144,11 +148,44 @@ std::optional<std::string> UnreachableWithoutCurl(const std::string& url, int wa
     if (host.empty() || port.empty() || port.find_first_not_of("0123456789") != std::string::npos)
         return std::nullopt;
 
-    addrinfo hints{};
-    hints.ai_socktype = SOCK_STREAM;
-    hints.ai_flags = AI_NUMERICSERV;
-    addrinfo* addresses = nullptr;
-    const int resolved = ::getaddrinfo(host.c_str(), port.c_str(), &hints, &addresses);
+    // The name is looked up on a thread of its own, waited for no longer than the connection:
+    // a name server that does not answer must not hold the frame (libcurl's own lookup runs on
+    // a thread too). A lookup still running when the wait ends finishes on its own.
+    struct Lookup {
+        std::mutex mutex;
+        std::condition_variable finished;
+        bool done = false;
+        int result = 0;
+        addrinfo* addresses = nullptr;
+        ~Lookup() {
+            if (addresses != nullptr) ::freeaddrinfo(addresses);
+        }
+    };
+    auto lookup = std::make_shared<Lookup>();
+    try {
+        std::thread([lookup, host, port] {
+            addrinfo hints{};
+            hints.ai_socktype = SOCK_STREAM;
+            hints.ai_flags = AI_NUMERICSERV;
+            addrinfo* found = nullptr;
+            const int result = ::getaddrinfo(host.c_str(), port.c_str(), &hints, &found);
+            std::lock_guard lock(lookup->mutex);
+            lookup->result = result;
+            lookup->addresses = found;
+            lookup->done = true;
+            lookup->finished.notify_all();
+        }).detach();
+    } catch (const std::system_error&) {
+        return std::nullopt;
+    }
+    {
+        std::unique_lock lock(lookup->mutex);
+        if (!lookup->finished.wait_for(lock, std::chrono::milliseconds(waitMs),
+                                       [&] { return lookup->done; }))
+            return std::nullopt;
+    }
+    const int resolved = lookup->result;
+    addrinfo* addresses = lookup->addresses;
     if (resolved == EAI_NONAME || resolved == EAI_AGAIN || resolved == EAI_FAIL ||
         resolved == EAI_NODATA)
         return "Could not resolve host: " + host;
@@ -189,7 +226,6 @@ std::optional<std::string> UnreachableWithoutCurl(const std::string& url, int wa
             unreachable = false;
         }
     }
-    ::freeaddrinfo(addresses);
     if (!unreachable) return std::nullopt;
     return "Couldn't connect to server: " + host + " port " + port + ": " + why;
 }
