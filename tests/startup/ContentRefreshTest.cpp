@@ -26,7 +26,6 @@ namespace {
 
 using deliverytest::BuiltIn;
 using deliverytest::DeviceFixture;
-using deliverytest::kBuiltInContent;
 using deliverytest::kContentFiles;
 using deliverytest::ReadAll;
 using nlohmann::json;
