@@ -22,12 +22,12 @@ inline constexpr float kBottomBandHeight = 1520;
 inline constexpr float kRoundButtonDiameter = 164;
 inline constexpr Vec2 kInventoryButtonAt{30, -16};
 inline constexpr Vec2 kPuppyPanelAt{222, 0};
-inline constexpr Vec2 kPuppyPanelSize{636, 216};
-inline constexpr Vec2 kReadyToSpawnButtonAt{886, -6};
-// The settings button at the middle band's top right, offset from that corner; on the
-// reference screen it sits on the ready-to-spawn slot's corner, clear of its centre.
+inline constexpr Vec2 kPuppyPanelSize{560, 216};
+inline constexpr Vec2 kReadyToSpawnButtonAt{810, -6};
+// The settings button at the middle band's top right, offset from that corner, beside the
+// ready-to-spawn slot and clear of it.
 inline constexpr float kSettingsButtonDiameter = 88;
-inline constexpr Vec2 kSettingsButtonAt{-6, 0};
+inline constexpr Vec2 kSettingsButtonAt{-8, 4};
 
 // Bottom band, offsets from its top left. The board's 7 × 9 panels of 140 units sit in a frame.
 inline constexpr int kColumns = 7;

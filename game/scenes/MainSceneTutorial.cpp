@@ -42,6 +42,7 @@ TutorialManager& BuildMainSceneTutorial(const MainSceneTutorialParts& scene) {
     parts.bottomBandHeight = kBottomBandHeight;
     parts.instructionAt = kSelectionPanelAt;
     parts.instructionSize = kSelectionPanelSize;
+    parts.overMapTop = kTopBandHeight + 16;
     TutorialManager& tutorial = *BuildTutorialScreen(parts);
     TutorialManager* holder = &tutorial;
     scene.selfOpeningPopUps.hold = [holder](SelfOpeningPopUp kind) {

@@ -139,8 +139,7 @@ void StoreManager::LoadStoreOptionEvents() {
             const ItemImage& picture =
                 images.empty() ? fallback : images[std::min(k, images.size() - 1)];
             options[k]->SetInAppPurchaseButton(type, static_cast<int>(k), picture,
-                                               group->StorePurchaseOptions[k].StorePurchaseReward,
-                                               999);
+                                               group->StorePurchaseOptions[k].StorePurchaseReward);
             options[k]->ShowAdButton(false);
             if (engine::Button* buy = options[k]->GetOptionButton())
                 buy->Object().SetName(std::string(type == ShopOptionType::Gems ? "Gem" : "Coin") +

@@ -67,13 +67,13 @@ void StoreOptionManager::SetDailyOfferButton(ShopOptionType type,
 
 void StoreOptionManager::SetInAppPurchaseButton(ShopOptionType type, int index,
                                                 const ItemImage& picture,
-                                                int purchaseValueRewardedCount, int cost) {
+                                                int purchaseValueRewardedCount) {
     Remember(type, index);
     SetShown(infoButton, false);
     ShowOutOf(false);
     SetShown(itemRequiredForPurchase, false);
     if (itemRewarded != nullptr) itemRewarded->SetPicture(picture);
-    SetText(purchaseCost, std::to_string(cost));
+    SetText(purchaseCost, kPriceNotYetKnown);
     SetText(purchaseValueRewarded, std::to_string(purchaseValueRewardedCount));
 }
 

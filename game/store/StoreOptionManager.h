@@ -18,6 +18,9 @@ class LocalizedText;
 
 namespace wagtide {
 
+// What a pack's button reads while the purchase service has not named its price.
+inline constexpr const char* kPriceNotYetKnown = "\u2026";
+
 // One option of the store: what it gives (picture and amount), its price and how to pay (a buy
 // button, or a button that watches an advertisement), and for daily offers how many were bought
 // out of how many allowed and an info button that opens the item's branch.
@@ -52,8 +55,10 @@ class StoreOptionManager : public engine::Component {
     void SetDailyOfferButton(ShopOptionType type, ShopOptionType currencyPurchasedWith, int index,
                              const ItemImage& purchaseRewardIcon, int purchaseValueRewarded,
                              int purchaseCost, int currentPurchaseCount, int maxPurchaseCount);
+    // A pack bought with real money: its price shows kPriceNotYetKnown until the purchase service
+    // names one (SetCostValue).
     void SetInAppPurchaseButton(ShopOptionType type, int index, const ItemImage& picture,
-                                int purchaseValueRewarded, int purchaseCost);
+                                int purchaseValueRewarded);
     // Shows what a pack gives more for the money than the group's thinnest pack; nothing for 0.
     void SetPackValue(const PackValue& value);
     void SetCostValue(int cost);

@@ -48,6 +48,32 @@ SceneObject* BuildCursor(SceneObject* canvas) {
     return cursor;
 }
 
+// Over the selection panel on the board; over the map, under the counters at the top, clear of
+// the map's dock at the bottom and of the markers the map's steps point at above it.
+class TutorialCardPlacement : public engine::Component {
+  public:
+    const TutorialManager* tutorial = nullptr;
+    Vec2 boardOffset;
+    float overMapTop = 0;
+    Vec2 size;
+
+    void Update(float) override {
+        const SceneObject* map = tutorial != nullptr ? tutorial->mapPanel : nullptr;
+        const bool overMap = map != nullptr && map->ActiveInHierarchy();
+        if (placed_ && overMap == overMap_) return;
+        placed_ = true;
+        overMap_ = overMap;
+        if (overMap)
+            Place(Object(), {0, 0}, {boardOffset.x, overMapTop}, size);
+        else
+            Place(Object(), {0, 1}, boardOffset, size);
+    }
+
+  private:
+    bool placed_ = false;
+    bool overMap_ = false;
+};
+
 void BuildInstruction(const TutorialScreenParts& parts, TutorialManager& tutorial) {
     PanelLook look = PanelLook::Card();
     look.outlineWidth = 6;
@@ -64,6 +90,11 @@ void BuildInstruction(const TutorialScreenParts& parts, TutorialManager& tutoria
     // Taps go through the card to what lies under it (the map's and the pop-ups' buttons).
     card->raycastTarget = false;
     SceneObject* panel = &card->Object();
+    auto* placement = panel->AddComponent<TutorialCardPlacement>();
+    placement->tutorial = &tutorial;
+    placement->boardOffset = {parts.instructionAt.x, -fromBottom};
+    placement->overMapTop = parts.overMapTop;
+    placement->size = parts.instructionSize;
     const float side = parts.instructionSize.y - 48;
     engine::Image* badge =
         MakePanel(panel, "PawBadge", {0, 0.5f}, {24, 0}, {side, side}, PanelLook::Inset());

@@ -19,6 +19,9 @@ struct TutorialScreenParts {
     float bottomBandHeight = 0;  // the board's band, at the bottom edge: the veil covers it
     engine::Vec2 instructionAt;
     engine::Vec2 instructionSize;
+    // While the map shows, the card lies this far below the screen's top instead (under the
+    // counters), clear of the map's dock.
+    float overMapTop = 0;
 };
 
 // Builds the tutorial's manager, the hand cursor on its own layer above everything, the

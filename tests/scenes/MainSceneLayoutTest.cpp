@@ -5,7 +5,9 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "game/scenes/MainSceneNames.h"
+#include "game/settings/SettingsNames.h"
 #include "scenes/MainSceneFixture.h"
 
 namespace wagtide::testing {
@@ -46,7 +48,8 @@ TEST_P(MainSceneLayoutTest, ThePartsFitTheScreenInOrderWithoutOverlapping) {
     // Top to bottom: the top bar, the row around the puppy, the board, the selection panel.
     const std::vector<std::vector<std::string>> rows = {
         {Names::kLevelBadge, Names::kEnergyCounter, Names::kCoinsCounter, Names::kGemsCounter},
-        {Names::kInventoryButton, Names::kPuppyPanel, Names::kReadyToSpawnButton},
+        {Names::kInventoryButton, Names::kPuppyPanel, Names::kReadyToSpawnButton,
+         SettingsNames::kSettingsButton},
         {Names::kBoardArea},
         {Names::kSelectionArea, "MapButtonColumn"}};
     std::vector<engine::Rect> all;
@@ -83,6 +86,42 @@ TEST_P(MainSceneLayoutTest, TallScreensKeepTheBarAtTheTopAndThePanelAtTheBottom)
     EXPECT_LT(RectOf(Names::kLevelBadge).y, 60 * unit);
     const engine::Rect selection = RectOf(Names::kSelectionArea);
     EXPECT_GT(selection.y + selection.h, screen.y - 40 * unit);
+}
+
+bool IsAncestor(const engine::SceneObject* ancestor, const engine::SceneObject* object) {
+    for (const engine::SceneObject* o = object->Parent(); o != nullptr; o = o->Parent())
+        if (o == ancestor) return true;
+    return false;
+}
+
+void CollectButtons(const engine::SceneObject& object,
+                    std::vector<const engine::SceneObject*>& out) {
+    if (!object.ActiveInHierarchy()) return;
+    if (object.GetComponent<engine::Button>() != nullptr) out.push_back(&object);
+    for (const auto& child : object.Children()) CollectButtons(*child, out);
+}
+
+// Every button shown around the board (the counters and their "+", the bag, the puppy, the
+// ready-to-spawn slot, the settings gear, the selection panel's and the map's) is clear of every
+// other: a tap meant for one never lands on another. Buttons inside another one (a counter's "+")
+// count as part of it.
+TEST_P(MainSceneLayoutTest, NoTwoButtonsAroundTheBoardOverlap) {
+    LaunchMainScene();
+    std::vector<const engine::SceneObject*> buttons;
+    for (const char* part : {"TopBand", "MiddleBand", Names::kSelectionArea, "MapButtonColumn"})
+        CollectButtons(Find(part), buttons);
+    // The slot stands for the button it shows once an item waits.
+    buttons.push_back(&Find(Names::kReadyToSpawnButton));
+    ASSERT_GE(buttons.size(), 8u);
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        for (std::size_t j = i + 1; j < buttons.size(); ++j) {
+            const engine::SceneObject* a = buttons[i];
+            const engine::SceneObject* b = buttons[j];
+            if (IsAncestor(a, b) || IsAncestor(b, a)) continue;
+            EXPECT_FALSE(Overlap(a->WorldRect(), b->WorldRect()))
+                << a->Name() << " and " << b->Name();
+        }
+    }
 }
 
 // A window wider than the portrait game shows scenery on both sides, from the game's column to the

@@ -21,22 +21,17 @@
 namespace {
 
 namespace fs = std::filesystem;
+using deliverytest::BuiltIn;
 using deliverytest::DeviceFixture;
-using deliverytest::kBuiltInContent;
+using deliverytest::kContentFiles;
 using deliverytest::ReadAll;
 using nlohmann::json;
 
-const char* const kContentFiles[] = {"list_merge_settings", "list_puppies", "list_store",
-                                     "list_merge_tree",     "list_map",     "list_merge_items"};
 // The end of the first chapter, as a simulated player left it: areas 0 to 2 restored and their
 // rewards claimed, a board and a bag of items, coins and gems, level 20.
 const fs::path kChapterOneSave =
     fs::path(WAGTIDE_FIXTURES_DIR) / "startup" / "chapter_one_end" / "playerData";
 constexpr int kChapterOneAreas = 3;
-
-json BuiltIn(const std::string& name) {
-    return json::parse(ReadAll(kBuiltInContent / (name + ".json")));
-}
 
 // What must come through the update unchanged: currencies, level, the board, the bag, puppies,
 // the shed's level.

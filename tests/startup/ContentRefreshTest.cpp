@@ -24,17 +24,11 @@
 
 namespace {
 
+using deliverytest::BuiltIn;
 using deliverytest::DeviceFixture;
-using deliverytest::kBuiltInContent;
+using deliverytest::kContentFiles;
 using deliverytest::ReadAll;
 using nlohmann::json;
-
-const char* const kContentFiles[] = {"list_merge_settings", "list_puppies", "list_store",
-                                     "list_merge_tree",     "list_map",     "list_merge_items"};
-
-json BuiltIn(const std::string& name) {
-    return json::parse(ReadAll(kBuiltInContent / (name + ".json")));
-}
 
 // The manifest with every version set to `version`, then the given ones.
 json Manifest(int version, const std::map<std::string, int>& versions = {},

@@ -27,6 +27,16 @@ inline std::string ReadAll(const std::filesystem::path& path) {
     return engine::Files::ReadText(path).value_or("");
 }
 
+// The content files a device keeps beside the manifest.
+inline const char* const kContentFiles[] = {
+    "list_merge_settings", "list_puppies", "list_store",
+    "list_merge_tree",     "list_map",     "list_merge_items"};
+
+// A built-in content file ("list_map"), parsed.
+inline nlohmann::json BuiltIn(const std::string& name) {
+    return nlohmann::json::parse(ReadAll(kBuiltInContent / (name + ".json")));
+}
+
 // The version the built-in manifest gives a content file ("wagtideMapLastUpdate", ...), so
 // tests follow the content as it is raised from chapter to chapter.
 inline int BuiltInVersion(const std::string& manifestMember) {

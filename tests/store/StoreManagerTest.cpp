@@ -132,9 +132,10 @@ TEST(StoreManagerTest, SectionsCarryTheirTitlesAndTheEnergyRowHasGemsAndAnAdvert
     EXPECT_FALSE(store.energyOptions[1]->GetOptionButton()->Object().ActiveSelf());
     EXPECT_TRUE(store.energyOptions[1]->GetAdOptionButton()->Object().ActiveSelf());
     EXPECT_EQ(store.dailyOfferShopOptions.size(), 3u);
-    // The packs' amounts come from the catalogue; their prices wait for the purchase service.
+    // The packs' amounts come from the catalogue; their prices wait for the purchase service,
+    // with a neutral placeholder meanwhile (never a made-up number).
     EXPECT_EQ(StoreWorld::Text(store.gemOptions[1]->purchaseValueRewarded), "150");
-    EXPECT_EQ(StoreWorld::Text(store.gemOptions[1]->purchaseCost), "999");
+    EXPECT_EQ(StoreWorld::Text(store.gemOptions[1]->purchaseCost), "\u2026");
     EXPECT_EQ(StoreWorld::Text(store.coinOptions[0]->purchaseValueRewarded), "600");
 }
 
@@ -147,7 +148,8 @@ TEST(StoreManagerTest, PacksShowTheServicesPricesAndATapBuysThroughIt) {
     world.Load();
     EXPECT_EQ(StoreWorld::Text(world.storeManager.gemOptions[0]->purchaseCost), "0,99 €");
     EXPECT_EQ(StoreWorld::Text(world.storeManager.coinOptions[0]->purchaseCost), "1,99 €");
-    EXPECT_EQ(StoreWorld::Text(world.storeManager.gemOptions[1]->purchaseCost), "999");
+    EXPECT_EQ(StoreWorld::Text(world.storeManager.gemOptions[1]->purchaseCost), "\u2026")
+        << "a pack the service names no price for";
     StoreWorld::Click(world.storeManager.gemOptions[0]->GetOptionButton());
     EXPECT_EQ(world.record->PlayerCurrentGems, 63);
     EXPECT_EQ(world.SavedRecord().PlayerCurrentGems, 63);

@@ -525,5 +525,71 @@ TEST_F(TutorialTest, ACompletedTutorialIsNotLoadedAndLevelClaimsChangeNothing) {
     }
 }
 
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+class TutorialCardOnTheMapTest : public TutorialTest,
+                                 public ::testing::WithParamInterface<engine::Vec2> {
+  protected:
+    TutorialCardOnTheMapTest() { screenSize = GetParam(); }
+};
+
+// In the map's steps the instruction card lies clear of the map's dock (its Board and Tasks
+// buttons and the area's name), of the counters and of what the step points at, on the screen;
+// back on the board it lies over the selection panel again.
+TEST_P(TutorialCardOnTheMapTest, TheCardKeepsClearOfTheDockAndOfWhatTheStepPointsAt) {
+    LaunchNewGame();
+    Relaunch([](json& save) {
+        save["playerPuppies"][0]["puppyHeart"] = 1;
+        SetProgress(save, 1, 6);
+    });
+    Settle(1.5);
+    const engine::Rect boardPlace = Find(TutorialNames::kInstructionPanel).WorldRect();
+    ASSERT_TRUE(PointsAt(Find(MapScreenNames::kMapButton)));
+    host->Tap(Find(MapScreenNames::kMapButton));
+    const std::vector<std::string> clearOf = {MapScreenNames::kMapDock, Names::kLevelBadge,
+                                              Names::kEnergyCounter, Names::kCoinsCounter,
+                                              Names::kGemsCounter};
+    auto checkStep = [&](int step) {
+        SCOPED_TRACE("step " + std::to_string(step));
+        Settle(2);
+        ASSERT_EQ(FlagsSet(), step);
+        ASSERT_TRUE(Shown(TutorialNames::kInstructionPanel));
+        const engine::Rect card = Find(TutorialNames::kInstructionPanel).WorldRect();
+        EXPECT_GE(card.x, 0);
+        EXPECT_GE(card.y, 0);
+        EXPECT_LE(card.x + card.w, GetParam().x + 0.5f);
+        EXPECT_LE(card.y + card.h, GetParam().y + 0.5f);
+        for (const std::string& name : clearOf)
+            EXPECT_FALSE(Overlap(card, Find(name).WorldRect())) << name;
+        ASSERT_NE(Tutorial().CursorTarget(), nullptr);
+        EXPECT_FALSE(Overlap(card, Tutorial().CursorTarget()->WorldRect()))
+            << Tutorial().CursorTarget()->Name();
+    };
+    checkStep(8);
+    host->Tap(Find(MapScreenNames::kIntroductionButton));
+    checkStep(9);
+    host->Tap(FirstNodeMarker());
+    checkStep(10);
+    host->Tap(Find(MapScreenNames::kDetailsPlayButton));
+    Settle(2);
+    EXPECT_TRUE(Flag(10));
+    // The store's step on the board, after the level it waits for.
+    ClaimNextLevel();
+    Settle(1.5);
+    ASSERT_TRUE(Shown(TutorialNames::kInstructionPanel));
+    const engine::Rect card = Find(TutorialNames::kInstructionPanel).WorldRect();
+    EXPECT_NEAR(card.y, boardPlace.y, 0.5f) << "back over the selection panel";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TutorialCardOnTheMapTest,
+                         ::testing::Values(engine::Vec2{540, 960}, engine::Vec2{1080, 1920},
+                                           engine::Vec2{1280, 720}),
+                         [](const auto& info) {
+                             return std::to_string(static_cast<int>(info.param.x)) + "x" +
+                                    std::to_string(static_cast<int>(info.param.y));
+                         });
+
 }  // namespace
 }  // namespace wagtide::testing
