@@ -1,18 +1,21 @@
 #!/usr/bin/env python3
-"""Writes the tool shed's pictures, one per upgrade level (tool_shed_0.svg ... tool_shed_4.svg).
+"""Writes the tool shed's pictures, one per upgrade level (tool_shed_0.svg ... tool_shed_9.svg).
 
 The shed grows with its level: a bare plank hut first, then a painted door, a window with a flower
-box, a chimney, a lean-to with tools and finally a weather vane and bunting. Run it again after
+box, a chimney, a lean-to with tools, a weather vane and bunting, then flower beds, a wheelbarrow, ivy
+and a lantern, a golden roof trim and at the top a flag with sparkles. Run it again after
 changing the drawing; the SVG files are committed."""
 from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
-LEVELS = 5
+LEVELS = 10
 
 
 def shed(level: int) -> str:
-    wall = ["#C9A27A", "#E8B98A", "#F2C28E", "#F6C98F", "#FFD39A"][level]
-    roof = ["#8C6A52", "#C8615B", "#D9605F", "#E05A66", "#E85A74"][level]
+    wall = ["#C9A27A", "#E8B98A", "#F2C28E", "#F6C98F", "#FFD39A",
+            "#FFD8A4", "#FFDCAE", "#FFE0B6", "#FFE4BE", "#FFE8C6"][level]
+    roof = ["#8C6A52", "#C8615B", "#D9605F", "#E05A66", "#E85A74",
+            "#E45C86", "#D8609A", "#C866AE", "#B46CC0", "#9C74D0"][level]
     parts = []
     add = parts.append
     add('<defs>'
@@ -26,6 +29,10 @@ def shed(level: int) -> str:
     add('<circle cx="256" cy="256" r="250" fill="url(#sky)"/>')
     add('<ellipse cx="256" cy="430" rx="210" ry="46" fill="#9ED58A"/>')
     add('<ellipse cx="256" cy="422" rx="170" ry="30" fill="#B9E5A3"/>')
+    if level >= 9:  # sparkles around the top shed
+        for x, y, r in ((70, 150, 12), (440, 130, 10), (90, 330, 8), (460, 250, 9), (380, 70, 7)):
+            add(f'<path d="M{x} {y-r*2} L{x+r*0.5:.0f} {y} L{x} {y+r*2} L{x-r*0.5:.0f} {y} Z" fill="#FFE27A"/>')
+            add(f'<path d="M{x-r*2} {y} L{x} {y+r*0.5:.0f} L{x+r*2} {y} L{x} {y-r*0.5:.0f} Z" fill="#FFE27A"/>')
     if level >= 4:  # bunting across the front
         add('<path d="M120 210 Q256 260 392 210" stroke="#8C6A52" stroke-width="4" fill="none"/>')
         for i, colour in enumerate(["#FF8FB1", "#FFC56E", "#8CC4FF", "#7ED492", "#B48CFF"]):
@@ -60,10 +67,32 @@ def shed(level: int) -> str:
     if level >= 4:  # weather vane
         add('<line x1="230" y1="136" x2="230" y2="86" stroke="#6B4038" stroke-width="5"/>')
         add('<path d="M230 92 L262 100 L230 108 Z" fill="#FFC56E"/>')
-    # level stars on the gable
+    if level >= 5:  # flower beds along the front
+        for x in (70, 112, 286, 470):
+            add(f'<ellipse cx="{x}" cy="424" rx="22" ry="10" fill="#7FB86A"/>')
+            for dx, colour in ((-10, "#FF8FB1"), (0, "#FFC56E"), (10, "#B48CFF")):
+                add(f'<circle cx="{x + dx}" cy="414" r="7" fill="{colour}"/>')
+    if level >= 6:  # a wheelbarrow by the door
+        add('<path d="M20 380 L96 380 L86 410 L34 410 Z" fill="#8CC4FF" stroke="#5E8FC4" stroke-width="4"/>')
+        add('<circle cx="46" cy="420" r="12" fill="#6B4038"/>')
+        add('<line x1="96" y1="382" x2="116" y2="372" stroke="#8C6A52" stroke-width="6" stroke-linecap="round"/>')
+        for x, colour in ((44, "#FF8FB1"), (62, "#7ED492"), (80, "#FFC56E")):
+            add(f'<circle cx="{x}" cy="376" r="9" fill="{colour}"/>')
+    if level >= 7:  # ivy up the wall and a lantern over the door
+        for i, (x, y) in enumerate(((326, 410), (318, 384), (328, 360), (316, 336), (326, 312), (318, 290))):
+            add(f'<ellipse cx="{x}" cy="{y}" rx="11" ry="8" fill="{"#5FAE5A" if i % 2 else "#7ED492"}"/>')
+        add('<line x1="230" y1="272" x2="230" y2="286" stroke="#6B4038" stroke-width="4"/>')
+        add('<rect x="220" y="286" width="20" height="24" rx="5" fill="#FFE27A" stroke="#6B4038" stroke-width="3"/>')
+    if level >= 8:  # a golden trim along the roof
+        add('<path d="M96 244 L230 136 L364 244" stroke="#FFC93C" stroke-width="4" fill="none" stroke-linejoin="round"/>')
+    if level >= 9:  # a flag on the lean-to
+        add('<line x1="430" y1="276" x2="430" y2="206" stroke="#6B4038" stroke-width="5"/>')
+        add('<path d="M432 208 L474 222 L432 236 Z" fill="#FF8FB1"/>')
+    # level stars on the gable (smaller and closer once there are more than six)
+    step, radius = (26, 9) if level <= 5 else (150 / level, 7)
     for i in range(level + 1):
-        x = 230 + (i - level / 2) * 26
-        add(f'<circle cx="{x:.0f}" cy="206" r="9" fill="#FFE27A" stroke="#E39C3A" stroke-width="3"/>')
+        x = 230 + (i - level / 2) * step
+        add(f'<circle cx="{x:.0f}" cy="206" r="{radius}" fill="#FFE27A" stroke="#E39C3A" stroke-width="3"/>')
     return ('<svg xmlns="http://www.w3.org/2000/svg" width="512" height="512" viewBox="0 0 512 512">'
             + "".join(parts) + "</svg>\n")
 

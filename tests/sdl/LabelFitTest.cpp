@@ -193,6 +193,16 @@ TEST_P(LabelFitTest, EveryLabelFitsItsBoxInEveryLanguage) {
             host_->RunFor(TutorialManager::kTypingSeconds);
             Check(language, ("instruction " + term).c_str());
         }
+        // Over the map the card is lower: the map's steps' instructions fit it there too.
+        engine::SceneObject* map = engine::Scenes().FindByName(MapScreenNames::kMapCanvas);
+        ASSERT_NE(map, nullptr);
+        map->SetActive(true);
+        for (int step = 7; step <= 10; ++step) {
+            const std::string term = TutorialManager::kTextTermPrefix + std::to_string(step);
+            Graph().tutorialManager->SetTutorialText(engine::Localizer().Translate(term));
+            host_->RunFor(TutorialManager::kTypingSeconds);
+            Check(language, ("instruction over the map " + term).c_str());
+        }
 
         withTutorial_ = false;
         engine::Scenes().LoadScene(1);
