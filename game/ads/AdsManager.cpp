@@ -38,8 +38,7 @@ void AdsManager::OnDestroy() {
 void AdsManager::LoadAdsManager(Links links) {
     engine::Log::Info("load ads");
     rewards_ = std::move(links.rewards);
-    inAppManager_ = links.inAppManager;
-    popUpManager_ = links.popUpManager;
+    links_.emplace(links);
     ListenToInitializer();
     LoadAds();
 }
@@ -62,7 +61,8 @@ void AdsManager::ShowAd(AddType type) {
         adsService_->Show(GetAddPlacementId(type), this);
         return;
     }
-    if (popUpManager_ != nullptr) popUpManager_->Show(PopUpMessage::NoAdLoaded);
+    if (links_ && links_->popUpManager != nullptr)
+        links_->popUpManager->Show(PopUpMessage::NoAdLoaded);
 }
 
 const std::string& AdsManager::GetAddPlacementId(AddType type) const {
@@ -80,7 +80,8 @@ const std::string& AdsManager::GetAddPlacementId(AddType type) const {
 }
 
 void AdsManager::SetPurchaseInAction(bool inAction) {
-    if (inAppManager_ != nullptr) inAppManager_->storePurchaseInAction = inAction;
+    if (links_ && links_->inAppManager != nullptr)
+        links_->inAppManager->storePurchaseInAction = inAction;
 }
 
 void AdsManager::OnAdLoaded(const std::string& placementId) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/scene/Component.h"
@@ -79,8 +80,7 @@ class AdsManager : public engine::Component,
 
     engine::AdsService* adsService_ = nullptr;
     AdsInitializer* adsInitializer_ = nullptr;
-    InAppManager* inAppManager_ = nullptr;
-    PopUpManager* popUpManager_ = nullptr;
+    std::optional<Links> links_;
     AdRewards rewards_;
     int initializedListener_ = 0;
 };

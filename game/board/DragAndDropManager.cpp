@@ -20,24 +20,22 @@ constexpr float kDragScaleSeconds = 0.2f;
 }  // namespace
 
 void DragAndDropManager::Load(const Links& links) {
-    selectionManager = links.selectionManager;
-    inventoryPanelEventHandler = links.inventoryPanelEventHandler;
-    puppyPanelEventHandler = links.puppyPanelEventHandler;
+    links_.emplace(links);
     SetInventoryEvents();
     SetPuppyEvents();
 }
 
 void DragAndDropManager::SetInventoryEvents() {
-    if (inventoryPanelEventHandler == nullptr || inventoryEventsSet) return;
+    if (!links_ || links_->inventoryPanelEventHandler == nullptr || inventoryEventsSet) return;
     inventoryEventsSet = true;
-    inventoryPanelEventHandler->panelDropEvent.AddListener(
+    links_->inventoryPanelEventHandler->panelDropEvent.AddListener(
         [this](MergeItemManager* dragged) { MergeItemDropOnDropEvent(dragged); });
 }
 
 void DragAndDropManager::SetPuppyEvents() {
-    if (puppyPanelEventHandler == nullptr || puppyEventsSet) return;
+    if (!links_ || links_->puppyPanelEventHandler == nullptr || puppyEventsSet) return;
     puppyEventsSet = true;
-    puppyPanelEventHandler->panelDropEvent.AddListener(
+    links_->puppyPanelEventHandler->panelDropEvent.AddListener(
         [this](MergeItemManager* dragged) { MergeItemDropOnPuppyEvent(dragged); });
 }
 
@@ -88,7 +86,7 @@ void DragAndDropManager::MergeItemBeginDragEvent(MergeItemManager* mergeItem) {
     canDrag = IsUnlocked(mergeItem);
     if (!canDrag) return;
     dragInProgress = true;
-    if (selectionManager) selectionManager->DeselectItem(mergeItem);
+    if (links_ && links_->selectionManager) links_->selectionManager->DeselectItem(mergeItem);
     mergeItem->SetBlocksPointer(false);
     dragHomeParent = mergeItem->Object().Parent();
     draggedPlacement = mergeItem->placementCount;
@@ -170,11 +168,11 @@ void DragAndDropManager::MergeItemEndDragEvent(MergeItemManager* mergeItem) {
 
 void DragAndDropManager::MergeItemSelectEvent(MergeItemManager* mergeItem) {
     if (!IsUnlocked(mergeItem)) return;
-    if (selectionManager && selectionManager->GetLastSelectedItem() == mergeItem) {
+    if (links_->selectionManager && links_->selectionManager->GetLastSelectedItem() == mergeItem) {
         mergeGridManager->MergeItemDoubleTappedEvent(mergeItem);
         return;
     }
-    if (selectionManager) selectionManager->SetItemSelected(mergeItem);
+    if (links_ && links_->selectionManager) links_->selectionManager->SetItemSelected(mergeItem);
 }
 
 }  // namespace wagtide

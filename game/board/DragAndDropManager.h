@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
@@ -71,9 +73,7 @@ class DragAndDropManager : public engine::Component {
     engine::TweenHandle scaleTween;
     bool inventoryEventsSet = false;
     bool puppyEventsSet = false;
-    SelectionManager* selectionManager = nullptr;
-    DropPanelEventHandler* inventoryPanelEventHandler = nullptr;
-    DropPanelEventHandler* puppyPanelEventHandler = nullptr;
+    std::optional<Links> links_;
 };
 
 }  // namespace wagtide

@@ -68,36 +68,25 @@ std::vector<MergeItemManager*>& ListFor(MergeItemInField& field, ItemLockStatus 
 MergeGridManager::MergeGridManager() = default;
 
 void MergeGridManager::LoadGrid(const Links& links) {
-    jsonPlayerData = &links.jsonPlayerData;
-    jsonPlayerDataManager = &links.jsonPlayerDataManager;
-    gameData = &links.gameData;
-    currencyManager = &links.currencyManager;
-    inventoryManager = links.inventoryManager;
-    selectionManager = links.selectionManager;
-    timeManager = links.timeManager;
-    readyToSpawnManager = links.readyToSpawnManager;
-    mapQuestCompletionChecker = links.mapQuestCompletionChecker;
-    tasksManager = links.tasksManager;
-    puppyQuestManager = links.puppyQuestManager;
-    audioManager = links.audioManager;
-    popUpManager = links.popUpManager;
+    links_.emplace(links);
     if (mergeGridLoader == nullptr || mergeGridNavigationManager == nullptr) {
         engine::Log::Error("The board cannot load: its builder made no loader or navigation.");
         return;
     }
 
-    mergeGridLoader->LoadMergeGrid(
-        jsonPlayerData, jsonPlayerDataManager, gameData, dragAndDropManager, mergeItemPanels,
-        mergeItems, inactiveMergeItems, inactivePlayerDataMergeItems, mergeItemsInField);
+    mergeGridLoader->LoadMergeGrid(&links_->jsonPlayerData, &links_->jsonPlayerDataManager,
+                                   &links_->gameData, dragAndDropManager, mergeItemPanels,
+                                   mergeItems, inactiveMergeItems, inactivePlayerDataMergeItems,
+                                   mergeItemsInField);
     mergeGridNavigationManager->LoadMergeGridNavigationData(gridWidth, gridHeight, mergeItemPanels);
     (mergeGridHighlightManager ? *mergeGridHighlightManager : NoHighlights())
-        .LoadMergeGridHighlightData(gameData, &mergeItemsInField, jsonPlayerData,
+        .LoadMergeGridHighlightData(&links_->gameData, &mergeItemsInField, &links_->jsonPlayerData,
                                     dragAndDropManager);
-    if (timeManager == nullptr) return;
+    if (links_->timeManager == nullptr) return;
     for (MergeItemManager* mergeItem : mergeItems) {
         const PlayerDataMergeItem& record = SlotRecord(mergeItem);
         if (IsKnownItem(record.ItemId) && CatalogueItem(record.ItemId).ItemSpawn) {
-            timeManager->CheckWhetherToAddItemToCheckList(mergeItem);
+            links_->timeManager->CheckWhetherToAddItemToCheckList(mergeItem);
         }
     }
 }
@@ -105,7 +94,7 @@ void MergeGridManager::LoadGrid(const Links& links) {
 // ---- reading the board ----
 
 PlayerDataMergeItem& MergeGridManager::SlotRecord(const MergeItemManager* mergeItem) const {
-    return jsonPlayerData->PlayerMergeItems->at(mergeItem->playerDataMergeItemIndex);
+    return links_->jsonPlayerData.PlayerMergeItems->at(mergeItem->playerDataMergeItemIndex);
 }
 
 bool MergeGridManager::IsOnBoard(const MergeItemManager* mergeItem) const {
@@ -127,28 +116,30 @@ MergeItemManager* MergeGridManager::ItemOnPanel(int panelId) const {
 }
 
 bool MergeGridManager::IsKnownItem(int itemId) const {
-    return itemId >= 0 && itemId < static_cast<int>(gameData->mergeItems.MergeItemsData.size());
+    return itemId >= 0 &&
+           itemId < static_cast<int>(links_->gameData.mergeItems.MergeItemsData.size());
 }
 
 const MergeItem& MergeGridManager::CatalogueItem(int itemId) const {
-    return gameData->mergeItems.MergeItemsData.at(itemId);
+    return links_->gameData.mergeItems.MergeItemsData.at(itemId);
 }
 
 const ItemImage& MergeGridManager::ItemImageOf(int itemId) const {
     static const ItemImage none;
-    if (itemId < 0 || itemId >= static_cast<int>(gameData->mergeItemImages.size())) return none;
-    return gameData->mergeItemImages[itemId];
+    if (itemId < 0 || itemId >= static_cast<int>(links_->gameData.mergeItemImages.size()))
+        return none;
+    return links_->gameData.mergeItemImages[itemId];
 }
 
 bool MergeGridManager::IsHighestOfBranch(int itemId) const {
     const MergeItem& item = CatalogueItem(itemId);
-    const auto& branch = gameData->mergeTree.MergeTreeData.at(item.BranchId).BranchItems;
+    const auto& branch = links_->gameData.mergeTree.MergeTreeData.at(item.BranchId).BranchItems;
     return static_cast<int>(branch.size()) - 1 <= item.BranchItemId;
 }
 
 int MergeGridManager::SellValue(const MergeItem& item) const {
     if (item.CustomSaleValue) return item.CustomSellValueAmount;
-    const auto& byLevel = gameData->mergeSettings.CoinsSellValueByLevel;
+    const auto& byLevel = links_->gameData.mergeSettings.CoinsSellValueByLevel;
     if (item.BranchItemId < 0 || item.BranchItemId >= static_cast<int>(byLevel.size())) return 0;
     return byLevel[item.BranchItemId];
 }
@@ -159,11 +150,11 @@ MergeItemPanelManager* MergeGridManager::Panel(int panelId) const {
 }
 
 std::int64_t MergeGridManager::Now() const {
-    return timeManager ? timeManager->GetCurrentTime() : 0;
+    return links_->timeManager ? links_->timeManager->GetCurrentTime() : 0;
 }
 
 void MergeGridManager::CheckTasks() {
-    (tasksManager ? *tasksManager : NoTasks()).CheckQuestUpdates();
+    (links_->tasksManager ? *links_->tasksManager : NoTasks()).CheckQuestUpdates();
 }
 
 // ---- placing ----
@@ -201,13 +192,14 @@ bool MergeGridManager::AddMergeItemToGridOnSpecificPanelId(int panelIdToAttempt,
     if (panel == nullptr) return false;
     if (panel->ContainsMergeItem()) {
         MergeItemManager* occupant = panel->GetMergeItemContained();
-        if (readyToSpawnManager)
-            readyToSpawnManager->AddMergeItemToReadyToSpawn(SlotRecord(occupant));
+        if (links_->readyToSpawnManager)
+            links_->readyToSpawnManager->AddMergeItemToReadyToSpawn(SlotRecord(occupant));
         DisableMergeItem(occupant);
     }
     if (inactiveMergeItems.empty() || inactivePlayerDataMergeItems.empty()) {
         // Every object is on the board: the item waits in the queue rather than being lost.
-        if (readyToSpawnManager) readyToSpawnManager->AddMergeItemToReadyToSpawn(record);
+        if (links_->readyToSpawnManager)
+            links_->readyToSpawnManager->AddMergeItemToReadyToSpawn(record);
         return false;
     }
     return AddMergeItemToGrid(record, playMoveAnimation, startPosition,
@@ -228,8 +220,8 @@ bool MergeGridManager::AddMergeItemToGrid(PlayerDataMergeItem record, bool playM
                                 record.PanelId);
     mergeItem->EnableClock(false);
     mergeItem->PlaySpawningAnimation();
-    jsonPlayerDataManager->SetPayerMergeItemsIdObtained(record.ItemId);
-    jsonPlayerDataManager->SetPlayerDataMergeItem(slot, record);
+    links_->jsonPlayerDataManager.SetPayerMergeItemsIdObtained(record.ItemId);
+    links_->jsonPlayerDataManager.SetPlayerDataMergeItem(slot, record);
     if (playMoveAnimation) {
         mergeItem->MoveToPosition(startPosition, endPosition, true);
     } else {
@@ -243,7 +235,7 @@ bool MergeGridManager::AddMergeItemToGrid(PlayerDataMergeItem record, bool playM
     inactivePlayerDataMergeItems.pop_back();
     inactiveMergeItems.pop_back();
     CheckTasks();
-    (audioManager ? *audioManager : NoSounds()).PlaySpawnSound();
+    (links_->audioManager ? *links_->audioManager : NoSounds()).PlaySpawnSound();
     return true;
 }
 
@@ -259,7 +251,7 @@ void MergeGridManager::DisableMergeItem(MergeItemManager* mergeItem) {
     }
     const int slot = mergeItem->playerDataMergeItemIndex;
     const PlayerDataMergeItem record = SlotRecord(mergeItem);
-    if (timeManager) timeManager->CheckWhetherToRemoveItemFromCheckList(mergeItem);
+    if (links_->timeManager) links_->timeManager->CheckWhetherToRemoveItemFromCheckList(mergeItem);
     if (mergeItemsCanvas != nullptr && mergeItem->Object().Parent() != mergeItemsCanvas) {
         mergeItem->Object().SetParent(mergeItemsCanvas, true);
     }
@@ -269,10 +261,10 @@ void MergeGridManager::DisableMergeItem(MergeItemManager* mergeItem) {
     MergeItemPanelManager* panel = Panel(record.PanelId);
     if (panel != nullptr && panel->GetMergeItemContained() == mergeItem) panel->SetEmptyPanel();
     mergeItem->DisableMergeItem();
-    jsonPlayerDataManager->UpdatePlayerDataMergeItemActiveState(slot, true);
+    links_->jsonPlayerDataManager.UpdatePlayerDataMergeItemActiveState(slot, true);
     inactiveMergeItems.push_back(mergeItem);
     inactivePlayerDataMergeItems.push_back(slot);
-    if (selectionManager) selectionManager->MergeItemLeftBoard(mergeItem);
+    if (links_->selectionManager) links_->selectionManager->MergeItemLeftBoard(mergeItem);
     CheckTasks();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/scene/Component.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -167,19 +168,7 @@ class MergeGridManager : public engine::Component {
     std::int64_t Now() const;
     void CheckTasks();
 
-    JsonPlayerData* jsonPlayerData = nullptr;
-    JsonPlayerDataManager* jsonPlayerDataManager = nullptr;
-    GameData* gameData = nullptr;
-    BoardItemStorage* inventoryManager = nullptr;
-    SelectionManager* selectionManager = nullptr;
-    CurrencyManager* currencyManager = nullptr;
-    TimeManager* timeManager = nullptr;
-    ReadyToSpawnManager* readyToSpawnManager = nullptr;
-    MapQuestCompletionChecker* mapQuestCompletionChecker = nullptr;
-    BoardTasks* tasksManager = nullptr;
-    BoardQuestHandIn* puppyQuestManager = nullptr;
-    BoardSounds* audioManager = nullptr;
-    PopUpManager* popUpManager = nullptr;
+    std::optional<Links> links_;
 };
 
 }  // namespace wagtide

@@ -54,11 +54,12 @@ void MergeGridManager::MergeItems(MergeItemManager* mergeItemDragged,
     const PlayerDataMergeItem dragged = SlotRecord(mergeItemDragged);
     const PlayerDataMergeItem target = SlotRecord(mergeItemDroppedOn);
     const int slot = mergeItemDroppedOn->playerDataMergeItemIndex;
-    const auto& branch = gameData->mergeTree.MergeTreeData.at(targetItem.BranchId).BranchItems;
+    const auto& branch =
+        links_->gameData.mergeTree.MergeTreeData.at(targetItem.BranchId).BranchItems;
 
     if (static_cast<int>(branch.size()) - 1 <= targetItem.BranchItemId) {
         SwapMergeItems(mergeItemDragged, mergeItemDroppedOn);
-        if (selectionManager) selectionManager->SetItemSelected(mergeItemDroppedOn);
+        if (links_->selectionManager) links_->selectionManager->SetItemSelected(mergeItemDroppedOn);
         return;
     }
     const int nextId = branch.at(targetItem.BranchItemId + 1);
@@ -72,19 +73,19 @@ void MergeGridManager::MergeItems(MergeItemManager* mergeItemDragged,
         spawnCount = sum <= max ? sum : max - targetItem.ItemSpawnCycleReplenishAmount;
     }
     const ItemLockStatus previousLock = target.ItemLockStatus;
-    if (targetItem.ItemSpawn && timeManager) {
-        timeManager->CheckWhetherToRemoveSpawnerItem(mergeItemDroppedOn);
+    if (targetItem.ItemSpawn && links_->timeManager) {
+        links_->timeManager->CheckWhetherToRemoveSpawnerItem(mergeItemDroppedOn);
     }
     UpdateMergeItem(mergeItemDroppedOn, slot, target.PanelId, nextId, false,
                     ItemLockStatus::Unlocked, Now(), spawnCount, target.UnlockTimeStart,
                     target.TimeUnlocked);
     DisableMergeItem(mergeItemDragged);
-    jsonPlayerDataManager->SetPayerMergeItemsIdObtained(nextId);
+    links_->jsonPlayerDataManager.SetPayerMergeItemsIdObtained(nextId);
     mergeItemDroppedOn->PlayMergeAnimation();
     if (previousLock == ItemLockStatus::Cobweb) UnlockSurrounding(target.PanelId, 9);
-    Sounds(audioManager).PlayMergeSound(nextLevel);
+    Sounds(links_->audioManager).PlayMergeSound(nextLevel);
 
-    const auto& rewards = gameData->mergeSettings.MergeRewardByLevel;
+    const auto& rewards = links_->gameData.mergeSettings.MergeRewardByLevel;
     const int reward = nextLevel < static_cast<int>(rewards.size()) ? rewards[nextLevel] : 0;
     if (reward != 0 && branchId != kBranchWithoutMergeReward && IsKnownItem(reward)) {
         const PlayerDataMergeItem record = NewItemRecord(reward, ItemLockStatus::Unlocked, Now());
@@ -92,7 +93,7 @@ void MergeGridManager::MergeItems(MergeItemManager* mergeItemDragged,
                                      Panel(target.PanelId)->GetMergeItemPanelPosition());
         CheckTasks();
     }
-    if (selectionManager) selectionManager->SetItemSelected(mergeItemDroppedOn);
+    if (links_->selectionManager) links_->selectionManager->SetItemSelected(mergeItemDroppedOn);
 }
 
 void MergeGridManager::UnlockSurrounding(int startPanelId, int totalToCheck) {
@@ -120,8 +121,8 @@ void MergeGridManager::SwapMergeItems(MergeItemManager* mergeItemDragged,
                     dragged.PanelId, target.ItemId, target.Disabled, target.ItemLockStatus,
                     target.CooldownTime, target.TotalSpawnCount, target.UnlockTimeStart,
                     target.TimeUnlocked);
-    if (selectionManager) selectionManager->SetItemSelected(mergeItemDragged);
-    Sounds(audioManager).PlayDropSound();
+    if (links_->selectionManager) links_->selectionManager->SetItemSelected(mergeItemDragged);
+    Sounds(links_->audioManager).PlayDropSound();
 }
 
 void MergeGridManager::MergeItemDroppedOnEmptyPanel(MergeItemManager* mergeItemDragged,
@@ -131,13 +132,13 @@ void MergeGridManager::MergeItemDroppedOnEmptyPanel(MergeItemManager* mergeItemD
         FailedDrag(mergeItemDragged);
         return;
     }
-    Sounds(audioManager).PlayDropSound();
+    Sounds(links_->audioManager).PlayDropSound();
     const PlayerDataMergeItem record = SlotRecord(mergeItemDragged);
     if (MergeItemPanelManager* oldPanel = Panel(record.PanelId)) oldPanel->SetEmptyPanel();
     UpdateMergeItem(mergeItemDragged, mergeItemDragged->playerDataMergeItemIndex, targetPanelId,
                     record.ItemId, record.Disabled, record.ItemLockStatus, record.CooldownTime,
                     record.TotalSpawnCount, record.UnlockTimeStart, record.TimeUnlocked);
-    if (selectionManager) selectionManager->SetItemSelected(mergeItemDragged);
+    if (links_->selectionManager) links_->selectionManager->SetItemSelected(mergeItemDragged);
 }
 
 void MergeGridManager::FailedDrag(MergeItemManager* mergeItemDragged) {
@@ -146,7 +147,7 @@ void MergeGridManager::FailedDrag(MergeItemManager* mergeItemDragged) {
     if (MergeItemPanelManager* panel = Panel(record.PanelId)) {
         mergeItemDragged->MoveToPosition(panel->GetMergeItemPanelPosition());
     }
-    if (selectionManager) selectionManager->SetItemSelected(mergeItemDragged);
+    if (links_->selectionManager) links_->selectionManager->SetItemSelected(mergeItemDragged);
 }
 
 void MergeGridManager::UpdateMergeItem(MergeItemManager* mergeItemToUpdate,
@@ -178,9 +179,9 @@ void MergeGridManager::UpdateMergeItem(MergeItemManager* mergeItemToUpdate,
     if (timeUnlocked != before.TimeUnlocked && CatalogueItem(itemId).ItemSpawn) {
         mergeItemToUpdate->PlaySpawnPossibilityAnimation(true);
     }
-    jsonPlayerDataManager->SetPlayerDataMergeItem(playerDataMergeItemIndex, panelId, itemId,
-                                                  disabled, itemLockStatus, cooldownTime,
-                                                  totalSpawnCount, unlockTimeStart, timeUnlocked);
+    links_->jsonPlayerDataManager.SetPlayerDataMergeItem(
+        playerDataMergeItemIndex, panelId, itemId, disabled, itemLockStatus, cooldownTime,
+        totalSpawnCount, unlockTimeStart, timeUnlocked);
     CheckMergeItemSpawnHighlight(mergeItemToUpdate);
     if (changed) {
         if (mergeGridHighlightManager)

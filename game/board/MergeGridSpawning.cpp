@@ -49,16 +49,16 @@ void MergeGridManager::ConsumeMergeItem(MergeItemManager* mergeItem) {
     const MergeItem& item = mergeItem->GetMergeItemData();
     switch (item.ConsumableType) {
         case ConsumableType::Coins:
-            currencyManager->IncreaseCoinsValue(item.ConsumableValue);
+            links_->currencyManager.IncreaseCoinsValue(item.ConsumableValue);
             break;
         case ConsumableType::Energy:
-            currencyManager->IncreaseEnergyValue(item.ConsumableValue);
+            links_->currencyManager.IncreaseEnergyValue(item.ConsumableValue);
             break;
         case ConsumableType::Gems:
-            currencyManager->IncreaseGemsValue(item.ConsumableValue);
+            links_->currencyManager.IncreaseGemsValue(item.ConsumableValue);
             break;
         case ConsumableType::Xp:
-            currencyManager->IncreaseExperienceValue(item.ConsumableValue);
+            links_->currencyManager.IncreaseExperienceValue(item.ConsumableValue);
             break;
         case ConsumableType::None:
             break;
@@ -69,17 +69,18 @@ void MergeGridManager::ConsumeMergeItem(MergeItemManager* mergeItem) {
     if (mergeItemAnimationManager) {
         mergeItemAnimationManager->PlayAnimation(
             ItemImageOf(item.ItemId), 1, mergeItem->GetPosition(),
-            currencyManager->GetCurrencyPosition(item.ConsumableType), kConsumableFlightSeconds);
+            links_->currencyManager.GetCurrencyPosition(item.ConsumableType),
+            kConsumableFlightSeconds);
     }
     DisableMergeItem(mergeItem);
-    if (selectionManager) selectionManager->SetBaseTexts();
+    if (links_->selectionManager) links_->selectionManager->SetBaseTexts();
 }
 
 void MergeGridManager::ShowBoardFull() {
     if (ToastManager* toast = ToastManager::InScene()) {
         toast->ShowTerm(ToastTerms::kBoardFull);
-    } else if (popUpManager) {
-        popUpManager->LoadPopUpInventoryFull();
+    } else if (links_->popUpManager) {
+        links_->popUpManager->LoadPopUpInventoryFull();
     }
 }
 
@@ -102,11 +103,11 @@ void MergeGridManager::SpawnFromGenerator(MergeItemManager* generator) {
         }
         return;
     }
-    if (jsonPlayerData->PlayerCurrentEnergy < item.ItemSpawnEnergyCost) {
+    if (links_->jsonPlayerData.PlayerCurrentEnergy < item.ItemSpawnEnergyCost) {
         generator->PlayRefusedAnimation();
         if (ToastManager* toast = ToastManager::InScene())
             toast->ShowTerm(ToastTerms::kNotEnoughEnergy);
-        currencyManager->NoEnergy();
+        links_->currencyManager.NoEnergy();
         return;
     }
     if (inactiveMergeItems.empty() || !HasEmptyPanel()) {
@@ -130,10 +131,10 @@ void MergeGridManager::SpawnFromGenerator(MergeItemManager* generator) {
     const engine::Vec2 from = Panel(generatorRecord.PanelId)
                                   ? Panel(generatorRecord.PanelId)->GetMergeItemPanelPosition()
                                   : generator->GetPosition();
-    const auto& fixedSpawns = gameData->mergeSettings.FixedItemSpawnIdPerTotalSpawned;
+    const auto& fixedSpawns = links_->gameData.mergeSettings.FixedItemSpawnIdPerTotalSpawned;
     for (int n = 0; n < drawn.ItemSpawnCount; ++n) {
         PlayerDataMergeItem record = NewItemRecord(drawn.ItemId, drawn.ItemLockStatus, Now());
-        const int spawnedSoFar = jsonPlayerData->TotalSpawned;
+        const int spawnedSoFar = links_->jsonPlayerData.TotalSpawned;
         if (spawnedSoFar >= 0 && spawnedSoFar < static_cast<int>(fixedSpawns.size())) {
             record.ItemId = fixedSpawns[spawnedSoFar];
         }
@@ -145,11 +146,12 @@ void MergeGridManager::SpawnFromGenerator(MergeItemManager* generator) {
         if (!AddMergeItemToGridSpiralLoop(generatorRecord.PanelId, record, true, from)) {
             // The board filled up during this tap: the item was paid for, so it waits in the
             // ready-to-spawn queue.
-            if (readyToSpawnManager) readyToSpawnManager->AddMergeItemToReadyToSpawn(record);
+            if (links_->readyToSpawnManager)
+                links_->readyToSpawnManager->AddMergeItemToReadyToSpawn(record);
         }
     }
-    jsonPlayerDataManager->AddTotalSpawned(1);
-    jsonPlayerDataManager->AddPlayerDataSpawnCount(slot, 1);
+    links_->jsonPlayerDataManager.AddTotalSpawned(1);
+    links_->jsonPlayerDataManager.AddPlayerDataSpawnCount(slot, 1);
 
     const PlayerDataMergeItem& after = SlotRecord(generator);
     if (item.LimitedSpawnCount) {
@@ -158,10 +160,10 @@ void MergeGridManager::SpawnFromGenerator(MergeItemManager* generator) {
         engine::Log::Info("item spawn cycle count max, check clock " +
                           std::to_string(after.CooldownTime) + " " +
                           std::to_string(after.TotalSpawnCount));
-        if (timeManager) timeManager->CheckWhetherToAddItemToCheckList(generator);
-        if (selectionManager) selectionManager->CheckSpeedupPanel();
+        if (links_->timeManager) links_->timeManager->CheckWhetherToAddItemToCheckList(generator);
+        if (links_->selectionManager) links_->selectionManager->CheckSpeedupPanel();
     }
-    currencyManager->DecreaseEnergyValue(item.ItemSpawnEnergyCost);
+    links_->currencyManager.DecreaseEnergyValue(item.ItemSpawnEnergyCost);
 }
 
 bool MergeGridManager::HasEmptyPanel() const {
@@ -183,7 +185,8 @@ void MergeGridManager::CheckMergeItemSpawnHighlight(MergeItemManager* mergeItem)
         const int lastCycleStart =
             item.ItemSpawnCycleReplenishAmount * (item.ItemSpawnCycleCount - 1);
         if (record.TotalSpawnCount >= lastCycleStart) {
-            if (timeManager) timeManager->CheckWhetherToAddItemToCheckList(mergeItem);
+            if (links_->timeManager)
+                links_->timeManager->CheckWhetherToAddItemToCheckList(mergeItem);
             return;
         }
         mergeItem->PlaySpawnPossibilityAnimation(true);
@@ -196,22 +199,24 @@ void MergeGridManager::AddMergeItemToInventory(MergeItemManager* mergeItemDragge
     // Only an item on the board can be stored: storing anything else would make a copy.
     if (!IsOnBoard(mergeItemDragged)) return;
     const PlayerDataMergeItem record = SlotRecord(mergeItemDragged);
-    if (record.TimeUnlocked && inventoryManager && inventoryManager->AddItemToInventory(record)) {
-        Sounds(audioManager).PlayDropSound();
+    if (record.TimeUnlocked && links_->inventoryManager &&
+        links_->inventoryManager->AddItemToInventory(record)) {
+        Sounds(links_->audioManager).PlayDropSound();
         DisableMergeItem(mergeItemDragged);
-        if (selectionManager) selectionManager->SetBaseTexts();
+        if (links_->selectionManager) links_->selectionManager->SetBaseTexts();
         // The item has left the board and sits in its slot: kept at once, in that state only.
-        jsonPlayerDataManager->SaveJsonPlayerData();
+        links_->jsonPlayerDataManager.SaveJsonPlayerData();
         return;
     }
     FailedDrag(mergeItemDragged);
 }
 
 void MergeGridManager::HandInQuestItemAttempt(MergeItemManager* mergeItemDragged) {
-    if (puppyQuestManager && puppyQuestManager->HandInDraggedQuestItemAttempt(mergeItemDragged)) {
-        Sounds(audioManager).PlayDropSound();
+    if (links_->puppyQuestManager &&
+        links_->puppyQuestManager->HandInDraggedQuestItemAttempt(mergeItemDragged)) {
+        Sounds(links_->audioManager).PlayDropSound();
         DisableMergeItem(mergeItemDragged);
-        if (selectionManager) selectionManager->SetBaseTexts();
+        if (links_->selectionManager) links_->selectionManager->SetBaseTexts();
         return;
     }
     FailedDrag(mergeItemDragged);

@@ -12,27 +12,23 @@
 namespace wagtide {
 
 void ReadyToSpawnManager::LoadReadyToSpawnQueue(const Links& links) {
-    gameData = &links.gameData;
-    mergeGridManager = links.mergeGridManager;
-    jsonPlayerData = &links.jsonPlayerData;
-    jsonPlayerDataManager = &links.jsonPlayerDataManager;
+    links_.emplace(links);
     DropUnknownItems();
     LoadNextItem();
 }
 
 void ReadyToSpawnManager::DropUnknownItems() {
-    if (jsonPlayerData == nullptr || jsonPlayerDataManager == nullptr || gameData == nullptr ||
-        !jsonPlayerData->PlayerReadyToSpawnMergeItemList) {
+    if (!links_->jsonPlayerData.PlayerReadyToSpawnMergeItemList) {
         return;
     }
-    const auto known = static_cast<int>(gameData->mergeItems.MergeItemsData.size());
-    const auto& queue = *jsonPlayerData->PlayerReadyToSpawnMergeItemList;
+    const auto known = static_cast<int>(links_->gameData.mergeItems.MergeItemsData.size());
+    const auto& queue = *links_->jsonPlayerData.PlayerReadyToSpawnMergeItemList;
     for (int i = static_cast<int>(queue.size()) - 1; i >= 0; --i) {
         const int itemId = queue[static_cast<std::size_t>(i)].ItemId;
         if (itemId >= 0 && itemId < known) continue;
         engine::Log::Error("ready-to-spawn entry " + std::to_string(i) +
                            " holds unknown merge item " + std::to_string(itemId) + ", dropped");
-        jsonPlayerDataManager->RemoveReadyToSpawnItemAt(i);
+        links_->jsonPlayerDataManager.RemoveReadyToSpawnItemAt(i);
     }
 }
 
@@ -44,9 +40,9 @@ engine::Vec2 ReadyToSpawnManager::GetReadyToSpawnPosition() const {
 
 void ReadyToSpawnManager::AddFlyingReward(const PlayerDataMergeItem& record, engine::Vec2 from,
                                           MergeItemAnimationManager* flights, float seconds) {
-    if (flights != nullptr && gameData != nullptr && record.ItemId >= 0 &&
-        static_cast<std::size_t>(record.ItemId) < gameData->mergeItemImages.size()) {
-        const auto& images = gameData->mergeItemImages;
+    if (flights != nullptr && links_ && record.ItemId >= 0 &&
+        static_cast<std::size_t>(record.ItemId) < links_->gameData.mergeItemImages.size()) {
+        const auto& images = links_->gameData.mergeItemImages;
         flights->PlayAnimation(images[static_cast<std::size_t>(record.ItemId)], 1, from,
                                GetReadyToSpawnPosition(), seconds);
     }
@@ -54,32 +50,33 @@ void ReadyToSpawnManager::AddFlyingReward(const PlayerDataMergeItem& record, eng
 }
 
 bool ReadyToSpawnManager::AddMergeItemToReadyToSpawn(const PlayerDataMergeItem& record) {
-    if (gameData != nullptr &&
+    if (links_ &&
         (record.ItemId < 0 ||
-         record.ItemId >= static_cast<int>(gameData->mergeItems.MergeItemsData.size()))) {
+         record.ItemId >= static_cast<int>(links_->gameData.mergeItems.MergeItemsData.size()))) {
         engine::Log::Error("ready-to-spawn queue refuses unknown merge item " +
                            std::to_string(record.ItemId));
         return false;
     }
-    jsonPlayerDataManager->AddReadyToSpawnItem(record);
+    links_->jsonPlayerDataManager.AddReadyToSpawnItem(record);
     LoadNextItem();
     return true;
 }
 
 void ReadyToSpawnManager::AddReadyToSpawnItemToGrid() {
-    if (jsonPlayerData == nullptr || !jsonPlayerData->PlayerReadyToSpawnMergeItemList ||
-        jsonPlayerData->PlayerReadyToSpawnMergeItemList->empty()) {
+    if (!links_->jsonPlayerData.PlayerReadyToSpawnMergeItemList ||
+        links_->jsonPlayerData.PlayerReadyToSpawnMergeItemList->empty()) {
         return;
     }
     DropUnknownItems();
-    if (jsonPlayerData->PlayerReadyToSpawnMergeItemList->empty()) {
+    if (links_->jsonPlayerData.PlayerReadyToSpawnMergeItemList->empty()) {
         LoadNextItem();
         return;
     }
-    const PlayerDataMergeItem record = jsonPlayerData->PlayerReadyToSpawnMergeItemList->front();
-    if (mergeGridManager->AddMergeItemToGridRandomPositionLinear(record, true,
-                                                                 GetReadyToSpawnPosition())) {
-        jsonPlayerDataManager->RemoveItemFromReadyToSpawn();
+    const PlayerDataMergeItem record =
+        links_->jsonPlayerData.PlayerReadyToSpawnMergeItemList->front();
+    if (links_->mergeGridManager->AddMergeItemToGridRandomPositionLinear(
+            record, true, GetReadyToSpawnPosition())) {
+        links_->jsonPlayerDataManager.RemoveItemFromReadyToSpawn();
         LoadNextItem();
     } else if (readyToSpawnViewManager) {
         readyToSpawnViewManager->PlayMergeGridFullAnimation();
@@ -88,14 +85,14 @@ void ReadyToSpawnManager::AddReadyToSpawnItemToGrid() {
 
 void ReadyToSpawnManager::LoadNextItem() {
     if (readyToSpawnViewManager == nullptr) return;
-    if (jsonPlayerData == nullptr || !jsonPlayerData->PlayerReadyToSpawnMergeItemList ||
-        jsonPlayerData->PlayerReadyToSpawnMergeItemList->empty()) {
+    if (!links_->jsonPlayerData.PlayerReadyToSpawnMergeItemList ||
+        links_->jsonPlayerData.PlayerReadyToSpawnMergeItemList->empty()) {
         readyToSpawnViewManager->RemoveReadyToSpawnButton();
         return;
     }
-    const int itemId = jsonPlayerData->PlayerReadyToSpawnMergeItemList->front().ItemId;
-    readyToSpawnViewManager->LoadMergeItem(mergeGridManager ? mergeGridManager->ItemImageOf(itemId)
-                                                            : ItemImage{});
+    const int itemId = links_->jsonPlayerData.PlayerReadyToSpawnMergeItemList->front().ItemId;
+    readyToSpawnViewManager->LoadMergeItem(
+        links_->mergeGridManager ? links_->mergeGridManager->ItemImageOf(itemId) : ItemImage{});
 }
 
 }  // namespace wagtide

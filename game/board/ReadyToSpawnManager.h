@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/Component.h"
 
 #include "engine/core/Math.h"
@@ -56,10 +58,7 @@ class ReadyToSpawnManager : public engine::Component {
     // with a log line, as unknown board items leave the board.
     void DropUnknownItems();
 
-    GameData* gameData = nullptr;
-    MergeGridManager* mergeGridManager = nullptr;
-    JsonPlayerData* jsonPlayerData = nullptr;
-    JsonPlayerDataManager* jsonPlayerDataManager = nullptr;
+    std::optional<Links> links_;
 };
 
 }  // namespace wagtide

@@ -37,22 +37,18 @@ void ShowLabel(engine::LocalizedText* binding, engine::Label* label,
 }  // namespace
 
 void SelectionManager::SetNoItemSelected(const Links& links) {
-    gameData = &links.gameData;
-    jsonPlayerData = &links.jsonPlayerData;
-    mergeGridManager = links.mergeGridManager;
-    currencyManager = links.currencyManager;
-    timeManager = links.timeManager;
+    links_.emplace(links);
     SetBaseTexts();
     speedupPriceRoutine_.Stop();
-    if (timeManager != nullptr) {
+    if (Timers() != nullptr) {
         speedupPriceRoutine_ = engine::Routines().Start(Life(), SpeedupPriceRoutine());
     }
 }
 
 engine::Routine SelectionManager::SpeedupPriceRoutine() {
     for (;;) {
-        const std::int64_t seen = timeManager->currentTime;
-        co_await engine::WaitUntil([this, seen] { return timeManager->currentTime != seen; });
+        const std::int64_t seen = Timers()->currentTime;
+        co_await engine::WaitUntil([this, seen] { return Timers()->currentTime != seen; });
         if (speedupPanelShown) CheckSpeedupPanel();
     }
 }
@@ -66,8 +62,8 @@ std::string SelectionManager::Displayed(const LocalizedLabel& label) const {
 }
 
 bool SelectionManager::SelectedIsOnBoard() const {
-    return mergeItemSelected != nullptr && mergeGridManager != nullptr &&
-           mergeGridManager->IsOnBoard(mergeItemSelected);
+    return mergeItemSelected != nullptr && Board() != nullptr &&
+           Board()->IsOnBoard(mergeItemSelected);
 }
 
 void SelectionManager::Present() {
@@ -118,10 +114,9 @@ void SelectionManager::SetItemSelected(MergeItemManager* mergeItem) {
     mergeItemSelectedData = &mergeItem->GetMergeItemData();
     mergeItem->SetItemInteractState(MergeItemInteractState::Selected, true);
     const MergeItem& item = *mergeItemSelectedData;
-    SetMergeItemSelectionPanel(
-        item.BranchItemId + 1,
-        mergeGridManager ? mergeGridManager->ItemImageOf(item.ItemId) : ItemImage{},
-        mergeGridManager && mergeGridManager->IsHighestOfBranch(item.ItemId));
+    SetMergeItemSelectionPanel(item.BranchItemId + 1,
+                               Board() ? Board()->ItemImageOf(item.ItemId) : ItemImage{},
+                               Board() && Board()->IsHighestOfBranch(item.ItemId));
     Present();
 }
 
@@ -188,7 +183,7 @@ void SelectionManager::MergeItemLeftBoard(MergeItemManager* mergeItem) {
 
 void SelectionManager::SetSellPanel() {
     const bool generator = mergeItemSelectedData != nullptr && mergeItemSelectedData->ItemSpawn;
-    const int level = jsonPlayerData ? jsonPlayerData->PlayerCurrentLevel : 0;
+    const int level = links_ ? links_->jsonPlayerData.PlayerCurrentLevel : 0;
     if (level < kFirstLevelSellingGenerators && generator) {
         selectionSalePanelShown = false;
         selectionUndoSalePanelShown = false;
@@ -204,9 +199,8 @@ void SelectionManager::SetSellPanel() {
     selectionSalePanelShown = true;
     selectionUndoSalePanelShown = false;
     selectionInfoPanelShown = true;
-    const int value = mergeGridManager && mergeItemSelectedData
-                          ? mergeGridManager->SellValue(*mergeItemSelectedData)
-                          : 0;
+    const int value =
+        Board() && mergeItemSelectedData ? Board()->SellValue(*mergeItemSelectedData) : 0;
     shownSellValue = std::to_string(value);
 }
 
@@ -226,8 +220,8 @@ void SelectionManager::SetUndoSalePanel() {
 
 void SelectionManager::CheckSpeedupPanel() {
     speedupCost = 0;
-    if (SelectedIsOnBoard() && timeManager != nullptr) {
-        speedupCost = timeManager->GetGemPrice(mergeItemSelected);
+    if (SelectedIsOnBoard() && Timers() != nullptr) {
+        speedupCost = Timers()->GetGemPrice(mergeItemSelected);
     }
     if (speedupCost > 0) {
         shownSpeedupValue = std::to_string(speedupCost);
@@ -240,22 +234,22 @@ void SelectionManager::CheckSpeedupPanel() {
 }
 
 void SelectionManager::SellItem() {
-    if (!SelectedIsOnBoard() || currencyManager == nullptr) return;
+    if (!SelectedIsOnBoard() || Currencies() == nullptr) return;
     MergeItemManager* sold = mergeItemSelected;
-    const int value = mergeGridManager->SellValue(sold->GetMergeItemData());
-    currencyManager->IncreaseCoinsValue(value);
-    soldMergeItem = mergeGridManager->SlotRecord(sold);
+    const int value = Board()->SellValue(sold->GetMergeItemData());
+    Currencies()->IncreaseCoinsValue(value);
+    soldMergeItem = Board()->SlotRecord(sold);
     soldMergeItemValue = value;
-    mergeGridManager->DisableMergeItem(sold);
+    Board()->DisableMergeItem(sold);
     SetUndoSalePanel();
     Present();
 }
 
 void SelectionManager::UndoSale() {
-    if (!selectionUndoSalePanelShown || currencyManager == nullptr || mergeGridManager == nullptr) {
+    if (!selectionUndoSalePanelShown || Currencies() == nullptr || Board() == nullptr) {
         return;
     }
-    if (!currencyManager->DecreaseCoinsValue(soldMergeItemValue)) {
+    if (!Currencies()->DecreaseCoinsValue(soldMergeItemValue)) {
         // Paying back failed; the item stays sold and the undo stays offered.
         SetUndoSalePanel();
         Present();
@@ -264,9 +258,9 @@ void SelectionManager::UndoSale() {
     selectionUndoSalePanelShown = false;
     PlayerDataMergeItem record = soldMergeItem;
     record.Disabled = false;
-    mergeGridManager->AddMergeItemToGridOnSpecificPanelId(record.PanelId, record, false, {});
-    MergeItemManager* restored = mergeGridManager->ItemOnPanel(record.PanelId);
-    if (restored != nullptr && mergeGridManager->SlotRecord(restored).ItemId == record.ItemId) {
+    Board()->AddMergeItemToGridOnSpecificPanelId(record.PanelId, record, false, {});
+    MergeItemManager* restored = Board()->ItemOnPanel(record.PanelId);
+    if (restored != nullptr && Board()->SlotRecord(restored).ItemId == record.ItemId) {
         SetItemSelected(restored);
     } else {
         SetBaseTexts();
@@ -276,9 +270,9 @@ void SelectionManager::UndoSale() {
 void SelectionManager::SpeedupTime() {
     // The price is taken afresh: the generator may have recharged since the panel was shown.
     CheckSpeedupPanel();
-    if (speedupCost <= 0 || currencyManager == nullptr || timeManager == nullptr) return;
-    if (!currencyManager->DecreaseGemsValue(speedupCost)) return;
-    timeManager->ReplenishAllCycles(mergeItemSelected);
+    if (speedupCost <= 0 || Currencies() == nullptr || Timers() == nullptr) return;
+    if (!Currencies()->DecreaseGemsValue(speedupCost)) return;
+    Timers()->ReplenishAllCycles(mergeItemSelected);
     CheckSpeedupPanel();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/scene/Component.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "game/board/ItemImage.h"
@@ -142,11 +143,12 @@ class SelectionManager : public engine::Component {
 
     engine::RoutineHandle speedupPriceRoutine_;
 
-    GameData* gameData = nullptr;
-    JsonPlayerData* jsonPlayerData = nullptr;
-    MergeGridManager* mergeGridManager = nullptr;
-    CurrencyManager* currencyManager = nullptr;
-    TimeManager* timeManager = nullptr;
+    // The optional collaborators, or null before the links are handed over.
+    MergeGridManager* Board() const { return links_ ? links_->mergeGridManager : nullptr; }
+    TimeManager* Timers() const { return links_ ? links_->timeManager : nullptr; }
+    CurrencyManager* Currencies() const { return links_ ? links_->currencyManager : nullptr; }
+
+    std::optional<Links> links_;
     int shownLevel_ = 0;
     bool shownMaxLevel_ = false;
     int languageListener_ = 0;

@@ -18,35 +18,32 @@
 namespace wagtide {
 
 void BranchViewManager::LoadBranchViewData(const Links& links) {
-    gameData = &links.gameData;
-    selectionManager = links.selectionManager;
-    jsonPlayerData = &links.jsonPlayerData;
-    jsonPlayerDataManager = &links.jsonPlayerDataManager;
+    links_.emplace(links);
     CheckMergeItemsTotalUpdate();
 }
 
 void BranchViewManager::CheckMergeItemsTotalUpdate() {
-    if (gameData == nullptr || jsonPlayerDataManager == nullptr) return;
-    jsonPlayerDataManager->PadPlayerMergeItemsIdObtained(
-        static_cast<int>(gameData->mergeItems.MergeItemsData.size()));
+    if (!links_) return;
+    links_->jsonPlayerDataManager.PadPlayerMergeItemsIdObtained(
+        static_cast<int>(links_->gameData.mergeItems.MergeItemsData.size()));
 }
 
 bool BranchViewManager::Obtained(int mergeItemId) const {
-    if (jsonPlayerData == nullptr || !jsonPlayerData->PlayerMergeItemsIdObtained) return false;
-    const auto& obtained = *jsonPlayerData->PlayerMergeItemsIdObtained;
+    if (!links_->jsonPlayerData.PlayerMergeItemsIdObtained) return false;
+    const auto& obtained = *links_->jsonPlayerData.PlayerMergeItemsIdObtained;
     return mergeItemId >= 0 && mergeItemId < static_cast<int>(obtained.size()) &&
            obtained[mergeItemId];
 }
 
 std::string BranchViewManager::ItemImageOf(int mergeItemId) const {
-    const auto& images = gameData->mergeItemImages;
+    const auto& images = links_->gameData.mergeItemImages;
     if (mergeItemId < 0 || mergeItemId >= static_cast<int>(images.size())) return {};
     return images[mergeItemId];
 }
 
 void BranchViewManager::LoadBranchView(int mergeItemId) {
-    if (gameData == nullptr) return;
-    const auto& items = gameData->mergeItems.MergeItemsData;
+    if (!links_) return;
+    const auto& items = links_->gameData.mergeItems.MergeItemsData;
     if (mergeItemId < 0 || mergeItemId >= static_cast<int>(items.size())) {
         engine::Log::Error("branch view: unknown merge item " + std::to_string(mergeItemId));
         return;
@@ -55,14 +52,14 @@ void BranchViewManager::LoadBranchView(int mergeItemId) {
 }
 
 void BranchViewManager::LoadBranchView() {
-    if (selectionManager == nullptr || jsonPlayerData == nullptr ||
-        !jsonPlayerData->PlayerMergeItems) {
+    if (links_->selectionManager == nullptr || !links_ ||
+        !links_->jsonPlayerData.PlayerMergeItems) {
         return;
     }
-    const MergeItemManager* selected = selectionManager->GetLastSelectedItem();
+    const MergeItemManager* selected = links_->selectionManager->GetLastSelectedItem();
     if (selected == nullptr) return;
     const int slot = selected->playerDataMergeItemIndex;
-    const auto& records = *jsonPlayerData->PlayerMergeItems;
+    const auto& records = *links_->jsonPlayerData.PlayerMergeItems;
     if (slot < 0 || slot >= static_cast<int>(records.size())) return;
     LoadBranchView(records[slot].ItemId);
 }
@@ -77,7 +74,7 @@ void BranchViewManager::CloseBranchView() {
 }
 
 void BranchViewManager::ShowBranchView(const MergeItem& mergeItem) {
-    const auto& tree = gameData->mergeTree.MergeTreeData;
+    const auto& tree = links_->gameData.mergeTree.MergeTreeData;
     if (mergeItem.BranchId < 0 || mergeItem.BranchId >= static_cast<int>(tree.size())) {
         engine::Log::Error("branch view: merge item " + std::to_string(mergeItem.ItemId) +
                            " has no branch");
@@ -157,7 +154,7 @@ void BranchViewManager::SetComesFrom(const MergeItem& mergeItem) {
         if (origin.OriginType == OriginType::MergeItem) {
             image = ItemImageOf(origin.OriginId);
         } else {
-            const auto& buildings = gameData->mapBuildingImages;
+            const auto& buildings = links_->gameData.mapBuildingImages;
             if (origin.OriginId >= 0 && origin.OriginId < static_cast<int>(buildings.size()))
                 image = buildings[origin.OriginId];
         }

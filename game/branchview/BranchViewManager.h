@@ -3,6 +3,7 @@
 #include "engine/scene/Component.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -82,10 +83,7 @@ class BranchViewManager : public engine::Component {
     bool Obtained(int mergeItemId) const;
     std::string ItemImageOf(int mergeItemId) const;
 
-    GameData* gameData = nullptr;
-    SelectionManager* selectionManager = nullptr;
-    JsonPlayerData* jsonPlayerData = nullptr;
-    JsonPlayerDataManager* jsonPlayerDataManager = nullptr;
+    std::optional<Links> links_;
 };
 
 }  // namespace wagtide

@@ -143,20 +143,22 @@ void BuildToolShedScreen(SceneObject* popUpLayer, ToolShedManager& shed) {
     SceneObject* upgradeTitle =
         MakeChild(shed.toolShedUpgradePanel, "UpgradeTitleArea", {0.5f, 0}, {0, 20}, {800, 70});
     MakeLabel(upgradeTitle, "UpgradeTitle", Text("BUILDINGS/upgrade_title"), TextStyle::Heading());
+    // Two buttons with room between them for "or" in every language.
+    constexpr Vec2 kUpgradeButtonSize{340, 140};
     ButtonView points = MakeButton(shed.toolShedUpgradePanel, "UpgradeWithPointsButton", "0",
-                                   {360, 140}, ButtonKind::Accent, "heart");
-    Place(*points.root, {0, 1}, {30, -122}, {360, 140});
+                                   kUpgradeButtonSize, ButtonKind::Accent, "heart");
+    Place(*points.root, {0, 1}, {30, -122}, kUpgradeButtonSize);
     shed.nonGemImage = points.icon;
     shed.nonGemPrice = points.label;
     points.button->onClick.AddPersistentListener(
         [&shed] { shed.UpgradeToolShedViaNonGemsAttempt(); });
     ButtonView gems = MakeButton(shed.toolShedUpgradePanel, "UpgradeWithGemsButton", "0",
-                                 {360, 140}, ButtonKind::Secondary, "gem");
-    Place(*gems.root, {1, 1}, {-30, -122}, {360, 140});
+                                 kUpgradeButtonSize, ButtonKind::Secondary, "gem");
+    Place(*gems.root, {1, 1}, {-30, -122}, kUpgradeButtonSize);
     shed.upgradeGemPrice = gems.label;
     gems.button->onClick.AddPersistentListener([&shed] { shed.UpgradeToolShedViaGemsAttempt(); });
     SceneObject* orArea =
-        MakeChild(shed.toolShedUpgradePanel, "OrArea", {0.5f, 1}, {0, -162}, {80, 60});
+        MakeChild(shed.toolShedUpgradePanel, "OrArea", {0.5f, 1}, {0, -162}, {120, 60});
     MakeLabel(orArea, "Or", Text("BUILDINGS/or"), TextStyle::Caption());
     // A button of its own size, its text as large as the body's: readable on a small phone.
     constexpr Vec2 kPreviewSize{520, 92};

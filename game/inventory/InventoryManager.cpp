@@ -28,12 +28,9 @@ const std::vector<InventorySlot>& NoSlots() {
 }  // namespace
 
 void InventoryManager::LoadInventory(const Links& links) {
-    jsonPlayerData = &links.jsonPlayerData;
-    jsonPlayerDataManager = &links.jsonPlayerDataManager;
-    gameData = &links.gameData;
-    mergeGridManager = links.mergeGridManager;
-    currencyManager = links.currencyManager;
-    if (mergeGridManager) mergeItemsInField = &mergeGridManager->GetMergeItemsInField();
+    links_.emplace(links);
+    if (links_->mergeGridManager)
+        mergeItemsInField = &links_->mergeGridManager->GetMergeItemsInField();
     // When the slots do not fit, half a row more of panel shows that the content scrolls.
     if (maxRowCount * ColumnCount() < SaveSlotCount() + 1) {
         inventoryPanelBaseHeight += RowHeight() * 0.5f;
@@ -44,22 +41,22 @@ void InventoryManager::LoadInventory(const Links& links) {
 
 bool InventoryManager::EmptySlotOfUnknownItem(int saveIndex) {
     if (!SlotHoldsItem(saveIndex)) return false;
-    const int itemId =
-        (*jsonPlayerData->PlayerInventorySlots)[saveIndex].InventorySlotMergeItemContained->ItemId;
-    if (itemId >= 0 && itemId < static_cast<int>(gameData->mergeItems.MergeItemsData.size()))
+    const int itemId = (*links_->jsonPlayerData.PlayerInventorySlots)[saveIndex]
+                           .InventorySlotMergeItemContained->ItemId;
+    if (itemId >= 0 && itemId < static_cast<int>(links_->gameData.mergeItems.MergeItemsData.size()))
         return false;
     // A content update removed the item: nothing can show or place it, so the slot is freed.
     engine::Log::Error("bag slot " + std::to_string(saveIndex) + " holds unknown merge item " +
                        std::to_string(itemId) + ", slot emptied");
-    jsonPlayerDataManager->UpdatedPlayerInventorySlot(saveIndex, false);
+    links_->jsonPlayerDataManager.UpdatedPlayerInventorySlot(saveIndex, false);
     return true;
 }
 
 // ---- reading ----
 
 int InventoryManager::SaveSlotCount() const {
-    if (jsonPlayerData == nullptr || !jsonPlayerData->PlayerInventorySlots) return 0;
-    return static_cast<int>(jsonPlayerData->PlayerInventorySlots->size());
+    if (!links_->jsonPlayerData.PlayerInventorySlots) return 0;
+    return static_cast<int>(links_->jsonPlayerData.PlayerInventorySlots->size());
 }
 
 int InventoryManager::ColumnCount() const {
@@ -73,15 +70,15 @@ float InventoryManager::RowHeight() const {
 }
 
 bool InventoryManager::SlotHoldsItem(int saveIndex) const {
-    const auto& slots = jsonPlayerData && jsonPlayerData->PlayerInventorySlots
-                            ? *jsonPlayerData->PlayerInventorySlots
+    const auto& slots = links_ && links_->jsonPlayerData.PlayerInventorySlots
+                            ? *links_->jsonPlayerData.PlayerInventorySlots
                             : NoSlots();
     return saveIndex >= 0 && saveIndex < static_cast<int>(slots.size()) &&
            slots[saveIndex].ContainsItem && slots[saveIndex].InventorySlotMergeItemContained;
 }
 
 int InventoryManager::GetInventoryExpandPrice() const {
-    const int starting = gameData ? gameData->mergeSettings.PlayerStartingInventorySlots : 0;
+    const int starting = links_ ? links_->gameData.mergeSettings.PlayerStartingInventorySlots : 0;
     // A content update may raise the starting count above the player's: the price never falls
     // below the first slot's.
     const int bought = std::max(SaveSlotCount() - starting, 0);
@@ -148,8 +145,9 @@ void InventoryManager::FilterInventory() {
         }
     }
     // A save from before the bag existed has no slot list: an empty bag.
-    const auto& slots =
-        jsonPlayerData->PlayerInventorySlots ? *jsonPlayerData->PlayerInventorySlots : NoSlots();
+    const auto& slots = links_->jsonPlayerData.PlayerInventorySlots
+                            ? *links_->jsonPlayerData.PlayerInventorySlots
+                            : NoSlots();
     std::stable_sort(filled.begin(), filled.end(), [&slots](const SlotPair& a, const SlotPair& b) {
         return slots[a.second].InventorySlotMergeItemContained->ItemId <
                slots[b.second].InventorySlotMergeItemContained->ItemId;
@@ -164,8 +162,8 @@ void InventoryManager::FilterInventory() {
         } else if (k < static_cast<int>(filledInventorySlots.size())) {
             const int itemId =
                 slots[filledInventorySlots[k].second].InventorySlotMergeItemContained->ItemId;
-            slot->SetMergeItemInventoryPanel(mergeGridManager
-                                                 ? mergeGridManager->ItemImageOf(itemId)
+            slot->SetMergeItemInventoryPanel(links_->mergeGridManager
+                                                 ? links_->mergeGridManager->ItemImageOf(itemId)
                                                  : "item_" + std::to_string(itemId));
         } else {
             slot->SetEmptyInventoryPanel();
@@ -186,7 +184,7 @@ void InventoryManager::UpdateInventorySizes() {
 // ---- opening and closing ----
 
 void InventoryManager::EnableInventory() {
-    if (jsonPlayerData == nullptr) return;
+    if (!links_) return;
     FilterInventory();
     inventoryShown = true;
     if (inventoryCanvas) inventoryCanvas->SetActive(true);
@@ -212,20 +210,20 @@ void InventoryManager::PunchInventoryButton(float x, float y) {
 }
 
 bool InventoryManager::AddItemToInventory(const PlayerDataMergeItem& record) {
-    if (jsonPlayerData == nullptr || jsonPlayerDataManager == nullptr) return false;
+    if (!links_) return false;
     if (totalEmptyInventorySlots <= 0) {
         PunchInventoryButton(10, 0);
         return false;
     }
-    if (gameData &&
+    if (links_ &&
         (record.ItemId < 0 ||
-         record.ItemId >= static_cast<int>(gameData->mergeItems.MergeItemsData.size()))) {
+         record.ItemId >= static_cast<int>(links_->gameData.mergeItems.MergeItemsData.size()))) {
         engine::Log::Error("bag refuses unknown merge item " + std::to_string(record.ItemId));
         return false;
     }
     int index = -1;
     for (int i = 0; i < SaveSlotCount(); ++i) {
-        if (!(*jsonPlayerData->PlayerInventorySlots)[i].ContainsItem) {
+        if (!(*links_->jsonPlayerData.PlayerInventorySlots)[i].ContainsItem) {
             index = i;
             break;
         }
@@ -234,7 +232,7 @@ bool InventoryManager::AddItemToInventory(const PlayerDataMergeItem& record) {
     engine::Log::Info("add item to inventory " + std::to_string(record.ItemId) + " " +
                       std::to_string(record.PanelId) + " " +
                       (record.TimeUnlocked ? "True" : "False"));
-    jsonPlayerDataManager->UpdatedPlayerInventorySlot(index, record);
+    links_->jsonPlayerDataManager.UpdatedPlayerInventorySlot(index, record);
     PunchInventoryButton(0, -10);
     --totalEmptyInventorySlots;
     return true;
@@ -243,30 +241,31 @@ bool InventoryManager::AddItemToInventory(const PlayerDataMergeItem& record) {
 // ---- taking out and buying ----
 
 void InventoryManager::InventoryButtonClicked(int inventoryId) {
-    if (jsonPlayerData == nullptr || jsonPlayerDataManager == nullptr) return;
+    if (!links_) return;
     if (inventoryId == SaveSlotCount()) {
-        if (currencyManager && currencyManager->DecreaseCoinsValue(GetInventoryExpandPrice())) {
+        if (links_->currencyManager &&
+            links_->currencyManager->DecreaseCoinsValue(GetInventoryExpandPrice())) {
             UpgradeInventory();
         }
         return;
     }
     if (inventoryId < 0 || inventoryId >= static_cast<int>(filledInventorySlots.size())) return;
     const auto [slot, saveIndex] = filledInventorySlots[inventoryId];
-    if (!SlotHoldsItem(saveIndex) || mergeGridManager == nullptr) return;
+    if (!SlotHoldsItem(saveIndex) || links_->mergeGridManager == nullptr) return;
     if (EmptySlotOfUnknownItem(saveIndex)) {
         ++totalEmptyInventorySlots;
         FilterInventory();
-        jsonPlayerDataManager->SaveJsonPlayerData();
+        links_->jsonPlayerDataManager.SaveJsonPlayerData();
         return;
     }
     const PlayerDataMergeItem record =
-        *(*jsonPlayerData->PlayerInventorySlots)[saveIndex].InventorySlotMergeItemContained;
+        *(*links_->jsonPlayerData.PlayerInventorySlots)[saveIndex].InventorySlotMergeItemContained;
     InventorySlotManager* shown =
         inventoryId < static_cast<int>(inventorySlots.size()) ? inventorySlots[inventoryId] : slot;
     const engine::Vec2 origin = shown && shown->mergeItemImageObject
                                     ? shown->mergeItemImageObject->Position()
                                     : engine::Vec2{};
-    if (!mergeGridManager->AddMergeItemToGridRandomPositionLinear(record, false, origin)) {
+    if (!links_->mergeGridManager->AddMergeItemToGridRandomPositionLinear(record, false, origin)) {
         // The board is full: the item stays stored.
         if (shown) shown->PlayShakeAnimation();
         if (showBoardFull) showBoardFull();
@@ -275,9 +274,9 @@ void InventoryManager::InventoryButtonClicked(int inventoryId) {
     if (shown) {
         shown->PlayMoveMergeItemAnimation(inventoryButton ? inventoryButton->Position() : origin);
     }
-    jsonPlayerDataManager->UpdatedPlayerInventorySlot(saveIndex, false);
+    links_->jsonPlayerDataManager.UpdatedPlayerInventorySlot(saveIndex, false);
     ++totalEmptyInventorySlots;
-    jsonPlayerDataManager->SaveJsonPlayerData();
+    links_->jsonPlayerDataManager.SaveJsonPlayerData();
 }
 
 void InventoryManager::UpgradeInventory() {
@@ -286,14 +285,14 @@ void InventoryManager::UpgradeInventory() {
         expand->PlayUnlockAnimation();
         expand->SetEmptyInventoryPanel();
     }
-    jsonPlayerDataManager->AddMergeItemInventorySlot();
+    links_->jsonPlayerDataManager.AddMergeItemInventorySlot();
     if (InventorySlotManager* next = AddInventorySlot(static_cast<int>(inventorySlots.size()))) {
         next->SetInventoryExpandPanel(std::to_string(GetInventoryExpandPrice()));
     }
     ++totalEmptyInventorySlots;
     UpdateInventorySizes();
     // The coins are paid: the new slot is kept at once.
-    jsonPlayerDataManager->SaveJsonPlayerData();
+    links_->jsonPlayerDataManager.SaveJsonPlayerData();
 }
 
 void InventoryManager::OnDestroy() {

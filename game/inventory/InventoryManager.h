@@ -3,6 +3,7 @@
 #include "engine/scene/Component.h"
 
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -115,11 +116,7 @@ class InventoryManager : public engine::Component, public BoardItemStorage {
     // when it did.
     bool EmptySlotOfUnknownItem(int saveIndex);
 
-    JsonPlayerData* jsonPlayerData = nullptr;
-    JsonPlayerDataManager* jsonPlayerDataManager = nullptr;
-    GameData* gameData = nullptr;
-    MergeGridManager* mergeGridManager = nullptr;
-    CurrencyManager* currencyManager = nullptr;
+    std::optional<Links> links_;
     engine::TweenHandle buttonPunch;
 };
 

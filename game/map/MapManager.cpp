@@ -78,33 +78,26 @@ MapNodeRule RuleOf(const MapAreaNodeManager& node) {
 }  // namespace
 
 MapNodeClaim MapManager::Claims() {
-    return MapNodeClaim(*gameData, *jsonPlayerData, *jsonPlayerDataManager);
+    return MapNodeClaim(links_->gameData, links_->jsonPlayerData, links_->jsonPlayerDataManager);
 }
 
 void MapManager::Awake() {
     Object().SetTag(kTag);
 }
 
+void MapManager::TakeLinks(const Links& links) {
+    links_.emplace(links);
+}
+
 void MapManager::LoadMap(const Links& links) {
-    gameData = &links.gameData;
-    jsonPlayerData = &links.jsonPlayerData;
-    jsonPlayerDataManager = &links.jsonPlayerDataManager;
-    mergeItemAnimationManager = links.mergeItemAnimationManager;
-    mergeGridManager = links.mergeGridManager;
-    currencyManager = links.currencyManager;
-    readyToSpawnManager = links.readyToSpawnManager;
-    branchViewManager = links.branchViewManager;
-    timeManager = links.timeManager;
-    popUpManager = links.popUpManager;
-    mapBuildingManager = links.mapBuildingManager;
-    selfOpeningPopUps = links.selfOpeningPopUps;
+    TakeLinks(links);
     if (mapQuestCompletionChecker)
-        mapQuestCompletionChecker->LoadMapQuestCompletionChecker(this, mergeGridManager,
-                                                                 jsonPlayerData, gameData);
+        mapQuestCompletionChecker->LoadMapQuestCompletionChecker(
+            this, links_->mergeGridManager, &links_->jsonPlayerData, &links_->gameData);
     if (mapAreaRewardClaimManager)
-        mapAreaRewardClaimManager->SetMapRewardData(this, gameData, readyToSpawnManager,
-                                                    mergeItemAnimationManager, timeManager,
-                                                    jsonPlayerDataManager, jsonPlayerData);
+        mapAreaRewardClaimManager->SetMapRewardData(
+            this, &links_->gameData, links_->readyToSpawnManager, links_->mergeItemAnimationManager,
+            links_->timeManager, &links_->jsonPlayerDataManager, &links_->jsonPlayerData);
     // The map stays with its main scene: a reload builds a new one from the save, so no
     // manager outlives the scene whose objects it holds.
     if (loadStarted_) return;
@@ -138,33 +131,34 @@ void MapManager::LoadMapAreas() {
                      [](const MapAreaManager* a, const MapAreaManager* b) {
                          return a->mapAreaId < b->mapAreaId;
                      });
-    if (!jsonPlayerDataManager || !jsonPlayerData) {
+    if (!links_) {
         engine::Log::Error("map loaded without a save");
         return;
     }
-    while (!jsonPlayerData->PlayerMapAreas ||
-           jsonPlayerData->PlayerMapAreas->size() < mapAreaManagers.size())
-        jsonPlayerDataManager->AddMapArea();
+    while (!links_->jsonPlayerData.PlayerMapAreas ||
+           links_->jsonPlayerData.PlayerMapAreas->size() < mapAreaManagers.size())
+        links_->jsonPlayerDataManager.AddMapArea();
     for (MapAreaManager* area : mapAreaManagers)
-        area->LoadMapArea(jsonPlayerData, jsonPlayerDataManager, this);
+        area->LoadMapArea(&links_->jsonPlayerData, &links_->jsonPlayerDataManager, this);
 
     if (!mapAreaManagers.empty() && !mapAreaManagers.front()->mapAreaNodes.empty()) {
-        const PlayerMapAreaNode* first = SavedNode(jsonPlayerData, 0, 0);
+        const PlayerMapAreaNode* first = SavedNode(PlayerSave(), 0, 0);
         if (first && !first->MapAreaNodeActive && !first->MapAreaNodeCompleted)
             UnlockMapAreaNode({0, 0});
     }
     ReunlockAfterCompletedNodes();
 
-    for (const PlayerMapArea& area : *jsonPlayerData->PlayerMapAreas) {
+    for (const PlayerMapArea& area : *links_->jsonPlayerData.PlayerMapAreas) {
         if (area.MapUnlocked && !area.MapIntroductionRead) {
             LoadMapAreaIntroduction(area.MapAreaId);
             break;
         }
     }
-    if (mapBuildingManager) {
-        mapBuildingManager->LoadMapBuildings(
-            {gameData, mergeGridManager, currencyManager, timeManager, jsonPlayerData,
-             jsonPlayerDataManager, popUpManager, mergeItemAnimationManager},
+    if (links_->mapBuildingManager) {
+        links_->mapBuildingManager->LoadMapBuildings(
+            {&links_->gameData, links_->mergeGridManager, links_->currencyManager,
+             links_->timeManager, &links_->jsonPlayerData, &links_->jsonPlayerDataManager,
+             links_->popUpManager, links_->mergeItemAnimationManager},
             this);
     }
     mapLoaded_ = true;
@@ -212,16 +206,16 @@ void MapManager::ReunlockAfterCompletedNodes() {
     for (MapAreaManager* area : mapAreaManagers) {
         for (MapAreaNodeManager* node : area->mapAreaNodes) {
             const PlayerMapAreaNode* saved =
-                SavedNode(jsonPlayerData, area->mapAreaId, node->mapAreaNodeSettings.mapAreaNodeId);
+                SavedNode(PlayerSave(), area->mapAreaId, node->mapAreaNodeSettings.mapAreaNodeId);
             if (!saved || !saved->MapAreaNodeCompleted) continue;
             for (const MapAreaNodeSettings& next : node->nextNodesToUnlock) UnlockMapAreaNode(next);
         }
     }
     for (MapAreaManager* area : mapAreaManagers) {
-        PlayerMapArea* saved = SavedArea(jsonPlayerData, area->mapAreaId);
+        PlayerMapArea* saved = SavedArea(PlayerSave(), area->mapAreaId);
         if (!saved || saved->MapAreaCompleted || area->mapAreaNodes.empty()) continue;
         if (area->MapAreaCompleted())
-            jsonPlayerDataManager->SetMapAreaCompleted(area->mapAreaId, true);
+            links_->jsonPlayerDataManager.SetMapAreaCompleted(area->mapAreaId, true);
     }
 }
 
@@ -269,7 +263,7 @@ void MapManager::SetMapAreaNodeMarker(MapAreaNodeMarkerManager* marker, MapAreaN
 }
 
 void MapManager::UnlockMapAreaNode(MapAreaNodeSettings settings) {
-    if (!gameData || !jsonPlayerData || !jsonPlayerDataManager) return;
+    if (!links_) return;
     MapNodeClaimed opened;
     Claims().Open(settings, opened);
     ShowOpened(opened);
@@ -278,7 +272,7 @@ void MapManager::UnlockMapAreaNode(MapAreaNodeSettings settings) {
 void MapManager::ShowOpened(const MapNodeClaimed& opened) {
     for (int areaId : opened.openedAreas) {
         if (MapAreaManager* manager = GetMapArea(areaId)) manager->SetLockedLook(false, true);
-        const PlayerMapArea* area = SavedArea(jsonPlayerData, areaId);
+        const PlayerMapArea* area = SavedArea(PlayerSave(), areaId);
         if (area && !area->MapIntroductionRead) LoadMapAreaIntroduction(areaId);
     }
     for (const MapAreaNodeSettings& ids : opened.openedNodes) {
@@ -291,8 +285,9 @@ void MapManager::ShowOpened(const MapNodeClaimed& opened) {
             continue;
         }
         SetMapAreaNodeActive(node);
-        if (mapBuildingManager)
-            mapBuildingManager->CheckWhetherToUnlockBuilding(ids.mapAreaId, ids.mapAreaNodeId);
+        if (links_->mapBuildingManager)
+            links_->mapBuildingManager->CheckWhetherToUnlockBuilding(ids.mapAreaId,
+                                                                     ids.mapAreaNodeId);
     }
     if (!opened.openedNodes.empty() && mapQuestCompletionChecker)
         mapQuestCompletionChecker->CheckMapQuestCompletion();
@@ -302,7 +297,7 @@ bool MapManager::IsActiveNode(const MapAreaNodeManager* node) const {
     if (!node) return false;
     const bool listed = std::find(activeMapAreaNodes.begin(), activeMapAreaNodes.end(), node) !=
                         activeMapAreaNodes.end();
-    const PlayerMapAreaNode* saved = SavedNode(jsonPlayerData, node->mapAreaNodeSettings.mapAreaId,
+    const PlayerMapAreaNode* saved = SavedNode(PlayerSave(), node->mapAreaNodeSettings.mapAreaId,
                                                node->mapAreaNodeSettings.mapAreaNodeId);
     return listed && saved && saved->MapAreaNodeActive && !saved->MapAreaNodeCompleted;
 }
@@ -329,7 +324,7 @@ void MapManager::ShowClaimed(MapAreaNodeManager* node, const MapNodeClaimed& cla
         activeMapAreaNodes.end());
     // The claim is on disk before anything animates: a kill now keeps the items spent, the
     // node restored and its follow-ups open.
-    jsonPlayerDataManager->SaveJsonPlayerData();
+    links_->jsonPlayerDataManager.SaveJsonPlayerData();
     node->PlayCompleteAnimation();
 }
 
@@ -338,12 +333,13 @@ void MapManager::SetMapAreaNodeCompleted(MapAreaNodeManager* node) {
     if (mapPuppy) mapPuppy->PlayHappyPuppyAnimation();
     const int experience = node->claimedExperience;
     node->claimedExperience = 0;
-    if (experience > 0 && mergeItemAnimationManager && badge && mapNodeDetailsPanelManager) {
+    if (experience > 0 && links_->mergeItemAnimationManager && badge &&
+        mapNodeDetailsPanelManager) {
         engine::SceneObject* icon = mapNodeDetailsPanelManager->GetXpIcon();
         const engine::Vec2 from = icon ? icon->Position() : node->Object().Position();
-        mergeItemAnimationManager->PlayAnimation(mapNodeDetailsPanelManager->xpPicture,
-                                                 std::min(experience, kMaxExperienceImages), from,
-                                                 badge->Position(), 1.0f);
+        links_->mergeItemAnimationManager->PlayAnimation(mapNodeDetailsPanelManager->xpPicture,
+                                                         std::min(experience, kMaxExperienceImages),
+                                                         from, badge->Position(), 1.0f);
     }
     // The follow-ups the claim opened show once the spot is restored.
     const MapNodeClaimed opened = node->claim;
@@ -355,25 +351,25 @@ void MapManager::SetMapAreaNodeCompleted(MapAreaNodeManager* node) {
 void MapManager::SetMapAreaCompleted(int mapAreaIdSet) {
     engine::Log::Info("play happy anim");
     if (mapPuppy) mapPuppy->PlayHappyPuppyAnimation();
-    jsonPlayerDataManager->SetMapAreaCompleted(mapAreaIdSet, true);
+    links_->jsonPlayerDataManager.SetMapAreaCompleted(mapAreaIdSet, true);
     if (mapAreaRewardClaimManager) mapAreaRewardClaimManager->CheckMapAreaCompletion();
     RaiseProgress();
 }
 
 MapAreaManager* MapManager::AreaBeingRestored() const {
     for (MapAreaManager* area : mapAreaManagers) {
-        const PlayerMapArea* saved = SavedArea(jsonPlayerData, area->mapAreaId);
+        const PlayerMapArea* saved = SavedArea(PlayerSave(), area->mapAreaId);
         if (saved && saved->MapUnlocked && !saved->MapAreaCompleted) return area;
     }
     return nullptr;
 }
 
 std::string MapManager::AreaTitleTerm(const MapAreaManager& area) const {
-    if (!gameData || area.mapAreaId < 0 ||
-        static_cast<std::size_t>(area.mapAreaId) >= gameData->map.MapArea.size())
+    if (!links_ || area.mapAreaId < 0 ||
+        static_cast<std::size_t>(area.mapAreaId) >= links_->gameData.map.MapArea.size())
         return {};
     const std::string& title =
-        gameData->map.MapArea[static_cast<std::size_t>(area.mapAreaId)].MapAreaTitle;
+        links_->gameData.map.MapArea[static_cast<std::size_t>(area.mapAreaId)].MapAreaTitle;
     return title.empty() ? std::string() : "MAP/" + title;
 }
 
@@ -387,7 +383,7 @@ void MapManager::LoadMapAreaIntroduction(int mapAreaId) {
     MapAreaManager* area = GetMapArea(mapAreaId);
     if (area && !area->mapAreaNodes.empty())
         MoveCameraTo(area->mapAreaNodes.front()->MapPosition());
-    const PlayerMapArea* saved = SavedArea(jsonPlayerData, mapAreaId);
+    const PlayerMapArea* saved = SavedArea(PlayerSave(), mapAreaId);
     if (!saved || saved->MapIntroductionRead) return;
     mapAreaIntroductionIdSet = mapAreaId;
     // The introduction is read on the map: while the board shows, it waits for the map.
@@ -413,10 +409,10 @@ void MapManager::ShowIntroduction(int mapAreaId) {
         engine::Routines().Start(Life(), wait(this, mapAreaId));
         return;
     }
-    if (!gameData || mapAreaId < 0 ||
-        static_cast<std::size_t>(mapAreaId) >= gameData->map.MapArea.size())
+    if (!links_ || mapAreaId < 0 ||
+        static_cast<std::size_t>(mapAreaId) >= links_->gameData.map.MapArea.size())
         return;
-    const auto& content = gameData->map.MapArea[static_cast<std::size_t>(mapAreaId)];
+    const auto& content = links_->gameData.map.MapArea[static_cast<std::size_t>(mapAreaId)];
     if (mapAreaIntroductionText)
         mapAreaIntroductionText->SetText(
             engine::Localizer().Translate("MAP/" + content.MapAreaDescription));
@@ -424,7 +420,7 @@ void MapManager::ShowIntroduction(int mapAreaId) {
         mapAreaIntroductionTitle->SetText(
             engine::Localizer().Translate("MAP/" + content.MapAreaTitle));
     OpenSelfOpening(
-        selfOpeningPopUps, SelfOpeningPopUp::AreaIntroduction,
+        links_->selfOpeningPopUps, SelfOpeningPopUp::AreaIntroduction,
         [this] {
             if (mapAreaIntroductionPanel)
                 mapAreaIntroductionPanel->Show();
@@ -446,11 +442,10 @@ void MapManager::MapAreaIntroductionRead() {
         mapAreaIntroductionPanel->Hide();
     else if (mapAreaIntroductionPanelCanvas)
         mapAreaIntroductionPanelCanvas->SetActive(false);
-    if (jsonPlayerDataManager)
-        jsonPlayerDataManager->SetMapAreaNodeRead(mapAreaIntroductionIdSet, true);
+    if (links_) links_->jsonPlayerDataManager.SetMapAreaNodeRead(mapAreaIntroductionIdSet, true);
     // A second area opened meanwhile introduces itself next.
-    if (!jsonPlayerData || !jsonPlayerData->PlayerMapAreas) return;
-    for (const PlayerMapArea& area : *jsonPlayerData->PlayerMapAreas) {
+    if (!links_->jsonPlayerData.PlayerMapAreas) return;
+    for (const PlayerMapArea& area : *links_->jsonPlayerData.PlayerMapAreas) {
         if (area.MapUnlocked && !area.MapIntroductionRead) {
             LoadMapAreaIntroduction(area.MapAreaId);
             break;
@@ -459,7 +454,8 @@ void MapManager::MapAreaIntroductionRead() {
 }
 
 void MapManager::ShowBuilding(int buildingId) {
-    if (mapBuildingManager) mapBuildingManager->ShowBuildingAttempt(buildingId);
+    if (MapBuildingManager* buildings = GetMapBuildingManager())
+        buildings->ShowBuildingAttempt(buildingId);
 }
 
 void MapManager::RaiseProgress() {
@@ -469,50 +465,53 @@ void MapManager::RaiseProgress() {
 // --- The quest side ---
 
 int MapManager::GetXpValueForMergeItem(int branchItemId) const {
-    return gameData ? MapExperienceForLevel(*gameData, branchItemId) : 0;
+    return links_ ? MapExperienceForLevel(links_->gameData, branchItemId) : 0;
 }
 
 void MapManager::LoadMapAreaNodeDetailsPanel(MapAreaNodeManager* node) {
-    if (!node || !gameData) return;
+    if (!node || !links_) return;
     if (toMapButton) toMapButton->Click();
     MoveCameraTo(node->MapPosition());
     const MapAreaNodeSettings ids = node->mapAreaNodeSettings;
-    const PlayerMapAreaNode* saved = SavedNode(jsonPlayerData, ids.mapAreaId, ids.mapAreaNodeId);
+    const PlayerMapAreaNode* saved = SavedNode(PlayerSave(), ids.mapAreaId, ids.mapAreaNodeId);
     if (!saved || saved->MapAreaNodeCompleted) return;
     totalXp = 0;
     mapAreaNodeManagerOpenedForDetailsPanel = node;
     static const std::vector<MergeItemInField> kEmptyBoard;
-    const auto& board = mergeGridManager ? mergeGridManager->mergeItemsInField : kEmptyBoard;
-    const auto list = RequiredItemList(node->mergeItemsRequired, *gameData, board);
+    const auto& board =
+        links_->mergeGridManager ? links_->mergeGridManager->mergeItemsInField : kEmptyBoard;
+    const auto list = RequiredItemList(node->mergeItemsRequired, links_->gameData, board);
     const bool claimable = AllPossibleToHandIn(list);
-    totalXp = NodeExperience(node->mergeItemsRequired, *gameData);
+    totalXp = NodeExperience(node->mergeItemsRequired, links_->gameData);
     MapAreaManager* area = node->mapAreaManager;
     std::string title, rewardPicture;
     if (ids.mapAreaId >= 0 &&
-        static_cast<std::size_t>(ids.mapAreaId) < gameData->map.MapArea.size()) {
-        const auto& content = gameData->map.MapArea[static_cast<std::size_t>(ids.mapAreaId)];
+        static_cast<std::size_t>(ids.mapAreaId) < links_->gameData.map.MapArea.size()) {
+        const auto& content = links_->gameData.map.MapArea[static_cast<std::size_t>(ids.mapAreaId)];
         title = engine::Localizer().Translate("MAP/" + content.MapAreaTitle);
         const int reward = content.ClearanceReward;
-        if (reward >= 0 && static_cast<std::size_t>(reward) < gameData->mergeItemImages.size())
-            rewardPicture = gameData->mergeItemImages[static_cast<std::size_t>(reward)];
+        if (reward >= 0 &&
+            static_cast<std::size_t>(reward) < links_->gameData.mergeItemImages.size())
+            rewardPicture = links_->gameData.mergeItemImages[static_cast<std::size_t>(reward)];
     }
     const std::string description = engine::Localizer().Translate(
         "MAP/map_" + std::to_string(ids.mapAreaId) + "_" + std::to_string(ids.mapAreaNodeId));
     const int percentage = area ? area->GetPercentageCompleted() : 0;
     if (mapNodeDetailsPanelManager)
-        mapNodeDetailsPanelManager->LoadDetailsPanel(branchViewManager, list, claimable, totalXp,
-                                                     title, description, percentage, rewardPicture);
+        mapNodeDetailsPanelManager->LoadDetailsPanel(links_->branchViewManager, list, claimable,
+                                                     totalXp, title, description, percentage,
+                                                     rewardPicture);
 }
 
 void MapManager::CompleteMergeQuestAttempt() {
     MapAreaNodeManager* node = mapAreaNodeManagerOpenedForDetailsPanel;
     // A second tap, or a panel left open after its node was claimed, takes nothing.
-    if (!IsActiveNode(node) || !gameData) {
+    if (!IsActiveNode(node) || !links_) {
         engine::Log::Info("map node is no longer open for a claim");
         if (mapNodeDetailsPanelManager) mapNodeDetailsPanelManager->DisableMapDetailsPanel();
         return;
     }
-    GridClaimBoard board(mergeGridManager);
+    GridClaimBoard board(links_->mergeGridManager);
     const MapNodeClaimed claimed = Claims().Claim(RuleOf(*node), board);
     if (claimed.outcome == MapNodeClaimOutcome::ItemsMissing) {
         engine::Log::Info("the board no longer holds the map node's items");
@@ -524,22 +523,22 @@ void MapManager::CompleteMergeQuestAttempt() {
     // The experience is granted before the save is written so a kill during the animation loses
     // nothing; it flies to the badge when the animation ends.
     node->claimedExperience = claimed.experience;
-    if (currencyManager && claimed.experience > 0)
-        currencyManager->IncreaseExperienceValue(claimed.experience);
+    if (links_->currencyManager && claimed.experience > 0)
+        links_->currencyManager->IncreaseExperienceValue(claimed.experience);
     FlyHandedInItemsTo(*node);
     if (mapNodeDetailsPanelManager) mapNodeDetailsPanelManager->DisableMapDetailsPanel();
     ShowClaimed(node, claimed);
 }
 
 void MapManager::FlyHandedInItemsTo(const MapAreaNodeManager& node) const {
-    if (!mergeItemAnimationManager || !mapNodeDetailsPanelManager) return;
+    if (!links_->mergeItemAnimationManager || !mapNodeDetailsPanelManager) return;
     const engine::Vec2 spot = engine::RootToScreen(node.Object(), node.MapPosition());
     for (const MapQuestItemSlotView& slot :
          mapNodeDetailsPanelManager->mergeItemsRequiredQuestItems) {
         if (!slot.root || !slot.root->ActiveInHierarchy() || !slot.picture) continue;
-        mergeItemAnimationManager->PlayHandInAnimation(slot.picture->Picture(),
-                                                       slot.root->WorldCenter(), spot,
-                                                       MergeItemAnimationManager::kHandInSeconds);
+        links_->mergeItemAnimationManager->PlayHandInAnimation(
+            slot.picture->Picture(), slot.root->WorldCenter(), spot,
+            MergeItemAnimationManager::kHandInSeconds);
     }
 }
 

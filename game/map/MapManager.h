@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -69,13 +70,17 @@ class MapManager : public engine::Component {
 
     // Takes the links and starts loading the map's area scenes.
     void LoadMap(const Links& links);
+    // Takes the links only (the map's tests build the areas themselves and call LoadMapAreas).
+    void TakeLinks(const Links& links);
     // True once the areas are loaded and reconciled with the save.
     bool MapLoaded() const { return mapLoaded_; }
 
     MapAreaManager* GetMapArea(int mapAreaId) const;
     const std::vector<MapAreaManager*>& GetMapAreas() const { return mapAreaManagers; }
     const std::vector<MapAreaNodeManager*>& GetActiveMapNodes() const { return activeMapAreaNodes; }
-    MapBuildingManager* GetMapBuildingManager() const { return mapBuildingManager; }
+    MapBuildingManager* GetMapBuildingManager() const {
+        return links_ ? links_->mapBuildingManager : nullptr;
+    }
     MapNodeDetailsPanelManager* GetMapAreaNodeDetailsPanel() const {
         return mapNodeDetailsPanelManager;
     }
@@ -134,21 +139,6 @@ class MapManager : public engine::Component {
     // Whether another pop-up is open (the introduction waits until it closes).
     std::function<bool()> otherPopUpShown;
 
-    // References handed over by LoadMap (the map's tests set the save's and catalogue's and
-    // load the areas themselves).
-    GameData* gameData = nullptr;
-    JsonPlayerData* jsonPlayerData = nullptr;
-    JsonPlayerDataManager* jsonPlayerDataManager = nullptr;
-    MergeItemAnimationManager* mergeItemAnimationManager = nullptr;
-    CurrencyManager* currencyManager = nullptr;
-    ReadyToSpawnManager* readyToSpawnManager = nullptr;
-    BranchViewManager* branchViewManager = nullptr;
-    MergeGridManager* mergeGridManager = nullptr;
-    TimeManager* timeManager = nullptr;
-    PopUpManager* popUpManager = nullptr;
-    MapBuildingManager* mapBuildingManager = nullptr;
-    SelfOpeningPopUps* selfOpeningPopUps = nullptr;
-
     // Run time.
     std::vector<MapAreaNodeManager*> activeMapAreaNodes;
     std::vector<MapAreaManager*> mapAreaManagers;
@@ -186,6 +176,10 @@ class MapManager : public engine::Component {
     void FlyHandedInItemsTo(const MapAreaNodeManager& node) const;
     void PrepareMapPictures();
 
+    // The save's record, or null before the links are handed over.
+    JsonPlayerData* PlayerSave() const { return links_ ? &links_->jsonPlayerData : nullptr; }
+
+    std::optional<Links> links_;
     bool mapLoaded_ = false;
     bool introductionWaiting_ = false;
     bool loadStarted_ = false;

@@ -242,8 +242,12 @@ MapNodeDetailsPanelManager* BuildDetailsPanel(SceneObject* layer, MapManager& ma
     cardLook.color = Palette::kCard;
     cardLook.outlineWidth = 4;
     cardLook.outlineColor = Palette::kOutline;
-    engine::Image* xpCard =
-        MakePanel(c, kDetailsExperience, {0.5f, 0}, {-200, 496}, {360, 150}, cardLook);
+    // Two cards across the content's width: the area reward's caption is one long word in some
+    // languages ("Gebietsbelohnung").
+    constexpr Vec2 kRewardCardSize{404, 150};
+    constexpr float kRewardCardX = 212;
+    engine::Image* xpCard = MakePanel(c, kDetailsExperience, {0.5f, 0}, {-kRewardCardX, 496},
+                                      kRewardCardSize, cardLook);
     xpCard->raycastTarget = false;
     engine::Image* xpIcon =
         MakePicture(&xpCard->Object(), "XpIcon", "xp", {0, 0.5f}, {24, 0}, {110, 110});
@@ -256,15 +260,15 @@ MapNodeDetailsPanelManager* BuildDetailsPanel(SceneObject* layer, MapManager& ma
     panel->xpIcon = &xpIcon->Object();
     panel->xpRewardedText = xpText;
     engine::Image* areaCard =
-        MakePanel(c, "AreaRewardCard", {0.5f, 0}, {200, 496}, {360, 150}, cardLook);
+        MakePanel(c, "AreaRewardCard", {0.5f, 0}, {kRewardCardX, 496}, kRewardCardSize, cardLook);
     areaCard->raycastTarget = false;
     panel->clearanceRewardImage =
-        MakePicture(&areaCard->Object(), "ClearanceReward", "", {0, 0.5f}, {20, 0}, {116, 116});
+        MakePicture(&areaCard->Object(), "ClearanceReward", "", {0, 0.5f}, {16, 0}, {104, 104});
     engine::Label* areaCaption =
         Term(MakeLabel(&areaCard->Object(), "Caption", "",
-                       TextStyle::Caption().Sized(32).Aligned(engine::HorizontalAlign::Left)),
+                       TextStyle::Caption().Sized(30).Aligned(engine::HorizontalAlign::Left)),
              "MAP/area_reward");
-    areaCaption->Object().StretchToParent(150, 10, 14, 10);
+    areaCaption->Object().StretchToParent(132, 10, 10, 10);
     areaCaption->wrap = true;
 
     engine::Label* progressCaption = Term(

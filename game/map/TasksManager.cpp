@@ -16,17 +16,12 @@
 namespace wagtide {
 
 void TasksManager::SetTasksPanel(const Links& links) {
-    gameData = &links.gameData;
-    mapManager = links.mapManager;
-    jsonPlayerData = &links.jsonPlayerData;
-    mergeGridManager = links.mergeGridManager;
-    branchViewManager = links.branchViewManager;
-    mapQuestCompletionChecker = links.mapQuestCompletionChecker;
-    mapBuildingManager = links.mapBuildingManager;
+    links_.emplace(links);
 }
 
 void TasksManager::CheckQuestUpdates() {
-    if (mapQuestCompletionChecker) mapQuestCompletionChecker->CheckMapQuestCompletion();
+    if (links_ && links_->mapQuestCompletionChecker)
+        links_->mapQuestCompletionChecker->CheckMapQuestCompletion();
     if (checkPuppyQuests) checkPuppyQuests();
 }
 
@@ -36,23 +31,24 @@ void TasksManager::LoadTasksPanel() {
     } else if (tasksPanel) {
         tasksPanel->SetActive(true);
     }
-    if (!mapManager || !jsonPlayerData || !jsonPlayerData->PlayerMapAreas) return;
+    if (!links_->mapManager || !links_->jsonPlayerData.PlayerMapAreas) return;
     static const std::vector<MergeItemInField> kEmptyBoard;
-    const auto& board = mergeGridManager ? mergeGridManager->mergeItemsInField : kEmptyBoard;
+    const auto& board =
+        links_->mergeGridManager ? links_->mergeGridManager->mergeItemsInField : kEmptyBoard;
     std::size_t k = 0;
     int shownSections = 0;
-    for (const PlayerMapArea& area : *jsonPlayerData->PlayerMapAreas) {
+    for (const PlayerMapArea& area : *links_->jsonPlayerData.PlayerMapAreas) {
         if (!area.MapActive || !area.MapUnlocked || area.MapAreaCompleted) continue;
         std::vector<MapAreaNodeManager*> group;
-        for (MapAreaNodeManager* node : mapManager->activeMapAreaNodes) {
+        for (MapAreaNodeManager* node : links_->mapManager->activeMapAreaNodes) {
             if (node->mapAreaNodeSettings.mapAreaId == area.MapAreaId) group.push_back(node);
         }
         if (!group.empty()) {
             const int areaId = group.front()->mapAreaNodeSettings.mapAreaId;
             std::string icon;
-            if (gameData && areaId >= 0 &&
-                static_cast<std::size_t>(areaId) < gameData->mapAreaImages.size())
-                icon = gameData->mapAreaImages[static_cast<std::size_t>(areaId)];
+            if (links_ && areaId >= 0 &&
+                static_cast<std::size_t>(areaId) < links_->gameData.mapAreaImages.size())
+                icon = links_->gameData.mapAreaImages[static_cast<std::size_t>(areaId)];
             TaskSectionMapManager* section = nullptr;
             if (k < taskSections.size()) {
                 section = taskSections[k];
@@ -62,8 +58,8 @@ void TasksManager::LoadTasksPanel() {
             }
             if (section) {
                 section->SetMapAreaState(true);
-                section->SetMapSection(gameData, areaId, group, icon, board, branchViewManager,
-                                       mapManager, this);
+                section->SetMapSection(&links_->gameData, areaId, group, icon, board,
+                                       links_->branchViewManager, links_->mapManager, this);
                 ++shownSections;
             }
         } else if (k < taskSections.size()) {
@@ -75,8 +71,9 @@ void TasksManager::LoadTasksPanel() {
     for (std::size_t i = k; i < taskSections.size(); ++i) taskSections[i]->SetMapAreaState(false);
     if (emptyNote) emptyNote->SetActive(shownSections == 0);
     // The buildings' rows come with the buildings; without any the section stays hidden.
-    const auto buildings = mapBuildingManager ? mapBuildingManager->GetBuildingFullStates()
-                                              : std::vector<BuildingFullState>{};
+    const auto buildings = links_->mapBuildingManager
+                               ? links_->mapBuildingManager->GetBuildingFullStates()
+                               : std::vector<BuildingFullState>{};
     if (buildingSection) buildingSection->SetActive(!buildings.empty());
     std::size_t row = 0;
     for (const BuildingFullState& state : buildings) {
@@ -86,12 +83,13 @@ void TasksManager::LoadTasksPanel() {
             if (option == nullptr) break;
             option->buildingButtonClicked.AddListener([this](int id) {
                 DisableTasksPanel();
-                if (mapBuildingManager != nullptr) mapBuildingManager->ShowBuildingAttempt(id);
+                if (links_->mapBuildingManager != nullptr)
+                    links_->mapBuildingManager->ShowBuildingAttempt(id);
             });
             buildingOptions.push_back(option);
         }
         const auto& images =
-            gameData != nullptr ? gameData->mapBuildingImages : std::vector<std::string>{};
+            links_ ? links_->gameData.mapBuildingImages : std::vector<std::string>{};
         const std::string picture =
             state.BuildingId >= 0 && state.BuildingId < static_cast<int>(images.size())
                 ? images[static_cast<std::size_t>(state.BuildingId)]

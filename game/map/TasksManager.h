@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -63,13 +64,7 @@ class TasksManager : public engine::Component, public BoardTasks {
     std::function<void()> checkPuppyQuests;
 
   private:
-    GameData* gameData = nullptr;
-    MapManager* mapManager = nullptr;
-    JsonPlayerData* jsonPlayerData = nullptr;
-    MergeGridManager* mergeGridManager = nullptr;
-    BranchViewManager* branchViewManager = nullptr;
-    MapQuestCompletionChecker* mapQuestCompletionChecker = nullptr;
-    MapBuildingManager* mapBuildingManager = nullptr;
+    std::optional<Links> links_;
 };
 
 }  // namespace wagtide

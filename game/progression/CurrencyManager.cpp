@@ -19,73 +19,65 @@
 namespace wagtide {
 
 void CurrencyManager::LoadCurrencies(const Links& links) {
-    gameData_ = &links.gameData;
-    jsonPlayerData_ = &links.jsonPlayerData;
-    jsonPlayerDataManager_ = &links.jsonPlayerDataManager;
-    experienceManager_ = links.experienceManager;
-    popUpManager_ = links.popUpManager;
-    currencyViewManager_ = links.currencyViewManager;
-    sounds_ = links.sounds;
-    device_ = links.device;
-    selfOpeningPopUps_ = links.selfOpeningPopUps;
+    links_.emplace(links);
 
-    if (currencyViewManager_ != nullptr) {
-        currencyViewManager_->LoadGems(jsonPlayerData_->PlayerCurrentGems);
-        currencyViewManager_->LoadCoins(jsonPlayerData_->PlayerCurrentCoins);
-        currencyViewManager_->LoadEnergy(jsonPlayerData_->PlayerCurrentEnergy);
+    if (links_->currencyViewManager != nullptr) {
+        links_->currencyViewManager->LoadGems(links_->jsonPlayerData.PlayerCurrentGems);
+        links_->currencyViewManager->LoadCoins(links_->jsonPlayerData.PlayerCurrentCoins);
+        links_->currencyViewManager->LoadEnergy(links_->jsonPlayerData.PlayerCurrentEnergy);
     }
 }
 
 void CurrencyManager::IncreaseGemsValue(int totalToChange) {
-    if (totalToChange > 0 && sounds_ != nullptr) sounds_->PlayGemIncreaseSound();
-    jsonPlayerDataManager_->IncreasePlayerCurrentGems(totalToChange);
-    if (currencyViewManager_ != nullptr) {
-        currencyViewManager_->LoadGems(jsonPlayerData_->PlayerCurrentGems);
+    if (totalToChange > 0 && links_->sounds != nullptr) links_->sounds->PlayGemIncreaseSound();
+    links_->jsonPlayerDataManager.IncreasePlayerCurrentGems(totalToChange);
+    if (links_->currencyViewManager != nullptr) {
+        links_->currencyViewManager->LoadGems(links_->jsonPlayerData.PlayerCurrentGems);
     }
 }
 
 void CurrencyManager::IncreaseCoinsValue(int totalToChange) {
-    if (totalToChange > 0 && sounds_ != nullptr) sounds_->PlayCoinIncreaseSound();
-    jsonPlayerDataManager_->IncreasePlayerCurrentCoins(totalToChange);
-    if (currencyViewManager_ != nullptr) {
-        currencyViewManager_->LoadCoins(jsonPlayerData_->PlayerCurrentCoins);
+    if (totalToChange > 0 && links_->sounds != nullptr) links_->sounds->PlayCoinIncreaseSound();
+    links_->jsonPlayerDataManager.IncreasePlayerCurrentCoins(totalToChange);
+    if (links_->currencyViewManager != nullptr) {
+        links_->currencyViewManager->LoadCoins(links_->jsonPlayerData.PlayerCurrentCoins);
     }
 }
 
 void CurrencyManager::IncreaseEnergyValue(int totalToChange) {
-    if (totalToChange > 0 && sounds_ != nullptr) sounds_->PlayEnergyIncreaseSound();
-    jsonPlayerDataManager_->IncreasePlayerCurrentEnergy(totalToChange);
-    if (currencyViewManager_ != nullptr) {
-        currencyViewManager_->LoadEnergy(jsonPlayerData_->PlayerCurrentEnergy);
+    if (totalToChange > 0 && links_->sounds != nullptr) links_->sounds->PlayEnergyIncreaseSound();
+    links_->jsonPlayerDataManager.IncreasePlayerCurrentEnergy(totalToChange);
+    if (links_->currencyViewManager != nullptr) {
+        links_->currencyViewManager->LoadEnergy(links_->jsonPlayerData.PlayerCurrentEnergy);
     }
 }
 
 void CurrencyManager::IncreaseExperienceValue(int totalToChange) {
-    if (sounds_ != nullptr) sounds_->PlayExperienceIncreaseSound();
-    jsonPlayerDataManager_->AddPlayerXp(totalToChange);
-    if (experienceManager_ != nullptr) experienceManager_->UpdateExperiencePanels();
+    if (links_->sounds != nullptr) links_->sounds->PlayExperienceIncreaseSound();
+    links_->jsonPlayerDataManager.AddPlayerXp(totalToChange);
+    if (links_->experienceManager != nullptr) links_->experienceManager->UpdateExperiencePanels();
 
-    const auto required =
-        ExperienceRequiredForLevel(gameData_->mergeSettings, jsonPlayerData_->PlayerCurrentLevel);
-    if (required && jsonPlayerData_->PlayerCurrentExperience >= *required) {
-        if (device_ != nullptr) device_->Vibrate();
-        if (experienceManager_ != nullptr)
+    const auto required = ExperienceRequiredForLevel(links_->gameData.mergeSettings,
+                                                     links_->jsonPlayerData.PlayerCurrentLevel);
+    if (required && links_->jsonPlayerData.PlayerCurrentExperience >= *required) {
+        if (links_->device != nullptr) links_->device->Vibrate();
+        if (links_->experienceManager != nullptr)
             OpenSelfOpening(
-                selfOpeningPopUps_, SelfOpeningPopUp::LevelUp,
-                [this] { experienceManager_->ShowExperiencePanel(); }, Life());
+                links_->selfOpeningPopUps, SelfOpeningPopUp::LevelUp,
+                [this] { links_->experienceManager->ShowExperiencePanel(); }, Life());
     }
 }
 
 void CurrencyManager::SetEnergyValue(int newEnergyValue) {
-    jsonPlayerDataManager_->SetPlayerCurrentEnergy(newEnergyValue);
-    if (currencyViewManager_ != nullptr) {
-        currencyViewManager_->LoadEnergy(jsonPlayerData_->PlayerCurrentEnergy);
+    links_->jsonPlayerDataManager.SetPlayerCurrentEnergy(newEnergyValue);
+    if (links_->currencyViewManager != nullptr) {
+        links_->currencyViewManager->LoadEnergy(links_->jsonPlayerData.PlayerCurrentEnergy);
     }
 }
 
 void CurrencyManager::SetEnergyCooldownTime(int remainingCooldownTime) {
-    if (currencyViewManager_ != nullptr) {
-        currencyViewManager_->SetEnergyCooldownTime(remainingCooldownTime);
+    if (links_ && links_->currencyViewManager != nullptr) {
+        links_->currencyViewManager->SetEnergyCooldownTime(remainingCooldownTime);
     }
 }
 
@@ -98,11 +90,11 @@ bool CurrencyManager::RefuseNegative(int value, const char* what) const {
 
 bool CurrencyManager::DecreaseGemsValue(int valueToDecreaseWith) {
     if (RefuseNegative(valueToDecreaseWith, "gems")) return false;
-    if (jsonPlayerData_->PlayerCurrentGems >= valueToDecreaseWith) {
+    if (links_->jsonPlayerData.PlayerCurrentGems >= valueToDecreaseWith) {
         IncreaseGemsValue(-valueToDecreaseWith);
         return true;
     }
-    if (currencyViewManager_ != nullptr) currencyViewManager_->ShakeGemsPanel();
+    if (links_->currencyViewManager != nullptr) links_->currencyViewManager->ShakeGemsPanel();
     OpenCurrencyTopUp(PopUpMessage::NotEnoughGems);
     return false;
 }
@@ -110,27 +102,27 @@ bool CurrencyManager::DecreaseGemsValue(int valueToDecreaseWith) {
 bool CurrencyManager::DecreaseCoinsValue(int valueToDecreaseWith) {
     if (RefuseNegative(valueToDecreaseWith, "coins")) return false;
     coinSpendAttempted.Emit();
-    if (jsonPlayerData_->PlayerCurrentCoins >= valueToDecreaseWith) {
+    if (links_->jsonPlayerData.PlayerCurrentCoins >= valueToDecreaseWith) {
         IncreaseCoinsValue(-valueToDecreaseWith);
         return true;
     }
-    if (currencyViewManager_ != nullptr) currencyViewManager_->ShakeCoinsPanel();
+    if (links_->currencyViewManager != nullptr) links_->currencyViewManager->ShakeCoinsPanel();
     OpenCurrencyTopUp(PopUpMessage::NotEnoughCoins);
     return false;
 }
 
 bool CurrencyManager::DecreaseEnergyValue(int valueToDecreaseWith) {
     if (RefuseNegative(valueToDecreaseWith, "energy")) return false;
-    const int energy = jsonPlayerData_->PlayerCurrentEnergy;
+    const int energy = links_->jsonPlayerData.PlayerCurrentEnergy;
     if (energy < valueToDecreaseWith) {
-        if (currencyViewManager_ != nullptr) currencyViewManager_->ShakeEnergyPanel();
+        if (links_->currencyViewManager != nullptr) links_->currencyViewManager->ShakeEnergyPanel();
         OpenEnergyTopUp();
         return false;
     }
     // Leaving the cap starts the replenish clock now. The countdown is computed after the spend,
     // while energy is below the cap, so it starts from a whole period.
     const bool leavesCap = energy >= kEnergyCap && energy - valueToDecreaseWith < kEnergyCap;
-    if (leavesCap) jsonPlayerDataManager_->SetLastEnergyCheckToCurrentTime();
+    if (leavesCap) links_->jsonPlayerDataManager.SetLastEnergyCheckToCurrentTime();
     IncreaseEnergyValue(-valueToDecreaseWith);
     if (leavesCap) energyCapLeft.Emit();
     return true;
@@ -144,7 +136,7 @@ bool CurrencyManager::DecreasePuppyCurrencyValue(int valueToDecreaseWith, QuestT
     if (questType == QuestType::Map || questType == QuestType::None) {
         return DecreaseGemsValue(valueToDecreaseWith);
     }
-    const auto& puppies = jsonPlayerData_->PlayerPuppies;
+    const auto& puppies = links_->jsonPlayerData.PlayerPuppies;
     if (!puppies || puppies->empty()) {
         engine::Log::Error("no puppy to spend points of");
         return false;
@@ -153,15 +145,15 @@ bool CurrencyManager::DecreasePuppyCurrencyValue(int valueToDecreaseWith, QuestT
     switch (questType) {
         case QuestType::Heart:
             if (puppy.puppyCurrentHeartPoints < valueToDecreaseWith) break;
-            jsonPlayerDataManager_->AddPlayerPuppyHeart(0, -valueToDecreaseWith);
+            links_->jsonPlayerDataManager.AddPlayerPuppyHeart(0, -valueToDecreaseWith);
             return true;
         case QuestType::Body:
             if (puppy.puppyCurrentBodyPoints < valueToDecreaseWith) break;
-            jsonPlayerDataManager_->AddPlayerPuppyBody(0, -valueToDecreaseWith);
+            links_->jsonPlayerDataManager.AddPlayerPuppyBody(0, -valueToDecreaseWith);
             return true;
         case QuestType::Mind:
             if (puppy.puppyCurrentMindPoints < valueToDecreaseWith) break;
-            jsonPlayerDataManager_->AddPlayerPuppyMind(0, -valueToDecreaseWith);
+            links_->jsonPlayerDataManager.AddPlayerPuppyMind(0, -valueToDecreaseWith);
             return true;
         default:
             break;
@@ -171,25 +163,29 @@ bool CurrencyManager::DecreasePuppyCurrencyValue(int valueToDecreaseWith, QuestT
 }
 
 void CurrencyManager::NoEnergy() {
-    if (currencyViewManager_ != nullptr) currencyViewManager_->ShakeEnergyPanel();
+    if (links_ && links_->currencyViewManager != nullptr)
+        links_->currencyViewManager->ShakeEnergyPanel();
     OpenEnergyTopUp();
 }
 
 engine::Vec2 CurrencyManager::GetCurrencyPosition(ConsumableType consumableType) const {
     switch (consumableType) {
         case ConsumableType::Coins:
-            return currencyViewManager_ != nullptr ? currencyViewManager_->CoinsPanelPosition()
-                                                   : engine::Vec2{};
+            return links_ && links_->currencyViewManager != nullptr
+                       ? links_->currencyViewManager->CoinsPanelPosition()
+                       : engine::Vec2{};
         case ConsumableType::Energy:
         case ConsumableType::None:
-            return currencyViewManager_ != nullptr ? currencyViewManager_->EnergyPanelPosition()
-                                                   : engine::Vec2{};
+            return links_ && links_->currencyViewManager != nullptr
+                       ? links_->currencyViewManager->EnergyPanelPosition()
+                       : engine::Vec2{};
         case ConsumableType::Gems:
-            return currencyViewManager_ != nullptr ? currencyViewManager_->GemsPanelPosition()
-                                                   : engine::Vec2{};
+            return links_ && links_->currencyViewManager != nullptr
+                       ? links_->currencyViewManager->GemsPanelPosition()
+                       : engine::Vec2{};
         case ConsumableType::Xp:
-            return experienceManager_ != nullptr
-                       ? experienceManager_->GetExperiencePanelBadgePosition()
+            return links_ && links_->experienceManager != nullptr
+                       ? links_->experienceManager->GetExperiencePanelBadgePosition()
                        : engine::Vec2{};
         default:
             throw std::out_of_range("consumableType");
@@ -201,8 +197,8 @@ engine::Vec2 CurrencyManager::GetCurrencyPosition(ConsumableType consumableType)
 void CurrencyManager::OpenCurrencyTopUp(PopUpMessage message) {
     if (currencyTopUpRequested.Connected()) {
         currencyTopUpRequested.Emit();
-    } else if (popUpManager_ != nullptr) {
-        popUpManager_->Show(message);
+    } else if (links_ && links_->popUpManager != nullptr) {
+        links_->popUpManager->Show(message);
     } else {
         engine::Log::Info(
             "no store and no pop-up to offer more currency; the request is only logged");
@@ -212,8 +208,8 @@ void CurrencyManager::OpenCurrencyTopUp(PopUpMessage message) {
 void CurrencyManager::OpenEnergyTopUp() {
     if (energyTopUpRequested.Connected()) {
         energyTopUpRequested.Emit();
-    } else if (popUpManager_ != nullptr) {
-        popUpManager_->Show(PopUpMessage::NotEnoughEnergy);
+    } else if (links_ && links_->popUpManager != nullptr) {
+        links_->popUpManager->Show(PopUpMessage::NotEnoughEnergy);
     } else {
         engine::Log::Info(
             "no store and no pop-up to offer more energy; the request is only logged");
@@ -222,12 +218,12 @@ void CurrencyManager::OpenEnergyTopUp() {
 
 // The puppy points pop-up; a scene without the pop-ups only logs the request.
 void CurrencyManager::OpenPuppyPointsPopUp(QuestType questType) {
-    if (popUpManager_ == nullptr) {
+    if (!links_ || links_->popUpManager == nullptr) {
         engine::Log::Info("no pop-up to offer more puppy points; the request is only logged: " +
                           std::string(EnumName(questType)));
         return;
     }
-    popUpManager_->LoadPopUpPuppyConsumable(questType);
+    links_->popUpManager->LoadPopUpPuppyConsumable(questType);
 }
 
 }  // namespace wagtide

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Math.h"
 #include "engine/core/Signal.h"
 #include "engine/scene/Component.h"
@@ -97,15 +99,7 @@ class CurrencyManager : public engine::Component {
     void OpenEnergyTopUp();
     void OpenPuppyPointsPopUp(QuestType questType);
 
-    GameData* gameData_ = nullptr;
-    JsonPlayerData* jsonPlayerData_ = nullptr;
-    JsonPlayerDataManager* jsonPlayerDataManager_ = nullptr;
-    ExperienceManager* experienceManager_ = nullptr;
-    PopUpManager* popUpManager_ = nullptr;
-    CurrencyViewManager* currencyViewManager_ = nullptr;
-    CurrencySounds* sounds_ = nullptr;
-    engine::Device* device_ = nullptr;
-    SelfOpeningPopUps* selfOpeningPopUps_ = nullptr;
+    std::optional<Links> links_;
 };
 
 }  // namespace wagtide

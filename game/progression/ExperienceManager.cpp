@@ -27,64 +27,60 @@ void ReplaceAll(std::string& text, const std::string& key, const std::string& va
 }  // namespace
 
 void ExperienceManager::LoadExperiencePanelData(const Links& links) {
-    gameData_ = &links.gameData;
-    jsonPlayerData_ = &links.jsonPlayerData;
-    jsonPlayerDataManager_ = &links.jsonPlayerDataManager;
-    currencyManager_ = &links.currencyManager;
-    experienceViewManager_ = links.experienceViewManager;
+    links_.emplace(links);
     UpdateExperiencePanels();
 }
 
 std::optional<int> ExperienceManager::Requirement() const {
-    return ExperienceRequiredForLevel(gameData_->mergeSettings,
-                                      jsonPlayerData_->PlayerCurrentLevel);
+    return ExperienceRequiredForLevel(links_->gameData.mergeSettings,
+                                      links_->jsonPlayerData.PlayerCurrentLevel);
 }
 
 float ExperienceManager::Progress() const {
     const auto required = Requirement();
     if (!required || *required <= 0) return 1.0f;
-    return static_cast<float>(jsonPlayerData_->PlayerCurrentExperience) *
+    return static_cast<float>(links_->jsonPlayerData.PlayerCurrentExperience) *
            (1.0f / static_cast<float>(*required));
 }
 
 void ExperienceManager::UpdateExperiencePanels() {
-    if (experienceViewManager_ == nullptr) return;
-    experienceViewManager_->SetBadgeLevel(jsonPlayerData_->PlayerCurrentLevel);
-    experienceViewManager_->AnimateBadgeFill(Progress());
+    if (links_->experienceViewManager == nullptr) return;
+    links_->experienceViewManager->SetBadgeLevel(links_->jsonPlayerData.PlayerCurrentLevel);
+    links_->experienceViewManager->AnimateBadgeFill(Progress());
     if (const auto required = Requirement()) {
-        experienceViewManager_->SetBadgeValueText(
-            std::to_string(std::min(jsonPlayerData_->PlayerCurrentExperience, *required)) + "/" +
-            std::to_string(*required));
+        links_->experienceViewManager->SetBadgeValueText(
+            std::to_string(std::min(links_->jsonPlayerData.PlayerCurrentExperience, *required)) +
+            "/" + std::to_string(*required));
     }
 }
 
 void ExperienceManager::ShowExperiencePanel() {
     const auto required = Requirement();
-    if (!required || experienceViewManager_ == nullptr) return;
-    const int experience = jsonPlayerData_->PlayerCurrentExperience;
+    if (!required || links_->experienceViewManager == nullptr) return;
+    const int experience = links_->jsonPlayerData.PlayerCurrentExperience;
 
-    experienceViewManager_->SetValueText(std::to_string(experience) + "/" +
-                                         std::to_string(*required));
-    experienceViewManager_->SetPanelLevel(jsonPlayerData_->PlayerCurrentLevel);
+    links_->experienceViewManager->SetValueText(std::to_string(experience) + "/" +
+                                                std::to_string(*required));
+    links_->experienceViewManager->SetPanelLevel(links_->jsonPlayerData.PlayerCurrentLevel);
     if (experience < *required) {
-        experienceViewManager_->SetClaimButtonVisible(false);
+        links_->experienceViewManager->SetClaimButtonVisible(false);
         std::string details = Translate("GENERAL/experience_panel_xp");
         ReplaceAll(details, "{remaining}", std::to_string(*required - experience));
         ReplaceAll(details, "{required}", std::to_string(*required));
-        experienceViewManager_->SetDetailsText(details);
+        links_->experienceViewManager->SetDetailsText(details);
     } else {
-        experienceViewManager_->SetClaimButtonVisible(true);
-        experienceViewManager_->SetDetailsText(Translate("GENERAL/experience_panel_reward"));
+        links_->experienceViewManager->SetClaimButtonVisible(true);
+        links_->experienceViewManager->SetDetailsText(Translate("GENERAL/experience_panel_reward"));
     }
-    experienceViewManager_->ShowPopUp();
-    experienceViewManager_->AnimatePanelFill(Progress());
+    links_->experienceViewManager->ShowPopUp();
+    links_->experienceViewManager->AnimatePanelFill(Progress());
 }
 
 void ExperienceManager::ClaimLevelUpReward() {
     const auto required = Requirement();
-    if (!required || jsonPlayerData_->PlayerCurrentExperience < *required) return;
-    const auto& rewards = gameData_->mergeSettings.LevelUpReward;
-    const auto& items = gameData_->mergeItems.MergeItemsData;
+    if (!required || links_->jsonPlayerData.PlayerCurrentExperience < *required) return;
+    const auto& rewards = links_->gameData.mergeSettings.LevelUpReward;
+    const auto& items = links_->gameData.mergeItems.MergeItemsData;
     if (rewards.empty() || rewards.front().ItemId < 0 ||
         static_cast<std::size_t>(rewards.front().ItemId) >= items.size()) {
         engine::Log::Error("no valid level-up reward in settings");
@@ -99,17 +95,17 @@ void ExperienceManager::ClaimLevelUpReward() {
         NewItemRecord(rewards.front().ItemId, rewards.front().ItemLockStatus);
 
     // The reward's picture flies from the claim button to the ready-to-spawn button.
-    const engine::Vec2 from = experienceViewManager_ != nullptr
-                                  ? experienceViewManager_->ClaimButtonPosition()
+    const engine::Vec2 from = links_->experienceViewManager != nullptr
+                                  ? links_->experienceViewManager->ClaimButtonPosition()
                                   : engine::Vec2{};
-    currencyManager_->IncreaseExperienceValue(-*required);
-    jsonPlayerDataManager_->AddPlayerLevel(1, false);
+    links_->currencyManager.IncreaseExperienceValue(-*required);
+    links_->jsonPlayerDataManager.AddPlayerLevel(1, false);
     levelUpRewardClaimed.Emit(reward, from);
     UpdateExperiencePanels();
     ShowExperiencePanel();
 
-    const int level = jsonPlayerData_->PlayerCurrentLevel;
-    const MergeSettings& settings = gameData_->mergeSettings;
+    const int level = links_->jsonPlayerData.PlayerCurrentLevel;
+    const MergeSettings& settings = links_->gameData.mergeSettings;
     if (level >= settings.InventoryLevelUnlock || level >= settings.MapLevelUnlock ||
         level >= settings.StoreLevelUnlock) {
         StartTutorialSectionCheck();
@@ -117,18 +113,20 @@ void ExperienceManager::ClaimLevelUpReward() {
 }
 
 engine::Vec2 ExperienceManager::GetExperiencePanelBadgePosition() const {
-    return experienceViewManager_ != nullptr ? experienceViewManager_->BadgePosition()
-                                             : engine::Vec2{};
+    return links_ && links_->experienceViewManager != nullptr
+               ? links_->experienceViewManager->BadgePosition()
+               : engine::Vec2{};
 }
 
 void ExperienceManager::SetExperienceBadgeMap(bool enable) {
     mapEnabled = enable;
-    if (experienceViewManager_ != nullptr) experienceViewManager_->SetBadgeVisible(mapEnabled);
+    if (links_ && links_->experienceViewManager != nullptr)
+        links_->experienceViewManager->SetBadgeVisible(mapEnabled);
 }
 
 void ExperienceManager::SetExperienceBadgePuppyScreen(bool enable) {
-    if (experienceViewManager_ != nullptr) {
-        experienceViewManager_->SetBadgeVisible(enable || mapEnabled);
+    if (links_ && links_->experienceViewManager != nullptr) {
+        links_->experienceViewManager->SetBadgeVisible(enable || mapEnabled);
     }
 }
 

@@ -62,11 +62,7 @@ class ExperienceManager : public engine::Component {
     std::string Translate(const std::string& term) const;
     void StartTutorialSectionCheck();
 
-    GameData* gameData_ = nullptr;
-    JsonPlayerData* jsonPlayerData_ = nullptr;
-    JsonPlayerDataManager* jsonPlayerDataManager_ = nullptr;
-    CurrencyManager* currencyManager_ = nullptr;
-    ExperienceViewManager* experienceViewManager_ = nullptr;
+    std::optional<Links> links_;
 };
 
 }  // namespace wagtide

@@ -24,9 +24,7 @@ void PuppyManager::LoadView(PuppyAnimationManager* view, const PuppyAsset& pictu
 }
 
 void PuppyManager::LoadPuppies(const Links& links) {
-    puppyQuestManager = links.puppyQuestManager;
-    mergeScreenPuppy = links.mergeScreenPuppy;
-    mapPuppy = links.mapPuppy;
+    links_.emplace(links);
     const JsonPlayerData* jsonPlayerData = &links.jsonPlayerData;
     const GameData* gameData = &links.gameData;
     activePuppyIndex = 0;
@@ -62,8 +60,8 @@ void PuppyManager::LoadPuppies(const Links& links) {
             const PuppyAssetSetup* setup = layoutOf(active);
             const PuppyAsset* pictures = setup ? PicturesOf(*gameData, *setup) : nullptr;
             if (setup && pictures) {
-                LoadView(mergeScreenPuppy, *pictures, *setup);
-                LoadView(mapPuppy, *pictures, *setup);
+                LoadView(links_->mergeScreenPuppy, *pictures, *setup);
+                LoadView(links_->mapPuppy, *pictures, *setup);
             }
         }
     }
@@ -76,9 +74,9 @@ PuppyScreen* PuppyManager::GetActivePuppyScreen() {
 }
 
 void PuppyManager::UpdatePuppies() {
-    if (!puppyQuestManager) return;
-    puppyQuestManager->CheckQuestCompletion();
-    puppyQuestManager->RefreshPuppyQuestPanel();
+    if (!links_->puppyQuestManager) return;
+    links_->puppyQuestManager->CheckQuestCompletion();
+    links_->puppyQuestManager->RefreshPuppyQuestPanel();
 }
 
 }  // namespace wagtide

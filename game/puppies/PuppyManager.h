@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -50,9 +51,7 @@ class PuppyManager : public engine::Component {
     std::vector<PuppyScreen> puppyScreens;
 
   private:
-    PuppyQuestManager* puppyQuestManager = nullptr;
-    PuppyAnimationManager* mergeScreenPuppy = nullptr;
-    PuppyAnimationManager* mapPuppy = nullptr;
+    std::optional<Links> links_;
 
     static void LoadView(PuppyAnimationManager* view, const PuppyAsset& pictures,
                          const PuppyAssetSetup& setup);

@@ -76,11 +76,12 @@ PuppyPanel BuildPuppyPanel(engine::SceneObject* band, engine::Vec2 at, engine::V
     options.cloudSize = {420, 330};
     made.puppy = BuildPuppyView(panel, PuppyNames::kBoardPuppy, {0, 1}, {132, -118}, options);
 
+    // The name tag is a tab on the card's top edge, above the thought cloud's wanted item.
     PanelLook tagLook = PanelLook::Pill(Palette::kAccent);
     tagLook.outlineWidth = 4;
     tagLook.outlineColor = Palette::kCard;
     engine::Image* tag =
-        MakePanel(panel, PuppyNames::kPuppyNameTag, {1, 0}, {-26, 22}, {200, 56}, tagLook);
+        MakePanel(panel, PuppyNames::kPuppyNameTag, {1, 0}, {-26, -24}, {200, 56}, tagLook);
     tag->raycastTarget = false;
     engine::Label* name = MakeLabel(&tag->Object(), "Name", "",
                                     TextStyle::Number().Sized(30).With(Palette::kInkOnColour));

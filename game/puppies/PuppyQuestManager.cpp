@@ -61,22 +61,14 @@ engine::Routine WaitThenCheck(PuppyQuestManager* manager, double seconds) {
 }  // namespace
 
 void PuppyQuestManager::LoadPuppyQuests(const Links& links) {
-    jsonPlayerData = &links.jsonPlayerData;
-    jsonPlayerDataManager = &links.jsonPlayerDataManager;
-    gameData = &links.gameData;
-    mergeGridManager = links.mergeGridManager;
-    puppyScreens = links.puppyScreens;
+    links_.emplace(links);
     adsManager = &questResetAd;
-    currencyManager = links.currencyManager;
-    puppyManager = links.puppyManager;
-    puppyAnimationManager = links.puppyAnimationManager;
-    mergeItemAnimationManager = links.mergeItemAnimationManager;
-    sounds = links.sounds;
-    mergeItemsInField = mergeGridManager ? &mergeGridManager->GetMergeItemsInField() : nullptr;
+    mergeItemsInField =
+        links_->mergeGridManager ? &links_->mergeGridManager->GetMergeItemsInField() : nullptr;
     questResetAd.notices = &notices;
     questResetAd.watched = [this] { PuppyQuestResetAdWatchCompleted(); };
 
-    for (const PuppyScreen& screen : puppyScreens) {
+    for (const PuppyScreen& screen : links_->puppyScreens) {
         PuppyScreenViewManager* view = screen.PuppyScreenViewManager;
         if (!view) continue;
         for (QuestType type : kCareTypes) {
@@ -85,7 +77,7 @@ void PuppyQuestManager::LoadPuppyQuests(const Links& links) {
             if (engine::Button* reset = view->ResetButton(type))
                 reset->onClick.AddListener([this, type] { ResetQuest(type); });
         }
-        const auto& puppies = jsonPlayerData->PlayerPuppies;
+        const auto& puppies = links_->jsonPlayerData.PlayerPuppies;
         if (!puppies || screen.PuppyIndex < 0 ||
             screen.PuppyIndex >= static_cast<int>(puppies->size()))
             continue;
@@ -106,12 +98,12 @@ void PuppyQuestManager::LoadPuppyQuests(const Links& links) {
 }
 
 int PuppyQuestManager::ActivePuppyIndex() const {
-    return puppyManager ? puppyManager->activePuppyIndex : 0;
+    return links_ && links_->puppyManager ? links_->puppyManager->activePuppyIndex : 0;
 }
 
 PlayerPuppy* PuppyQuestManager::ActivePuppy() const {
-    if (!jsonPlayerData || !jsonPlayerData->PlayerPuppies) return nullptr;
-    auto& puppies = *jsonPlayerData->PlayerPuppies;
+    if (!links_->jsonPlayerData.PlayerPuppies) return nullptr;
+    auto& puppies = *links_->jsonPlayerData.PlayerPuppies;
     const int index = ActivePuppyIndex();
     if (index < 0 || index >= static_cast<int>(puppies.size())) return nullptr;
     return &puppies[index];
@@ -130,8 +122,8 @@ PuppyQuest* PuppyQuestManager::QuestOfType(PlayerPuppy& puppy, QuestType type, i
 
 PuppyScreenViewManager* PuppyQuestManager::ActiveScreen() const {
     const int index = ActivePuppyIndex();
-    if (index < 0 || index >= static_cast<int>(puppyScreens.size())) return nullptr;
-    return puppyScreens[index].PuppyScreenViewManager;
+    if (index < 0 || index >= static_cast<int>(links_->puppyScreens.size())) return nullptr;
+    return links_->puppyScreens[index].PuppyScreenViewManager;
 }
 
 int PuppyQuestManager::UnlockedOnBoard(int itemId) const {
@@ -164,17 +156,18 @@ int PuppyQuestManager::PointsOf(const PlayerPuppy& puppy, QuestType type) const 
 
 const std::string& PuppyQuestManager::ItemPicture(int itemId) const {
     static const std::string none;
-    if (!gameData || itemId < 0 || itemId >= static_cast<int>(gameData->mergeItemImages.size()))
+    if (!links_ || itemId < 0 ||
+        itemId >= static_cast<int>(links_->gameData.mergeItemImages.size()))
         return none;
-    return gameData->mergeItemImages[itemId];
+    return links_->gameData.mergeItemImages[itemId];
 }
 
 void PuppyQuestManager::FlyToPuppy(int itemId, engine::Vec2 from,
                                    const PuppyAnimationManager* puppy) const {
-    if (!mergeItemAnimationManager || !puppy) return;
-    mergeItemAnimationManager->PlayHandInAnimation(ItemPicture(itemId), from,
-                                                   puppy->Object().WorldCenter(),
-                                                   MergeItemAnimationManager::kHandInSeconds);
+    if (!links_->mergeItemAnimationManager || !puppy) return;
+    links_->mergeItemAnimationManager->PlayHandInAnimation(
+        ItemPicture(itemId), from, puppy->Object().WorldCenter(),
+        MergeItemAnimationManager::kHandInSeconds);
 }
 
 void PuppyQuestManager::FlySlotsToPuppy(QuestType type, const PuppyQuest& quest,
@@ -208,10 +201,10 @@ const std::string& PuppyQuestManager::TypePicture(QuestType type) const {
 
 std::vector<PuppyQuestItem> PuppyQuestManager::GetQuestItems(int points, QuestType type) {
     std::vector<PuppyQuestItem> items;
-    if (!gameData) return items;
-    const PuppyInitialQuest* rules = RulesOf(*gameData, type);
+    if (!links_) return items;
+    const PuppyInitialQuest* rules = RulesOf(links_->gameData, type);
     if (!rules) return items;
-    const int level = jsonPlayerData ? jsonPlayerData->PlayerCurrentLevel : 0;
+    const int level = links_ ? links_->jsonPlayerData.PlayerCurrentLevel : 0;
     const auto& scripted = rules->PuppyInitialQuestItemsRequired;
     if (points >= 0 && points < static_cast<int>(scripted.size()) && level < 5) {
         for (int id : scripted[points]) items.push_back(NewQuestItem(id));
@@ -237,7 +230,7 @@ std::vector<PuppyQuestItem> PuppyQuestManager::GetQuestItems(int points, QuestTy
         const int low = At(entry.BranchItemIdMinPer5_Levels, tier);
         const int high = At(entry.BranchItemIdMaxPer5_Levels, tier);
         const int levelInBranch = random->Range(low, std::max(low, high) + 1);
-        const auto& branches = gameData->mergeTree.MergeTreeData;
+        const auto& branches = links_->gameData.mergeTree.MergeTreeData;
         if (entry.BranchId < 0 || entry.BranchId >= static_cast<int>(branches.size())) {
             engine::Log::Error("puppy quest branch is not in the merge tree");
             continue;
@@ -253,13 +246,13 @@ std::vector<PuppyQuestItem> PuppyQuestManager::GetQuestItems(int points, QuestTy
 // --- Checking and drawing ---
 
 void PuppyQuestManager::CheckQuestCompletion() {
-    if (!jsonPlayerData || !jsonPlayerDataManager) return;
-    if (puppyAnimationManager) puppyAnimationManager->DisableThoughtCloud();
+    if (!links_) return;
+    if (links_->puppyAnimationManager) links_->puppyAnimationManager->DisableThoughtCloud();
     for (MergeItemManager* item : mergeItemsHighlightedWithCheckMark)
         item->SetQuestItemBlueCheckMark(false);
     mergeItemsHighlightedWithCheckMark.clear();
-    if (!jsonPlayerData->PlayerPuppies) return;
-    auto& puppies = *jsonPlayerData->PlayerPuppies;
+    if (!links_->jsonPlayerData.PlayerPuppies) return;
+    auto& puppies = *links_->jsonPlayerData.PlayerPuppies;
     for (std::size_t p = 0; p < puppies.size(); ++p) {
         if (!puppies[p].puppyQuests) continue;
         const std::size_t questCount = puppies[p].puppyQuests->size();
@@ -269,7 +262,7 @@ void PuppyQuestManager::CheckQuestCompletion() {
             if (quest.puppyQuestTypeAchieved) {
                 if (IsCareType(quest.QuestType)) {
                     const QuestType type = quest.QuestType;
-                    jsonPlayerDataManager->SetNewPuppyQuest(
+                    links_->jsonPlayerDataManager.SetNewPuppyQuest(
                         static_cast<int>(p), static_cast<int>(q),
                         GetQuestItems(PointsOf(puppies[p], type), type));
                 }
@@ -283,7 +276,7 @@ void PuppyQuestManager::CheckQuestCompletion() {
                                    std::to_string(p) +
                                    " asks for an unknown merge item, a new quest is drawn");
                 const QuestType type = quest.QuestType;
-                jsonPlayerDataManager->SetNewPuppyQuest(
+                links_->jsonPlayerDataManager.SetNewPuppyQuest(
                     static_cast<int>(p), static_cast<int>(q),
                     GetQuestItems(PointsOf(puppies[p], type), type));
             }
@@ -299,12 +292,12 @@ void PuppyQuestManager::CheckQuestCompletion() {
                 for (MergeItemManager* onBoard :
                      (*mergeItemsInField)[id].unlockedMergeItemsInField) {
                     mergeItemsHighlightedWithCheckMark.push_back(onBoard);
-                    if (puppyAnimationManager) {
-                        puppyAnimationManager->PlayThoughtCloud(ItemPicture(id));
-                        puppyAnimationManager->SetThoughtCloudReward(
+                    if (links_->puppyAnimationManager) {
+                        links_->puppyAnimationManager->PlayThoughtCloud(ItemPicture(id));
+                        links_->puppyAnimationManager->SetThoughtCloudReward(
                             TypePicture(current.QuestType), kPointsPerQuest, GetXpCount(current));
                     }
-                    jsonPlayerDataManager->SetMergeQuestStatus(
+                    links_->jsonPlayerDataManager.SetMergeQuestStatus(
                         static_cast<int>(p), static_cast<int>(q), static_cast<int>(k), true,
                         items[k].questItemAcquired);
                 }
@@ -313,12 +306,12 @@ void PuppyQuestManager::CheckQuestCompletion() {
                 !items.empty() && std::all_of(items.begin(), items.end(), [](const auto& item) {
                     return item.questItemAcquired;
                 });
-            if (allAcquired && puppyAnimationManager) {
+            if (allAcquired && links_->puppyAnimationManager) {
                 PlayerPuppy* active = ActivePuppy();
                 QuestType type = quest.QuestType;
                 if (active && active->puppyQuests && q < active->puppyQuests->size())
                     type = (*active->puppyQuests)[q].QuestType;
-                puppyAnimationManager->ShowRewardCollectPossibility(TypePicture(type));
+                links_->puppyAnimationManager->ShowRewardCollectPossibility(TypePicture(type));
             }
         }
     }
@@ -327,8 +320,8 @@ void PuppyQuestManager::CheckQuestCompletion() {
 }
 
 bool PuppyQuestManager::AsksForUnknownItem(const PuppyQuest& quest) const {
-    if (!quest.puppyQuestItems || gameData == nullptr) return false;
-    const auto known = static_cast<int>(gameData->mergeItems.MergeItemsData.size());
+    if (!quest.puppyQuestItems || !links_) return false;
+    const auto known = static_cast<int>(links_->gameData.mergeItems.MergeItemsData.size());
     return std::any_of(quest.puppyQuestItems->begin(), quest.puppyQuestItems->end(),
                        [known](const PuppyQuestItem& item) {
                            return !item.questItemAcquired && (item.questItemIdRequired < 0 ||
@@ -394,7 +387,7 @@ void PuppyQuestManager::RefreshPuppyQuestPanel() {
             complete->Object().SetActive(ready);
         if (engine::Button* reset = view->ResetButton(quest.QuestType)) {
             reset->Object().SetActive(!ready);
-            if (const PuppyInitialQuest* rules = RulesOf(*gameData, quest.QuestType)) {
+            if (const PuppyInitialQuest* rules = RulesOf(links_->gameData, quest.QuestType)) {
                 reset->interactable =
                     PointsOf(*puppy, quest.QuestType) >
                     static_cast<int>(rules->PuppyInitialQuestItemsRequired.size());
@@ -412,7 +405,7 @@ void PuppyQuestManager::UpdatePuppyQuestsPanel() {
 // --- Hand-ins ---
 
 bool PuppyQuestManager::HandInDraggedQuestItemAttempt(MergeItemManager* mergeItem) {
-    if (puppyAnimationManager) puppyAnimationManager->DisableThoughtCloud();
+    if (links_->puppyAnimationManager) links_->puppyAnimationManager->DisableThoughtCloud();
     bool handedIn = false;
     PlayerPuppy* puppy = ActivePuppy();
     if (puppy && puppy->puppyQuests && mergeItem && mergeItem->HasMergeItemData()) {
@@ -424,10 +417,12 @@ bool PuppyQuestManager::HandInDraggedQuestItemAttempt(MergeItemManager* mergeIte
             for (std::size_t k = 0; k < items.size(); ++k) {
                 if (items[k].questItemAcquired || items[k].questItemIdRequired != droppedId)
                     continue;
-                jsonPlayerDataManager->SetPuppyQuestItemAchieved(
+                links_->jsonPlayerDataManager.SetPuppyQuestItemAchieved(
                     ActivePuppyIndex(), quest.QuestType, static_cast<int>(k));
-                FlyToPuppy(droppedId, mergeItem->Object().WorldCenter(), puppyAnimationManager);
-                if (puppyAnimationManager) puppyAnimationManager->PlayHappyPuppyAnimation();
+                FlyToPuppy(droppedId, mergeItem->Object().WorldCenter(),
+                           links_->puppyAnimationManager);
+                if (links_->puppyAnimationManager)
+                    links_->puppyAnimationManager->PlayHappyPuppyAnimation();
                 handedIn = true;
                 break;
             }
@@ -439,7 +434,7 @@ bool PuppyQuestManager::HandInDraggedQuestItemAttempt(MergeItemManager* mergeIte
 }
 
 void PuppyQuestManager::HandInRandomQuestItemAttempt(QuestType type, int questIndex) {
-    if (puppyAnimationManager) puppyAnimationManager->DisableThoughtCloud();
+    if (links_->puppyAnimationManager) links_->puppyAnimationManager->DisableThoughtCloud();
     PlayerPuppy* puppy = ActivePuppy();
     PuppyQuest* quest = puppy ? QuestOfType(*puppy, type) : nullptr;
     if (!quest || !quest->puppyQuestItems || questIndex < 0 ||
@@ -451,16 +446,16 @@ void PuppyQuestManager::HandInRandomQuestItemAttempt(QuestType type, int questIn
     const PuppyQuestItem item = (*quest->puppyQuestItems)[questIndex];
     if (item.questItemAcquired ||
         UnlockedOnBoard(item.questItemIdRequired) < std::max(item.questItemIdTotalRequired, 1)) {
-        if (puppyAnimationManager) puppyAnimationManager->DisableThoughtCloud();
+        if (links_->puppyAnimationManager) links_->puppyAnimationManager->DisableThoughtCloud();
         CheckQuestCompletion();
         return;
     }
     FlySlotsToPuppy(type, *quest, questIndex);
-    mergeGridManager->DisableMergeItemById(item.questItemIdRequired, item.questItemIdTotalRequired,
-                                           ItemLockStatus::Unlocked);
-    jsonPlayerDataManager->SetPuppyQuestItemAchieved(ActivePuppyIndex(), type, questIndex);
+    links_->mergeGridManager->DisableMergeItemById(
+        item.questItemIdRequired, item.questItemIdTotalRequired, ItemLockStatus::Unlocked);
+    links_->jsonPlayerDataManager.SetPuppyQuestItemAchieved(ActivePuppyIndex(), type, questIndex);
     if (PuppyScreenViewManager* view = ActiveScreen()) view->PlayPuppyExcitedAnimation();
-    if (puppyAnimationManager) puppyAnimationManager->DisableThoughtCloud();
+    if (links_->puppyAnimationManager) links_->puppyAnimationManager->DisableThoughtCloud();
     RefreshPuppyQuestPanel();
 }
 
@@ -480,9 +475,9 @@ void PuppyQuestManager::OpenBranchViewPanel(QuestType type, int questIndex) {
 // --- Completion ---
 
 int PuppyQuestManager::GetXpCount(const PuppyQuest& quest) const {
-    if (!gameData || !quest.puppyQuestItems) return 0;
-    const auto& table = gameData->puppies.PuppiesExperienceRewardPerItemBranchIdLevel;
-    const auto& catalogue = gameData->mergeItems.MergeItemsData;
+    if (!links_ || !quest.puppyQuestItems) return 0;
+    const auto& table = links_->gameData.puppies.PuppiesExperienceRewardPerItemBranchIdLevel;
+    const auto& catalogue = links_->gameData.mergeItems.MergeItemsData;
     int xp = 0;
     for (const PuppyQuestItem& item : *quest.puppyQuestItems) {
         const int id = item.questItemIdRequired;
@@ -513,40 +508,42 @@ void PuppyQuestManager::CompleteQuest(QuestType type) {
     const std::vector<PuppyQuestItem> items = *quest->puppyQuestItems;
     for (const PuppyQuestItem& item : items) {
         if (item.questItemAcquired) continue;
-        mergeGridManager->DisableMergeItemById(
+        links_->mergeGridManager->DisableMergeItemById(
             item.questItemIdRequired, item.questItemIdTotalRequired, ItemLockStatus::Unlocked);
     }
     const int puppyIndex = ActivePuppyIndex();
-    jsonPlayerDataManager->SetPuppyQuestAchieved(puppyIndex, type);
+    links_->jsonPlayerDataManager.SetPuppyQuestAchieved(puppyIndex, type);
     PuppyScreenViewManager* view = ActiveScreen();
     puppy = ActivePuppy();
     switch (type) {
         case QuestType::Heart:
-            jsonPlayerDataManager->AddPlayerPuppyHeart(puppyIndex, kPointsPerQuest);
+            links_->jsonPlayerDataManager.AddPlayerPuppyHeart(puppyIndex, kPointsPerQuest);
             if (view) view->PlayHeartIncreaseAnimation(puppy->puppyCurrentHeartPoints);
             break;
         case QuestType::Mind:
-            jsonPlayerDataManager->AddPlayerPuppyMind(puppyIndex, kPointsPerQuest);
+            links_->jsonPlayerDataManager.AddPlayerPuppyMind(puppyIndex, kPointsPerQuest);
             if (view) view->PlayMindIncreaseAnimation(puppy->puppyCurrentMindPoints);
             break;
         default:
-            jsonPlayerDataManager->AddPlayerPuppyBody(puppyIndex, kPointsPerQuest);
+            links_->jsonPlayerDataManager.AddPlayerPuppyBody(puppyIndex, kPointsPerQuest);
             if (view) view->PlayBodyIncreaseAnimation(puppy->puppyCurrentBodyPoints);
             break;
     }
     if (xp != 0) {
         engine::Button* button = view ? view->CompleteButton(type) : nullptr;
-        if (mergeItemAnimationManager && button && currencyManager) {
-            mergeItemAnimationManager->PlayAnimation(
+        if (links_->mergeItemAnimationManager && button && links_->currencyManager) {
+            links_->mergeItemAnimationManager->PlayAnimation(
                 ItemPicture(kExperienceFlyInItemId), xp, button->Object().WorldCenter(),
-                currencyManager->GetCurrencyPosition(ConsumableType::Xp), kExperienceFlySeconds);
+                links_->currencyManager->GetCurrencyPosition(ConsumableType::Xp),
+                kExperienceFlySeconds);
         }
-        if (sounds) sounds->PlayExperienceIncreaseSound();
-        if (currencyManager) currencyManager->IncreaseExperienceValue(xp);
+        if (links_->sounds) links_->sounds->PlayExperienceIncreaseSound();
+        if (links_->currencyManager) links_->currencyManager->IncreaseExperienceValue(xp);
     }
     // The point and the experience are on file at once: a crash now loses neither.
-    jsonPlayerDataManager->SaveJsonPlayerData();
-    if (puppyAnimationManager) puppyAnimationManager->DisableRewardCollectPossibility();
+    links_->jsonPlayerDataManager.SaveJsonPlayerData();
+    if (links_->puppyAnimationManager)
+        links_->puppyAnimationManager->DisableRewardCollectPossibility();
     StartNextQuestWait();
 }
 
@@ -567,8 +564,8 @@ void PuppyQuestManager::PuppyQuestResetAdWatchCompleted() {
     PuppyQuest* quest =
         puppy ? QuestOfType(*puppy, questTypeCurrentlySelectedToReset, &questIndex) : nullptr;
     if (!quest || !quest->puppyQuestItems) return;
-    const auto& catalogue = gameData->mergeItems.MergeItemsData;
-    const auto& branches = gameData->mergeTree.MergeTreeData;
+    const auto& catalogue = links_->gameData.mergeItems.MergeItemsData;
+    const auto& branches = links_->gameData.mergeTree.MergeTreeData;
     int bottom = 0;
     const std::size_t count = quest->puppyQuestItems->size();
     for (std::size_t k = 0; k < count; ++k) {
@@ -590,12 +587,12 @@ void PuppyQuestManager::PuppyQuestResetAdWatchCompleted() {
                 if (position == 0) ++bottom;
             }
         }
-        jsonPlayerDataManager->SetNewPuppyQuestItem(ActivePuppyIndex(), questIndex,
-                                                    static_cast<int>(k), newId);
+        links_->jsonPlayerDataManager.SetNewPuppyQuestItem(ActivePuppyIndex(), questIndex,
+                                                           static_cast<int>(k), newId);
     }
     if (bottom >= static_cast<int>(count))
-        jsonPlayerDataManager->SetPuppyQuestAchieved(ActivePuppyIndex(),
-                                                     questTypeCurrentlySelectedToReset);
+        links_->jsonPlayerDataManager.SetPuppyQuestAchieved(ActivePuppyIndex(),
+                                                            questTypeCurrentlySelectedToReset);
     RefreshPuppyQuestPanel();
     CheckQuestCompletion();
     CheckQuestCompletion();

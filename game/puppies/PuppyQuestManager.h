@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -120,17 +121,8 @@ class PuppyQuestManager : public engine::Component, public BoardQuestHandIn {
     const std::string& TypePicture(QuestType type) const;
     void StartNextQuestWait();
 
-    JsonPlayerData* jsonPlayerData = nullptr;
-    JsonPlayerDataManager* jsonPlayerDataManager = nullptr;
-    GameData* gameData = nullptr;
-    MergeGridManager* mergeGridManager = nullptr;
+    std::optional<Links> links_;
     QuestResetAd* adsManager = nullptr;
-    CurrencyManager* currencyManager = nullptr;
-    PuppyManager* puppyManager = nullptr;
-    PuppyAnimationManager* puppyAnimationManager = nullptr;
-    MergeItemAnimationManager* mergeItemAnimationManager = nullptr;
-    CurrencySounds* sounds = nullptr;
-    std::vector<PuppyScreen> puppyScreens;
     std::vector<MergeItemInField>* mergeItemsInField = nullptr;
 };
 

@@ -11,8 +11,8 @@ namespace wagtide {
 
 std::vector<InAppManager::CatalogueProduct> InAppManager::Catalogue() const {
     std::vector<CatalogueProduct> products;
-    if (gameData_ == nullptr) return products;
-    for (const auto& group : gameData_->storeSettings.StoreIapPurchaseOptions) {
+    if (!links_) return products;
+    for (const auto& group : links_->gameData.storeSettings.StoreIapPurchaseOptions) {
         for (const auto& option : group.StorePurchaseOptions) {
             products.push_back({group.StorePurchaseOptionType, option.StorePurchaseAndroidReference,
                                 option.StorePurchaseIosReference, option.StorePurchaseReward});
@@ -22,11 +22,8 @@ std::vector<InAppManager::CatalogueProduct> InAppManager::Catalogue() const {
 }
 
 void InAppManager::LoadIaps(const Links& links) {
-    gameData_ = &links.gameData;
-    jsonPlayerDataManager_ = &links.jsonPlayerDataManager;
-    currencyManager_ = links.currencyManager;
-    purchaseService_ = links.purchaseService;
-    if (purchaseService_ == nullptr) {
+    links_.emplace(links);
+    if (links_->purchaseService == nullptr) {
         engine::Log::Info("purchases: no purchase service on this build");
         return;
     }
@@ -34,7 +31,7 @@ void InAppManager::LoadIaps(const Links& links) {
     for (const auto& product : Catalogue()) {
         definitions.push_back({product.androidReference, engine::ProductType::Consumable});
     }
-    purchaseService_->Initialize(definitions, this);
+    links_->purchaseService->Initialize(definitions, this);
 }
 
 void InAppManager::OnPurchasesInitialized() {
@@ -49,9 +46,9 @@ void InAppManager::OnPurchasesInitialized() {
                                                                : nullptr;
         if (counter == nullptr) continue;
         const int index = (*counter)++;
-        auto found = purchaseService_->FindProduct(product.androidReference);
+        auto found = links_->purchaseService->FindProduct(product.androidReference);
         if (!found && !product.iosReference.empty()) {
-            found = purchaseService_->FindProduct(product.iosReference);
+            found = links_->purchaseService->FindProduct(product.iosReference);
         }
         if (found && setOptionPrice)
             setOptionPrice(product.type, index, found->localizedPriceString);
@@ -70,10 +67,10 @@ void InAppManager::OnPurchasesInitializationFailed(engine::PurchasesInitializati
 
 void InAppManager::BuyInApp(ShopOptionType shopOptionType, int index) {
     storePurchaseInAction = true;
-    if (purchaseService_ == nullptr || !initialized_) return;
+    if (links_->purchaseService == nullptr || !initialized_) return;
     const std::vector<StorePurchaseOption>* group = nullptr;
-    if (gameData_ != nullptr) {
-        for (const auto& candidate : gameData_->storeSettings.StoreIapPurchaseOptions) {
+    if (links_) {
+        for (const auto& candidate : links_->gameData.storeSettings.StoreIapPurchaseOptions) {
             if (candidate.StorePurchaseOptionType == shopOptionType) {
                 group = &candidate.StorePurchaseOptions;
             }
@@ -81,7 +78,8 @@ void InAppManager::BuyInApp(ShopOptionType shopOptionType, int index) {
     }
     std::optional<engine::Product> product;
     if (group != nullptr && index >= 0 && index < static_cast<int>(group->size())) {
-        product = purchaseService_->FindProduct((*group)[index].StorePurchaseAndroidReference);
+        product =
+            links_->purchaseService->FindProduct((*group)[index].StorePurchaseAndroidReference);
     }
     if (!product || !product->availableToPurchase) {
         engine::Log::Info(
@@ -90,7 +88,7 @@ void InAppManager::BuyInApp(ShopOptionType shopOptionType, int index) {
         return;
     }
     engine::Log::Info("Purchasing product asychronously: '" + product->id + "'");
-    purchaseService_->InitiatePurchase(product->id);
+    links_->purchaseService->InitiatePurchase(product->id);
 }
 
 bool InAppManager::PurchaseCompleted(const std::string& purchaseId,
@@ -108,27 +106,27 @@ bool InAppManager::PurchaseCompleted(const std::string& purchaseId,
                            " is no product of the store catalogue; left pending");
         return false;
     }
-    if (jsonPlayerDataManager_ == nullptr) return false;
-    if (jsonPlayerDataManager_->PurchaseCredited(transactionId)) {
+    if (!links_) return false;
+    if (links_->jsonPlayerDataManager.PurchaseCredited(transactionId)) {
         engine::Log::Info("purchases: " + purchaseId + " (" + transactionId +
                           ") was credited before; completed without a second credit");
         return true;
     }
     CustomAnalyticsEventType record;
     record.EventName = purchaseId;
-    record.EventDate = jsonPlayerDataManager_->GetCurrentTime();
-    jsonPlayerDataManager_->AddEvent(CustomAnalyticsEventTypes::InAppPurchase, record);
-    if (currencyManager_ != nullptr) {
+    record.EventDate = links_->jsonPlayerDataManager.GetCurrentTime();
+    links_->jsonPlayerDataManager.AddEvent(CustomAnalyticsEventTypes::InAppPurchase, record);
+    if (links_->currencyManager != nullptr) {
         if (match->type == ShopOptionType::Gems) {
-            currencyManager_->IncreaseGemsValue(match->reward);
+            links_->currencyManager->IncreaseGemsValue(match->reward);
             if (playCreditAnimation) playCreditAnimation(ConsumableType::Gems);
         } else if (match->type == ShopOptionType::Coins) {
-            currencyManager_->IncreaseCoinsValue(match->reward);
+            links_->currencyManager->IncreaseCoinsValue(match->reward);
             if (playCreditAnimation) playCreditAnimation(ConsumableType::Coins);
         }
     }
-    jsonPlayerDataManager_->RecordPurchaseCredited(transactionId);
-    if (!jsonPlayerDataManager_->SaveJsonPlayerData()) {
+    links_->jsonPlayerDataManager.RecordPurchaseCredited(transactionId);
+    if (!links_->jsonPlayerDataManager.SaveJsonPlayerData()) {
         engine::Log::Error("purchases: the save could not be written; " + purchaseId +
                            " stays pending and is delivered again");
         return false;
@@ -158,7 +156,7 @@ void InAppManager::OnAppFocus(bool focused) {
 void InAppManager::SaveAndReload() {
     // The scene starts again from the save on file: everything since the last save is written
     // first, or it would be thrown away.
-    if (jsonPlayerDataManager_ != nullptr) jsonPlayerDataManager_->SaveJsonPlayerData();
+    if (links_) links_->jsonPlayerDataManager.SaveJsonPlayerData();
     if (reloadScene) {
         reloadScene();
     } else {

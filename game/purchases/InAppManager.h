@@ -70,10 +70,7 @@ class InAppManager : public engine::Component, public engine::PurchaseListener {
     void OnAppFocus(bool focused) override;
 
   private:
-    engine::PurchaseService* purchaseService_ = nullptr;
-    JsonPlayerDataManager* jsonPlayerDataManager_ = nullptr;
-    CurrencyManager* currencyManager_ = nullptr;
-    const GameData* gameData_ = nullptr;
+    std::optional<Links> links_;
 
     struct CatalogueProduct {
         ShopOptionType type;

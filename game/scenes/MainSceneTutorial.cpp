@@ -42,7 +42,9 @@ TutorialManager& BuildMainSceneTutorial(const MainSceneTutorialParts& scene) {
     parts.bottomBandHeight = kBottomBandHeight;
     parts.instructionAt = kSelectionPanelAt;
     parts.instructionSize = kSelectionPanelSize;
-    parts.overMapTop = kTopBandHeight + 16;
+    // Between the counters and the ribbon of the map node's panel.
+    parts.overMapTop = kTopBandHeight + 6;
+    parts.overMapHeight = 166;
     TutorialManager& tutorial = *BuildTutorialScreen(parts);
     TutorialManager* holder = &tutorial;
     scene.selfOpeningPopUps.hold = [holder](SelfOpeningPopUp kind) {

@@ -48,31 +48,23 @@ int StoreManager::EnergyGemPrice(int purchasesToday) {
 }
 
 std::int64_t StoreManager::GetCurrentTime() const {
-    return (wallClock_ != nullptr ? *wallClock_ : FallbackClock()).UnixSeconds();
+    return (links_ ? links_->wallClock : FallbackClock()).UnixSeconds();
 }
 
 void StoreManager::LoadShop(const Links& links) {
-    gameData_ = &links.gameData;
-    jsonPlayerData_ = &links.jsonPlayerData;
-    jsonPlayerDataManager_ = &links.jsonPlayerDataManager;
-    branchViewManager_ = links.branchViewManager;
-    readyToSpawnManager_ = links.readyToSpawnManager;
-    currencyManager_ = &links.currencyManager;
-    adsManager_ = links.adsManager;
-    inAppManager_ = links.inAppManager;
-    mergeItemAnimationManager_ = links.mergeItemAnimationManager;
-    wallClock_ = &links.wallClock;
+    links_.emplace(links);
 
-    dailyOfferRefresher.SetDailyOfferRefresher(gameData_, jsonPlayerDataManager_, &links.random);
-    const bool hadOfferList = jsonPlayerData_->DailyShopOffers.has_value();
+    dailyOfferRefresher.SetDailyOfferRefresher(&links_->gameData, &links_->jsonPlayerDataManager,
+                                               &links.random);
+    const bool hadOfferList = links_->jsonPlayerData.DailyShopOffers.has_value();
     CheckDailyShopOfferTotalCountUpdate();
-    for (std::size_t k = 0; k < CountOf(jsonPlayerData_->DailyShopOffers); ++k)
+    for (std::size_t k = 0; k < CountOf(links_->jsonPlayerData.DailyShopOffers); ++k)
         ReplaceOfferOfUnknownItem(static_cast<int>(k));
 
     if (storeLoader != nullptr) {
-        storeLoader->LoadStore(mainStoreSectionHolder, *gameData_, energySections, energyOptions,
-                               dailyOfferSections, dailyOfferShopOptions, gemsSections, gemOptions,
-                               coinsSections, coinOptions);
+        storeLoader->LoadStore(mainStoreSectionHolder, links_->gameData, energySections,
+                               energyOptions, dailyOfferSections, dailyOfferShopOptions,
+                               gemsSections, gemOptions, coinsSections, coinOptions);
     }
     LoadStoreOptionEvents();
 
@@ -98,16 +90,16 @@ void StoreManager::LoadStoreOptionEvents() {
         } else if (k == kEnergyAdOption) {
             option.ShowAdButton(true);
             option.SetAmountText(
-                std::to_string(gameData_->storeSettings.DailyEnergyAdsEnergyAmount));
+                std::to_string(links_->gameData.storeSettings.DailyEnergyAdsEnergyAmount));
             if (engine::Button* ad = option.GetAdOptionButton()) {
                 ad->onClick.RemoveAllListeners();
                 ad->onClick.AddListener([this, life = Life()] {
-                    if (life.Alive() && adsManager_ != nullptr)
-                        adsManager_->ShowAd(AddType::EnergyReward);
+                    if (life.Alive() && links_->adsManager != nullptr)
+                        links_->adsManager->ShowAd(AddType::EnergyReward);
                 });
             }
-            if (jsonPlayerData_->TotalShopAdsEnergyClaim >=
-                gameData_->storeSettings.DailyEnergyAdsMaxCount)
+            if (links_->jsonPlayerData.TotalShopAdsEnergyClaim >=
+                links_->gameData.storeSettings.DailyEnergyAdsMaxCount)
                 option.SetClock(true);
         }
     }
@@ -125,7 +117,7 @@ void StoreManager::LoadStoreOptionEvents() {
     auto fillPacks = [&](ShopOptionType type, std::vector<StoreOptionManager*>& options,
                          const std::vector<ItemImage>& images, const ItemImage& fallback) {
         const StoreIapPurchaseOption* group = nullptr;
-        for (const auto& candidate : gameData_->storeSettings.StoreIapPurchaseOptions) {
+        for (const auto& candidate : links_->gameData.storeSettings.StoreIapPurchaseOptions) {
             if (candidate.StorePurchaseOptionType == type) {
                 group = &candidate;
                 break;
@@ -155,12 +147,12 @@ void StoreManager::LoadStoreOptionEvents() {
 void StoreManager::ShowEnergyPrice() {
     if (energyOptions.empty()) return;
     energyOptions[kEnergyGemOption]->SetCostValue(
-        EnergyGemPrice(jsonPlayerData_->TotalShopGemsEnergyClaim));
+        EnergyGemPrice(links_->jsonPlayerData.TotalShopGemsEnergyClaim));
 }
 
 void StoreManager::UpdateNotification() {
     if (storeNotification != nullptr)
-        storeNotification->SetActive(!jsonPlayerData_->DailyPiggyBankClaim);
+        storeNotification->SetActive(!links_->jsonPlayerData.DailyPiggyBankClaim);
 }
 
 void StoreManager::PurchaseAttempt(ShopOptionType shopOptionType, int index) {
@@ -173,7 +165,8 @@ void StoreManager::PurchaseAttempt(ShopOptionType shopOptionType, int index) {
             return;
         case ShopOptionType::Gems:
         case ShopOptionType::Coins:
-            if (inAppManager_ != nullptr) inAppManager_->BuyInApp(shopOptionType, index);
+            if (links_->inAppManager != nullptr)
+                links_->inAppManager->BuyInApp(shopOptionType, index);
             return;
     }
     throw std::out_of_range("shopOptionType");
@@ -186,34 +179,35 @@ void StoreManager::EnergyPurchaseAttempt(int index) {
         engine::Log::Error("unidentified energy purchase attempt");
         return;
     }
-    const int price = EnergyGemPrice(jsonPlayerData_->TotalShopGemsEnergyClaim);
-    if (!currencyManager_->DecreaseGemsValue(price)) return;
-    currencyManager_->IncreaseEnergyValue(kEnergyPerGemPurchase);
-    jsonPlayerDataManager_->IncreaseEnergyGemsPurchasedCount(1);
+    const int price = EnergyGemPrice(links_->jsonPlayerData.TotalShopGemsEnergyClaim);
+    if (!links_->currencyManager.DecreaseGemsValue(price)) return;
+    links_->currencyManager.IncreaseEnergyValue(kEnergyPerGemPurchase);
+    links_->jsonPlayerDataManager.IncreaseEnergyGemsPurchasedCount(1);
     // The purchase is on file before the row shows it.
-    jsonPlayerDataManager_->SaveJsonPlayerData();
+    links_->jsonPlayerDataManager.SaveJsonPlayerData();
     FlyPictures(energyImage, 10,
                 energySections.empty() ? nullptr : &energySections.front()->Object(),
-                currencyManager_->GetCurrencyPosition(ConsumableType::Energy), 1.5f);
+                links_->currencyManager.GetCurrencyPosition(ConsumableType::Energy), 1.5f);
     ShowEnergyPrice();
 }
 
 void StoreManager::EnergyAdCompleted() {
-    currencyManager_->IncreaseEnergyValue(gameData_->storeSettings.DailyEnergyAdsEnergyAmount);
+    links_->currencyManager.IncreaseEnergyValue(
+        links_->gameData.storeSettings.DailyEnergyAdsEnergyAmount);
     FlyPictures(energyImage, 5,
                 energySections.empty() ? nullptr : &energySections.front()->Object(),
-                currencyManager_->GetCurrencyPosition(ConsumableType::Energy), 1.5f);
-    jsonPlayerDataManager_->IncreaseEnergyAdUsedCount(1);
-    jsonPlayerDataManager_->SaveJsonPlayerData();
-    if (jsonPlayerData_->TotalShopAdsEnergyClaim >=
-            gameData_->storeSettings.DailyEnergyAdsMaxCount &&
+                links_->currencyManager.GetCurrencyPosition(ConsumableType::Energy), 1.5f);
+    links_->jsonPlayerDataManager.IncreaseEnergyAdUsedCount(1);
+    links_->jsonPlayerDataManager.SaveJsonPlayerData();
+    if (links_->jsonPlayerData.TotalShopAdsEnergyClaim >=
+            links_->gameData.storeSettings.DailyEnergyAdsMaxCount &&
         energyOptions.size() > kEnergyAdOption)
         energyOptions[kEnergyAdOption]->SetClock(true);
 }
 
 PlayerDataMergeItem StoreManager::StoreItemRecord(int itemId) const {
     PlayerDataMergeItem record = NewItemRecord(itemId);
-    const auto& items = gameData_->mergeItems.MergeItemsData;
+    const auto& items = links_->gameData.mergeItems.MergeItemsData;
     if (itemId >= 0 && itemId < static_cast<int>(items.size()) &&
         items[static_cast<std::size_t>(itemId)].ItemDelayBeforeUse > 0)
         record.TimeUnlocked = false;
@@ -221,23 +215,25 @@ PlayerDataMergeItem StoreManager::StoreItemRecord(int itemId) const {
 }
 
 void StoreManager::ClaimPiggyBank() {
-    if (jsonPlayerData_->DailyPiggyBankClaim) return;
+    if (links_->jsonPlayerData.DailyPiggyBankClaim) return;
     if (!IsKnownItem(kPiggyBankItemId)) {
         // Nothing is claimed for a gift the catalogue no longer has.
         engine::Log::Error("the piggy bank's gift is unknown merge item " +
                            std::to_string(kPiggyBankItemId) + ", nothing to claim");
         return;
     }
-    jsonPlayerDataManager_->SetPiggyBankClaimed(true);
-    const auto& images = gameData_->mergeItemImages;
-    if (kPiggyBankItemId < static_cast<int>(images.size()) && readyToSpawnManager_ != nullptr)
+    links_->jsonPlayerDataManager.SetPiggyBankClaimed(true);
+    const auto& images = links_->gameData.mergeItemImages;
+    if (kPiggyBankItemId < static_cast<int>(images.size()) &&
+        links_->readyToSpawnManager != nullptr)
         FlyPictures(images[kPiggyBankItemId], 1,
                     piggyBankButton != nullptr ? piggyBankButton : piggyBankStoreSection,
-                    readyToSpawnManager_->GetReadyToSpawnPosition(), 1.0f);
+                    links_->readyToSpawnManager->GetReadyToSpawnPosition(), 1.0f);
     PlayerDataMergeItem record = StoreItemRecord(kPiggyBankItemId);
     record.TimeUnlocked = true;
-    if (readyToSpawnManager_ != nullptr) readyToSpawnManager_->AddMergeItemToReadyToSpawn(record);
-    jsonPlayerDataManager_->SaveJsonPlayerData();
+    if (links_->readyToSpawnManager != nullptr)
+        links_->readyToSpawnManager->AddMergeItemToReadyToSpawn(record);
+    links_->jsonPlayerDataManager.SaveJsonPlayerData();
     if (piggyBankStoreSection != nullptr) piggyBankStoreSection->SetActive(false);
     UpdateNotification();
 }
@@ -264,21 +260,22 @@ void StoreManager::ShowPackValues(ShopOptionType type) {
 void StoreManager::PlayCreditAnimation(ConsumableType currency) {
     if (currency == ConsumableType::Gems) {
         FlyPictures(gemImage, 10, gemsSections.empty() ? nullptr : &gemsSections.front()->Object(),
-                    currencyManager_->GetCurrencyPosition(ConsumableType::Gems), 0.5f);
+                    links_->currencyManager.GetCurrencyPosition(ConsumableType::Gems), 0.5f);
     } else if (currency == ConsumableType::Coins) {
         FlyPictures(coinImage, 10,
                     coinsSections.empty() ? nullptr : &coinsSections.front()->Object(),
-                    currencyManager_->GetCurrencyPosition(ConsumableType::Coins), 0.5f);
+                    links_->currencyManager.GetCurrencyPosition(ConsumableType::Coins), 0.5f);
     }
 }
 
 void StoreManager::LoadBranchView(ShopOptionType shopOptionType, int index) {
     switch (shopOptionType) {
         case ShopOptionType::DailyOffer: {
-            const auto& offers = jsonPlayerData_->DailyShopOffers;
+            const auto& offers = links_->jsonPlayerData.DailyShopOffers;
             if (index < 0 || static_cast<std::size_t>(index) >= CountOf(offers)) return;
             const int itemId = (*offers)[static_cast<std::size_t>(index)].ItemId;
-            if (branchViewManager_ != nullptr) branchViewManager_->LoadBranchView(itemId);
+            if (links_->branchViewManager != nullptr)
+                links_->branchViewManager->LoadBranchView(itemId);
             return;
         }
         case ShopOptionType::Energy:
@@ -292,69 +289,71 @@ void StoreManager::LoadBranchView(ShopOptionType shopOptionType, int index) {
 // --- Daily offers ---
 
 void StoreManager::CheckDailyShopOfferTotalCountUpdate() {
-    const std::size_t wanted = gameData_->storeSettings.DailyShopOffers.size();
-    while (CountOf(jsonPlayerData_->DailyShopOffers) < wanted)
-        jsonPlayerDataManager_->AddDailyShopOffer();
-    while (CountOf(jsonPlayerData_->DailyShopOffers) > wanted)
-        jsonPlayerDataManager_->RemoveDailyShopOffer(
-            static_cast<int>(CountOf(jsonPlayerData_->DailyShopOffers)) - 1);
+    const std::size_t wanted = links_->gameData.storeSettings.DailyShopOffers.size();
+    while (CountOf(links_->jsonPlayerData.DailyShopOffers) < wanted)
+        links_->jsonPlayerDataManager.AddDailyShopOffer();
+    while (CountOf(links_->jsonPlayerData.DailyShopOffers) > wanted)
+        links_->jsonPlayerDataManager.RemoveDailyShopOffer(
+            static_cast<int>(CountOf(links_->jsonPlayerData.DailyShopOffers)) - 1);
 }
 
 void StoreManager::DayPassed() {
-    jsonPlayerDataManager_->ResetShop();
+    links_->jsonPlayerDataManager.ResetShop();
     dailyOfferRefresher.ResetDailyOffers();
     UpdateAllShopOffers();
     ShowEnergyPrice();
     UpdateNotification();
-    jsonPlayerDataManager_->SaveJsonPlayerData();
+    links_->jsonPlayerDataManager.SaveJsonPlayerData();
 }
 
 bool StoreManager::IsKnownItem(int itemId) const {
-    return itemId >= 0 && itemId < static_cast<int>(gameData_->mergeItems.MergeItemsData.size());
+    return itemId >= 0 &&
+           itemId < static_cast<int>(links_->gameData.mergeItems.MergeItemsData.size());
 }
 
 bool StoreManager::ReplaceOfferOfUnknownItem(int index) {
     const PlayerDailyShopOffer offer =
-        (*jsonPlayerData_->DailyShopOffers)[static_cast<std::size_t>(index)];
+        (*links_->jsonPlayerData.DailyShopOffers)[static_cast<std::size_t>(index)];
     if (IsKnownItem(offer.ItemId)) return false;
     // A content update removed the item: the offer is drawn again from its definition, or, when
     // that gives nothing known, closed for the day; it is never sold.
     const bool redrawn =
         dailyOfferRefresher.ResetDailyOffer(offer, index) &&
-        IsKnownItem((*jsonPlayerData_->DailyShopOffers)[static_cast<std::size_t>(index)].ItemId);
+        IsKnownItem(
+            (*links_->jsonPlayerData.DailyShopOffers)[static_cast<std::size_t>(index)].ItemId);
     engine::Log::Error("daily offer " + std::to_string(index) + " names unknown merge item " +
                        std::to_string(offer.ItemId) +
                        (redrawn ? ", a new offer is drawn" : ", closed for the day"));
     if (!redrawn) {
         PlayerDailyShopOffer closed = offer;
         closed.TotalPurchased = std::max(closed.MaxItemCount, closed.TotalPurchased);
-        jsonPlayerDataManager_->SetDailyShopOffer(index, closed);
+        links_->jsonPlayerDataManager.SetDailyShopOffer(index, closed);
     }
-    jsonPlayerDataManager_->SaveJsonPlayerData();
+    links_->jsonPlayerDataManager.SaveJsonPlayerData();
     return true;
 }
 
 void StoreManager::UpdateAllShopOffers() {
     if (dailyOfferShopOptions.empty()) return;
-    for (std::size_t k = 0; k < CountOf(jsonPlayerData_->DailyShopOffers); ++k)
+    for (std::size_t k = 0; k < CountOf(links_->jsonPlayerData.DailyShopOffers); ++k)
         UpdateDailyOfferOption(static_cast<int>(k));
 }
 
 void StoreManager::UpdateDailyOfferOption(int indexToUpdate) {
     if (indexToUpdate < 0 ||
         static_cast<std::size_t>(indexToUpdate) >= dailyOfferShopOptions.size() ||
-        static_cast<std::size_t>(indexToUpdate) >= CountOf(jsonPlayerData_->DailyShopOffers))
+        static_cast<std::size_t>(indexToUpdate) >= CountOf(links_->jsonPlayerData.DailyShopOffers))
         return;
     const auto at = static_cast<std::size_t>(indexToUpdate);
     StoreOptionManager& option = *dailyOfferShopOptions[at];
     auto offer = [&]() -> const PlayerDailyShopOffer& {
-        return (*jsonPlayerData_->DailyShopOffers)[at];
+        return (*links_->jsonPlayerData.DailyShopOffers)[at];
     };
     // A sold-out currency offer is redrawn from its definition; an advertisement offer that is
     // used up, or an offer whose definition allows none a day (it could never be bought), is
     // hidden for the day instead.
     if (offer().TotalPurchased >= offer().MaxItemCount) {
-        const auto& definitions = gameData_->storeSettings.DailyShopOffers;
+        const auto& definitions = links_->gameData.storeSettings.DailyShopOffers;
         const int definition = offer().StoreOfferJsonIndex;
         const bool redrawable =
             offer().ShopOfferType == DailyShopOfferTypes::Currency && definition >= 0 &&
@@ -367,14 +366,14 @@ void StoreManager::UpdateDailyOfferOption(int indexToUpdate) {
         }
         // The new draw is kept at once: a restart shows the same offer.
         ReplaceOfferOfUnknownItem(indexToUpdate);
-        jsonPlayerDataManager_->SaveJsonPlayerData();
+        links_->jsonPlayerDataManager.SaveJsonPlayerData();
         if (offer().TotalPurchased >= offer().MaxItemCount) {
             option.SetClock(true);
             return;
         }
     }
     option.SetClock(false);
-    const auto& images = gameData_->mergeItemImages;
+    const auto& images = links_->gameData.mergeItemImages;
     const int itemId = offer().ItemId;
     const ItemImage picture = itemId >= 0 && itemId < static_cast<int>(images.size())
                                   ? images[static_cast<std::size_t>(itemId)]
@@ -387,15 +386,15 @@ void StoreManager::UpdateDailyOfferOption(int indexToUpdate) {
     if (engine::Button* adButton = option.GetAdOptionButton(); ad && adButton != nullptr) {
         adButton->onClick.RemoveAllListeners();
         adButton->onClick.AddListener([this, life = Life()] {
-            if (life.Alive() && adsManager_ != nullptr)
-                adsManager_->ShowAd(AddType::DailyDealPurchase);
+            if (life.Alive() && links_->adsManager != nullptr)
+                links_->adsManager->ShowAd(AddType::DailyDealPurchase);
         });
     }
 }
 
 void StoreManager::DailyOfferPurchaseAttempt(int index) {
     engine::Log::Info("daily offer");
-    const auto& offers = jsonPlayerData_->DailyShopOffers;
+    const auto& offers = links_->jsonPlayerData.DailyShopOffers;
     if (index < 0 || static_cast<std::size_t>(index) >= CountOf(offers)) return;
     if (ReplaceOfferOfUnknownItem(index)) {
         UpdateDailyOfferOption(index);
@@ -407,29 +406,30 @@ void StoreManager::DailyOfferPurchaseAttempt(int index) {
     if (offer.ShopOfferType == DailyShopOfferTypes::Currency) {
         bool paid = false;
         if (offer.CurrencyType == ShopOptionType::Coins)
-            paid = currencyManager_->DecreaseCoinsValue(offer.CurrencyCost);
+            paid = links_->currencyManager.DecreaseCoinsValue(offer.CurrencyCost);
         else if (offer.CurrencyType == ShopOptionType::Gems)
-            paid = currencyManager_->DecreaseGemsValue(offer.CurrencyCost);
+            paid = links_->currencyManager.DecreaseGemsValue(offer.CurrencyCost);
         if (!paid) return;
     }
-    if (readyToSpawnManager_ != nullptr)
-        readyToSpawnManager_->AddMergeItemToReadyToSpawn(StoreItemRecord(offer.ItemId));
-    jsonPlayerDataManager_->UpdateDailyShopOfferPurchaseCount(index, 1);
+    if (links_->readyToSpawnManager != nullptr)
+        links_->readyToSpawnManager->AddMergeItemToReadyToSpawn(StoreItemRecord(offer.ItemId));
+    links_->jsonPlayerDataManager.UpdateDailyShopOfferPurchaseCount(index, 1);
     // The purchase is on file before the row shows it bought (or replaced).
-    jsonPlayerDataManager_->SaveJsonPlayerData();
-    if (offer.ShopOfferType == DailyShopOfferTypes::Currency && readyToSpawnManager_ != nullptr) {
-        const auto& images = gameData_->mergeItemImages;
+    links_->jsonPlayerDataManager.SaveJsonPlayerData();
+    if (offer.ShopOfferType == DailyShopOfferTypes::Currency &&
+        links_->readyToSpawnManager != nullptr) {
+        const auto& images = links_->gameData.mergeItemImages;
         if (offer.ItemId >= 0 && offer.ItemId < static_cast<int>(images.size()) &&
             static_cast<std::size_t>(index) < dailyOfferShopOptions.size())
             FlyPictures(images[static_cast<std::size_t>(offer.ItemId)], 1,
                         &dailyOfferShopOptions[static_cast<std::size_t>(index)]->Object(),
-                        readyToSpawnManager_->GetReadyToSpawnPosition(), 1.5f);
+                        links_->readyToSpawnManager->GetReadyToSpawnPosition(), 1.5f);
     }
     UpdateDailyOfferOption(index);
 }
 
 void StoreManager::DailyShopOfferAdCompleted() {
-    const auto& offers = jsonPlayerData_->DailyShopOffers;
+    const auto& offers = links_->jsonPlayerData.DailyShopOffers;
     // The first advertisement offer that still has a purchase left today: a used-up one earlier in
     // the list would take the watched ad for nothing.
     for (std::size_t k = 0; k < CountOf(offers); ++k) {
@@ -446,8 +446,9 @@ void StoreManager::DailyShopOfferAdCompleted() {
 
 void StoreManager::FlyPictures(const ItemImage& picture, int count, engine::SceneObject* from,
                                engine::Vec2 to, float seconds) {
-    if (mergeItemAnimationManager_ == nullptr || from == nullptr) return;
-    mergeItemAnimationManager_->PlayAnimation(picture, count, from->WorldCenter(), to, seconds);
+    if (links_->mergeItemAnimationManager == nullptr || from == nullptr) return;
+    links_->mergeItemAnimationManager->PlayAnimation(picture, count, from->WorldCenter(), to,
+                                                     seconds);
 }
 
 void StoreManager::ShowView(engine::SceneObject* view) {
@@ -505,7 +506,7 @@ void StoreManager::LoadCurrencyOnlyPopUp() {
 
 void StoreManager::UpdateMainShop() {
     if (piggyBankStoreSection != nullptr)
-        piggyBankStoreSection->SetActive(!jsonPlayerData_->DailyPiggyBankClaim);
+        piggyBankStoreSection->SetActive(!links_->jsonPlayerData.DailyPiggyBankClaim);
     if (lastOpenedShop == nullptr) lastOpenedShop = mainStorePopUp;
     if (lastOpenedShop == mainStorePopUp) return;
     for (const auto* sections :
@@ -529,7 +530,7 @@ void StoreManager::OpenMainShopAt(ShopOptionType packs) {
     if (mainStoreScroll == nullptr || (keepsTop && keepsTop())) return;
     // The coins' button carries the store's badge: while the daily gift it announces waits, it
     // opens at the gift.
-    if (packs == ShopOptionType::Coins && !jsonPlayerData_->DailyPiggyBankClaim) return;
+    if (packs == ShopOptionType::Coins && !links_->jsonPlayerData.DailyPiggyBankClaim) return;
     const auto& sections = packs == ShopOptionType::Gems     ? gemsSections
                            : packs == ShopOptionType::Coins  ? coinsSections
                            : packs == ShopOptionType::Energy ? energySections

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -160,17 +161,8 @@ class StoreManager : public engine::Component {
     static void MoveSections(const std::vector<StoreSectionManager*>& sections,
                              engine::SceneObject* holder, bool resetScale);
 
-    GameData* gameData_ = nullptr;
-    JsonPlayerData* jsonPlayerData_ = nullptr;
-    JsonPlayerDataManager* jsonPlayerDataManager_ = nullptr;
-    BranchViewManager* branchViewManager_ = nullptr;
-    ReadyToSpawnManager* readyToSpawnManager_ = nullptr;
-    CurrencyManager* currencyManager_ = nullptr;
-    AdsManager* adsManager_ = nullptr;
-    InAppManager* inAppManager_ = nullptr;
-    MergeItemAnimationManager* mergeItemAnimationManager_ = nullptr;
+    std::optional<Links> links_;
     // The device clock once loaded (the system clock before).
-    const engine::WallClock* wallClock_ = nullptr;
     std::vector<PackOffer> gemPacks_;
     std::vector<PackOffer> coinPacks_;
 };

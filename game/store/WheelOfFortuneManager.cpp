@@ -30,53 +30,46 @@ void SetShown(engine::SceneObject* object, bool shown) {
 
 void WheelOfFortuneManager::LoadWheel(const Links& links) {
     engine::Log::Info("load wheel");
-    gameData_ = &links.gameData;
-    jsonPlayerData_ = &links.jsonPlayerData;
-    jsonPlayerDataManager_ = &links.jsonPlayerDataManager;
-    readyToSpawnManager_ = links.readyToSpawnManager;
-    timeManager_ = links.timeManager;
-    adsManager_ = links.adsManager;
-    pushNotificationManager_ = links.pushNotificationManager;
-    mergeItemAnimationManager_ = links.mergeItemAnimationManager;
-    selfOpeningPopUps_ = links.selfOpeningPopUps;
+    links_.emplace(links);
     DeliverInterruptedSpin();
 }
 
 void WheelOfFortuneManager::DeliverInterruptedSpin() {
-    if (jsonPlayerData_ == nullptr || jsonPlayerDataManager_ == nullptr) return;
-    const int owed = jsonPlayerData_->WheelPrizePending;
+    if (!links_) return;
+    const int owed = links_->jsonPlayerData.WheelPrizePending;
     if (owed < 0) return;
     // The app left or stopped mid-spin: the spin's prize, decided when it started, is given now
     // and the wheel is not offered again today.
-    const bool known = gameData_ != nullptr &&
-                       owed < static_cast<int>(gameData_->mergeItems.MergeItemsData.size());
+    const bool known =
+        links_ && owed < static_cast<int>(links_->gameData.mergeItems.MergeItemsData.size());
     if (known) {
         engine::Log::Info("the interrupted wheel spin gives its prize " + std::to_string(owed));
-        jsonPlayerDataManager_->AddReadyToSpawnItem(NewItemRecord(
-            owed, ItemLockStatus::Unlocked, jsonPlayerDataManager_->GetCurrentTime()));
+        links_->jsonPlayerDataManager.AddReadyToSpawnItem(NewItemRecord(
+            owed, ItemLockStatus::Unlocked, links_->jsonPlayerDataManager.GetCurrentTime()));
     } else {
         engine::Log::Error("the interrupted wheel spin won unknown merge item " +
                            std::to_string(owed) + ", dropped");
     }
-    jsonPlayerDataManager_->SetWheelPrizePending(-1);
-    jsonPlayerDataManager_->SetWheelClaimed(true);
-    jsonPlayerDataManager_->SaveJsonPlayerData();
+    links_->jsonPlayerDataManager.SetWheelPrizePending(-1);
+    links_->jsonPlayerDataManager.SetWheelClaimed(true);
+    links_->jsonPlayerDataManager.SaveJsonPlayerData();
 }
 
 bool WheelOfFortuneManager::Offered() const {
-    return !jsonPlayerData_->WheelClaimed && jsonPlayerData_->PlayerCurrentLevel >= kMinimumLevel;
+    return !links_->jsonPlayerData.WheelClaimed &&
+           links_->jsonPlayerData.PlayerCurrentLevel >= kMinimumLevel;
 }
 
 void WheelOfFortuneManager::CheckWheel() {
-    if (jsonPlayerData_ == nullptr || fortuneWheel == nullptr || !Offered()) return;
+    if (!links_ || fortuneWheel == nullptr || !Offered()) return;
     // Prepared and shown at most once a run, however many advertisement callbacks arrive.
     if (!fortuneWheel->wheelPieces.empty()) return;
-    for (const SpinningWheel& segment : gameData_->storeSettings.SpinningWheel) {
+    for (const SpinningWheel& segment : links_->gameData.storeSettings.SpinningWheel) {
         if (segment.Options.empty()) continue;
         const int pick =
             random != nullptr ? random->Range(0, static_cast<int>(segment.Options.size())) : 0;
         const Option& option = segment.Options[static_cast<std::size_t>(pick)];
-        const auto& images = gameData_->mergeItemImages;
+        const auto& images = links_->gameData.mergeItemImages;
         const ItemImage picture =
             option.ItemId >= 0 && option.ItemId < static_cast<int>(images.size())
                 ? images[static_cast<std::size_t>(option.ItemId)]
@@ -89,9 +82,9 @@ void WheelOfFortuneManager::CheckWheel() {
     fortuneWheel->OnSpinDecided([this, life = Life()](const WheelPiece& piece) {
         if (!life.Alive()) return;
         // The outcome is on file before the wheel turns: leaving mid-spin cannot draw again.
-        jsonPlayerDataManager_->SetWheelPrizePending(piece.mergeItemIdRewarded);
-        jsonPlayerDataManager_->SetWheelClaimed(true);
-        jsonPlayerDataManager_->SaveJsonPlayerData();
+        links_->jsonPlayerDataManager.SetWheelPrizePending(piece.mergeItemIdRewarded);
+        links_->jsonPlayerDataManager.SetWheelClaimed(true);
+        links_->jsonPlayerDataManager.SaveJsonPlayerData();
     });
     fortuneWheel->OnSpinEnd([this, life = Life()](const WheelPiece& piece) {
         if (life.Alive()) SetRewardChosen(piece);
@@ -99,7 +92,7 @@ void WheelOfFortuneManager::CheckWheel() {
     if (static_cast<int>(fortuneWheel->wheelPieces.size()) >= fortuneWheel->piecesMin) {
         fortuneWheel->SetUpWheel();
         OpenSelfOpening(
-            selfOpeningPopUps_, SelfOpeningPopUp::Wheel,
+            links_->selfOpeningPopUps, SelfOpeningPopUp::Wheel,
             [this] {
                 if (Offered()) ShowWheel();
             },
@@ -107,15 +100,17 @@ void WheelOfFortuneManager::CheckWheel() {
     } else if (!fortuneWheel->wheelPieces.empty()) {
         engine::Log::Error("the wheel needs at least two segments");
     }
-    if (!jsonPlayerData_->InitialWheelWaitCompleted) jsonPlayerDataManager_->SetInitialWheelShown();
+    if (!links_->jsonPlayerData.InitialWheelWaitCompleted)
+        links_->jsonPlayerDataManager.SetInitialWheelShown();
 }
 
 std::string WheelOfFortuneManager::PrizeName(int itemId) const {
-    if (gameData_ == nullptr || itemId < 0 ||
-        itemId >= static_cast<int>(gameData_->mergeItems.MergeItemsData.size())) {
+    if (!links_ || itemId < 0 ||
+        itemId >= static_cast<int>(links_->gameData.mergeItems.MergeItemsData.size())) {
         return {};
     }
-    const MergeItem& item = gameData_->mergeItems.MergeItemsData[static_cast<std::size_t>(itemId)];
+    const MergeItem& item =
+        links_->gameData.mergeItems.MergeItemsData[static_cast<std::size_t>(itemId)];
     const std::string term = MergeItemTitleTerm(item.BranchId, item.BranchItemId);
     return engine::Localizer().HasTerm(term) ? engine::Localizer().Translate(term) : item.ItemName;
 }
@@ -137,28 +132,29 @@ void WheelOfFortuneManager::SetRewardChosen(const WheelPiece& piece) {
 }
 
 void WheelOfFortuneManager::GrantPrize() {
-    const PlayerDataMergeItem record =
-        NewItemRecord(mergeItemReward, ItemLockStatus::Unlocked,
-                      timeManager_ != nullptr ? timeManager_->GetCurrentTime()
-                                              : jsonPlayerDataManager_->GetCurrentTime());
-    if (readyToSpawnManager_ != nullptr) readyToSpawnManager_->AddMergeItemToReadyToSpawn(record);
-    jsonPlayerDataManager_->SetWheelPrizePending(-1);
+    const PlayerDataMergeItem record = NewItemRecord(
+        mergeItemReward, ItemLockStatus::Unlocked,
+        links_->timeManager != nullptr ? links_->timeManager->GetCurrentTime()
+                                       : links_->jsonPlayerDataManager.GetCurrentTime());
+    if (links_->readyToSpawnManager != nullptr)
+        links_->readyToSpawnManager->AddMergeItemToReadyToSpawn(record);
+    links_->jsonPlayerDataManager.SetWheelPrizePending(-1);
     ++prizesGranted_;
-    jsonPlayerDataManager_->SaveJsonPlayerData();
-    if (mergeItemAnimationManager_ != nullptr && fortuneWheel != nullptr) {
-        const engine::Vec2 to =
-            readyToSpawnEndPosition != nullptr
-                ? readyToSpawnEndPosition->WorldCenter()
-                : (readyToSpawnManager_ != nullptr ? readyToSpawnManager_->GetReadyToSpawnPosition()
-                                                   : engine::Vec2{});
-        mergeItemAnimationManager_->PlayAnimation(prize_.Icon, 1,
-                                                  fortuneWheel->Object().WorldCenter(), to, 1.0f);
+    links_->jsonPlayerDataManager.SaveJsonPlayerData();
+    if (links_->mergeItemAnimationManager != nullptr && fortuneWheel != nullptr) {
+        const engine::Vec2 to = readyToSpawnEndPosition != nullptr
+                                    ? readyToSpawnEndPosition->WorldCenter()
+                                    : (links_->readyToSpawnManager != nullptr
+                                           ? links_->readyToSpawnManager->GetReadyToSpawnPosition()
+                                           : engine::Vec2{});
+        links_->mergeItemAnimationManager->PlayAnimation(
+            prize_.Icon, 1, fortuneWheel->Object().WorldCenter(), to, 1.0f);
     }
 }
 
 void WheelOfFortuneManager::SingleRewardClaim(bool disablePanelAfterwards) {
     SetShown(claimRewardButton, false);
-    jsonPlayerDataManager_->SetWheelClaimed(true);
+    links_->jsonPlayerDataManager.SetWheelClaimed(true);
     if (!rewardChosen) {
         if (disablePanelAfterwards) HideWheel();
         return;
@@ -186,7 +182,7 @@ void WheelOfFortuneManager::PlayDoubleRewardAd() {
     SetShown(doubleRewardButton, false);
     if (!rewardChosen || prizesGranted_ != 1) return;
     doubleRequested_ = true;
-    if (adsManager_ != nullptr) adsManager_->ShowAd(AddType::DoubleWheelReward);
+    if (links_->adsManager != nullptr) links_->adsManager->ShowAd(AddType::DoubleWheelReward);
 }
 
 void WheelOfFortuneManager::DoubleRewardClaim() {
@@ -194,10 +190,10 @@ void WheelOfFortuneManager::DoubleRewardClaim() {
 }
 
 void WheelOfFortuneManager::ClaimInitialReward() {
-    if (jsonPlayerDataManager_ == nullptr) return;
+    if (!links_) return;
     if (fortuneWheel != nullptr && fortuneWheel->IsSpinning()) return;
-    jsonPlayerDataManager_->SetWheelClaimed(true);
-    jsonPlayerDataManager_->SaveJsonPlayerData();
+    links_->jsonPlayerDataManager.SetWheelClaimed(true);
+    links_->jsonPlayerDataManager.SaveJsonPlayerData();
     DisableWheel();
 }
 
@@ -214,9 +210,10 @@ void WheelOfFortuneManager::DisableWheel() {
         else
             wheelCanvas->SetActive(false);
     }
-    if (jsonPlayerDataManager_ != nullptr) jsonPlayerDataManager_->SetEnergyNotificationShown();
-    if (pushNotificationManager_ != nullptr)
-        pushNotificationManager_->ShowPushNotificationRequestPopUp();
+    if (!links_) return;
+    links_->jsonPlayerDataManager.SetEnergyNotificationShown();
+    if (links_->pushNotificationManager != nullptr)
+        links_->pushNotificationManager->ShowPushNotificationRequestPopUp();
 }
 
 void WheelOfFortuneManager::ShowWheel() {

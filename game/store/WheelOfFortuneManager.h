@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "engine/scene/Component.h"
 #include "game/store/WheelPiece.h"
@@ -88,15 +89,7 @@ class WheelOfFortuneManager : public engine::Component {
     void ShowWheel();
     bool Offered() const;
 
-    GameData* gameData_ = nullptr;
-    JsonPlayerData* jsonPlayerData_ = nullptr;
-    JsonPlayerDataManager* jsonPlayerDataManager_ = nullptr;
-    ReadyToSpawnManager* readyToSpawnManager_ = nullptr;
-    TimeManager* timeManager_ = nullptr;
-    AdsManager* adsManager_ = nullptr;
-    PushNotificationManager* pushNotificationManager_ = nullptr;
-    MergeItemAnimationManager* mergeItemAnimationManager_ = nullptr;
-    SelfOpeningPopUps* selfOpeningPopUps_ = nullptr;
+    std::optional<Links> links_;
     WheelPiece prize_;
     int prizesGranted_ = 0;
     bool doubleRequested_ = false;

@@ -21,15 +21,8 @@
 namespace wagtide {
 
 void TutorialManager::LoadTutorial(const Links& links) {
-    mergeItemsInField = links.mergeItemsInField;
-    jsonPlayerData = &links.jsonPlayerData;
-    jsonPlayerDataManager = &links.jsonPlayerDataManager;
-    puppyManager = links.puppyManager;
-    gameData = &links.gameData;
-    mapManager = links.mapManager;
-    inventoryManager = links.inventoryManager;
-    selectionManager = links.selectionManager;
-    auto& steps = jsonPlayerData->TutorialStepsCompleted;
+    links_.emplace(links);
+    auto& steps = links_->jsonPlayerData.TutorialStepsCompleted;
     if (!steps) steps = std::vector<bool>(kTutorialStepCount, false);
     if (steps->size() < static_cast<std::size_t>(kTutorialStepCount))
         steps->resize(kTutorialStepCount, false);
@@ -49,7 +42,7 @@ void TutorialManager::CheckWhetherToStartATutorialSection() {
 }
 
 void TutorialManager::StartTutorialSection(int index) {
-    if (!loaded_ || jsonPlayerData->TutorialCompleted) return;
+    if (!loaded_ || links_->jsonPlayerData.TutorialCompleted) return;
     StopCursor();
     SetObjectStates();
     if (index < 0 || index >= kUsedSteps) return;
@@ -84,7 +77,7 @@ void TutorialManager::StartTutorialSection(int index) {
 }
 
 bool TutorialManager::HoldsSelfOpening(SelfOpeningPopUp kind) const {
-    if (!loaded_ || jsonPlayerData->TutorialCompleted || !cursorRunning_) return false;
+    if (!loaded_ || links_->jsonPlayerData.TutorialCompleted || !cursorRunning_) return false;
     const std::optional<TutorialStep> open = OpenStep();
     if (!open) return false;
     return !(kind == SelfOpeningPopUp::AreaIntroduction &&
@@ -92,7 +85,7 @@ bool TutorialManager::HoldsSelfOpening(SelfOpeningPopUp kind) const {
 }
 
 bool TutorialManager::KeepsStoreAtTop() const {
-    if (!loaded_ || jsonPlayerData->TutorialCompleted) return false;
+    if (!loaded_ || links_->jsonPlayerData.TutorialCompleted) return false;
     const std::optional<TutorialStep> open = OpenStep();
     return open && RowOf(*open).section == TutorialSection::Store;
 }
@@ -102,7 +95,7 @@ void TutorialManager::CompleteTutorial() {
     HideText();
     stepRoutine_.Stop();
     SetObjectStates();
-    jsonPlayerDataManager->SetTutorialCompleted();
+    links_->jsonPlayerDataManager.SetTutorialCompleted();
 }
 
 void TutorialManager::OnDestroy() {
@@ -154,7 +147,7 @@ engine::Routine TutorialManager::WaitForBoardRoutine() {
 // ---- what the steps read ----
 
 bool TutorialManager::FlagSet(TutorialStep step) const {
-    const auto& steps = jsonPlayerData->TutorialStepsCompleted;
+    const auto& steps = links_->jsonPlayerData.TutorialStepsCompleted;
     const int index = Index(step);
     return steps && index < static_cast<int>(steps->size()) &&
            (*steps)[static_cast<std::size_t>(index)];
@@ -162,40 +155,40 @@ bool TutorialManager::FlagSet(TutorialStep step) const {
 
 // A flag is only ever set once: setting it again would report the step a second time.
 void TutorialManager::SetFlag(TutorialStep step) {
-    if (!FlagSet(step)) jsonPlayerDataManager->SetTutorialStepCompleted(Index(step));
+    if (!FlagSet(step)) links_->jsonPlayerDataManager.SetTutorialStepCompleted(Index(step));
 }
 
 int TutorialManager::Level() const {
-    return jsonPlayerData->PlayerCurrentLevel;
+    return links_->jsonPlayerData.PlayerCurrentLevel;
 }
 
 int TutorialManager::HeartPoints() const {
-    const auto& puppies = jsonPlayerData->PlayerPuppies;
+    const auto& puppies = links_->jsonPlayerData.PlayerPuppies;
     if (!puppies || puppies->empty()) return 0;
     return puppies->front().puppyCurrentHeartPoints;
 }
 
 bool TutorialManager::FirstMapNodeDone() const {
-    const auto& areas = jsonPlayerData->PlayerMapAreas;
+    const auto& areas = links_->jsonPlayerData.PlayerMapAreas;
     if (!areas || areas->empty() || !areas->front().MapAreaNodes) return false;
     const auto& nodes = *areas->front().MapAreaNodes;
     return !nodes.empty() && nodes.front().MapAreaNodeCompleted;
 }
 
 bool TutorialManager::PiggyBankClaimed() const {
-    return jsonPlayerData->DailyPiggyBankClaim;
+    return links_->jsonPlayerData.DailyPiggyBankClaim;
 }
 
 bool TutorialManager::FirstInventorySlotHoldsItem() const {
-    const auto& slots = jsonPlayerData->PlayerInventorySlots;
+    const auto& slots = links_->jsonPlayerData.PlayerInventorySlots;
     return slots && !slots->empty() && slots->front().ContainsItem;
 }
 
 bool TutorialManager::BoardHas(int itemId, int atLeast) const {
-    if (mergeItemsInField == nullptr || itemId < 0 ||
-        itemId >= static_cast<int>(mergeItemsInField->size()))
+    if (links_->mergeItemsInField == nullptr || itemId < 0 ||
+        itemId >= static_cast<int>(links_->mergeItemsInField->size()))
         return false;
-    const auto& items = (*mergeItemsInField)[static_cast<std::size_t>(itemId)];
+    const auto& items = (*links_->mergeItemsInField)[static_cast<std::size_t>(itemId)];
     return static_cast<int>(items.unlockedMergeItemsInField.size()) >= atLeast;
 }
 
@@ -205,15 +198,15 @@ bool TutorialManager::BoardHasCobwebbed(int itemId) const {
 
 engine::SceneObject* TutorialManager::FirstOnBoard(int itemId, int index) const {
     if (!BoardHas(itemId, index + 1)) return nullptr;
-    const auto& items = (*mergeItemsInField)[static_cast<std::size_t>(itemId)];
+    const auto& items = (*links_->mergeItemsInField)[static_cast<std::size_t>(itemId)];
     return &items.unlockedMergeItemsInField[static_cast<std::size_t>(index)]->Object();
 }
 
 engine::SceneObject* TutorialManager::FirstCobwebbedOnBoard(int itemId) const {
-    if (mergeItemsInField == nullptr || itemId < 0 ||
-        itemId >= static_cast<int>(mergeItemsInField->size()))
+    if (links_->mergeItemsInField == nullptr || itemId < 0 ||
+        itemId >= static_cast<int>(links_->mergeItemsInField->size()))
         return nullptr;
-    const auto& cobwebs = (*mergeItemsInField)[static_cast<std::size_t>(itemId)];
+    const auto& cobwebs = (*links_->mergeItemsInField)[static_cast<std::size_t>(itemId)];
     if (cobwebs.cobwebMergeItemsInField.empty()) return nullptr;
     return &cobwebs.cobwebMergeItemsInField.front()->Object();
 }
@@ -223,8 +216,8 @@ bool TutorialManager::BoardScreenShowing() const {
 }
 
 bool TutorialManager::PuppyScreenShowing() const {
-    if (puppyManager == nullptr) return false;
-    PuppyScreen* screen = puppyManager->GetActivePuppyScreen();
+    if (links_->puppyManager == nullptr) return false;
+    PuppyScreen* screen = links_->puppyManager->GetActivePuppyScreen();
     return screen != nullptr && IsShowing(screen->PuppyScreenObject);
 }
 
@@ -234,8 +227,8 @@ bool TutorialManager::MapShowing() const {
 
 // The active puppy screen's heart complete button, or its way back to the board.
 engine::SceneObject* TutorialManager::ActivePuppyScreenControl(bool heartButton) const {
-    if (puppyManager == nullptr) return nullptr;
-    PuppyScreen* screen = puppyManager->GetActivePuppyScreen();
+    if (links_->puppyManager == nullptr) return nullptr;
+    PuppyScreen* screen = links_->puppyManager->GetActivePuppyScreen();
     if (screen == nullptr || screen->PuppyScreenObject == nullptr) return nullptr;
     if (heartButton) {
         if (screen->PuppyScreenViewManager == nullptr) return nullptr;
@@ -250,9 +243,9 @@ engine::SceneObject* TutorialManager::ActivePuppyScreenControl(bool heartButton)
 // The bag shows its items sorted by id, so the first save slot's item is not always on the
 // first tile: the step points at the tile that shows it.
 engine::SceneObject* TutorialManager::InventoryTileOfFirstSlot() const {
-    if (inventoryManager == nullptr) return nullptr;
-    InventorySlotManager* tile = inventoryManager->GetSlotShowingSaveSlot(0);
-    if (tile == nullptr) tile = inventoryManager->GetFirstInventorySlot();
+    if (links_->inventoryManager == nullptr) return nullptr;
+    InventorySlotManager* tile = links_->inventoryManager->GetSlotShowingSaveSlot(0);
+    if (tile == nullptr) tile = links_->inventoryManager->GetFirstInventorySlot();
     return tile != nullptr ? &tile->Object() : nullptr;
 }
 

@@ -156,14 +156,7 @@ class TutorialManager : public engine::Component {
 
   private:
     // Handed in by LoadTutorial.
-    std::vector<MergeItemInField>* mergeItemsInField = nullptr;
-    JsonPlayerData* jsonPlayerData = nullptr;
-    JsonPlayerDataManager* jsonPlayerDataManager = nullptr;
-    PuppyManager* puppyManager = nullptr;
-    GameData* gameData = nullptr;
-    MapManager* mapManager = nullptr;
-    InventoryManager* inventoryManager = nullptr;
-    SelectionManager* selectionManager = nullptr;
+    std::optional<Links> links_;
 
     // What a step needs to know about the game.
     bool FlagSet(TutorialStep step) const;

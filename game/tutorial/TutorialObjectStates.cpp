@@ -28,7 +28,7 @@ void SetPressable(engine::Button* button, bool pressable) {
 }  // namespace
 
 int TutorialManager::UnlockLevel(LevelGate gate) const {
-    const MergeSettings& settings = gameData->mergeSettings;
+    const MergeSettings& settings = links_->gameData.mergeSettings;
     switch (gate) {
         case LevelGate::Map:
             return settings.MapLevelUnlock;
@@ -43,9 +43,9 @@ int TutorialManager::UnlockLevel(LevelGate gate) const {
 }
 
 std::optional<TutorialStep> TutorialManager::OpenStep() const {
-    if (jsonPlayerData->TutorialCompleted || !jsonPlayerData->TutorialStepsCompleted)
+    if (links_->jsonPlayerData.TutorialCompleted || !links_->jsonPlayerData.TutorialStepsCompleted)
         return std::nullopt;
-    return FirstOpenStep(*jsonPlayerData->TutorialStepsCompleted);
+    return FirstOpenStep(*links_->jsonPlayerData.TutorialStepsCompleted);
 }
 
 bool TutorialManager::SectionLifted(TutorialSection section) const {
@@ -80,7 +80,7 @@ void TutorialManager::MarkSectionLifted(TutorialSection section) {
 }
 
 void TutorialManager::SetObjectStates() {
-    if (!loaded_ || jsonPlayerData->TutorialCompleted) return;
+    if (!loaded_ || links_->jsonPlayerData.TutorialCompleted) return;
     const std::optional<TutorialStep> open = OpenStep();
     const int level = Level();
     const bool onBoard = BoardScreenShowing() && !PuppyScreenShowing();

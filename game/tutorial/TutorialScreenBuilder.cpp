@@ -48,25 +48,42 @@ SceneObject* BuildCursor(SceneObject* canvas) {
     return cursor;
 }
 
-// Over the selection panel on the board; over the map, under the counters at the top, clear of
-// the map's dock at the bottom and of the markers the map's steps point at above it.
+// Over the selection panel on the board. Over the map, under the counters at the top and lower
+// than on the board: clear of the map's dock at the bottom and of the ribbon of the node's panel
+// that the map's steps open.
 class TutorialCardPlacement : public engine::Component {
   public:
+    struct Look {
+        Vec2 anchor;
+        Vec2 offset;
+        Vec2 size;
+        // Above and below the text.
+        float textInset = 18;
+    };
     const TutorialManager* tutorial = nullptr;
-    Vec2 boardOffset;
-    float overMapTop = 0;
-    Vec2 size;
+    SceneObject* badge = nullptr;
+    SceneObject* text = nullptr;
+    Look onBoard;
+    Look overMap;
+
+    // The paw badge's side on a card of this height.
+    static float BadgeSide(float cardHeight) { return cardHeight - 48; }
 
     void Update(float) override {
         const SceneObject* map = tutorial != nullptr ? tutorial->mapPanel : nullptr;
-        const bool overMap = map != nullptr && map->ActiveInHierarchy();
-        if (placed_ && overMap == overMap_) return;
+        const bool shownOverMap = map != nullptr && map->ActiveInHierarchy();
+        if (placed_ && shownOverMap == overMap_) return;
         placed_ = true;
-        overMap_ = overMap;
-        if (overMap)
-            Place(Object(), {0, 0}, {boardOffset.x, overMapTop}, size);
-        else
-            Place(Object(), {0, 1}, boardOffset, size);
+        overMap_ = shownOverMap;
+        const Look& look = shownOverMap ? overMap : onBoard;
+        Place(Object(), look.anchor, look.offset, look.size);
+        const float side = BadgeSide(look.size.y);
+        if (badge != nullptr) {
+            badge->SetSizeDelta({side, side});
+            if (SceneObject* paw = badge->FindChild("Paw"))
+                paw->SetSizeDelta({side * 0.7f, side * 0.7f});
+        }
+        if (text != nullptr) text->StretchToParent(side + 56, look.textInset, 28, look.textInset);
     }
 
   private:
@@ -90,12 +107,7 @@ void BuildInstruction(const TutorialScreenParts& parts, TutorialManager& tutoria
     // Taps go through the card to what lies under it (the map's and the pop-ups' buttons).
     card->raycastTarget = false;
     SceneObject* panel = &card->Object();
-    auto* placement = panel->AddComponent<TutorialCardPlacement>();
-    placement->tutorial = &tutorial;
-    placement->boardOffset = {parts.instructionAt.x, -fromBottom};
-    placement->overMapTop = parts.overMapTop;
-    placement->size = parts.instructionSize;
-    const float side = parts.instructionSize.y - 48;
+    const float side = TutorialCardPlacement::BadgeSide(parts.instructionSize.y);
     engine::Image* badge =
         MakePanel(panel, "PawBadge", {0, 0.5f}, {24, 0}, {side, side}, PanelLook::Inset());
     badge->raycastTarget = false;
@@ -105,6 +117,15 @@ void BuildInstruction(const TutorialScreenParts& parts, TutorialManager& tutoria
     style.wrap = true;
     engine::Label* text = MakeLabel(panel, TutorialNames::kInstructionText, "", style);
     text->Object().StretchToParent(side + 56, 18, 28, 18);
+    auto* placement = panel->AddComponent<TutorialCardPlacement>();
+    placement->tutorial = &tutorial;
+    placement->badge = &badge->Object();
+    placement->text = &text->Object();
+    placement->onBoard = {{0, 1}, {parts.instructionAt.x, -fromBottom}, parts.instructionSize};
+    placement->overMap = {{0, 0},
+                          {parts.instructionAt.x, parts.overMapTop},
+                          {parts.instructionSize.x, parts.overMapHeight},
+                          12};
     tutorial.tutorialMergeScreenTextPanel = panel;
     tutorial.tutorialMergeScreenText = text;
 }

@@ -20,8 +20,9 @@ struct TutorialScreenParts {
     engine::Vec2 instructionAt;
     engine::Vec2 instructionSize;
     // While the map shows, the card lies this far below the screen's top instead (under the
-    // counters), clear of the map's dock.
+    // counters), clear of the map's dock, and is this tall.
     float overMapTop = 0;
+    float overMapHeight = 166;
 };
 
 // Builds the tutorial's manager, the hand cursor on its own layer above everything, the

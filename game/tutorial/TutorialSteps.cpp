@@ -153,11 +153,12 @@ void TutorialManager::StartPuppyStep(TutorialStep step) {
 }
 
 void TutorialManager::SelectFirstGenerator() {
-    if (selectionManager == nullptr) return;
-    MergeItemManager* generator = (*mergeItemsInField)[static_cast<std::size_t>(kGeneratorItem)]
-                                      .unlockedMergeItemsInField.front();
-    if (selectionManager->GetLastSelectedItem() != generator)
-        selectionManager->SetItemSelected(generator);
+    if (links_->selectionManager == nullptr) return;
+    MergeItemManager* generator =
+        (*links_->mergeItemsInField)[static_cast<std::size_t>(kGeneratorItem)]
+            .unlockedMergeItemsInField.front();
+    if (links_->selectionManager->GetLastSelectedItem() != generator)
+        links_->selectionManager->SetItemSelected(generator);
 }
 
 // ---- the map ----
@@ -205,7 +206,8 @@ void TutorialManager::StartMapStep(TutorialStep step) {
             if (!MapShowing()) break;
             ShowText(step);
             MapNodeDetailsPanelManager* details =
-                mapManager != nullptr ? mapManager->GetMapAreaNodeDetailsPanel() : nullptr;
+                links_->mapManager != nullptr ? links_->mapManager->GetMapAreaNodeDetailsPanel()
+                                              : nullptr;
             ButtonView* button = details != nullptr ? details->GetClaimOrPlayButton() : nullptr;
             PointAt(button != nullptr ? button->root : nullptr);
             Poll([this] { return FirstMapNodeDone() || !MapShowing(); }, next);
@@ -219,7 +221,8 @@ void TutorialManager::StartMapStep(TutorialStep step) {
 
 // The first node's marker, which the player taps, once the map's first area has made it.
 engine::SceneObject* TutorialManager::FirstNodeMarker() const {
-    MapAreaManager* area = mapManager != nullptr ? mapManager->GetMapArea(0) : nullptr;
+    MapAreaManager* area =
+        links_->mapManager != nullptr ? links_->mapManager->GetMapArea(0) : nullptr;
     MapAreaNodeManager* node = area != nullptr ? area->GetMapAreaNode(0) : nullptr;
     MapAreaNodeMarkerManager* marker = node != nullptr ? node->GetMarkerManager() : nullptr;
     if (marker == nullptr || !marker->Object().ActiveInHierarchy()) return nullptr;

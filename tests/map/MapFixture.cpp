@@ -90,9 +90,9 @@ void MapFixture::LoadMap(const std::vector<MapAreaContent>& areas) {
     saveApi->LoadJsonFiles(gameData);
     engine::Scenes().LoadScene(1);
     host->Step();
-    map->gameData = &gameData;
-    map->jsonPlayerData = &saveApi->GetJsonPlayerData();
-    map->jsonPlayerDataManager = saveApi.get();
+    map->TakeLinks({.gameData = gameData,
+                    .jsonPlayerData = saveApi->GetJsonPlayerData(),
+                    .jsonPlayerDataManager = *saveApi});
     map->LoadMapAreas();
     if (map->mapAreaIntroductionText) introductionText = map->mapAreaIntroductionText->Text();
 }

@@ -105,6 +105,16 @@ TEST_F(PuppyQuestCardTest, TheBoardsCardShowsWhatTheWantedItemsQuestGives) {
     EXPECT_EQ(puppy.thoughtCloudRewardPoints->Text(), "+1");
     EXPECT_EQ(puppy.thoughtCloudRewardExperience->Text(),
               "+" + std::to_string(Quests().GetXpCount(QuestOf(QuestType::Body))));
+    // The puppy's name tag leaves the wanted item and its reward in sight.
+    Settle();
+    const engine::Rect tag = Find(PuppyNames::kPuppyNameTag).WorldRect();
+    for (const engine::SceneObject* shown :
+         {&puppy.thoughtCloudMergeItemImage->Object(), puppy.thoughtCloudReward}) {
+        const engine::Rect r = shown->WorldRect();
+        EXPECT_FALSE(r.x < tag.x + tag.w && tag.x < r.x + r.w && r.y < tag.y + tag.h &&
+                     tag.y < r.y + r.h)
+            << shown->Name();
+    }
 
     host->Drag(Panel(kFreePanel), Find(MainSceneNames::kPuppyPanel));
     Settle();

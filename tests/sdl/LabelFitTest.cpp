@@ -86,7 +86,7 @@ float ScaleBelowCanvas(const engine::SceneObject& object) {
     return scale;
 }
 
-// Labels whose text needs more room than their box (wider on one line, or taller when wrapped),
+// Labels whose text needs more room than their box (wider, or taller when wrapped),
 // and labels of screen canvases drawn smaller than a player can read.
 void CollectOverflows(const engine::SceneObject& object, std::vector<std::string>& out) {
     if (!object.ActiveInHierarchy()) return;
@@ -104,7 +104,9 @@ void CollectOverflows(const engine::SceneObject& object, std::vector<std::string
         if (!label->Text().empty()) {
             const engine::Vec2 box = object.Size();
             const engine::Vec2 need = label->PreferredSize();
-            const bool over = label->wrap ? need.y > box.y + 1.0f : need.x > box.x + 1.0f;
+            // A wrapped text is as wide as its longest line: a word longer than the box
+            // sticks out of it.
+            const bool over = need.x > box.x + 1.0f || (label->wrap && need.y > box.y + 1.0f);
             if (over) {
                 std::ostringstream line;
                 line << PathOf(object) << " \"" << label->Text() << "\" needs " << need.x << "x"
@@ -192,6 +194,16 @@ TEST_P(LabelFitTest, EveryLabelFitsItsBoxInEveryLanguage) {
             Graph().tutorialManager->SetTutorialText(engine::Localizer().Translate(term));
             host_->RunFor(TutorialManager::kTypingSeconds);
             Check(language, ("instruction " + term).c_str());
+        }
+        // Over the map the card is lower: the map's steps' instructions fit it there too.
+        engine::SceneObject* map = engine::Scenes().FindByName(MapScreenNames::kMapCanvas);
+        ASSERT_NE(map, nullptr);
+        map->SetActive(true);
+        for (int step = 7; step <= 10; ++step) {
+            const std::string term = TutorialManager::kTextTermPrefix + std::to_string(step);
+            Graph().tutorialManager->SetTutorialText(engine::Localizer().Translate(term));
+            host_->RunFor(TutorialManager::kTypingSeconds);
+            Check(language, ("instruction over the map " + term).c_str());
         }
 
         withTutorial_ = false;

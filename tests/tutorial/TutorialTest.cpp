@@ -536,7 +536,8 @@ class TutorialCardOnTheMapTest : public TutorialTest,
 };
 
 // In the map's steps the instruction card lies clear of the map's dock (its Board and Tasks
-// buttons and the area's name), of the counters and of what the step points at, on the screen;
+// buttons and the area's name), of the counters, of the pop-up the step opens and of what the
+// step points at, on the screen;
 // back on the board it lies over the selection panel again.
 TEST_P(TutorialCardOnTheMapTest, TheCardKeepsClearOfTheDockAndOfWhatTheStepPointsAt) {
     LaunchNewGame();
@@ -563,6 +564,17 @@ TEST_P(TutorialCardOnTheMapTest, TheCardKeepsClearOfTheDockAndOfWhatTheStepPoint
         EXPECT_LE(card.y + card.h, GetParam().y + 0.5f);
         for (const std::string& name : clearOf)
             EXPECT_FALSE(Overlap(card, Find(name).WorldRect())) << name;
+        // The window and the ribbon of the pop-up the step opens.
+        for (const char* popUp :
+             {MapScreenNames::kIntroductionPanel, MapScreenNames::kDetailsPanel}) {
+            if (!Shown(popUp)) continue;
+            const SceneObject* window = Find(popUp).FindChild("Window");
+            ASSERT_NE(window, nullptr) << popUp;
+            EXPECT_FALSE(Overlap(card, window->WorldRect())) << popUp;
+            if (const SceneObject* ribbon = window->FindChild("Ribbon")) {
+                EXPECT_FALSE(Overlap(card, ribbon->WorldRect())) << popUp << " ribbon";
+            }
+        }
         ASSERT_NE(Tutorial().CursorTarget(), nullptr);
         EXPECT_FALSE(Overlap(card, Tutorial().CursorTarget()->WorldRect()))
             << Tutorial().CursorTarget()->Name();

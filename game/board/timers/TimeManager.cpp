@@ -26,16 +26,11 @@ GeneratorRecharge RechargeOf(const MergeItem& item) {
 }  // namespace
 
 void TimeManager::StartTime(const Links& links) {
-    jsonPlayerData_ = &links.jsonPlayerData;
-    jsonPlayerDataManager_ = &links.jsonPlayerDataManager;
-    gameData_ = &links.gameData;
-    currencyManager_ = &links.currencyManager;
-    mergeGridHighlightManager_ = links.mergeGridHighlightManager;
-    statisticsUploadManager_ = links.statisticsUploadManager;
+    links_.emplace(links);
 
     currentTime = GetCurrentTime();
-    if (jsonPlayerData_->LastEnergyCheck == 0) {
-        jsonPlayerDataManager_->SetLastEnergyCheck(currentTime);
+    if (links_->jsonPlayerData.LastEnergyCheck == 0) {
+        links_->jsonPlayerDataManager.SetLastEnergyCheck(currentTime);
     }
     CheckDayReset();
     CalculateEnergyReplenish();
@@ -67,17 +62,17 @@ void TimeManager::Tick() {
     const std::vector<MergeItemManager*> toCheck = mergeItemsToCheck;
     for (MergeItemManager* item : toCheck) CheckMergeItem(item, currentTime);
 
-    if (jsonPlayerData_->PlayerCurrentEnergy < CurrencyManager::kEnergyCap) {
+    if (links_->jsonPlayerData.PlayerCurrentEnergy < CurrencyManager::kEnergyCap) {
         energyTime -= 1;
         if (energyTime <= 0) CalculateEnergyReplenish();
-        currencyManager_->SetEnergyCooldownTime(energyTime);
+        links_->currencyManager.SetEnergyCooldownTime(energyTime);
     }
     CheckDayReset();
 }
 
 void TimeManager::CalculateEnergyReplenish() {
-    if (jsonPlayerData_->PlayerCurrentEnergy >= CurrencyManager::kEnergyCap) return;
-    const int period = gameData_->mergeSettings.EnergyReplenishTimeInSeconds;
+    if (links_->jsonPlayerData.PlayerCurrentEnergy >= CurrencyManager::kEnergyCap) return;
+    const int period = links_->gameData.mergeSettings.EnergyReplenishTimeInSeconds;
     if (period <= 0) {
         if (!replenishTimeErrorLogged_)
             engine::Log::Error("energy replenish time must be positive");
@@ -85,17 +80,19 @@ void TimeManager::CalculateEnergyReplenish() {
         return;
     }
     currentTime = GetCurrentTime();
-    const std::int64_t elapsed = currentTime - jsonPlayerData_->LastEnergyCheck;
+    const std::int64_t elapsed = currentTime - links_->jsonPlayerData.LastEnergyCheck;
     energyTime = static_cast<int>(period - elapsed % period);
+    // The countdown shows the time at once, not from the next tick.
+    links_->currencyManager.SetEnergyCooldownTime(energyTime);
 
     const std::int64_t earned = elapsed >= 0 ? elapsed / period : 0;
     if (earned <= 0) return;
-    if (jsonPlayerData_->PlayerCurrentEnergy + earned >= CurrencyManager::kEnergyCap) {
-        currencyManager_->SetEnergyValue(CurrencyManager::kEnergyCap);
+    if (links_->jsonPlayerData.PlayerCurrentEnergy + earned >= CurrencyManager::kEnergyCap) {
+        links_->currencyManager.SetEnergyValue(CurrencyManager::kEnergyCap);
         return;
     }
-    currencyManager_->IncreaseEnergyValue(static_cast<int>(earned));
-    jsonPlayerDataManager_->UpdateEnergyCheck(earned * period);
+    links_->currencyManager.IncreaseEnergyValue(static_cast<int>(earned));
+    links_->jsonPlayerDataManager.UpdateEnergyCheck(earned * period);
 }
 
 std::int64_t TimeManager::LocalDay(std::int64_t unixSeconds, int utcOffsetSeconds) {
@@ -119,17 +116,18 @@ bool TimeManager::IsNewDay(const JsonPlayerData& record, std::int64_t unixSecond
 
 void TimeManager::CheckDayReset() {
     const int offset = Clock().UtcOffsetSeconds();
-    if (!IsNewDay(*jsonPlayerData_, Clock().UnixSeconds(), offset)) {
+    if (!IsNewDay(links_->jsonPlayerData, Clock().UnixSeconds(), offset)) {
         // A record from before the date was kept gets it now, in the zone it was last reset in.
-        if (jsonPlayerData_->LastResetLocalDay == 0)
-            jsonPlayerDataManager_->SetLastResetLocalDay(LastResetDay(*jsonPlayerData_, offset));
+        if (links_->jsonPlayerData.LastResetLocalDay == 0)
+            links_->jsonPlayerDataManager.SetLastResetLocalDay(
+                LastResetDay(links_->jsonPlayerData, offset));
         return;
     }
     const std::int64_t today = GetDayTime();
-    jsonPlayerDataManager_->SetLastShopReset(today);
-    jsonPlayerDataManager_->SetLastResetLocalDay(LocalDay(Clock().UnixSeconds(), offset));
-    jsonPlayerDataManager_->SetWheelClaimed(false);
-    jsonPlayerDataManager_->SetPiggyBankClaimed(false);
+    links_->jsonPlayerDataManager.SetLastShopReset(today);
+    links_->jsonPlayerDataManager.SetLastResetLocalDay(LocalDay(Clock().UnixSeconds(), offset));
+    links_->jsonPlayerDataManager.SetWheelClaimed(false);
+    links_->jsonPlayerDataManager.SetPiggyBankClaimed(false);
     NotifyStoreDayPassed();
 }
 
@@ -139,7 +137,7 @@ void TimeManager::NotifyStoreDayPassed() {
 }
 
 const PlayerDataMergeItem* TimeManager::SlotOf(const MergeItemManager* item) const {
-    const auto& slots = jsonPlayerData_->PlayerMergeItems;
+    const auto& slots = links_->jsonPlayerData.PlayerMergeItems;
     const int index = item->playerDataMergeItemIndex;
     if (!slots || index < 0 || static_cast<std::size_t>(index) >= slots->size()) {
         engine::Log::Error("merge item without a save slot: " + std::to_string(index));
@@ -149,7 +147,7 @@ const PlayerDataMergeItem* TimeManager::SlotOf(const MergeItemManager* item) con
 }
 
 const MergeItem* TimeManager::CatalogueItemOf(const PlayerDataMergeItem& slot) const {
-    const auto& items = gameData_->mergeItems.MergeItemsData;
+    const auto& items = links_->gameData.mergeItems.MergeItemsData;
     if (slot.ItemId < 0 || static_cast<std::size_t>(slot.ItemId) >= items.size()) {
         engine::Log::Error("unknown merge item " + std::to_string(slot.ItemId));
         return nullptr;
@@ -220,8 +218,8 @@ void TimeManager::CheckMergeItemReplenish(MergeItemManager* item) {
     const auto newCount = RechargeOf(*data).SpawnCountAfterRecharge(
         slot->TotalSpawnCount, currentTime - slot->CooldownTime);
     if (!newCount) return;
-    jsonPlayerDataManager_->SetPlayerDataSpawnCount(item->playerDataMergeItemIndex, *newCount,
-                                                    currentTime);
+    links_->jsonPlayerDataManager.SetPlayerDataSpawnCount(item->playerDataMergeItemIndex, *newCount,
+                                                          currentTime);
     CheckWhetherToRemoveItemFromCheckList(item);
 }
 
@@ -230,7 +228,7 @@ void TimeManager::MoveCooldownBack(MergeItemManager* item, int cycles) {
     const MergeItem* data = slot != nullptr ? CatalogueItemOf(*slot) : nullptr;
     if (data == nullptr) return;
     const std::int64_t shift = static_cast<std::int64_t>(cycles) * data->ItemSpawnCycleRechargeTime;
-    jsonPlayerDataManager_->SetPlayerDataSpawnCount(
+    links_->jsonPlayerDataManager.SetPlayerDataSpawnCount(
         item->playerDataMergeItemIndex, slot->TotalSpawnCount, slot->CooldownTime - shift);
     CheckMergeItem(item, currentTime);
 }
@@ -254,28 +252,29 @@ int TimeManager::GetGemPrice(MergeItemManager* item) const {
 }
 
 void TimeManager::OnApplicationPause(bool paused) {
-    if (!paused && jsonPlayerData_ != nullptr) {
+    if (!paused && links_) {
         // The tick does not run in the background: catch up on the time that passed.
         currentTime = GetCurrentTime();
         CalculateEnergyReplenish();
     }
-    const bool recordSession =
-        paused && jsonPlayerData_ != nullptr && jsonPlayerDataManager_ != nullptr;
+    const bool recordSession = paused && links_ && links_;
     if (recordSession) {
         const std::int64_t day = GetDayTime();
-        const std::int64_t length = GetCurrentTime() - jsonPlayerData_->SessionStartTime;
+        const std::int64_t length = GetCurrentTime() - links_->jsonPlayerData.SessionStartTime;
         const bool sameDay = sessionRecordedLength_ >= 0 && sessionRecordedDay_ == day;
-        jsonPlayerDataManager_->AddDailySession(day, length, sameDay ? sessionRecordedLength_ : -1);
+        links_->jsonPlayerDataManager.AddDailySession(day, length,
+                                                      sameDay ? sessionRecordedLength_ : -1);
         sessionRecordedDay_ = day;
         sessionRecordedLength_ = length;
     }
-    if (jsonPlayerDataManager_ != nullptr) jsonPlayerDataManager_->SaveJsonPlayerData();
+    if (links_) links_->jsonPlayerDataManager.SaveJsonPlayerData();
     if (!recordSession) return;
     UploadStats();
 }
 
 void TimeManager::UploadStats() {
-    if (statisticsUploadManager_ != nullptr) statisticsUploadManager_->UploadStats();
+    if (links_ && links_->statisticsUploadManager != nullptr)
+        links_->statisticsUploadManager->UploadStats();
 }
 
 }  // namespace wagtide

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Signal.h"
@@ -110,12 +111,7 @@ class TimeManager : public engine::Component {
     const PlayerDataMergeItem* SlotOf(const MergeItemManager* item) const;
     const MergeItem* CatalogueItemOf(const PlayerDataMergeItem& slot) const;
 
-    GameData* gameData_ = nullptr;
-    JsonPlayerData* jsonPlayerData_ = nullptr;
-    JsonPlayerDataManager* jsonPlayerDataManager_ = nullptr;
-    CurrencyManager* currencyManager_ = nullptr;
-    MergeGridHighlightManager* mergeGridHighlightManager_ = nullptr;
-    StatisticsUploadManager* statisticsUploadManager_ = nullptr;
+    std::optional<Links> links_;
     const engine::WallClock& wallClock_;
     engine::RoutineHandle tickRoutine_;
     bool replenishTimeErrorLogged_ = false;
