@@ -146,6 +146,8 @@ TEST_F(CurrencyManagerTest, LeavingTheEnergyCapRestartsTheReplenishClockFromAWho
     EXPECT_EQ(world.record->LastEnergyCheck, world.Now());
     EXPECT_EQ(world.time.energyTime, 300);
     EXPECT_TRUE(world.topBar.currency.energyCountdownTextHolder->ActiveSelf());
+    EXPECT_EQ(world.topBar.currency.energyCountdownText->Text(), "5:00")
+        << "the countdown shows its time with the pill, before the next tick";
 }
 
 TEST_F(CurrencyManagerTest, SpendingAboveTheCapLeavesTheReplenishClockAlone) {

@@ -82,6 +82,8 @@ void TimeManager::CalculateEnergyReplenish() {
     currentTime = GetCurrentTime();
     const std::int64_t elapsed = currentTime - links_->jsonPlayerData.LastEnergyCheck;
     energyTime = static_cast<int>(period - elapsed % period);
+    // The countdown shows the time at once, not from the next tick.
+    links_->currencyManager.SetEnergyCooldownTime(energyTime);
 
     const std::int64_t earned = elapsed >= 0 ? elapsed / period : 0;
     if (earned <= 0) return;
