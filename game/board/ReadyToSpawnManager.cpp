@@ -18,7 +18,7 @@ void ReadyToSpawnManager::LoadReadyToSpawnQueue(const Links& links) {
 }
 
 void ReadyToSpawnManager::DropUnknownItems() {
-    if (!links_->jsonPlayerData.PlayerReadyToSpawnMergeItemList) {
+    if (!links_ || !links_->jsonPlayerData.PlayerReadyToSpawnMergeItemList) {
         return;
     }
     const auto known = static_cast<int>(links_->gameData.mergeItems.MergeItemsData.size());
@@ -63,7 +63,7 @@ bool ReadyToSpawnManager::AddMergeItemToReadyToSpawn(const PlayerDataMergeItem& 
 }
 
 void ReadyToSpawnManager::AddReadyToSpawnItemToGrid() {
-    if (!links_->jsonPlayerData.PlayerReadyToSpawnMergeItemList ||
+    if (!links_ || !links_->jsonPlayerData.PlayerReadyToSpawnMergeItemList ||
         links_->jsonPlayerData.PlayerReadyToSpawnMergeItemList->empty()) {
         return;
     }
@@ -85,7 +85,7 @@ void ReadyToSpawnManager::AddReadyToSpawnItemToGrid() {
 
 void ReadyToSpawnManager::LoadNextItem() {
     if (readyToSpawnViewManager == nullptr) return;
-    if (!links_->jsonPlayerData.PlayerReadyToSpawnMergeItemList ||
+    if (!links_ || !links_->jsonPlayerData.PlayerReadyToSpawnMergeItemList ||
         links_->jsonPlayerData.PlayerReadyToSpawnMergeItemList->empty()) {
         readyToSpawnViewManager->RemoveReadyToSpawnButton();
         return;

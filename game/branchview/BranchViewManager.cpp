@@ -29,7 +29,7 @@ void BranchViewManager::CheckMergeItemsTotalUpdate() {
 }
 
 bool BranchViewManager::Obtained(int mergeItemId) const {
-    if (!links_->jsonPlayerData.PlayerMergeItemsIdObtained) return false;
+    if (!links_ || !links_->jsonPlayerData.PlayerMergeItemsIdObtained) return false;
     const auto& obtained = *links_->jsonPlayerData.PlayerMergeItemsIdObtained;
     return mergeItemId >= 0 && mergeItemId < static_cast<int>(obtained.size()) &&
            obtained[mergeItemId];
@@ -52,7 +52,7 @@ void BranchViewManager::LoadBranchView(int mergeItemId) {
 }
 
 void BranchViewManager::LoadBranchView() {
-    if (links_->selectionManager == nullptr || !links_ ||
+    if (!links_ || links_->selectionManager == nullptr ||
         !links_->jsonPlayerData.PlayerMergeItems) {
         return;
     }

@@ -55,7 +55,7 @@ bool InventoryManager::EmptySlotOfUnknownItem(int saveIndex) {
 // ---- reading ----
 
 int InventoryManager::SaveSlotCount() const {
-    if (!links_->jsonPlayerData.PlayerInventorySlots) return 0;
+    if (!links_ || !links_->jsonPlayerData.PlayerInventorySlots) return 0;
     return static_cast<int>(links_->jsonPlayerData.PlayerInventorySlots->size());
 }
 

@@ -444,7 +444,7 @@ void MapManager::MapAreaIntroductionRead() {
         mapAreaIntroductionPanelCanvas->SetActive(false);
     if (links_) links_->jsonPlayerDataManager.SetMapAreaNodeRead(mapAreaIntroductionIdSet, true);
     // A second area opened meanwhile introduces itself next.
-    if (!links_->jsonPlayerData.PlayerMapAreas) return;
+    if (!links_ || !links_->jsonPlayerData.PlayerMapAreas) return;
     for (const PlayerMapArea& area : *links_->jsonPlayerData.PlayerMapAreas) {
         if (area.MapUnlocked && !area.MapIntroductionRead) {
             LoadMapAreaIntroduction(area.MapAreaId);

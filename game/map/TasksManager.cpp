@@ -31,7 +31,7 @@ void TasksManager::LoadTasksPanel() {
     } else if (tasksPanel) {
         tasksPanel->SetActive(true);
     }
-    if (!links_->mapManager || !links_->jsonPlayerData.PlayerMapAreas) return;
+    if (!links_ || !links_->mapManager || !links_->jsonPlayerData.PlayerMapAreas) return;
     static const std::vector<MergeItemInField> kEmptyBoard;
     const auto& board =
         links_->mergeGridManager ? links_->mergeGridManager->mergeItemsInField : kEmptyBoard;

@@ -21,63 +21,63 @@ namespace wagtide {
 void CurrencyManager::LoadCurrencies(const Links& links) {
     links_.emplace(links);
 
-    if (links_->currencyViewManager != nullptr) {
-        links_->currencyViewManager->LoadGems(links_->jsonPlayerData.PlayerCurrentGems);
-        links_->currencyViewManager->LoadCoins(links_->jsonPlayerData.PlayerCurrentCoins);
-        links_->currencyViewManager->LoadEnergy(links_->jsonPlayerData.PlayerCurrentEnergy);
+    if (View() != nullptr) {
+        View()->LoadGems(links_->jsonPlayerData.PlayerCurrentGems);
+        View()->LoadCoins(links_->jsonPlayerData.PlayerCurrentCoins);
+        View()->LoadEnergy(links_->jsonPlayerData.PlayerCurrentEnergy);
     }
 }
 
 void CurrencyManager::IncreaseGemsValue(int totalToChange) {
     if (totalToChange > 0 && links_->sounds != nullptr) links_->sounds->PlayGemIncreaseSound();
     links_->jsonPlayerDataManager.IncreasePlayerCurrentGems(totalToChange);
-    if (links_->currencyViewManager != nullptr) {
-        links_->currencyViewManager->LoadGems(links_->jsonPlayerData.PlayerCurrentGems);
+    if (View() != nullptr) {
+        View()->LoadGems(links_->jsonPlayerData.PlayerCurrentGems);
     }
 }
 
 void CurrencyManager::IncreaseCoinsValue(int totalToChange) {
     if (totalToChange > 0 && links_->sounds != nullptr) links_->sounds->PlayCoinIncreaseSound();
     links_->jsonPlayerDataManager.IncreasePlayerCurrentCoins(totalToChange);
-    if (links_->currencyViewManager != nullptr) {
-        links_->currencyViewManager->LoadCoins(links_->jsonPlayerData.PlayerCurrentCoins);
+    if (View() != nullptr) {
+        View()->LoadCoins(links_->jsonPlayerData.PlayerCurrentCoins);
     }
 }
 
 void CurrencyManager::IncreaseEnergyValue(int totalToChange) {
     if (totalToChange > 0 && links_->sounds != nullptr) links_->sounds->PlayEnergyIncreaseSound();
     links_->jsonPlayerDataManager.IncreasePlayerCurrentEnergy(totalToChange);
-    if (links_->currencyViewManager != nullptr) {
-        links_->currencyViewManager->LoadEnergy(links_->jsonPlayerData.PlayerCurrentEnergy);
+    if (View() != nullptr) {
+        View()->LoadEnergy(links_->jsonPlayerData.PlayerCurrentEnergy);
     }
 }
 
 void CurrencyManager::IncreaseExperienceValue(int totalToChange) {
     if (links_->sounds != nullptr) links_->sounds->PlayExperienceIncreaseSound();
     links_->jsonPlayerDataManager.AddPlayerXp(totalToChange);
-    if (links_->experienceManager != nullptr) links_->experienceManager->UpdateExperiencePanels();
+    if (Experience() != nullptr) Experience()->UpdateExperiencePanels();
 
     const auto required = ExperienceRequiredForLevel(links_->gameData.mergeSettings,
                                                      links_->jsonPlayerData.PlayerCurrentLevel);
     if (required && links_->jsonPlayerData.PlayerCurrentExperience >= *required) {
         if (links_->device != nullptr) links_->device->Vibrate();
-        if (links_->experienceManager != nullptr)
+        if (Experience() != nullptr)
             OpenSelfOpening(
                 links_->selfOpeningPopUps, SelfOpeningPopUp::LevelUp,
-                [this] { links_->experienceManager->ShowExperiencePanel(); }, Life());
+                [this] { Experience()->ShowExperiencePanel(); }, Life());
     }
 }
 
 void CurrencyManager::SetEnergyValue(int newEnergyValue) {
     links_->jsonPlayerDataManager.SetPlayerCurrentEnergy(newEnergyValue);
-    if (links_->currencyViewManager != nullptr) {
-        links_->currencyViewManager->LoadEnergy(links_->jsonPlayerData.PlayerCurrentEnergy);
+    if (View() != nullptr) {
+        View()->LoadEnergy(links_->jsonPlayerData.PlayerCurrentEnergy);
     }
 }
 
 void CurrencyManager::SetEnergyCooldownTime(int remainingCooldownTime) {
-    if (links_ && links_->currencyViewManager != nullptr) {
-        links_->currencyViewManager->SetEnergyCooldownTime(remainingCooldownTime);
+    if (View() != nullptr) {
+        View()->SetEnergyCooldownTime(remainingCooldownTime);
     }
 }
 
@@ -94,7 +94,7 @@ bool CurrencyManager::DecreaseGemsValue(int valueToDecreaseWith) {
         IncreaseGemsValue(-valueToDecreaseWith);
         return true;
     }
-    if (links_->currencyViewManager != nullptr) links_->currencyViewManager->ShakeGemsPanel();
+    if (View() != nullptr) View()->ShakeGemsPanel();
     OpenCurrencyTopUp(PopUpMessage::NotEnoughGems);
     return false;
 }
@@ -106,7 +106,7 @@ bool CurrencyManager::DecreaseCoinsValue(int valueToDecreaseWith) {
         IncreaseCoinsValue(-valueToDecreaseWith);
         return true;
     }
-    if (links_->currencyViewManager != nullptr) links_->currencyViewManager->ShakeCoinsPanel();
+    if (View() != nullptr) View()->ShakeCoinsPanel();
     OpenCurrencyTopUp(PopUpMessage::NotEnoughCoins);
     return false;
 }
@@ -115,7 +115,7 @@ bool CurrencyManager::DecreaseEnergyValue(int valueToDecreaseWith) {
     if (RefuseNegative(valueToDecreaseWith, "energy")) return false;
     const int energy = links_->jsonPlayerData.PlayerCurrentEnergy;
     if (energy < valueToDecreaseWith) {
-        if (links_->currencyViewManager != nullptr) links_->currencyViewManager->ShakeEnergyPanel();
+        if (View() != nullptr) View()->ShakeEnergyPanel();
         OpenEnergyTopUp();
         return false;
     }
@@ -163,30 +163,22 @@ bool CurrencyManager::DecreasePuppyCurrencyValue(int valueToDecreaseWith, QuestT
 }
 
 void CurrencyManager::NoEnergy() {
-    if (links_ && links_->currencyViewManager != nullptr)
-        links_->currencyViewManager->ShakeEnergyPanel();
+    if (View() != nullptr) View()->ShakeEnergyPanel();
     OpenEnergyTopUp();
 }
 
 engine::Vec2 CurrencyManager::GetCurrencyPosition(ConsumableType consumableType) const {
     switch (consumableType) {
         case ConsumableType::Coins:
-            return links_ && links_->currencyViewManager != nullptr
-                       ? links_->currencyViewManager->CoinsPanelPosition()
-                       : engine::Vec2{};
+            return View() != nullptr ? View()->CoinsPanelPosition() : engine::Vec2{};
         case ConsumableType::Energy:
         case ConsumableType::None:
-            return links_ && links_->currencyViewManager != nullptr
-                       ? links_->currencyViewManager->EnergyPanelPosition()
-                       : engine::Vec2{};
+            return View() != nullptr ? View()->EnergyPanelPosition() : engine::Vec2{};
         case ConsumableType::Gems:
-            return links_ && links_->currencyViewManager != nullptr
-                       ? links_->currencyViewManager->GemsPanelPosition()
-                       : engine::Vec2{};
+            return View() != nullptr ? View()->GemsPanelPosition() : engine::Vec2{};
         case ConsumableType::Xp:
-            return links_ && links_->experienceManager != nullptr
-                       ? links_->experienceManager->GetExperiencePanelBadgePosition()
-                       : engine::Vec2{};
+            return Experience() != nullptr ? Experience()->GetExperiencePanelBadgePosition()
+                                           : engine::Vec2{};
         default:
             throw std::out_of_range("consumableType");
     }
@@ -197,8 +189,8 @@ engine::Vec2 CurrencyManager::GetCurrencyPosition(ConsumableType consumableType)
 void CurrencyManager::OpenCurrencyTopUp(PopUpMessage message) {
     if (currencyTopUpRequested.Connected()) {
         currencyTopUpRequested.Emit();
-    } else if (links_ && links_->popUpManager != nullptr) {
-        links_->popUpManager->Show(message);
+    } else if (PopUps() != nullptr) {
+        PopUps()->Show(message);
     } else {
         engine::Log::Info(
             "no store and no pop-up to offer more currency; the request is only logged");
@@ -208,8 +200,8 @@ void CurrencyManager::OpenCurrencyTopUp(PopUpMessage message) {
 void CurrencyManager::OpenEnergyTopUp() {
     if (energyTopUpRequested.Connected()) {
         energyTopUpRequested.Emit();
-    } else if (links_ && links_->popUpManager != nullptr) {
-        links_->popUpManager->Show(PopUpMessage::NotEnoughEnergy);
+    } else if (PopUps() != nullptr) {
+        PopUps()->Show(PopUpMessage::NotEnoughEnergy);
     } else {
         engine::Log::Info(
             "no store and no pop-up to offer more energy; the request is only logged");
@@ -218,12 +210,12 @@ void CurrencyManager::OpenEnergyTopUp() {
 
 // The puppy points pop-up; a scene without the pop-ups only logs the request.
 void CurrencyManager::OpenPuppyPointsPopUp(QuestType questType) {
-    if (!links_ || links_->popUpManager == nullptr) {
+    if (PopUps() == nullptr) {
         engine::Log::Info("no pop-up to offer more puppy points; the request is only logged: " +
                           std::string(EnumName(questType)));
         return;
     }
-    links_->popUpManager->LoadPopUpPuppyConsumable(questType);
+    PopUps()->LoadPopUpPuppyConsumable(questType);
 }
 
 }  // namespace wagtide

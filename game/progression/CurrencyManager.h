@@ -99,6 +99,11 @@ class CurrencyManager : public engine::Component {
     void OpenEnergyTopUp();
     void OpenPuppyPointsPopUp(QuestType questType);
 
+    // The optional collaborators, or null before the links are handed over.
+    CurrencyViewManager* View() const { return links_ ? links_->currencyViewManager : nullptr; }
+    PopUpManager* PopUps() const { return links_ ? links_->popUpManager : nullptr; }
+    ExperienceManager* Experience() const { return links_ ? links_->experienceManager : nullptr; }
+
     std::optional<Links> links_;
 };
 

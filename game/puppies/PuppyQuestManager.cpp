@@ -102,7 +102,7 @@ int PuppyQuestManager::ActivePuppyIndex() const {
 }
 
 PlayerPuppy* PuppyQuestManager::ActivePuppy() const {
-    if (!links_->jsonPlayerData.PlayerPuppies) return nullptr;
+    if (!links_ || !links_->jsonPlayerData.PlayerPuppies) return nullptr;
     auto& puppies = *links_->jsonPlayerData.PlayerPuppies;
     const int index = ActivePuppyIndex();
     if (index < 0 || index >= static_cast<int>(puppies.size())) return nullptr;

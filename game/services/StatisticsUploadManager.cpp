@@ -20,7 +20,7 @@ void StatisticsUploadManager::UploadStats() {
 
 engine::Routine StatisticsUploadManager::UploadRoutine() {
     engine::Log::Info("upload stats 1");
-    const InternetCheck check(*web, probeAddress);
+    const InternetCheck check(links_.web, links_.probeAddress);
     const std::string page = check.GetHtmlFromUri(check.ProbeAddress());
     if (page.empty()) {
         engine::Log::Info("error uploading, no connection");
@@ -34,15 +34,16 @@ engine::Routine StatisticsUploadManager::UploadRoutine() {
 
     // The snapshot is taken before a missing recovery id is made: the first upload's event
     // lacks the id that its deviceId carries.
-    const JsonPlayerData& record = jsonPlayerDataManager->GetJsonPlayerData();
+    const JsonPlayerData& record = links_.jsonPlayerDataManager.GetJsonPlayerData();
     engine::WebForm form;
     form.AddField(FormEndpoint::kEventField, PlayerDataToJson(record));
-    const std::string recoveryId = EnsureRecoveryId(*jsonPlayerDataManager, *random);
+    const std::string recoveryId = EnsureRecoveryId(links_.jsonPlayerDataManager, links_.random);
     std::string deviceId = recoveryId + deviceTag;
     if (record.InAppPurchases && !record.InAppPurchases->empty()) deviceId += DeviceTag::kPurchased;
     form.AddField(FormEndpoint::kDeviceIdField, std::move(deviceId));
 
-    auto request = web->PostForm(FormEndpoint::Address(contentServerBaseAddress), form);
+    auto request =
+        links_.web.PostForm(FormEndpoint::Address(links_.contentServerBaseAddress), form);
     co_await engine::WaitFor(request);
     if (!request->Succeeded()) {
         engine::Log::Error(request->Error());

@@ -31,12 +31,7 @@ class StatisticsUploadManager : public engine::Component {
         std::string probeAddress{};
     };
 
-    explicit StatisticsUploadManager(Links links)
-        : jsonPlayerDataManager(&links.jsonPlayerDataManager),
-          web(&links.web),
-          random(&links.random),
-          contentServerBaseAddress(std::move(links.contentServerBaseAddress)),
-          probeAddress(std::move(links.probeAddress)) {}
+    explicit StatisticsUploadManager(Links links) : links_(std::move(links)) {}
 
     std::string deviceTag{DeviceTag::ForThisBuild()};
 
@@ -46,11 +41,7 @@ class StatisticsUploadManager : public engine::Component {
   private:
     engine::Routine UploadRoutine();
 
-    JsonPlayerDataManager* jsonPlayerDataManager;
-    engine::Web* web;
-    engine::Random* random;
-    std::string contentServerBaseAddress;
-    std::string probeAddress;
+    Links links_;
 };
 
 }  // namespace wagtide

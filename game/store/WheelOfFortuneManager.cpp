@@ -40,8 +40,7 @@ void WheelOfFortuneManager::DeliverInterruptedSpin() {
     if (owed < 0) return;
     // The app left or stopped mid-spin: the spin's prize, decided when it started, is given now
     // and the wheel is not offered again today.
-    const bool known =
-        links_ && owed < static_cast<int>(links_->gameData.mergeItems.MergeItemsData.size());
+    const bool known = owed < static_cast<int>(links_->gameData.mergeItems.MergeItemsData.size());
     if (known) {
         engine::Log::Info("the interrupted wheel spin gives its prize " + std::to_string(owed));
         links_->jsonPlayerDataManager.AddReadyToSpawnItem(NewItemRecord(

@@ -257,7 +257,7 @@ void TimeManager::OnApplicationPause(bool paused) {
         currentTime = GetCurrentTime();
         CalculateEnergyReplenish();
     }
-    const bool recordSession = paused && links_ && links_;
+    const bool recordSession = paused && links_;
     if (recordSession) {
         const std::int64_t day = GetDayTime();
         const std::int64_t length = GetCurrentTime() - links_->jsonPlayerData.SessionStartTime;
