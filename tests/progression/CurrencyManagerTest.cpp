@@ -297,4 +297,20 @@ TEST(EnergyCountdownFormatTest, MinutesThenTwoDigitSeconds) {
     }
 }
 
+// The counters and the level badge may be asked for their place, and the energy countdown set,
+// before the main scene hands the currencies their links: they answer nothing and show nothing.
+TEST(CurrencyManagerBeforeLoadTest, AskedBeforeTheLinksArriveTheManagersDoNothing) {
+    engine::LogCapture log;
+    CurrencyManager currency;
+    ExperienceManager experience;
+    for (ConsumableType type :
+         {ConsumableType::Coins, ConsumableType::Energy, ConsumableType::Gems, ConsumableType::Xp})
+        EXPECT_EQ(currency.GetCurrencyPosition(type), engine::Vec2{});
+    currency.SetEnergyCooldownTime(30);
+    currency.NoEnergy();
+    EXPECT_EQ(experience.GetExperiencePanelBadgePosition(), engine::Vec2{});
+    experience.SetExperienceBadgeMap(true);
+    experience.SetExperienceBadgePuppyScreen(true);
+}
+
 }  // namespace
