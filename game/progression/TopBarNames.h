@@ -11,6 +11,8 @@ inline constexpr const char* kCoinsCounter = "CoinsCounter";
 inline constexpr const char* kEnergyCounter = "EnergyCounter";
 inline constexpr const char* kEnergyCountdown = "EnergyCountdown";
 inline constexpr const char* kLevelBadge = "LevelBadge";
+// The level's number on the badge's star.
+inline constexpr const char* kLevelNumber = "LevelNumber";
 
 // Experience pop-up.
 inline constexpr const char* kExperiencePanel = "ExperiencePanel";

@@ -50,6 +50,18 @@ void BuildLevelBadge(SceneObject* screen, ExperienceViewManager& view,
     engine::Image* fill =
         MakeFillBar(badge, "ExperienceBar", {0, 0.5f}, {70, 4}, {124, 54}, Palette::kExperience);
 
+    // The numbers on the bar, right of the star, reaching under the star's rim for the long
+    // numbers: drawn before the star, so a two-digit level stays whole above them.
+    TextStyle valueStyle = TextStyle::Number().Sized(24).With(Palette::kInkOnColour);
+    valueStyle.outlineWidth = 3;
+    valueStyle.outlineColor = Palette::kExperience;
+    SceneObject* valueArea =
+        MakeChild(badge, TopBarNames::kExperienceValue, {0, 0.5f}, {72, 4}, {122, 54});
+    engine::Label* value = MakeLabel(valueArea, "Value", "", valueStyle, 0, 0);
+    // Short numbers keep clear of the star; only the long ones reach under it.
+    value->hAlign = engine::HorizontalAlign::Right;
+    view.nonPopUpBadgeValueText = value;
+
     SceneObject* star = MakeChild(badge, "LevelStar", {0, 0.5f}, {0, 0}, {112, 112});
     auto* starImage = star->AddComponent<engine::Image>();
     starImage->SetPicture("xp");
@@ -57,7 +69,7 @@ void BuildLevelBadge(SceneObject* screen, ExperienceViewManager& view,
     TextStyle levelStyle = TextStyle::Number().Sized(46).With(Palette::kInkOnColour);
     levelStyle.outlineWidth = 4;
     levelStyle.outlineColor = Palette::kWarmLip;
-    engine::Label* level = MakeLabel(star, "Level", "0", levelStyle, 0, 6);
+    engine::Label* level = MakeLabel(star, TopBarNames::kLevelNumber, "0", levelStyle, 0, 6);
 
     auto* lift = badge->AddComponent<engine::Canvas>();
     lift->sortOrder = kLiftedBadgeOrder;
@@ -66,15 +78,6 @@ void BuildLevelBadge(SceneObject* screen, ExperienceViewManager& view,
     view.nonPopUpBadge = star;
     view.nonPopUpBadgeExperienceBar = fill;
     view.nonPopUpBadgeLevel = level;
-    // The numbers on the bar, right of the star (after the star, so the badge's first label
-    // stays its level).
-    TextStyle valueStyle = TextStyle::Number().Sized(24).With(Palette::kInkOnColour);
-    valueStyle.outlineWidth = 3;
-    valueStyle.outlineColor = Palette::kExperience;
-    // Over the bar right of the star, reaching under the star's rim for the long numbers.
-    SceneObject* valueArea = MakeChild(badge, "ExperienceValue", {0, 0.5f}, {72, 4}, {122, 54});
-    engine::Label* value = MakeLabel(valueArea, "Value", "", valueStyle, 0, 0);
-    view.nonPopUpBadgeValueText = value;
 }
 
 CounterView BuildCounter(SceneObject* screen, const char* name, const char* picture, float left,

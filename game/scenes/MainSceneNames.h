@@ -28,6 +28,7 @@ using TopBarNames::kEnergyCountdown;
 using TopBarNames::kEnergyCounter;
 using TopBarNames::kGemsCounter;
 using TopBarNames::kLevelBadge;
+using TopBarNames::kLevelNumber;
 
 // Around the board.
 using InventoryNames::kInventoryButton;

@@ -103,7 +103,7 @@ TEST_F(MainSceneTest, FirstLaunchShowsTheStartingBoardAndBalances) {
     EXPECT_EQ(TextOf(Names::kGemsCounter), std::to_string(Settings().PlayerStartingGems));
     EXPECT_EQ(TextOf(Names::kEnergyCounter), "100");
     EXPECT_FALSE(Shown(Names::kEnergyCountdown));
-    EXPECT_EQ(TextOf(Names::kLevelBadge), "0");
+    EXPECT_EQ(TextOf(Names::kLevelNumber), "0");
     // The board is full, nothing waits, no pop-up is open.
     EXPECT_FALSE(Shown(Names::kReadyToSpawnItem));
     EXPECT_FALSE(Shown(Names::kExperiencePanel));
@@ -294,7 +294,7 @@ TEST_F(MainSceneTest, LevelBadgeOpensTheExperiencePanelAndAClaimQueuesTheReward)
     host->Tap(Find(Names::kClaimLevelButton));
     Settle(2.0);
     EXPECT_EQ(Save().PlayerCurrentLevel, 1);
-    EXPECT_EQ(TextOf(Names::kLevelBadge), "1");
+    EXPECT_EQ(TextOf(Names::kLevelNumber), "1");
     ASSERT_TRUE(Shown(Names::kReadyToSpawnItem));
     host->Tap(Find(Names::kExperiencePanelCloseButton));
     Settle();
