@@ -30,6 +30,19 @@ void SdlDevice::OpenUrl(std::string_view url) {
     if (SDL_OpenURL(text.c_str()) != 0) Log::Error("cannot open " + text + ": " + SDL_GetError());
 }
 
+std::vector<std::string> SdlDevice::PreferredLanguages() const {
+    std::vector<std::string> languages;
+    SDL_Locale* locales = SDL_GetPreferredLocales();
+    if (locales == nullptr) return languages;
+    for (const SDL_Locale* locale = locales; locale->language != nullptr; ++locale) {
+        std::string tag = locale->language;
+        if (locale->country != nullptr) tag += std::string("-") + locale->country;
+        languages.push_back(std::move(tag));
+    }
+    SDL_free(locales);
+    return languages;
+}
+
 std::string SdlDevice::PlatformName() const {
     return SDL_GetPlatform();
 }

@@ -18,6 +18,8 @@ class SdlDevice final : public Device {
     void Vibrate() override;
     void OpenUrl(std::string_view url) override;
     std::string PlatformName() const override;
+    // The system's locales (in the browser build, SDL reads the page's navigator.languages).
+    std::vector<std::string> PreferredLanguages() const override;
 
   private:
     bool triedHaptic_ = false;

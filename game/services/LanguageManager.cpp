@@ -1,6 +1,10 @@
 #include "game/services/LanguageManager.h"
 
+#include <cctype>
+
+#include "engine/app/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/device/Device.h"
 #include "engine/localization/Localization.h"
 #include "engine/ui/Dropdown.h"
 #include "game/save/JsonPlayerData.h"
@@ -11,12 +15,42 @@ namespace {
 
 constexpr const char* kLanguageTermPrefix = "GENERAL/";
 
+// "de_AT.UTF-8@euro" -> "de-at".
+std::string NormalTag(const std::string& tag) {
+    std::string out;
+    for (char c : tag) {
+        if (c == '.' || c == '@') break;
+        out += c == '_' ? '-' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return out;
+}
+
+std::vector<std::string> DeviceLanguages() {
+    engine::Engine* engine = engine::Engine::Current();
+    if (engine == nullptr) return {};
+    return engine->GetBackend().Platform().PreferredLanguages();
+}
+
 }  // namespace
 
 int LanguageManager::OptionOf(const std::string& language) {
     const auto& list = engine::Localizer().LanguageList();
     for (std::size_t i = 0; i < list.size(); ++i) {
         if (list[i].name == language || list[i].code == language) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+int LanguageManager::OptionForDevice(const std::vector<std::string>& deviceLanguages) {
+    const auto& list = engine::Localizer().LanguageList();
+    for (const std::string& language : deviceLanguages) {
+        const std::string tag = NormalTag(language);
+        const std::string primary = tag.substr(0, tag.find('-'));
+        for (const bool whole : {true, false}) {
+            for (std::size_t i = 0; i < list.size(); ++i) {
+                if (NormalTag(list[i].code) == (whole ? tag : primary)) return static_cast<int>(i);
+            }
+        }
     }
     return -1;
 }
@@ -29,7 +63,17 @@ void LanguageManager::LoadLanguage(JsonPlayerData& jsonPlayerData,
     if (jsonPlayerData_ != nullptr) {
         const std::string saved = jsonPlayerData_->LanguageSelected.value_or("");
         const int option = OptionOf(saved);
-        if (option >= 0) {
+        // A first start speaks the device's language: a save without a language, or the new
+        // record of a first launch (which holds only the language in use when it was made; the
+        // player picks one in the settings, after the first launch).
+        const bool firstStart = saved.empty() || jsonPlayerData_->FirstLaunch;
+        const int deviceOption = firstStart ? OptionForDevice(DeviceLanguages()) : -1;
+        if (deviceOption >= 0) {
+            localizer.SetLanguage(
+                localizer.LanguageList()[static_cast<std::size_t>(deviceOption)].code);
+            if (jsonPlayerDataManager_ != nullptr)
+                jsonPlayerDataManager_->SetCurrentLanguage(localizer.CurrentLanguageName());
+        } else if (option >= 0) {
             localizer.SetLanguage(localizer.LanguageList()[static_cast<std::size_t>(option)].code);
         } else {
             if (!saved.empty()) engine::Log::Info("saved language is not offered: " + saved);

@@ -17,9 +17,10 @@ class JsonPlayerDataManager;
 
 // The language drop-down of the settings screen and the player's language. The save's
 // languageSelected is the one record of the choice: loading makes the saved language current
-// (a record without a listed one takes the current language), and a pick in the drop-down
-// switches every text at once and writes the save. The drop-down lists the languages in the
-// localization service's order, option k being language k, and marks the language in use.
+// (on a first launch, or in a record without a language, the device's preferred language when
+// it is listed; a record without a listed one takes the current language), and a pick in the
+// drop-down switches every text at once and writes the save. The drop-down lists the languages in
+// the localization service's order, option k being language k, and marks the language in use.
 class LanguageManager : public engine::Component {
   public:
     // Scene reference; may stay empty (the loading scene has no drop-down).
@@ -31,6 +32,9 @@ class LanguageManager : public engine::Component {
 
     // The option a language name (or code) has in the drop-down; -1 when it is not listed.
     static int OptionOf(const std::string& language);
+    // The option of the first of the device's languages ("de-AT", "en_US.UTF-8") that is listed,
+    // by its whole tag or its language alone; -1 when none is.
+    static int OptionForDevice(const std::vector<std::string>& deviceLanguages);
 
   protected:
     void OnDestroy() override;

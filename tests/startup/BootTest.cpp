@@ -272,6 +272,44 @@ TEST_F(LoadingLanguageTest, TheTermsShowInTheLanguageOfTheSave) {
     engine::Localizer().SetLanguage("en");
 }
 
+// A first start speaks the device's language when the game has it; a saved choice always wins.
+TEST_F(LoadingLanguageTest, AFirstStartTakesTheDevicesLanguageUnlessTheSaveHasOne) {
+    struct Case {
+        std::vector<std::string> device;
+        const char* save;  // nullptr: a new install
+        const char* language;
+    };
+    const Case cases[] = {
+        {{"de-AT", "en"}, nullptr, "de"},
+        {{"fr", "de"}, nullptr, "de"},  // the first listed one of the device's
+        {{"fr"}, nullptr, "en"},
+        {{}, nullptr, "en"},
+        {{"de_DE.UTF-8"}, nullptr, "de"},
+        {{"en-GB", "de"}, nullptr, "en"},
+        {{"de"}, R"({"termsAccepted": false, "languageSelected": "English"})", "en"},
+        {{"en"}, R"({"termsAccepted": false, "languageSelected": "Deutsch"})", "de"},
+        {{"de"}, R"({"termsAccepted": false, "languageSelected": "Klingon"})", "en"},
+        // A first launch's record holds only the language in use when it was made.
+        {{"de"}, R"({"firstLaunch": true, "languageSelected": "English"})", "de"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.device) + " save " + (c.save ? c.save : "none"));
+        TearDown();
+        SetUp();
+        engine::Localizer().SetLanguage("en");
+        host->Backend().RecordedDevice().SetPreferredLanguages(c.device);
+        if (c.save != nullptr) WriteSave(c.save);
+        OpenLoadingScene();
+        EXPECT_EQ(engine::Localizer().CurrentLanguage(), c.language);
+        if (c.save == nullptr) {
+            auto* heading =
+                engine::Scenes().FindByName("HeadingText")->GetComponent<engine::Label>();
+            EXPECT_EQ(heading->Text(), engine::Localizer().Translate("LOADING/terms_title"));
+        }
+    }
+    engine::Localizer().SetLanguage("en");
+}
+
 TEST_F(LoadingLanguageTest, NoLanguageFileIsKeptBesideTheSave) {
     OpenLoadingScene();
     Loading().AcceptTerms();
