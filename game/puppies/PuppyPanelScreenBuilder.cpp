@@ -51,7 +51,9 @@ void PuppyPanelHint::Update(float) {
                                                     : PuppyTerms::kPanelIdle;
     if (hint->Term() != term) hint->SetTerm(term);
     if (!label) return;
-    const Box& box = term == PuppyTerms::kPanelIdle ? wide : narrow;
+    const Box& box = term == PuppyTerms::kPanelReady   ? ready
+                     : term == PuppyTerms::kPanelWants ? narrow
+                                                       : wide;
     label->Object().StretchToParent(box.left, box.top, box.right, box.bottom);
     if (label->FontSize() != box.fontSize) label->SetFontSize(box.fontSize);
 }
@@ -111,6 +113,8 @@ PuppyPanel BuildPuppyPanel(engine::SceneObject* band, engine::Vec2 at, engine::V
     // Right of the thought cloud and its reward pill (the cloud ends about 407 units from the
     // card's left edge), under the name tag.
     follow->narrow = {size.x - 140, 44, 14, 16, 24};
+    // Right of the reward bubble (it ends about 378 units from the card's left edge).
+    follow->ready = {size.x - 170, 44, 14, 16, 24};
     MakePicture(panel, "Paw", "paw", {1, 1}, {-14, -10}, {40, 40});
     return made;
 }

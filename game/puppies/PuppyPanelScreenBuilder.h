@@ -53,9 +53,9 @@ class PuppyPanelHint : public engine::Component {
     PuppyAnimationManager* puppy = nullptr;
     engine::LocalizedText* hint = nullptr;
     engine::Label* label = nullptr;
-    // Beside the puppy while nothing else shows; right of the thought cloud, its reward pill
-    // and the reward bubble while one of them shows.
-    Box wide, narrow;
+    // Beside the puppy while nothing else shows; right of the thought cloud and its reward pill
+    // while the cloud shows; right of the reward bubble, which is narrower, while it shows.
+    Box wide, narrow, ready;
 
   protected:
     void Update(float deltaSeconds) override;
