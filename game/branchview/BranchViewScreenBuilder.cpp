@@ -25,7 +25,7 @@ using engine::SceneObject;
 using engine::Vec2;
 
 constexpr int kColumns = 4;
-constexpr float kCell = 180;
+constexpr float kCell = 170;
 constexpr Vec2 kSpacing{48, 30};
 constexpr float kWindowWidth = 980;
 constexpr float kGridTop = 120;
@@ -105,8 +105,11 @@ BranchViewManager* BuildBranchView(SceneObject* layer) {
     });
 
     SceneObject* window = &popUp.window->Object();
-    SceneObject* area = MakeFill(window, "Branch", (kWindowWidth - gridWidth) / 2, kGridTop,
-                                 (kWindowWidth - gridWidth) / 2, kBottomMargin);
+    // The arrow after a row's last tile takes one more gap on the right: the tiles and that
+    // arrow are centred together, so the arrow keeps the left tiles' margin from the edge.
+    const float side = (kWindowWidth - gridWidth - kSpacing.x) / 2;
+    SceneObject* area =
+        MakeFill(window, "Branch", side, kGridTop, side + kSpacing.x, kBottomMargin);
     SceneObject* grid = area->CreateChild("Grid");
     grid->SetAnchors({0, 0}, {1, 0});
     grid->SetPivot({0.5f, 0});

@@ -50,6 +50,12 @@ void PuppyPanelHint::Update(float) {
                        : puppy->ThoughtCloudShown() ? PuppyTerms::kPanelWants
                                                     : PuppyTerms::kPanelIdle;
     if (hint->Term() != term) hint->SetTerm(term);
+    if (!label) return;
+    const Box& box = term == PuppyTerms::kPanelReady   ? ready
+                     : term == PuppyTerms::kPanelWants ? narrow
+                                                       : wide;
+    label->Object().StretchToParent(box.left, box.top, box.right, box.bottom);
+    if (label->FontSize() != box.fontSize) label->SetFontSize(box.fontSize);
 }
 
 PuppyPanel BuildPuppyPanel(engine::SceneObject* band, engine::Vec2 at, engine::Vec2 size,
@@ -72,7 +78,8 @@ PuppyPanel BuildPuppyPanel(engine::SceneObject* band, engine::Vec2 at, engine::V
     options.scale = 0.43f;
     options.button = made.button;
     options.random = random;
-    options.cloudAt = {500, -30};
+    // The cloud sits close to the puppy's head, leaving a column on the right for the hint.
+    options.cloudAt = {430, -30};
     options.cloudSize = {420, 330};
     made.puppy = BuildPuppyView(panel, PuppyNames::kBoardPuppy, {0, 1}, {132, -118}, options);
 
@@ -101,6 +108,13 @@ PuppyPanel BuildPuppyPanel(engine::SceneObject* band, engine::Vec2 at, engine::V
     auto* follow = panel->AddComponent<PuppyPanelHint>();
     follow->puppy = made.puppy;
     follow->hint = hint;
+    follow->label = hintLabel;
+    follow->wide = {size.x - 240, 88, 20, 16, 30};
+    // Right of the thought cloud and its reward pill (the cloud ends about 407 units from the
+    // card's left edge), under the name tag.
+    follow->narrow = {size.x - 140, 44, 14, 16, 24};
+    // Right of the reward bubble (it ends about 378 units from the card's left edge).
+    follow->ready = {size.x - 170, 44, 14, 16, 24};
     MakePicture(panel, "Paw", "paw", {1, 1}, {-14, -10}, {40, 40});
     return made;
 }

@@ -44,8 +44,18 @@ class PuppyNameTag : public engine::Component {
 // collect, or nothing yet.
 class PuppyPanelHint : public engine::Component {
   public:
+    // Where the hint lies in the card (insets from its left, top, right and bottom edges) and
+    // its text size.
+    struct Box {
+        float left = 0, top = 0, right = 0, bottom = 0;
+        float fontSize = 30;
+    };
     PuppyAnimationManager* puppy = nullptr;
     engine::LocalizedText* hint = nullptr;
+    engine::Label* label = nullptr;
+    // Beside the puppy while nothing else shows; right of the thought cloud and its reward pill
+    // while the cloud shows; right of the reward bubble, which is narrower, while it shows.
+    Box wide, narrow, ready;
 
   protected:
     void Update(float deltaSeconds) override;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -108,6 +109,31 @@ TEST_F(BranchViewTest, AShorterBranchAfterALongerOneHidesTheTilesItDoesNotNeed) 
                                         {"item_6", 2, false, false, true}};
     EXPECT_EQ(ShownTiles(), expected);
     EXPECT_FLOAT_EQ(view->panelHeight, view->branchViewPanelBaseHeight + row);
+}
+
+// The arrow after a row's last tile stays inside the window, as far from its right edge as the
+// first tiles are from its left edge.
+TEST_F(BranchViewTest, EveryArrowLiesInsideTheWindowWithTheTilesMargin) {
+    Load({});
+    view->LoadBranchView(kLongFirst + 3);
+    host->RunFor(1.0);
+    const engine::Rect window = view->branchViewPanel->WorldRect();
+    float left = window.w, right = window.w;
+    int arrows = 0;
+    for (const BranchViewSlotManager* tile : view->branchViewSlots) {
+        if (!tile->tileShown) continue;
+        const engine::Rect r = tile->branchViewSlot->WorldRect();
+        left = std::min(left, r.x - window.x);
+        if (!tile->arrowShown) continue;
+        ++arrows;
+        ASSERT_TRUE(tile->rightArrow->ActiveInHierarchy());
+        const engine::Rect a = tile->rightArrow->WorldRect();
+        EXPECT_GE(a.x, r.x + r.w) << tile->branchViewSlot->Name();
+        right = std::min(right, window.x + window.w - (a.x + a.w));
+    }
+    EXPECT_EQ(arrows, 11);
+    EXPECT_GE(left, 40);
+    EXPECT_NEAR(right, left, 1.0f);
 }
 
 TEST_F(BranchViewTest, ComesFromTilesShowTheGeneratorsAndBuildingsTheItemComesFrom) {

@@ -122,5 +122,53 @@ TEST_F(PuppyQuestCardTest, TheBoardsCardShowsWhatTheWantedItemsQuestGives) {
     EXPECT_FALSE(puppy.thoughtCloudReward->ActiveInHierarchy());
 }
 
+// The card's hint never lies under the cloud, its reward pill or the reward bubble, at phone,
+// small-window and landscape sizes of the real layout.
+class PuppyCardHintLayoutTest : public PuppyWorld,
+                                public ::testing::WithParamInterface<engine::Vec2> {
+  protected:
+    void SetUp() override {
+        screenSize = GetParam();
+        PuppyWorld::SetUp();
+    }
+    void ExpectHintClearOf(const engine::SceneObject& shown, const char* when) {
+        const engine::SceneObject& hint = *Find(MainSceneNames::kPuppyPanel).FindChild("Hint");
+        const engine::Rect h = hint.WorldRect();
+        const engine::Rect card = Find(MainSceneNames::kPuppyPanel).WorldRect();
+        EXPECT_GE(h.x, card.x) << when;
+        EXPECT_LE(h.x + h.w, card.x + card.w) << when;
+        const engine::Rect r = shown.WorldRect();
+        EXPECT_FALSE(r.x < h.x + h.w && h.x < r.x + r.w && r.y < h.y + h.h && h.y < r.y + r.h)
+            << when << ": the hint meets " << shown.Name();
+    }
+};
+
+TEST_P(PuppyCardHintLayoutTest, TheHintLeavesTheCloudItsRewardAndTheBubbleInSight) {
+    SetQuest(QuestType::Body, {toys::kBall, toys::kRope});
+    PutOnBoard(kFreePanel, toys::kBall);
+    Quests().CheckQuestCompletion();
+    Settle();
+    const PuppyAnimationManager& puppy = BoardPuppy();
+    ASSERT_TRUE(puppy.ThoughtCloudShown());
+    ASSERT_TRUE(puppy.thoughtCloudReward->ActiveInHierarchy());
+    ExpectHintClearOf(puppy.thoughtCloudImage->Object(), "wanting");
+    ExpectHintClearOf(*puppy.thoughtCloudReward, "wanting");
+
+    // Both items handed in: the bubble says the quest is done.
+    PutOnBoard(kFreePanel + 1, toys::kRope);
+    host->Drag(Panel(kFreePanel), Find(MainSceneNames::kPuppyPanel));
+    Settle();
+    Quests().CheckQuestCompletion();
+    Settle();
+    host->Drag(Panel(kFreePanel + 1), Find(MainSceneNames::kPuppyPanel));
+    Settle();
+    ASSERT_TRUE(puppy.RewardBubbleShown());
+    ExpectHintClearOf(puppy.rewardClaimImage->Object(), "done");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, PuppyCardHintLayoutTest,
+                         ::testing::Values(engine::Vec2{540, 960}, engine::Vec2{1080, 1920},
+                                           engine::Vec2{1280, 720}));
+
 }  // namespace
 }  // namespace wagtide::testing
