@@ -175,13 +175,17 @@ StoreOptionManager* MakeOption(SceneObject* row, const std::string& name, const 
 // group's best value. Both hidden until the store knows the prices.
 void AddValueTags(StoreOptionManager& option) {
     SceneObject* card = &option.Object();
-    PanelLook stickerLook = PanelLook::Pill(Palette::kAccentLip);
-    stickerLook.outlineWidth = 4;
-    stickerLook.outlineColor = Palette::kCard;
-    stickerLook.shadowBlur = 8;
-    stickerLook.shadowOffset = {0, 3};
-    engine::Image* sticker =
-        MakePanel(card, StoreNames::kPackBonusTag, {1, 0}, {-6, 76}, {128, 54}, stickerLook);
+    // Both tags are pills edged in the card's colour, floating on a small shadow.
+    auto tagLook = [](engine::Color fill) {
+        PanelLook look = PanelLook::Pill(fill);
+        look.outlineWidth = 4;
+        look.outlineColor = Palette::kCard;
+        look.shadowBlur = 8;
+        look.shadowOffset = {0, 3};
+        return look;
+    };
+    engine::Image* sticker = MakePanel(card, StoreNames::kPackBonusTag, {1, 0}, {-6, 76}, {128, 54},
+                                       tagLook(Palette::kAccentLip));
     sticker->raycastTarget = false;
     sticker->Object().SetRotation(-10);
     TextStyle stickerText = TextStyle::Number().Sized(32).With(Palette::kInkOnColour);
@@ -190,13 +194,8 @@ void AddValueTags(StoreOptionManager& option) {
     option.bonusTag = &sticker->Object();
     sticker->Object().SetActive(false);
 
-    PanelLook ribbonLook = PanelLook::Pill(Palette::kWarmLip);
-    ribbonLook.outlineWidth = 4;
-    ribbonLook.outlineColor = Palette::kCard;
-    ribbonLook.shadowBlur = 8;
-    ribbonLook.shadowOffset = {0, 3};
-    engine::Image* ribbon =
-        MakePanel(card, StoreNames::kBestValueTag, {0.5f, 0}, {0, -14}, {236, 50}, ribbonLook);
+    engine::Image* ribbon = MakePanel(card, StoreNames::kBestValueTag, {0.5f, 0}, {0, -14},
+                                      {236, 50}, tagLook(Palette::kWarmLip));
     ribbon->raycastTarget = false;
     TextStyle ribbonText = TextStyle::OnButton().Sized(30);
     Localize(MakeLabel(&ribbon->Object(), "Text", "", ribbonText), StoreTerms::kBestValue);
