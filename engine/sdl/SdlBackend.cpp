@@ -105,6 +105,10 @@ SdlBackend::SdlBackend(const SdlSettings& settings, SDL_Window* window, SDL_Rend
 }
 
 SdlBackend::~SdlBackend() {
+    // For the first-frame benchmark: how many geometry calls the frames took.
+    if (const char* launch = std::getenv("WAGTIDE_LAUNCH_NS"); launch && *launch && frames_ > 0)
+        std::fprintf(stderr, "draw calls: %u in the last frame, at most %u in a frame\n",
+                     painter_->GeometryCallsLastFrame(), mostGeometryCalls_);
     painter_.reset();
     texts_.reset();
     pictures_.reset();
@@ -214,6 +218,7 @@ void SdlBackend::Present(const DrawList& frame) {
                            byte(frame.clearColor.b), 255);
     SDL_RenderClear(renderer_);
     painter_->Draw(frame, frames_);
+    mostGeometryCalls_ = std::max(mostGeometryCalls_, painter_->GeometryCallsLastFrame());
     if (canvas) {
         SDL_SetRenderTarget(renderer_, nullptr);
         SDL_RenderCopy(renderer_, canvas_, nullptr, nullptr);
@@ -279,6 +284,10 @@ std::size_t SdlBackend::CachedTextures() const {
 
 std::uint64_t SdlBackend::TextRenders() const {
     return texts_->RenderCount();
+}
+
+std::uint32_t SdlBackend::GeometryCallsLastFrame() const {
+    return painter_->GeometryCallsLastFrame();
 }
 
 void SdlBackend::PreparePicture(std::string_view name) {

@@ -49,6 +49,9 @@ class SdlBackend final : public Backend {
     // Texture counts of the caches, for benchmarks and tests.
     std::size_t CachedTextures() const;
     std::uint64_t TextRenders() const;
+    // Geometry calls (SDL_RenderGeometry) of the last frame presented, and the most of any frame.
+    std::uint32_t GeometryCallsLastFrame() const;
+    std::uint32_t MostGeometryCalls() const { return mostGeometryCalls_; }
 
   private:
     SdlBackend(const SdlSettings& settings, SDL_Window* window, SDL_Renderer* renderer);
@@ -73,6 +76,7 @@ class SdlBackend final : public Backend {
     std::unique_ptr<TextTextures> texts_;
     std::unique_ptr<SdlPainter> painter_;
     std::uint64_t frames_ = 0;
+    std::uint32_t mostGeometryCalls_ = 0;
     int keyScreenshots_ = 0;
     bool textInputActive_ = false;
 };
