@@ -25,6 +25,7 @@
 #include "engine/sdl/SdlTextMeasurer.h"
 #include "engine/sdl/ShapeTextures.h"
 #include "engine/sdl/TextTextures.h"
+#include "engine/sdl/TextureAtlas.h"
 #include "engine/ui/InputField.h"
 
 namespace engine {
@@ -96,10 +97,12 @@ SdlBackend::SdlBackend(const SdlSettings& settings, SDL_Window* window, SDL_Rend
       audio_(std::make_unique<SdlAudio>(settings.assetsDir / "sounds")),
       device_(std::make_unique<SdlDevice>()),
       input_(std::make_unique<SdlInput>(window)),
-      shapes_(std::make_unique<ShapeTextures>(renderer)),
-      pictures_(std::make_unique<PictureTextures>(renderer, *fonts_)),
-      texts_(std::make_unique<TextTextures>(renderer, *fonts_)),
-      painter_(std::make_unique<SdlPainter>(renderer, *shapes_, *pictures_, *texts_, *manifest_)) {
+      atlas_(std::make_unique<TextureAtlas>(renderer)),
+      shapes_(std::make_unique<ShapeTextures>(*atlas_)),
+      pictures_(std::make_unique<PictureTextures>(*atlas_, *fonts_)),
+      texts_(std::make_unique<TextTextures>(*atlas_, *fonts_)),
+      painter_(std::make_unique<SdlPainter>(renderer, *atlas_, *shapes_, *pictures_, *texts_,
+                                            *manifest_)) {
     // Desktop SDL delivers typed text from the start; here it follows the focused input field.
     SDL_StopTextInput();
 }
@@ -113,6 +116,7 @@ SdlBackend::~SdlBackend() {
     texts_.reset();
     pictures_.reset();
     shapes_.reset();
+    atlas_.reset();
     audio_.reset();
     device_.reset();
     measurer_.reset();
@@ -182,6 +186,7 @@ void SdlBackend::ResetDeviceTextures() {
     texts_->Clear();
     pictures_->Clear();
     shapes_->Clear();
+    atlas_->Reset();
     if (canvas_) SDL_DestroyTexture(canvas_);
     canvas_ = nullptr;
 }
@@ -217,6 +222,7 @@ void SdlBackend::Present(const DrawList& frame) {
     SDL_SetRenderDrawColor(renderer_, byte(frame.clearColor.r), byte(frame.clearColor.g),
                            byte(frame.clearColor.b), 255);
     SDL_RenderClear(renderer_);
+    atlas_->BeginFrame();
     painter_->Draw(frame, frames_);
     mostGeometryCalls_ = std::max(mostGeometryCalls_, painter_->GeometryCallsLastFrame());
     if (canvas) {
@@ -229,6 +235,7 @@ void SdlBackend::Present(const DrawList& frame) {
     if (frames_ % kSweepEvery == 0) {
         texts_->ReleaseUnused(frames_, kUnusedFrames);
         pictures_->ReleaseUnused(frames_, kUnusedFrames);
+        atlas_->Trim();
     }
 }
 
@@ -280,6 +287,10 @@ void SdlBackend::SetTextInputActive(bool active) {
 
 std::size_t SdlBackend::CachedTextures() const {
     return texts_->Count() + pictures_->TextureCount() + shapes_->Count();
+}
+
+std::size_t SdlBackend::AtlasPages() const {
+    return atlas_->PageCount();
 }
 
 std::uint64_t SdlBackend::TextRenders() const {

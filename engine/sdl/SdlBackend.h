@@ -19,6 +19,7 @@ class SdlInput;
 class ShapeTextures;
 class PictureTextures;
 class TextTextures;
+class TextureAtlas;
 class SdlPainter;
 
 // The platform on SDL2 for desktop, Android and iOS: one window, the renderer, fonts, pictures,
@@ -48,6 +49,7 @@ class SdlBackend final : public Backend {
     std::uint64_t FramesPresented() const { return frames_; }
     // Texture counts of the caches, for benchmarks and tests.
     std::size_t CachedTextures() const;
+    std::size_t AtlasPages() const;
     std::uint64_t TextRenders() const;
     // Geometry calls (SDL_RenderGeometry) of the last frame presented, and the most of any frame.
     std::uint32_t GeometryCallsLastFrame() const;
@@ -71,6 +73,8 @@ class SdlBackend final : public Backend {
     std::unique_ptr<SdlAudio> audio_;
     std::unique_ptr<SdlDevice> device_;
     std::unique_ptr<SdlInput> input_;
+    // Before the caches whose pieces it holds, so it outlives them.
+    std::unique_ptr<TextureAtlas> atlas_;
     std::unique_ptr<ShapeTextures> shapes_;
     std::unique_ptr<PictureTextures> pictures_;
     std::unique_ptr<TextTextures> texts_;
