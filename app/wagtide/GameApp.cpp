@@ -1,5 +1,7 @@
 #include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <random>
@@ -170,7 +172,15 @@ int RunGame(const AppOptions& options) {
     }
     // The pause posts the statistics, and a feedback message may still be on its way.
     engine::FinishPendingRequests(web, std::chrono::seconds(3));
-    return exitCode;
+
+    // Everything the game keeps is on disk now: the save (written by the pause above), the
+    // analytics and the purchases still to deliver (written as they change) and the reminders
+    // (written here). Taking every scene apart object by object would only free memory that the
+    // system takes back at once, so the process ends here. The window, if any, is closed first.
+    notifications.Flush();
+    backend.reset();
+    std::fflush(nullptr);
+    std::_Exit(exitCode);
 }
 
 }  // namespace wagtide
