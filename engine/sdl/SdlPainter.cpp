@@ -178,8 +178,6 @@ void SdlPainter::Panel(const DrawPanel& p) {
             radius >= 0.5f ? shapes_.Rounded(static_cast<int>(std::lround(radius))) : nullptr;
         if (body)
             NineSliceQuads(*body, r, radius, ToSdl(p.color), p.rotationDegrees, pivot);
-        else if (const NineSlice* plain = shapes_.Plain())
-            Quad(plain->texture, r, {0, 0, 1, 1}, ToSdl(p.color), p.rotationDegrees, pivot);
         else
             FlatQuad(r, ToSdl(p.color), p.rotationDegrees, pivot);
     }

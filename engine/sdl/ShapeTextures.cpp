@@ -48,12 +48,4 @@ const NineSlice* ShapeTextures::Shadow(int radius, int blur) {
                                                            static_cast<float>(blur))));
 }
 
-const NineSlice* ShapeTextures::Plain() {
-    const std::uint64_t key = Key(4, 0, 0);
-    if (auto it = cache_.find(key); it != cache_.end()) return &it->second.slice;
-    PixelImage image(4, 4);
-    std::fill(image.pixels.begin(), image.pixels.end(), PackPixel(1, 1, 1, 1));
-    return Make(key, image, 0);
-}
-
 }  // namespace engine

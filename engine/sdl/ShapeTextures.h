@@ -29,10 +29,6 @@ class ShapeTextures {
     const NineSlice* Rounded(int radius);
     const NineSlice* Ring(int radius, int width);
     const NineSlice* Shadow(int radius, int blur);
-    // A small all-white texture for flat colours: drawn through the same textured pipeline as
-    // every other quad, so a graphics driver that builds one program per state (Mesa's
-    // llvmpipe compiles each on its first draw) has one fewer to build before the first frame.
-    const NineSlice* Plain();
     void Clear() { cache_.clear(); }
     std::size_t Count() const { return cache_.size(); }
 
