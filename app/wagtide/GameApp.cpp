@@ -29,7 +29,7 @@
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/WebPump.h"
 #ifdef WAGTIDE_WITH_SDL
-#include "engine/sdl/SdlBackend.h"
+#include "app/wagtide/SdlBackendModule.h"
 #endif
 
 namespace wagtide {
@@ -58,7 +58,7 @@ std::unique_ptr<engine::Backend> MakeBackend(
     sdl.fullscreen = options.fullscreen;
     sdl.assetsDir = assets;
     sdl.pictures = pictures;
-    if (auto backend = engine::SdlBackend::Create(sdl)) return backend;
+    if (auto backend = OpenSdlBackend(sdl)) return backend;
     engine::Log::Error("no window could be opened; run with --headless for a run without one");
     return nullptr;
 #else
