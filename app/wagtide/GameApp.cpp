@@ -29,7 +29,7 @@
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/WebPump.h"
 #ifdef WAGTIDE_WITH_SDL
-#include "engine/sdl/SdlBackend.h"
+#include "app/wagtide/SdlBackendModule.h"
 #endif
 
 namespace wagtide {
@@ -44,9 +44,13 @@ std::string ResolveGameTarget(std::string_view key, long long value) {
 std::unique_ptr<engine::Backend> MakeBackend(
     const AppOptions& options, const std::filesystem::path& assets,
     const std::shared_ptr<const engine::PictureManifest>& pictures) {
-    if (options.headless)
-        return std::make_unique<engine::HeadlessBackend>(
+    if (options.headless) {
+        auto backend = std::make_unique<engine::HeadlessBackend>(
             engine::Vec2{static_cast<float>(options.width), static_cast<float>(options.height)});
+        // Nobody looks at the frames of a run without a window: they are drawn, not kept.
+        backend->SetRecordFrames(false);
+        return backend;
+    }
 #ifdef WAGTIDE_WITH_SDL
     engine::SdlSettings sdl;
     sdl.width = options.width;
@@ -54,7 +58,7 @@ std::unique_ptr<engine::Backend> MakeBackend(
     sdl.fullscreen = options.fullscreen;
     sdl.assetsDir = assets;
     sdl.pictures = pictures;
-    if (auto backend = engine::SdlBackend::Create(sdl)) return backend;
+    if (auto backend = OpenSdlBackend(sdl)) return backend;
     engine::Log::Error("no window could be opened; run with --headless for a run without one");
     return nullptr;
 #else
