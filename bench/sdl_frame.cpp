@@ -3,7 +3,8 @@
 // them changes every second) and 10 looping tweens, built with the presentation kit. Reports
 // the CPU time of a whole frame (input, tweens, layout, draw walk and SDL drawing) and of the
 // SDL drawing alone (on the calling thread, and with every thread's CPU time for the software GL
-// of a virtual display), heap allocations per steady frame, texture renders and the peak memory.
+// of a virtual display), heap allocations per steady frame, texture renders, geometry calls per
+// frame and the peak memory.
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -175,6 +176,7 @@ void BM_SdlFrame_MainSceneLike(benchmark::State& state) {
     state.counters["draw_commands"] =
         static_cast<double>(rig.engine->LastDrawList().commands.size());
     state.counters["cached_textures"] = static_cast<double>(rig.backend->CachedTextures());
+    state.counters["draw_calls"] = static_cast<double>(rig.backend->GeometryCallsLastFrame());
     state.counters["peak_rss_MB"] = static_cast<double>(PeakResidentKilobytes()) / 1024.0;
 }
 BENCHMARK(BM_SdlFrame_MainSceneLike)->Unit(benchmark::kMillisecond)->MinTime(3.0);
@@ -194,6 +196,7 @@ void BM_SdlPresentOnly(benchmark::State& state) {
     }
     const engine::DrawList& frame = rig.engine->LastDrawList();
     for (auto _ : state) rig.backend->Present(frame);
+    state.counters["draw_calls"] = static_cast<double>(rig.backend->GeometryCallsLastFrame());
     state.counters["peak_rss_MB"] = static_cast<double>(PeakResidentKilobytes()) / 1024.0;
 }
 BENCHMARK(BM_SdlPresentOnly)->Unit(benchmark::kMillisecond)->MinTime(3.0);

@@ -44,7 +44,8 @@ struct AppOptions {
     std::string purchaseOutcome = "ask";
 };
 
-// The two modes of the binary.
+// The two modes of the binary. RunGame returns only when the game could not start; once it has
+// run, it writes what the game keeps and ends the process with the run's exit code.
 int RunGame(const AppOptions& options);
 int RunDemo(const AppOptions& options);
 

@@ -11,7 +11,7 @@
 #include "engine/scene/SceneManager.h"
 #include "game/ui/demo/DemoScene.h"
 #ifdef WAGTIDE_WITH_SDL
-#include "engine/sdl/SdlBackend.h"
+#include "app/wagtide/SdlBackendModule.h"
 #endif
 
 namespace wagtide {
@@ -27,7 +27,7 @@ int RunDemo(const AppOptions& options) {
     settings.fullscreen = options.fullscreen;
     settings.title = "Wagtide: presentation kit";
     settings.assetsDir = folders.assets;
-    auto backend = engine::SdlBackend::Create(settings);
+    auto backend = OpenSdlBackend(settings);
     if (!backend) return 1;
     engine::SteadyGameClock gameClock;
     engine::SystemWallClock wallClock;

@@ -1,5 +1,7 @@
 #include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <random>
@@ -27,7 +29,7 @@
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/WebPump.h"
 #ifdef WAGTIDE_WITH_SDL
-#include "engine/sdl/SdlBackend.h"
+#include "app/wagtide/SdlBackendModule.h"
 #endif
 
 namespace wagtide {
@@ -42,9 +44,13 @@ std::string ResolveGameTarget(std::string_view key, long long value) {
 std::unique_ptr<engine::Backend> MakeBackend(
     const AppOptions& options, const std::filesystem::path& assets,
     const std::shared_ptr<const engine::PictureManifest>& pictures) {
-    if (options.headless)
-        return std::make_unique<engine::HeadlessBackend>(
+    if (options.headless) {
+        auto backend = std::make_unique<engine::HeadlessBackend>(
             engine::Vec2{static_cast<float>(options.width), static_cast<float>(options.height)});
+        // Nobody looks at the frames of a run without a window: they are drawn, not kept.
+        backend->SetRecordFrames(false);
+        return backend;
+    }
 #ifdef WAGTIDE_WITH_SDL
     engine::SdlSettings sdl;
     sdl.width = options.width;
@@ -52,7 +58,7 @@ std::unique_ptr<engine::Backend> MakeBackend(
     sdl.fullscreen = options.fullscreen;
     sdl.assetsDir = assets;
     sdl.pictures = pictures;
-    if (auto backend = engine::SdlBackend::Create(sdl)) return backend;
+    if (auto backend = OpenSdlBackend(sdl)) return backend;
     engine::Log::Error("no window could be opened; run with --headless for a run without one");
     return nullptr;
 #else
@@ -170,7 +176,15 @@ int RunGame(const AppOptions& options) {
     }
     // The pause posts the statistics, and a feedback message may still be on its way.
     engine::FinishPendingRequests(web, std::chrono::seconds(3));
-    return exitCode;
+
+    // Everything the game keeps is on disk now: the save (written by the pause above), the
+    // analytics and the purchases still to deliver (written as they change) and the reminders
+    // (written here). Taking every scene apart object by object would only free memory that the
+    // system takes back at once, so the process ends here. The window, if any, is closed first.
+    notifications.Flush();
+    backend.reset();
+    std::fflush(nullptr);
+    std::_Exit(exitCode);
 }
 
 }  // namespace wagtide

@@ -9,11 +9,9 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <mutex>
 #include <random>
 #include <set>
-#include <sstream>
 
 #include "engine/core/Log.h"
 
@@ -32,14 +30,29 @@ fs::path Files::DefaultPersistentDataPath() {
 }
 
 std::optional<std::string> Files::ReadText(const fs::path& path) {
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream out;
-    out << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return out.str();
+    // Straight into one string of the file's size: no stream, no copy.
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    // One byte more than its size, so the read that finds the end needs no more room.
+    std::string text(static_cast<std::size_t>(info.st_size) + 1, '\0');
+    std::size_t length = 0;
+    for (;;) {
+        // A file that grew since it was measured is read to its end all the same.
+        if (length == text.size()) text.resize(text.size() + 4096);
+        const ssize_t got = ::read(fd, text.data() + length, text.size() - length);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (got == 0) break;
+        length += static_cast<std::size_t>(got);
+    }
+    ::close(fd);
+    text.resize(length);
+    return text;
 }
 
 bool Files::EnsureDirectory(const fs::path& dir) {

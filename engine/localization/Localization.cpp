@@ -7,6 +7,7 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/JsonShape.h"
+#include "engine/core/JsonTape.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -73,21 +74,19 @@ bool Localization::ReadTableText(std::string_view text, std::string_view source,
         Log::Error("localization: broken table " + where + ": " + *problem);
         return false;
     }
-    const auto json = nlohmann::json::parse(text, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) {
+    const auto json = JsonTape::Read(text);
+    if (!json || !json->Root().IsObject()) {
         Log::Error("localization: broken table " + where + ": not an object of terms");
         return false;
     }
-    std::map<std::string, std::string, std::less<>> read;
-    for (const auto& [term, value] : json.items()) {
-        if (value.is_string()) {
-            read.emplace(term, value.get<std::string>());
+    for (const auto& [term, value] : json->Root().MembersByName()) {
+        if (value.IsString()) {
+            table.insert_or_assign(std::string(term), std::string(value.String()));
         } else {
-            Log::Error("localization: term \"" + term + "\" in " + where +
+            Log::Error("localization: term \"" + std::string(term) + "\" in " + where +
                        " is not a text; skipped");
         }
     }
-    for (auto& [term, value] : read) table.insert_or_assign(term, std::move(value));
     return true;
 }
 

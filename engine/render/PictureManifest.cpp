@@ -5,9 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/Files.h"
+#include "engine/core/JsonTape.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -23,11 +22,40 @@ int HexDigit(char c) {
 }
 
 bool IsSvgName(const fs::path& file) {
-    std::string extension = file.extension().string();
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return extension == ".svg";
+    // The extension of the file's name, as path::extension() reads it, in any case.
+    const std::string& text = file.native();
+    const std::size_t slash = text.rfind('/');
+    const std::string_view name =
+        std::string_view(text).substr(slash == std::string::npos ? 0 : slash + 1);
+    const std::size_t dot = name.rfind('.');
+    if (dot == std::string_view::npos || dot == 0 || name == "..") return false;
+    const std::string_view extension = name.substr(dot);
+    return extension.size() == 4 && std::tolower(static_cast<unsigned char>(extension[1])) == 's' &&
+           std::tolower(static_cast<unsigned char>(extension[2])) == 'v' &&
+           std::tolower(static_cast<unsigned char>(extension[3])) == 'g';
 }
+
+// The assets folder's file of that name, joined as a path joins it, without taking the folder
+// apart again for every file.
+class AssetFiles {
+  public:
+    explicit AssetFiles(const fs::path& folder) : folder_(folder) {
+        if (!folder.empty())
+            base_ = folder.native().back() == '/' ? folder.native() : folder.native() + '/';
+    }
+    fs::path operator()(std::string_view name) const {
+        if (base_.empty() || name.empty() || name.front() == '/') return folder_ / name;
+        std::string joined;
+        joined.reserve(base_.size() + name.size());
+        joined += base_;
+        joined += name;
+        return fs::path(std::move(joined));
+    }
+
+  private:
+    const fs::path& folder_;
+    std::string base_;
+};
 
 }  // namespace
 
@@ -47,25 +75,24 @@ std::optional<Color> PictureManifest::ParseColor(std::string_view text) {
 bool PictureManifest::AddFromText(std::string_view json, const fs::path& assetsDir,
                                   std::string_view sourceName) {
     const std::string source(sourceName);
-    nlohmann::json doc = nlohmann::json::parse(json, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object() || !doc.contains("pictures") ||
-        !doc["pictures"].is_object()) {
+    const std::optional<JsonTape> doc = JsonTape::Read(json);
+    const JsonTape::Value pictures = doc ? doc->Root().Find("pictures") : JsonTape::Value();
+    if (!pictures.IsObject()) {
         Log::Error("picture manifest " + source +
                    " is skipped: it holds no \"pictures\" object of named pictures");
         return false;
     }
-    for (const auto& [name, value] : doc["pictures"].items()) {
-        if (!value.is_object()) {
+    const AssetFiles files(assetsDir);
+    for (const auto& [pictureName, value] : pictures.MembersByName()) {
+        const std::string name(pictureName);
+        if (!value.IsObject()) {
             Log::Error("picture " + name + " in " + source + " is not an object, skipped");
             continue;
         }
         PictureEntry entry;
-        if (auto glyph = value.find("glyph"); glyph != value.end() && glyph->is_string())
-            entry.glyph = glyph->get<std::string>();
-        if (auto png = value.find("png"); png != value.end() && png->is_string())
-            entry.png = assetsDir / png->get<std::string>();
-        if (auto svg = value.find("svg"); svg != value.end() && svg->is_string())
-            entry.svg = assetsDir / svg->get<std::string>();
+        if (const auto glyph = value.Find("glyph"); glyph.IsString()) entry.glyph = glyph.String();
+        if (const auto png = value.Find("png"); png.IsString()) entry.png = files(png.String());
+        if (const auto svg = value.Find("svg"); svg.IsString()) entry.svg = files(svg.String());
         // The file's name says how it is drawn: an SVG named as "png" is drawn as a vector too,
         // at the sizes it is shown, rather than decoded once at its own size.
         if (IsSvgName(entry.png) && entry.svg.empty()) std::swap(entry.png, entry.svg);
@@ -77,8 +104,8 @@ bool PictureManifest::AddFromText(std::string_view json, const fs::path& assetsD
                        "\"glyph\" as its fallback), skipped");
             continue;
         }
-        if (auto tile = value.find("tile"); tile != value.end()) {
-            auto color = tile->is_string() ? ParseColor(tile->get<std::string>()) : std::nullopt;
+        if (const auto tile = value.Find("tile")) {
+            auto color = tile.IsString() ? ParseColor(tile.String()) : std::nullopt;
             if (color)
                 entry.tile = color;
             else

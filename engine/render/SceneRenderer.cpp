@@ -65,8 +65,10 @@ void SceneRenderer::DrawGraphics(const SceneObject& object, const WorldFrame& fr
     const ScreenPlacement place = PlacementOf(frame);
     if (!Visible(place.rect)) return;
     for (const auto& c : object.Components()) {
-        if (!(c->Roles() & kRoleGraphic) || !c->IsActiveAndEnabled()) continue;
-        if (const auto* image = dynamic_cast<const Image*>(c.get())) {
+        const unsigned roles = c->Roles();
+        if (!(roles & kRoleGraphic) || !c->IsActiveAndEnabled()) continue;
+        if (roles & kRoleImage) {
+            const auto* image = static_cast<const Image*>(c.get());
             const Color color = image->GetColor();
             const float a = color.a * alpha;
             if (a <= 0.0f) continue;
@@ -115,7 +117,8 @@ void SceneRenderer::DrawGraphics(const SceneObject& object, const WorldFrame& fr
                 picture.preserveAspect = image->preserveAspect;
                 out_->commands.emplace_back(picture);
             }
-        } else if (const auto* label = dynamic_cast<const Label*>(c.get())) {
+        } else if (roles & kRoleLabel) {
+            const auto* label = static_cast<const Label*>(c.get());
             const float a = label->Alpha() * alpha;
             const auto& runs = label->Runs();
             if (a <= 0.0f || runs.empty()) continue;
@@ -174,7 +177,7 @@ void SceneRenderer::WalkWorld(SceneObject& object, const WorldFrame& frame, floa
     const auto& children = object.Children();
     for (std::size_t i = 0; i < children.size(); ++i) {
         SceneObject& child = *children[i];
-        WalkWorld(child, frame.Child(child), alpha, inCanvas);
+        if (child.ActiveInHierarchy()) WalkWorld(child, frame.Child(child), alpha, inCanvas);
     }
     if (masked) PopMask();
 }
@@ -194,7 +197,8 @@ void SceneRenderer::WalkCanvas(SceneObject& object, const WorldFrame& frame, flo
     const auto& children = object.Children();
     for (std::size_t i = 0; i < children.size(); ++i) {
         SceneObject& child = *children[i];
-        WalkCanvas(child, frame.Child(child), alpha, false);
+        // A hidden child is passed over before its placement is worked out.
+        if (child.ActiveInHierarchy()) WalkCanvas(child, frame.Child(child), alpha, false);
     }
     if (masked) PopMask();
 }

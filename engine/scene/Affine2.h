@@ -55,7 +55,11 @@ struct Affine2 {
     // Length of the transformed unit axes and the turn of the x axis (counter-clockwise on
     // screen), for drawing a rotated rectangle.
     Vec2 AxisScale() const { return {std::sqrt(a * a + b * b), std::sqrt(c * c + d * d)}; }
-    float RotationDegrees() const { return std::atan2(-b, a) * 57.29577951308232f; }
+    float RotationDegrees() const {
+        // Unturned (the usual case): the same signed zero atan2 would give, without the call.
+        if (b == 0.0f && a > 0.0f) return -b * 57.29577951308232f;
+        return std::atan2(-b, a) * 57.29577951308232f;
+    }
 };
 
 }  // namespace engine

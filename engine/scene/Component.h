@@ -18,6 +18,9 @@ enum ComponentRole : unsigned {
     kRoleInputGroup = 1u << 2,
     kRoleMask = 1u << 3,
     kRoleSprite = 1u << 4,
+    // Which graphic it is, so a drawing walk needs no type test.
+    kRoleImage = 1u << 5,
+    kRoleLabel = 1u << 6,
 };
 
 // Behaviour attached to a scene object. The engine calls the hooks in this order: Awake once when

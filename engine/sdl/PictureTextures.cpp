@@ -167,11 +167,11 @@ const PictureTexture* PictureTextures::Get(const PictureEntry& entry, int width,
         image = Compose(entry, source, width, height);
     }
     if (image.Empty()) return nullptr;
-    SdlTexturePtr texture = UploadTexture(renderer_, image);
-    if (!texture) return nullptr;
+    AtlasPiece piece = atlas_.Add(image);
+    if (!piece) return nullptr;
     Sized& made = sizes.emplace_back();
-    made.texture = {texture.get(), width, height};
-    made.owned = std::move(texture);
+    made.texture = {piece.Region(), width, height};
+    made.piece = std::move(piece);
     made.lastUsed = frame;
     return &made.texture;
 }

@@ -10,11 +10,12 @@
 #include "engine/render/PictureManifest.h"
 #include "engine/sdl/FontLibrary.h"
 #include "engine/sdl/SdlTexture.h"
+#include "engine/sdl/TextureAtlas.h"
 
 namespace engine {
 
 struct PictureTexture {
-    SDL_Texture* texture = nullptr;
+    TextureRegion region;
     int width = 0;
     int height = 0;
 };
@@ -26,14 +27,13 @@ struct PictureTexture {
 // gets its own texture, box-filtered down from the pixels or drawn from the SVG and, for pictures
 // with a tile colour, drawn on a rounded item tile. Sizes are rounded up to a few pixels so a scale
 // tween reuses textures, and at most a few new sizes are made per frame (a nearby size stands in
-// meanwhile).
+// meanwhile). The sizes are pieces of the texture atlas.
 class PictureTextures {
   public:
     static constexpr int kMaxNewPerFrame = 24;
     static constexpr int kMaxSide = 1024;
 
-    PictureTextures(SDL_Renderer* renderer, FontLibrary& fonts)
-        : renderer_(renderer), fonts_(fonts) {}
+    PictureTextures(TextureAtlas& atlas, FontLibrary& fonts) : atlas_(atlas), fonts_(fonts) {}
 
     // Width and height of the picture's source (an SVG's declared size), {0, 0} when it cannot
     // be loaded. Draws nothing.
@@ -63,7 +63,7 @@ class PictureTextures {
         bool Drawable() const { return !image.Empty() || !vector.empty(); }
     };
     struct Sized {
-        SdlTexturePtr owned;
+        AtlasPiece piece;
         PictureTexture texture;
         std::uint64_t lastUsed = 0;
     };
@@ -73,7 +73,7 @@ class PictureTextures {
     // its glyph from the next call on).
     PixelImage Compose(const PictureEntry& entry, Source& from, int width, int height);
 
-    SDL_Renderer* renderer_;
+    TextureAtlas& atlas_;
     FontLibrary& fonts_;
     std::unordered_map<const PictureEntry*, Source> sources_;
     std::unordered_map<const PictureEntry*, std::vector<Sized>> sized_;

@@ -25,6 +25,7 @@
 #include "engine/sdl/SdlTextMeasurer.h"
 #include "engine/sdl/ShapeTextures.h"
 #include "engine/sdl/TextTextures.h"
+#include "engine/sdl/TextureAtlas.h"
 #include "engine/ui/InputField.h"
 
 namespace engine {
@@ -96,19 +97,26 @@ SdlBackend::SdlBackend(const SdlSettings& settings, SDL_Window* window, SDL_Rend
       audio_(std::make_unique<SdlAudio>(settings.assetsDir / "sounds")),
       device_(std::make_unique<SdlDevice>()),
       input_(std::make_unique<SdlInput>(window)),
-      shapes_(std::make_unique<ShapeTextures>(renderer)),
-      pictures_(std::make_unique<PictureTextures>(renderer, *fonts_)),
-      texts_(std::make_unique<TextTextures>(renderer, *fonts_)),
-      painter_(std::make_unique<SdlPainter>(renderer, *shapes_, *pictures_, *texts_, *manifest_)) {
+      atlas_(std::make_unique<TextureAtlas>(renderer)),
+      shapes_(std::make_unique<ShapeTextures>(*atlas_)),
+      pictures_(std::make_unique<PictureTextures>(*atlas_, *fonts_)),
+      texts_(std::make_unique<TextTextures>(*atlas_, *fonts_)),
+      painter_(std::make_unique<SdlPainter>(renderer, *atlas_, *shapes_, *pictures_, *texts_,
+                                            *manifest_)) {
     // Desktop SDL delivers typed text from the start; here it follows the focused input field.
     SDL_StopTextInput();
 }
 
 SdlBackend::~SdlBackend() {
+    // For the first-frame benchmark: how many geometry calls the frames took.
+    if (const char* launch = std::getenv("WAGTIDE_LAUNCH_NS"); launch && *launch && frames_ > 0)
+        std::fprintf(stderr, "draw calls: %u in the last frame, at most %u in a frame\n",
+                     painter_->GeometryCallsLastFrame(), mostGeometryCalls_);
     painter_.reset();
     texts_.reset();
     pictures_.reset();
     shapes_.reset();
+    atlas_.reset();
     audio_.reset();
     device_.reset();
     measurer_.reset();
@@ -178,6 +186,7 @@ void SdlBackend::ResetDeviceTextures() {
     texts_->Clear();
     pictures_->Clear();
     shapes_->Clear();
+    atlas_->Reset();
     if (canvas_) SDL_DestroyTexture(canvas_);
     canvas_ = nullptr;
 }
@@ -213,7 +222,9 @@ void SdlBackend::Present(const DrawList& frame) {
     SDL_SetRenderDrawColor(renderer_, byte(frame.clearColor.r), byte(frame.clearColor.g),
                            byte(frame.clearColor.b), 255);
     SDL_RenderClear(renderer_);
+    atlas_->BeginFrame();
     painter_->Draw(frame, frames_);
+    mostGeometryCalls_ = std::max(mostGeometryCalls_, painter_->GeometryCallsLastFrame());
     if (canvas) {
         SDL_SetRenderTarget(renderer_, nullptr);
         SDL_RenderCopy(renderer_, canvas_, nullptr, nullptr);
@@ -224,6 +235,7 @@ void SdlBackend::Present(const DrawList& frame) {
     if (frames_ % kSweepEvery == 0) {
         texts_->ReleaseUnused(frames_, kUnusedFrames);
         pictures_->ReleaseUnused(frames_, kUnusedFrames);
+        atlas_->Trim();
     }
 }
 
@@ -277,8 +289,16 @@ std::size_t SdlBackend::CachedTextures() const {
     return texts_->Count() + pictures_->TextureCount() + shapes_->Count();
 }
 
+std::size_t SdlBackend::AtlasPages() const {
+    return atlas_->PageCount();
+}
+
 std::uint64_t SdlBackend::TextRenders() const {
     return texts_->RenderCount();
+}
+
+std::uint32_t SdlBackend::GeometryCallsLastFrame() const {
+    return painter_->GeometryCallsLastFrame();
 }
 
 void SdlBackend::PreparePicture(std::string_view name) {

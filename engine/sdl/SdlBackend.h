@@ -19,6 +19,7 @@ class SdlInput;
 class ShapeTextures;
 class PictureTextures;
 class TextTextures;
+class TextureAtlas;
 class SdlPainter;
 
 // The platform on SDL2 for desktop, Android and iOS: one window, the renderer, fonts, pictures,
@@ -48,7 +49,11 @@ class SdlBackend final : public Backend {
     std::uint64_t FramesPresented() const { return frames_; }
     // Texture counts of the caches, for benchmarks and tests.
     std::size_t CachedTextures() const;
+    std::size_t AtlasPages() const;
     std::uint64_t TextRenders() const;
+    // Geometry calls (SDL_RenderGeometry) of the last frame presented, and the most of any frame.
+    std::uint32_t GeometryCallsLastFrame() const;
+    std::uint32_t MostGeometryCalls() const { return mostGeometryCalls_; }
 
   private:
     SdlBackend(const SdlSettings& settings, SDL_Window* window, SDL_Renderer* renderer);
@@ -68,11 +73,14 @@ class SdlBackend final : public Backend {
     std::unique_ptr<SdlAudio> audio_;
     std::unique_ptr<SdlDevice> device_;
     std::unique_ptr<SdlInput> input_;
+    // Before the caches whose pieces it holds, so it outlives them.
+    std::unique_ptr<TextureAtlas> atlas_;
     std::unique_ptr<ShapeTextures> shapes_;
     std::unique_ptr<PictureTextures> pictures_;
     std::unique_ptr<TextTextures> texts_;
     std::unique_ptr<SdlPainter> painter_;
     std::uint64_t frames_ = 0;
+    std::uint32_t mostGeometryCalls_ = 0;
     int keyScreenshots_ = 0;
     bool textInputActive_ = false;
 };

@@ -40,9 +40,11 @@ Vec2 SquareEdgePoint(float angle, bool clockwise) {
 
 }  // namespace
 
-SdlPainter::SdlPainter(SDL_Renderer* renderer, ShapeTextures& shapes, PictureTextures& pictures,
-                       TextTextures& texts, const PictureManifest& manifest)
+SdlPainter::SdlPainter(SDL_Renderer* renderer, TextureAtlas& atlas, ShapeTextures& shapes,
+                       PictureTextures& pictures, TextTextures& texts,
+                       const PictureManifest& manifest)
     : renderer_(renderer),
+      atlas_(atlas),
       shapes_(shapes),
       pictures_(pictures),
       texts_(texts),
@@ -118,21 +120,26 @@ void SdlPainter::Flush() {
     indices_.clear();
 }
 
-void SdlPainter::Quad(SDL_Texture* texture, Rect d, Rect uv, SDL_Color color, float rotationDegrees,
-                      Vec2 pivot) {
-    Use(texture);
+void SdlPainter::Quad(const TextureRegion& region, Rect d, Rect unit, SDL_Color color,
+                      float rotationDegrees, Vec2 pivot) {
+    Use(region.texture);
     SetRotation(rotationDegrees, pivot);
     const int base = static_cast<int>(vertices_.size());
-    AddVertex({d.x, d.y}, {uv.x, uv.y}, color);
-    AddVertex({d.x + d.w, d.y}, {uv.x + uv.w, uv.y}, color);
-    AddVertex({d.x + d.w, d.y + d.h}, {uv.x + uv.w, uv.y + uv.h}, color);
-    AddVertex({d.x, d.y + d.h}, {uv.x, uv.y + uv.h}, color);
+    AddVertex({d.x, d.y}, region.Map({unit.x, unit.y}), color);
+    AddVertex({d.x + d.w, d.y}, region.Map({unit.x + unit.w, unit.y}), color);
+    AddVertex({d.x + d.w, d.y + d.h}, region.Map({unit.x + unit.w, unit.y + unit.h}), color);
+    AddVertex({d.x, d.y + d.h}, region.Map({unit.x, unit.y + unit.h}), color);
     for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+}
+
+void SdlPainter::FlatQuad(Rect d, SDL_Color color, float rotationDegrees, Vec2 pivot) {
+    // The white spot of the page being drawn with, so the batch goes on.
+    Quad(atlas_.Blank(batchTexture_), d, {0, 0, 1, 1}, color, rotationDegrees, pivot);
 }
 
 void SdlPainter::NineSliceQuads(const NineSlice& slice, Rect d, float border, SDL_Color color,
                                 float rotationDegrees, Vec2 pivot) {
-    Use(slice.texture);
+    Use(slice.region.texture);
     SetRotation(rotationDegrees, pivot);
     const float bx = std::min(border, d.w * 0.5f);
     const float by = std::min(border, d.h * 0.5f);
@@ -142,7 +149,8 @@ void SdlPainter::NineSliceQuads(const NineSlice& slice, Rect d, float border, SD
     const float us[4] = {0, t, 1 - t, 1};
     const int base = static_cast<int>(vertices_.size());
     for (int row = 0; row < 4; ++row)
-        for (int col = 0; col < 4; ++col) AddVertex({xs[col], ys[row]}, {us[col], us[row]}, color);
+        for (int col = 0; col < 4; ++col)
+            AddVertex({xs[col], ys[row]}, slice.region.Map({us[col], us[row]}), color);
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col) {
             const int a = base + row * 4 + col;
@@ -171,7 +179,7 @@ void SdlPainter::Panel(const DrawPanel& p) {
         if (body)
             NineSliceQuads(*body, r, radius, ToSdl(p.color), p.rotationDegrees, pivot);
         else
-            Quad(nullptr, r, {0, 0, 1, 1}, ToSdl(p.color), p.rotationDegrees, pivot);
+            FlatQuad(r, ToSdl(p.color), p.rotationDegrees, pivot);
     }
     if (p.outlineWidth > 0 && p.outlineColor.a > 0) {
         const float ringRadius = std::max(radius, p.outlineWidth);
@@ -181,7 +189,7 @@ void SdlPainter::Panel(const DrawPanel& p) {
     }
 }
 
-void SdlPainter::FilledPicture(SDL_Texture* texture, Rect d, const DrawPicture& p,
+void SdlPainter::FilledPicture(const TextureRegion& texture, Rect d, const DrawPicture& p,
                                SDL_Color color) {
     const float amount = std::clamp(p.fillAmount, 0.0f, 1.0f);
     const Vec2 pivot = p.rect.Center();
@@ -210,12 +218,12 @@ void SdlPainter::FilledPicture(SDL_Texture* texture, Rect d, const DrawPicture& 
                 return;
             }
             // A fan from the centre, starting straight up, through every corner the sweep passes.
-            Use(texture);
+            Use(texture.texture);
             SetRotation(p.rotationDegrees, pivot);
             const float sweep = amount * 2.0f * std::numbers::pi_v<float>;
             const int base = static_cast<int>(vertices_.size());
             auto put = [&](Vec2 unit) {
-                AddVertex({d.x + unit.x * d.w, d.y + unit.y * d.h}, unit, color);
+                AddVertex({d.x + unit.x * d.w, d.y + unit.y * d.h}, texture.Map(unit), color);
             };
             put({0.5f, 0.5f});
             put(SquareEdgePoint(0, p.fillClockwise));
@@ -258,7 +266,7 @@ void SdlPainter::Picture(const DrawPicture& p) {
     const PictureTexture* texture = pictures_.Get(*entry, PictureTextures::QuantizeSide(content.w),
                                                   PictureTextures::QuantizeSide(content.h), frame_);
     if (!texture) return;
-    FilledPicture(texture->texture, content, p, ToSdl(p.tint));
+    FilledPicture(texture->region, content, p, ToSdl(p.tint));
 }
 
 void SdlPainter::Text(const DrawText& t) {
@@ -282,7 +290,7 @@ void SdlPainter::Text(const DrawText& t) {
         dest.x = std::round(dest.x);
         dest.y = std::round(dest.y);
     }
-    Quad(texture->texture, dest, {0, 0, 1, 1}, ToSdl(Color{1, 1, 1, 1}, t.alpha), t.rotationDegrees,
+    Quad(texture->region, dest, {0, 0, 1, 1}, ToSdl(Color{1, 1, 1, 1}, t.alpha), t.rotationDegrees,
          t.rect.Center());
 }
 

@@ -12,6 +12,7 @@
 #include "engine/sdl/PictureTextures.h"
 #include "engine/sdl/ShapeTextures.h"
 #include "engine/sdl/TextTextures.h"
+#include "engine/sdl/TextureAtlas.h"
 
 namespace engine {
 
@@ -19,11 +20,12 @@ namespace engine {
 // shadows and outlines, pictures with tint, fill and rotation (counter-clockwise on screen),
 // text blocks, nested clipping.
 // Consecutive quads of one texture go out as a single geometry call; the vertex buffers are
-// reused from frame to frame.
+// reused from frame to frame. Shapes, pictures and text are pieces of the texture atlas, and flat
+// colour is drawn with a page's white spot, so most of a frame shares one texture.
 class SdlPainter {
   public:
-    SdlPainter(SDL_Renderer* renderer, ShapeTextures& shapes, PictureTextures& pictures,
-               TextTextures& texts, const PictureManifest& manifest);
+    SdlPainter(SDL_Renderer* renderer, TextureAtlas& atlas, ShapeTextures& shapes,
+               PictureTextures& pictures, TextTextures& texts, const PictureManifest& manifest);
 
     void Draw(const DrawList& frame, std::uint64_t frameNumber);
     std::uint32_t GeometryCallsLastFrame() const { return calls_; }
@@ -37,10 +39,12 @@ class SdlPainter {
 
     void NineSliceQuads(const NineSlice& slice, Rect dest, float border, SDL_Color color,
                         float rotationDegrees, Vec2 pivot);
-    // A textured quad (texture may be null for a flat colour) with texture coordinates uv.
-    void Quad(SDL_Texture* texture, Rect dest, Rect uv, SDL_Color color, float rotationDegrees,
-              Vec2 pivot);
-    void FilledPicture(SDL_Texture* texture, Rect dest, const DrawPicture& picture,
+    // A quad showing the part `unit` (0 to 1 across the picture) of the region.
+    void Quad(const TextureRegion& region, Rect dest, Rect unit, SDL_Color color,
+              float rotationDegrees, Vec2 pivot);
+    // A quad of flat colour.
+    void FlatQuad(Rect dest, SDL_Color color, float rotationDegrees, Vec2 pivot);
+    void FilledPicture(const TextureRegion& region, Rect dest, const DrawPicture& picture,
                        SDL_Color color);
     void Use(SDL_Texture* texture);
     void SetRotation(float degrees, Vec2 pivot);
@@ -48,6 +52,7 @@ class SdlPainter {
     void Flush();
 
     SDL_Renderer* renderer_;
+    TextureAtlas& atlas_;
     ShapeTextures& shapes_;
     PictureTextures& pictures_;
     TextTextures& texts_;

@@ -53,10 +53,36 @@ PixelImage RoundedSquare(int radius) {
     const int size = 2 * radius + 2;
     PixelImage image(size, size);
     const Rect box{0, 0, static_cast<float>(size), static_cast<float>(size)};
-    FillMirrored(image, [&](int x, int y) {
-        const float d = RoundedBoxDistance({x + 0.5f, y + 0.5f}, box, static_cast<float>(radius));
-        return PackPixel(1, 1, 1, Coverage(d));
-    });
+    const std::uint32_t clear = PackPixel(1, 1, 1, 0);
+    const std::uint32_t solid = PackPixel(1, 1, 1, 1);
+    const int half = (size + 1) / 2;
+    for (int y = 0; y < half; ++y) {
+        const auto coverage = [&](int x) {
+            return Coverage(
+                RoundedBoxDistance({x + 0.5f, y + 0.5f}, box, static_cast<float>(radius)));
+        };
+        // Along the left half of a row the coverage never falls as x goes inwards, so only the
+        // anti-aliased run between the first touched and the first whole pixel is worked out.
+        const auto firstWhere = [&](int from, auto reached) {
+            int lo = from, hi = half;
+            while (lo < hi) {
+                const int mid = lo + (hi - lo) / 2;
+                if (reached(coverage(mid)))
+                    hi = mid;
+                else
+                    lo = mid + 1;
+            }
+            return lo;
+        };
+        const int touched = firstWhere(0, [](float c) { return c > 0.0f; });
+        const int whole = firstWhere(touched, [](float c) { return c >= 1.0f; });
+        std::uint32_t* row = &image.At(0, y);
+        std::fill(row, row + touched, clear);
+        for (int x = touched; x < whole; ++x) row[x] = PackPixel(1, 1, 1, coverage(x));
+        std::fill(row + whole, row + half, solid);
+        for (int x = 0; x < half; ++x) row[size - 1 - x] = row[x];
+        std::copy(row, row + size, &image.At(0, size - 1 - y));
+    }
     return image;
 }
 

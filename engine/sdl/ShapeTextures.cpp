@@ -15,11 +15,11 @@ std::uint64_t Key(std::uint64_t kind, int a, int b) {
 }  // namespace
 
 const NineSlice* ShapeTextures::Make(std::uint64_t key, const PixelImage& image, int border) {
-    SdlTexturePtr texture = UploadTexture(renderer_, image);
-    if (!texture) return nullptr;
+    AtlasPiece piece = atlas_.Add(image);
+    if (!piece) return nullptr;
     Entry& entry = cache_[key];
-    entry.slice = {texture.get(), image.width, border};
-    entry.texture = std::move(texture);
+    entry.slice = {piece.Region(), image.width, border};
+    entry.piece = std::move(piece);
     return &entry.slice;
 }
 

@@ -5,26 +5,26 @@
 
 #include <SDL2/SDL.h>
 
-#include "engine/sdl/SdlTexture.h"
+#include "engine/sdl/TextureAtlas.h"
 
 namespace engine {
 
-// A square white texture drawn as nine slices: corners of `border` texels keep their shape,
+// A square white picture drawn as nine slices: corners of `border` texels keep their shape,
 // edges and centre stretch.
 struct NineSlice {
-    SDL_Texture* texture = nullptr;
+    TextureRegion region;
     int size = 0;
     int border = 0;
 };
 
 // Rounded squares, rings and soft shadows, made once per radius (and width or blur) and kept
-// for the whole run: a handful of sizes serve every panel.
+// for the whole run, as pieces of the texture atlas: a handful of sizes serve every panel.
 class ShapeTextures {
   public:
     static constexpr int kMaxRadius = 256;
     static constexpr int kMaxBlur = 128;
 
-    explicit ShapeTextures(SDL_Renderer* renderer) : renderer_(renderer) {}
+    explicit ShapeTextures(TextureAtlas& atlas) : atlas_(atlas) {}
 
     const NineSlice* Rounded(int radius);
     const NineSlice* Ring(int radius, int width);
@@ -34,12 +34,12 @@ class ShapeTextures {
 
   private:
     struct Entry {
-        SdlTexturePtr texture;
+        AtlasPiece piece;
         NineSlice slice;
     };
     const NineSlice* Make(std::uint64_t key, const PixelImage& image, int border);
 
-    SDL_Renderer* renderer_;
+    TextureAtlas& atlas_;
     std::unordered_map<std::uint64_t, Entry> cache_;
 };
 

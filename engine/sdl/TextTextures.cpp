@@ -73,9 +73,9 @@ bool TextTextures::Render(const DrawText& text, Entry& entry) {
     if (outline > 0) draw(true);
     draw(false);
 
-    entry.owned = UploadTexture(renderer_, image);
-    entry.texture = {entry.owned.get(), image.width, image.height, static_cast<float>(outline + 1),
-                     static_cast<float>(pixelSize)};
+    entry.piece = atlas_.Add(image);
+    entry.texture = {entry.piece.Region(), image.width, image.height,
+                     static_cast<float>(outline + 1), static_cast<float>(pixelSize)};
     entry.revision = text.revision;
     entry.renderedSize = text.fontSize;
     entry.renderedWrap = text.wrap ? text.rect.w : 0.0f;
@@ -83,7 +83,7 @@ bool TextTextures::Render(const DrawText& text, Entry& entry) {
     entry.align = text.hAlign;
     entry.pendingSize = 0;
     ++renders_;
-    return entry.owned != nullptr;
+    return static_cast<bool>(entry.piece);
 }
 
 const TextTexture* TextTextures::Get(const DrawText& text, std::uint64_t frame) {
@@ -102,9 +102,9 @@ const TextTexture* TextTextures::Get(const DrawText& text, std::uint64_t frame) 
     DrawText request = text;
     request.revision = revision;
     if (fresh || entry.revision != revision || entry.align != text.hAlign ||
-        entry.outline != text.outlineWidth || !entry.texture.texture) {
+        entry.outline != text.outlineWidth || !entry.piece) {
         Render(request, entry);
-        return entry.texture.texture ? &entry.texture : nullptr;
+        return entry.piece ? &entry.texture : nullptr;
     }
     if (std::abs(text.fontSize - entry.renderedSize) > 0.01f) {
         // Resized: follow by scaling while the size keeps moving, render crisp once it holds.
@@ -118,7 +118,7 @@ const TextTexture* TextTextures::Get(const DrawText& text, std::uint64_t frame) 
     } else if (text.wrap && std::abs(entry.renderedWrap - text.rect.w) > 1.0f) {
         Render(request, entry);
     }
-    return entry.texture.texture ? &entry.texture : nullptr;
+    return entry.piece ? &entry.texture : nullptr;
 }
 
 void TextTextures::ReleaseUnused(std::uint64_t frame, std::uint64_t unusedFrames) {

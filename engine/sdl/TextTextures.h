@@ -10,6 +10,7 @@
 #include "engine/sdl/FontLibrary.h"
 #include "engine/sdl/SdlTexture.h"
 #include "engine/sdl/TextLayout.h"
+#include "engine/sdl/TextureAtlas.h"
 
 namespace engine {
 
@@ -17,7 +18,7 @@ namespace engine {
 // `pad` texels of room for the outline on every side. Drawn at a font size f, it is scaled by
 // f / pixelSize.
 struct TextTexture {
-    SDL_Texture* texture = nullptr;
+    TextureRegion region;
     int width = 0;
     int height = 0;
     float pad = 0;
@@ -27,11 +28,12 @@ struct TextTexture {
 // Rendered labels by cache key. A label is drawn again into its texture only when its revision,
 // alignment, outline or wrap changes; a size that changes every frame (a scale tween) is drawn by
 // scaling the texture and rendered crisp again once it holds still. Labels without a cache key
-// are keyed by their content. Textures unused for a while are released.
+// are keyed by their content. Textures unused for a while are released. The blocks are pieces of
+// the texture atlas, so a label drawn anew gives its old room back.
 class TextTextures {
   public:
-    TextTextures(SDL_Renderer* renderer, FontLibrary& fonts)
-        : renderer_(renderer), fonts_(fonts), layout_(fonts) {}
+    TextTextures(TextureAtlas& atlas, FontLibrary& fonts)
+        : atlas_(atlas), fonts_(fonts), layout_(fonts) {}
 
     const TextTexture* Get(const DrawText& text, std::uint64_t frame);
     void ReleaseUnused(std::uint64_t frame, std::uint64_t unusedFrames);
@@ -41,7 +43,7 @@ class TextTextures {
 
   private:
     struct Entry {
-        SdlTexturePtr owned;
+        AtlasPiece piece;
         TextTexture texture;
         std::uint64_t revision = 0;
         float renderedSize = 0;  // font size asked for when it was rendered
@@ -54,7 +56,7 @@ class TextTextures {
     bool Render(const DrawText& text, Entry& entry);
     void DrawEmoji(PixelImage& image, const TextPiece& piece, const std::string& text, int outline);
 
-    SDL_Renderer* renderer_;
+    TextureAtlas& atlas_;
     FontLibrary& fonts_;
     TextLayout layout_;
     std::unordered_map<std::uint64_t, Entry> entries_;

@@ -27,6 +27,7 @@ struct PanelStyle {
 // tints the panel then; the picture keeps its own colours).
 class Image : public Graphic {
   public:
+    unsigned Roles() const override { return kRoleGraphic | kRoleImage; }
     PanelStyle panel;
     bool drawPanel = false;
     bool preserveAspect = true;

@@ -15,6 +15,7 @@ namespace engine {
 // rich-text subset of ParseRichText when richText is on.
 class Label : public Graphic {
   public:
+    unsigned Roles() const override { return kRoleGraphic | kRoleLabel; }
     Label() = default;
     // Copies the settings; the copy parses its own runs.
     Label(const Label& other);

@@ -162,19 +162,29 @@ std::optional<std::string> UnreachableWithoutCurl(const std::string& url, int wa
         }
     };
     auto lookup = std::make_shared<Lookup>();
+    // An address written as numbers needs no name server: it is read here, with no thread.
+    addrinfo numericHints{};
+    numericHints.ai_socktype = SOCK_STREAM;
+    numericHints.ai_flags = AI_NUMERICSERV | AI_NUMERICHOST;
+    if (::getaddrinfo(host.c_str(), port.c_str(), &numericHints, &lookup->addresses) == 0) {
+        lookup->done = true;
+    } else {
+        lookup->addresses = nullptr;
+    }
     try {
-        std::thread([lookup, host, port] {
-            addrinfo hints{};
-            hints.ai_socktype = SOCK_STREAM;
-            hints.ai_flags = AI_NUMERICSERV;
-            addrinfo* found = nullptr;
-            const int result = ::getaddrinfo(host.c_str(), port.c_str(), &hints, &found);
-            std::lock_guard lock(lookup->mutex);
-            lookup->result = result;
-            lookup->addresses = found;
-            lookup->done = true;
-            lookup->finished.notify_all();
-        }).detach();
+        if (!lookup->done)
+            std::thread([lookup, host, port] {
+                addrinfo hints{};
+                hints.ai_socktype = SOCK_STREAM;
+                hints.ai_flags = AI_NUMERICSERV;
+                addrinfo* found = nullptr;
+                const int result = ::getaddrinfo(host.c_str(), port.c_str(), &hints, &found);
+                std::lock_guard lock(lookup->mutex);
+                lookup->result = result;
+                lookup->addresses = found;
+                lookup->done = true;
+                lookup->finished.notify_all();
+            }).detach();
     } catch (const std::system_error&) {
         return std::nullopt;
     }

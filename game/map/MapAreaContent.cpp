@@ -4,15 +4,27 @@
 #include <map>
 #include <set>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/Files.h"
+#include "engine/core/JsonTape.h"
 #include "engine/core/Log.h"
 
 namespace wagtide {
 namespace {
 
-using nlohmann::json;
+using Value = engine::JsonTape::Value;
+
+// Where a value sits in the file ("area.nodes[2]"), spelled out only for a problem.
+struct Where {
+    const char* root = nullptr;
+    const Where* parent = nullptr;
+    const char* list = nullptr;
+    std::size_t index = 0;
+
+    std::string Text() const {
+        if (parent == nullptr) return root;
+        return parent->Text() + "." + list + "[" + std::to_string(index) + "]";
+    }
+};
 
 // Reads members by name; a member of the wrong kind is a problem, a missing one keeps the default.
 class Reader {
@@ -26,76 +38,78 @@ class Reader {
     }
     bool Ok() const { return ok_; }
 
-    void Int(const json& o, const char* name, int& out, const std::string& where) {
-        if (!o.contains(name)) return;
-        const json& v = o[name];
-        if (!v.is_number_integer()) return Problem(where + "." + name, "not a whole number");
-        out = v.get<int>();
+    void Int(Value o, const char* name, int& out, const Where& where) {
+        const Value v = o.Find(name);
+        if (!v) return;
+        if (!v.IsInteger()) return Problem(where.Text() + "." + name, "not a whole number");
+        out = static_cast<int>(v.Int());
     }
-    void Float(const json& o, const char* name, float& out, const std::string& where) {
-        if (!o.contains(name)) return;
-        const json& v = o[name];
-        if (!v.is_number()) return Problem(where + "." + name, "not a number");
-        out = v.get<float>();
+    void Float(Value o, const char* name, float& out, const Where& where) {
+        const Value v = o.Find(name);
+        if (!v) return;
+        if (!v.IsNumber()) return Problem(where.Text() + "." + name, "not a number");
+        out = v.Float();
     }
-    void Bool(const json& o, const char* name, bool& out, const std::string& where) {
-        if (!o.contains(name)) return;
-        const json& v = o[name];
-        if (!v.is_boolean()) return Problem(where + "." + name, "not true or false");
-        out = v.get<bool>();
+    void Bool(Value o, const char* name, bool& out, const Where& where) {
+        const Value v = o.Find(name);
+        if (!v) return;
+        if (!v.IsBool()) return Problem(where.Text() + "." + name, "not true or false");
+        out = v.Bool();
     }
-    void Text(const json& o, const char* name, std::string& out, const std::string& where) {
-        if (!o.contains(name)) return;
-        const json& v = o[name];
-        if (!v.is_string()) return Problem(where + "." + name, "not a text");
-        out = v.get<std::string>();
+    void Text(Value o, const char* name, std::string& out, const Where& where) {
+        const Value v = o.Find(name);
+        if (!v) return;
+        if (!v.IsString()) return Problem(where.Text() + "." + name, "not a text");
+        out = v.String();
     }
-    void Pair(const json& o, const char* name, engine::Vec2& out, const std::string& where) {
-        if (!o.contains(name)) return;
-        const json& v = o[name];
-        if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number())
-            return Problem(where + "." + name, "not two numbers");
-        out = {v[0].get<float>(), v[1].get<float>()};
+    void Pair(Value o, const char* name, engine::Vec2& out, const Where& where) {
+        const Value v = o.Find(name);
+        if (!v) return;
+        if (!v.IsArray() || v.Size() != 2 || !v.At(0).IsNumber() || !v.At(1).IsNumber())
+            return Problem(where.Text() + "." + name, "not two numbers");
+        out = {v.At(0).Float(), v.At(1).Float()};
     }
-    void Triple(const json& o, const char* name, std::array<float, 3>& out,
-                const std::string& where) {
-        if (!o.contains(name)) return;
-        const json& v = o[name];
-        if (!v.is_array() || v.size() < 2 || v.size() > 3)
-            return Problem(where + "." + name, "not two or three numbers");
+    void Triple(Value o, const char* name, std::array<float, 3>& out, const Where& where) {
+        const Value v = o.Find(name);
+        if (!v) return;
+        if (!v.IsArray() || v.Size() < 2 || v.Size() > 3)
+            return Problem(where.Text() + "." + name, "not two or three numbers");
         out = {0, 0, 0};
-        for (std::size_t i = 0; i < v.size(); ++i) {
-            if (!v[i].is_number()) return Problem(where + "." + name, "not two or three numbers");
-            out[i] = v[i].get<float>();
+        for (std::size_t i = 0; i < v.Size(); ++i) {
+            const Value n = v.At(i);
+            if (!n.IsNumber())
+                return Problem(where.Text() + "." + name, "not two or three numbers");
+            out[i] = n.Float();
         }
     }
     // Calls each(element, where) for every element of a list member.
     template <class F>
-    void List(const json& o, const char* name, const std::string& where, F each) {
-        if (!o.contains(name)) return;
-        const json& v = o[name];
-        if (!v.is_array()) return Problem(where + "." + name, "not a list");
-        for (std::size_t i = 0; i < v.size(); ++i) {
-            const std::string at = where + "." + name + "[" + std::to_string(i) + "]";
-            if (!v[i].is_object()) {
-                Problem(at, "not an object");
-                continue;
+    void List(Value o, const char* name, const Where& where, F each) {
+        const Value v = o.Find(name);
+        if (!v) return;
+        if (!v.IsArray()) return Problem(where.Text() + "." + name, "not a list");
+        std::size_t i = 0;
+        v.ForEachElement([&](Value element) {
+            const Where at{nullptr, &where, name, i++};
+            if (!element.IsObject()) {
+                Problem(at.Text(), "not an object");
+                return;
             }
-            each(v[i], at);
-        }
+            each(element, at);
+        });
     }
-    void MoveType(const json& o, MapNodeAnimationMoveType& out, const std::string& where) {
-        if (!o.contains("animationMoveType")) return;
-        const json& v = o["animationMoveType"];
+    void MoveType(Value o, MapNodeAnimationMoveType& out, const Where& where) {
+        const Value v = o.Find("animationMoveType");
+        if (!v) return;
         static const char* names[] = {"scale", "move", "rotate", "fade", "fadein"};
-        if (v.is_number_integer()) {
-            const int n = v.get<int>();
-            if (n < 0 || n > 4) return Problem(where + ".animationMoveType", "out of range");
+        if (v.IsInteger()) {
+            const int n = static_cast<int>(v.Int());
+            if (n < 0 || n > 4) return Problem(where.Text() + ".animationMoveType", "out of range");
             out = static_cast<MapNodeAnimationMoveType>(n);
             return;
         }
-        if (v.is_string()) {
-            std::string s = v.get<std::string>();
+        if (v.IsString()) {
+            std::string s(v.String());
             std::transform(s.begin(), s.end(), s.begin(),
                            [](unsigned char c) { return std::tolower(c); });
             for (int n = 0; n < 5; ++n) {
@@ -105,11 +119,11 @@ class Reader {
                 }
             }
         }
-        Problem(where + ".animationMoveType", "not Scale, Move, Rotate, Fade or FadeIn");
+        Problem(where.Text() + ".animationMoveType", "not Scale, Move, Rotate, Fade or FadeIn");
     }
-    void ObjectStates(const json& o, const char* name, std::vector<MapObjectContent>& out,
-                      const std::string& where) {
-        List(o, name, where, [&](const json& e, const std::string& at) {
+    void ObjectStates(Value o, const char* name, std::vector<MapObjectContent>& out,
+                      const Where& where) {
+        List(o, name, where, [&](Value e, const Where& at) {
             MapObjectContent c;
             Text(e, "objectToChange", c.objectToChange, at);
             Bool(e, "enable", c.enable, at);
@@ -129,18 +143,20 @@ std::optional<MapAreaContent> ParseMapAreaContent(std::string_view text,
                                                   std::string_view sourceName,
                                                   std::vector<std::string>& problems) {
     Reader r(std::string(sourceName), problems);
-    json root = json::parse(text, nullptr, false);
-    if (root.is_discarded() || !root.is_object()) {
+    const std::optional<engine::JsonTape> tape = engine::JsonTape::Read(text);
+    if (!tape || !tape->Root().IsObject()) {
         r.Problem("file", "not a JSON object");
         return std::nullopt;
     }
+    const Value root = tape->Root();
+    const Where inArea{"area"};
     MapAreaContent area;
     area.sourceName = std::string(sourceName);
-    r.Int(root, "mapAreaId", area.mapAreaId, "area");
-    r.Text(root, "picture", area.picture, "area");
-    r.Pair(root, "position", area.position, "area");
-    r.Pair(root, "size", area.size, "area");
-    r.List(root, "objects", "area", [&](const json& e, const std::string& at) {
+    r.Int(root, "mapAreaId", area.mapAreaId, inArea);
+    r.Text(root, "picture", area.picture, inArea);
+    r.Pair(root, "position", area.position, inArea);
+    r.Pair(root, "size", area.size, inArea);
+    r.List(root, "objects", inArea, [&](Value e, const Where& at) {
         MapAreaObjectContent o;
         r.Text(e, "name", o.name, at);
         r.Text(e, "picture", o.picture, at);
@@ -149,26 +165,26 @@ std::optional<MapAreaContent> ParseMapAreaContent(std::string_view text,
         r.Float(e, "rotation", o.rotation, at);
         r.Bool(e, "active", o.active, at);
         r.Int(e, "buildingSite", o.buildingSite, at);
-        area.objects.push_back(o);
+        area.objects.push_back(std::move(o));
     });
-    r.List(root, "initialDirtyStates", "area", [&](const json& e, const std::string& at) {
+    r.List(root, "initialDirtyStates", inArea, [&](Value e, const Where& at) {
         MapObjectListContent list;
         r.Text(e, "mapObjectListName", list.mapObjectListName, at);
         r.ObjectStates(e, "mapObjectsToEnableOrDisable", list.mapObjectsToEnableOrDisable, at);
-        area.initialDirtyStates.push_back(list);
+        area.initialDirtyStates.push_back(std::move(list));
     });
-    r.List(root, "nodes", "area", [&](const json& e, const std::string& at) {
+    r.List(root, "nodes", inArea, [&](Value e, const Where& at) {
         MapNodeContent node;
         node.mapAreaNodeId = static_cast<int>(area.nodes.size());
         r.Int(e, "mapAreaNodeId", node.mapAreaNodeId, at);
         r.Pair(e, "position", node.position, at);
-        r.List(e, "mergeItemsRequired", at, [&](const json& s, const std::string& sat) {
+        r.List(e, "mergeItemsRequired", at, [&](Value s, const Where& sat) {
             MergeItemSum sum;
             r.Int(s, "mergeItemId", sum.mergeItemId, sat);
             r.Int(s, "total", sum.total, sat);
             node.mergeItemsRequired.push_back(sum);
         });
-        r.List(e, "nextNodesToUnlock", at, [&](const json& s, const std::string& sat) {
+        r.List(e, "nextNodesToUnlock", at, [&](Value s, const Where& sat) {
             MapAreaNodeSettings next;
             r.Int(s, "mapAreaId", next.mapAreaId, sat);
             r.Int(s, "mapAreaNodeId", next.mapAreaNodeId, sat);
@@ -176,7 +192,7 @@ std::optional<MapAreaContent> ParseMapAreaContent(std::string_view text,
         });
         r.ObjectStates(e, "objectsToEnableOrDisable", node.objectsToEnableOrDisable, at);
         r.Float(e, "defaultDelay", node.defaultDelay, at);
-        r.List(e, "objectsToAnimate", at, [&](const json& s, const std::string& sat) {
+        r.List(e, "objectsToAnimate", at, [&](Value s, const Where& sat) {
             MapNodeAnimationContent a;
             r.Text(s, "objectToAnimate", a.objectToAnimate, sat);
             r.Float(s, "delayBeforeStartAfterInitial", a.delayBeforeStartAfterInitial, sat);
@@ -189,7 +205,7 @@ std::optional<MapAreaContent> ParseMapAreaContent(std::string_view text,
             r.Bool(s, "finalAnimation", a.finalAnimation, sat);
             node.objectsToAnimate.push_back(a);
         });
-        area.nodes.push_back(node);
+        area.nodes.push_back(std::move(node));
     });
     if (!r.Ok()) return std::nullopt;
     return area;

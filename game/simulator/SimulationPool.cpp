@@ -32,6 +32,9 @@ fs::path ResultFile(const PlayerSettings& player) {
 [[noreturn]] void RunChild(const PlayerSettings& player) {
     engine::Log::SetEcho(false);
     const PlayerRun run = RunSimulatedPlayer(player);
+    // The parent reads the result as soon as this process has ended, and throws it away after:
+    // it needs no sync, no temporary file and no backup.
+    engine::Files::SetSyncing(false);
     const bool written =
         engine::Files::WriteTextAtomically(ResultFile(player), PlayerRunToJson(run));
     std::fflush(nullptr);

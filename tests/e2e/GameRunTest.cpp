@@ -147,6 +147,36 @@ TEST_F(GameRunTest, WithoutAServerTheGameStartsOnItsBuiltInContent) {
     EXPECT_EQ(e2e::ItemOnPanel(save, kSecondNeedle)["ItemId"].get<int>(), 2);
 }
 
+TEST_F(GameRunTest, EachQuitLeavesTheSaveAndTheRemindersItScheduledOnDisk) {
+    // The start cancels every reminder and the quit schedules new ones, so only what the quit
+    // itself wrote can be on disk after each run.
+    const auto readReminders = [&] {
+        std::ifstream in(dir_.Path() / "data" / "notifications.json");
+        return json::parse(in, nullptr, false);
+    };
+    const json launches[] = {
+        json::array({Frames(5), Tap("AcceptTermsButton"), Tap("OnboardingStartButton"),
+                     Tap("OnboardingConfirmButton"), Tap("OnboardingDoneButton"),
+                     Drag(kFirstNeedle, kSecondNeedle), Quit()}),
+        json::array({TapPanel(0), Quit()}),
+    };
+    int firstFreeId = 0;
+    for (const json& actions : launches) {
+        auto run = e2e::RunGame(dir_.Path(), actions, {"--server", "http://127.0.0.1:9/"});
+        ASSERT_EQ(run.exitCode, 0) << run.log;
+        EXPECT_EQ(e2e::ItemOnPanel(e2e::ReadSave(dir_.Path()), kSecondNeedle)["ItemId"].get<int>(),
+                  2);
+        const json reminders = readReminders();
+        ASSERT_FALSE(reminders.is_discarded()) << run.log;
+        ASSERT_FALSE(reminders["scheduled"].empty()) << reminders.dump(2);
+        for (const json& reminder : reminders["scheduled"]) {
+            EXPECT_EQ(reminder["channel"], "default_channel");
+            // This quit's own reminders: ids the earlier quit had not handed out.
+            EXPECT_GE(reminder["id"].get<int>(), firstFreeId) << reminders.dump(2);
+        }
+        firstFreeId = reminders["nextId"].get<int>();
+    }
+}
 TEST_F(GameRunTest, AnUnreadableSaveIsKeptAsideAndTheGameStartsAfresh) {
     std::filesystem::create_directories(dir_.Path() / "data" / "JsonFiles");
     std::ofstream(dir_.Path() / "data" / "JsonFiles" / "playerData") << "{\"playerCurrentCoins\": ";

@@ -52,6 +52,44 @@ TEST_F(UiFixture, GroupAlphaMultipliesAndInactiveObjectsAreNotDrawn) {
     EXPECT_EQ(host.LastFrame().size(), 2u);  // the panel and the coin
 }
 
+TEST_F(UiFixture, AHiddenObjectShownAgainIsDrawnWhereItsParentIsNow) {
+    SceneObject* panel = Box("panel", {0, 0, 400, 400});
+    SceneObject* hidden = Box("hidden", {10, 20, 100, 100}, panel);
+    hidden->GetComponent<engine::Image>()->SetPicture("badge");
+    SceneObject* label = Box("label", {0, 0, 100, 40}, hidden);
+    label->AddComponent<engine::Label>()->SetText("new");
+    hidden->SetActive(false);
+    host.Step();
+    EXPECT_EQ(host.LastFrame().FindPicture("badge"), nullptr);
+    EXPECT_EQ(host.LastFrame().FindText("new"), nullptr);
+
+    // Moved while hidden, then shown: drawn at the new place, the picture and its text alike.
+    panel->SetLocalPosition(panel->LocalPosition() + engine::Vec2{300, 50});
+    hidden->SetActive(true);
+    host.Step();
+    const auto* badge = host.LastFrame().FindPicture("badge");
+    ASSERT_NE(badge, nullptr);
+    EXPECT_EQ(badge->rect, (Rect{310, 70, 100, 100}));
+    const auto* text = host.LastFrame().FindText("new");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->rect, (Rect{310, 70, 100, 40}));
+}
+
+TEST(RotationDegreesTest, UnturnedMirroredAndTurnedTransforms) {
+    struct Case {
+        engine::Affine2 m;
+        float degrees;
+    };
+    const Case cases[] = {
+        {{}, 0.0f},
+        {engine::Affine2::Scale({2, 3}), 0.0f},
+        {engine::Affine2::Scale({-1, 1}), -180.0f},
+        {engine::Affine2::Rotation(90), 90.0f},
+        {engine::Affine2::Rotation(-30), -30.0f},
+    };
+    for (const Case& c : cases) EXPECT_NEAR(c.m.RotationDegrees(), c.degrees, 1e-4f);
+}
+
 TEST_F(UiFixture, MasksClipAndLeaveOutWhatIsWhollyOutside) {
     SceneObject* view = Box("view", {100, 100, 300, 300});
     view->AddComponent<engine::RectMask>();

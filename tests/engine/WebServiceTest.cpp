@@ -279,6 +279,9 @@ TEST_F(CurlWebTest, AServerThatRefusesIsFoundOutWithoutLoadingLibcurl) {
         {refusing + "hello", "Couldn't connect to server: 127.0.0.1 port "},
         {"http://[::1]" + refusing.substr(refusing.rfind(':')) + "hello",
          "Couldn't connect to server: ::1 port "},
+        // A name, looked up on a thread of its own rather than read as numbers.
+        {"http://localhost" + refusing.substr(refusing.rfind(':')) + "hello",
+         "Couldn't connect to server: localhost port "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.url);

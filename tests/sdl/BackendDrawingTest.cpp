@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "SdlTestDisplay.h"
@@ -143,6 +144,29 @@ TEST_F(BackendDrawingTest, PositiveRotationTurnsCounterClockwise) {
     // right is not.
     EXPECT_TRUE(Near(shot.At(320, 430), kRed, 6));
     EXPECT_TRUE(Near(shot.At(320, 530), kBackground, 6));
+}
+
+TEST_F(BackendDrawingTest, FlatPanelsFillTheirWholeRectInTheirColourOutToTheEdges) {
+    DrawList frame;
+    frame.clearColor = kBackground;
+    DrawPanel solid;
+    solid.rect = {40, 40, 200, 120};
+    solid.color = kRed;
+    frame.commands.push_back(solid);
+    DrawPanel veil = solid;
+    veil.rect = {300, 40, 200, 120};
+    veil.color = {0, 0, 0, 0.5f};
+    frame.commands.push_back(veil);
+    const PixelImage shot = PresentAndCapture(frame, "flat");
+    int wrong = 0;
+    for (int y = 40; y < 160; ++y)
+        for (int x = 40; x < 240; ++x) wrong += !Near(shot.At(x, y), kRed, 1);
+    EXPECT_EQ(wrong, 0) << "an opaque flat panel, corners and edges included";
+    const Color half{kBackground.r * 0.5f, kBackground.g * 0.5f, kBackground.b * 0.5f, 1};
+    for (const auto& [x, y] : {std::pair{300, 40}, {499, 159}, {400, 100}})
+        EXPECT_TRUE(Near(shot.At(x, y), half, 2)) << x << "," << y;
+    EXPECT_TRUE(Near(shot.At(39, 100), kBackground, 1));
+    EXPECT_TRUE(Near(shot.At(240, 100), kBackground, 1));
 }
 
 TEST_F(BackendDrawingTest, TextIsRenderedAgainOnlyWhenItChanges) {

@@ -15,6 +15,7 @@
 #include "engine/sdl/FontLibrary.h"
 #include "engine/sdl/PictureTextures.h"
 #include "engine/sdl/SdlTexture.h"
+#include "engine/sdl/TextureAtlas.h"
 
 namespace {
 
@@ -54,10 +55,12 @@ class PictureTexturesTest : public ::testing::Test {
             "block": {"png": "block.png"}}})",
                                           assets_, "test.json"));
         fonts_ = std::make_unique<engine::FontLibrary>(assets_);
-        pictures_ = std::make_unique<PictureTextures>(renderer_, *fonts_);
+        atlas_ = std::make_unique<engine::TextureAtlas>(renderer_);
+        pictures_ = std::make_unique<PictureTextures>(*atlas_, *fonts_);
     }
     void TearDown() override {
         pictures_.reset();
+        atlas_.reset();
         fonts_.reset();
         if (renderer_) SDL_DestroyRenderer(renderer_);
         if (window_) SDL_DestroyWindow(window_);
@@ -75,6 +78,7 @@ class PictureTexturesTest : public ::testing::Test {
     fs::path assets_;
     engine::PictureManifest manifest_;
     std::unique_ptr<engine::FontLibrary> fonts_;
+    std::unique_ptr<engine::TextureAtlas> atlas_;
     std::unique_ptr<PictureTextures> pictures_;
 };
 
@@ -90,14 +94,21 @@ TEST_F(PictureTexturesTest, AnSvgIsDrawnOnlyAtTheSizesItIsShown) {
     ASSERT_NE(drawn, nullptr);
     EXPECT_EQ(drawn->width, 40);
     EXPECT_EQ(drawn->height, 324);
+    // Too tall for the atlas's pages: a texture of its own, of that size.
+    EXPECT_EQ(atlas_->OwnTextures(), 1u);
     int w = 0, h = 0;
-    ASSERT_EQ(SDL_QueryTexture(drawn->texture, nullptr, nullptr, &w, &h), 0);
+    ASSERT_EQ(SDL_QueryTexture(drawn->region.texture, nullptr, nullptr, &w, &h), 0);
     EXPECT_EQ(w, 40);
     EXPECT_EQ(h, 324);
     // On a tile it takes the declared proportions; the tile is the size asked for.
     const engine::PictureTexture* tile = pictures_->Get(Entry("tile"), 64, 64, 1);
     ASSERT_NE(tile, nullptr);
     EXPECT_EQ(tile->width, 64);
+    // A piece of that size on an atlas page.
+    const float side = static_cast<float>(atlas_->PageSide());
+    EXPECT_FLOAT_EQ(tile->region.uv.w * side, 64);
+    EXPECT_FLOAT_EQ(tile->region.uv.h * side, 64);
+    EXPECT_EQ(atlas_->PageCount(), 1u);
     EXPECT_EQ(pictures_->SourcePixelBytes(), 0u);
     EXPECT_EQ(pictures_->TextureCount(), 2u);
 }

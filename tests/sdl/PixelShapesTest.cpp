@@ -63,7 +63,7 @@ TEST(ShapeRasterTest, RoundedSquareIsOpaqueInsideAndCutAtTheCorners) {
 }
 
 TEST(ShapeRasterTest, RoundedSquaresWorkedOutByQuartersMatchEveryPixelWorkedOutAlone) {
-    for (int radius : {1, 6, 33}) {
+    for (int radius : {1, 2, 6, 33, 140, 190, 256}) {
         const PixelImage square = ShapeRaster::RoundedSquare(radius);
         const float size = static_cast<float>(square.width);
         int wrong = 0;

@@ -23,3 +23,7 @@ endif()
 # headless in test_ui).
 set_tests_properties(sdl PROPERTIES LABELS sdl
   ENVIRONMENT "SDL_AUDIODRIVER=dummy;ASAN_OPTIONS=detect_leaks=0:abort_on_error=1")
+# WindowModuleTest runs the game's binary, which opens its window through its backend module.
+if(TARGET wagtide)
+  add_dependencies(test_sdl wagtide)
+endif()

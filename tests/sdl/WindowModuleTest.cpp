@@ -1,0 +1,111 @@
+// The game's binary opens its window through the backend module beside it (libwagtide-sdl.so):
+// every symbol the module needs resolves, a window opens and draws, and without the module the
+// game says so and still runs headless.
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "../support/TempDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ProgramRun {
+    int exitCode = -1;  // -1: killed at the time limit
+    std::string log;
+};
+
+// Runs the program with every symbol bound at load (LD_BIND_NOW), so that a function the module
+// needs and the binary lacks fails the start instead of a later call.
+ProgramRun RunBound(std::vector<std::string> argv, const fs::path& logFile) {
+    std::vector<char*> raw;
+    for (auto& a : argv) raw.push_back(a.data());
+    raw.push_back(nullptr);
+    const int log = ::open(logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (log >= 0) {
+            ::dup2(log, STDERR_FILENO);
+            ::dup2(log, STDOUT_FILENO);
+        }
+        ::setenv("LD_BIND_NOW", "1", 1);
+        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+        ::execv(raw[0], raw.data());
+        ::_exit(127);
+    }
+    if (log >= 0) ::close(log);
+    ProgramRun run;
+    int status = 0;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (::waitpid(pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > end) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, &status, 0);
+            status = -1;
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    if (status != -1 && WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
+    std::ifstream in(logFile);
+    std::stringstream text;
+    text << in.rdbuf();
+    run.log = text.str();
+    return run;
+}
+
+const fs::path kGame = fs::path(WAGTIDE_BINARY_DIR) / "app" / "wagtide";
+
+TEST(WindowModuleTest, TheGameOpensItsWindowThroughTheModuleWithEverySymbolBound) {
+    if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display (run under xvfb-run)";
+    testsupport::TempDir dir("window-module");
+    const fs::path shot = dir / "demo.png";
+    const ProgramRun run =
+        RunBound({kGame.string(), "--demo", "--data-dir", (dir / "data").string(), "--screenshot",
+                  shot.string(), "--screenshot-after-frames", "2"},
+                 dir / "log.txt");
+    EXPECT_EQ(run.exitCode, 0) << run.log;
+    EXPECT_TRUE(fs::exists(shot) && fs::file_size(shot) > 1000) << run.log;
+}
+
+TEST(WindowModuleTest, WithoutTheModuleTheGameSaysSoAndStillRunsHeadless) {
+    testsupport::TempDir dir("window-module-missing");
+    // The binary alone in a folder of its own (a hard link where the file system allows one).
+    const fs::path lone = dir / "wagtide";
+    std::error_code linkError;
+    fs::create_hard_link(kGame, lone, linkError);
+    if (linkError) fs::copy_file(kGame, lone);
+    ASSERT_FALSE(fs::exists(dir / "libwagtide-sdl.so"));
+
+    const ProgramRun windowed = RunBound(
+        {lone.string(), "--data-dir", (dir / "data").string(), "--server", "http://127.0.0.1:9/"},
+        dir / "windowed.txt");
+    EXPECT_NE(windowed.exitCode, 0);
+    EXPECT_NE(
+        windowed.log.find("cannot load the window backend " + (dir / "libwagtide-sdl.so").string()),
+        std::string::npos)
+        << windowed.log;
+
+    std::ofstream(dir / "quit.json") << R"({"actions": [{"do": "quit"}]})";
+    const ProgramRun headless =
+        RunBound({lone.string(), "--headless", "--data-dir", (dir / "data").string(), "--script",
+                  (dir / "quit.json").string(), "--server", "http://127.0.0.1:9/"},
+                 dir / "headless.txt");
+    EXPECT_EQ(headless.exitCode, 0) << headless.log;
+}
+
+}  // namespace
