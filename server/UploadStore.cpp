@@ -14,13 +14,23 @@ namespace wagtide::server {
 namespace {
 
 // After the first upload of a batch, the writer waits a moment for more: the clients whose
-// uploads the last commit acknowledged send their next ones within a fraction of a millisecond,
-// and one commit for all of them is worth much more than the wait. It waits until as many are
-// queued as the last batch held, or nothing came for a while, or at most a few milliseconds.
-constexpr auto kQuietGap = std::chrono::milliseconds(1);
+// uploads the last commit acknowledged send their next ones within a fraction of a millisecond.
+// It waits until as many have come as it has just answered (and found queued), but while the
+// queue is empty it idles at most as long as one more commit's fixed cost: past that,
+// committing what it has and taking the rest into the next batch stores more per second (a
+// fast disk), while a slow sync is worth waiting for everyone. Never longer than a few
+// milliseconds in all.
 constexpr auto kLongestGather = std::chrono::milliseconds(5);
 // Uploads inserted at a time while the batch is gathered.
 constexpr std::size_t kInsertStep = 32;
+// While every recent commit is of about one size, one batch in this many is committed at half
+// of it, so that a commit's fixed cost can be told from its uploads' share.
+constexpr int kSmallerBatchEvery = 64;
+
+double MicrosSince(std::chrono::steady_clock::time_point since) {
+    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - since)
+        .count();
+}
 
 }  // namespace
 
@@ -89,14 +99,22 @@ std::optional<std::int64_t> UploadStore::AddAndWait(Upload upload) {
 
 bool UploadStore::GatherAndInsert(int writer, std::unique_lock<std::mutex>& lock,
                                   std::vector<Pending>& batch, std::vector<std::int64_t>& ids,
-                                  bool& open) {
-    const std::size_t expected = std::clamp<std::size_t>(lastBatch_, 1, kMaxBatch);
+                                  bool& open, std::size_t expected, double idledMicros) {
+    expected = std::clamp<std::size_t>(expected, 1, kMaxBatch);
+    bool smaller = false;
+    if (commitCost_.SizesAlike() && expected > 1 && ++sinceSmallerBatch_ >= kSmallerBatchEvery) {
+        sinceSmallerBatch_ = 0;
+        expected = (expected + 1) / 2;
+        smaller = true;
+    }
+    const double patience = commitCost_.FixedMicros();
     const auto end = std::chrono::steady_clock::now() + kLongestGather;
     std::vector<const Upload*> uploads;
     bool ok = true;
     for (;;) {
         const std::size_t from = batch.size();
-        const std::size_t take = std::min(queue_.size(), kMaxBatch - from);
+        std::size_t take = std::min(queue_.size(), kMaxBatch - from);
+        if (smaller) take = std::min(take, expected - from);
         if (take > 0) {
             batch.insert(batch.end(), std::make_move_iterator(queue_.begin()),
                          std::make_move_iterator(queue_.begin() + static_cast<long>(take)));
@@ -109,13 +127,18 @@ bool UploadStore::GatherAndInsert(int writer, std::unique_lock<std::mutex>& lock
             if (ok) ok = InsertIntoBatch(writer, uploads, ids);
             lock.lock();
         }
-        if (!ok || closing_ || batch.size() >= expected || batch.size() >= kMaxBatch ||
-            std::chrono::steady_clock::now() >= end)
+        if (!ok || closing_ || batch.size() >= kMaxBatch ||
+            std::chrono::steady_clock::now() >= end || (smaller && batch.size() >= expected))
             break;
+        // While uploads keep coming, they join: a batch may grow past the last one.
         if (!queue_.empty()) continue;
+        const double left = patience - idledMicros;
+        if (batch.size() >= expected || left <= 0) break;
         gatherTarget_ = std::min(kInsertStep, expected - batch.size());
-        arrived_.wait_for(lock, kQuietGap,
+        const auto before = std::chrono::steady_clock::now();
+        arrived_.wait_for(lock, std::chrono::microseconds(static_cast<long>(left) + 1),
                           [&] { return closing_ || queue_.size() >= gatherTarget_; });
+        idledMicros += MicrosSince(before);
         gatherTarget_ = 1;
         if (queue_.empty()) break;  // nothing came for a while
     }
@@ -129,19 +152,30 @@ void UploadStore::WriterLoop(int writer) {
         batch.clear();
         ids.clear();
         std::unique_lock lock(mutex_);
+        const auto free = std::chrono::steady_clock::now();
+        // The clients just answered are likely to send again at once, and those queued are
+        // here already: if the last batch was split from the one before, they join again.
+        const std::size_t expected = lastBatch_ + queue_.size();
         wake_.wait(lock, [this] { return (closing_ || !queue_.empty()) && !gathering_; });
         if (queue_.empty()) return;  // closing, and everything is written
         gathering_ = true;
         bool open = false;
-        bool ok = GatherAndInsert(writer, lock, batch, ids, open);
+        bool ok = GatherAndInsert(writer, lock, batch, ids, open, expected, MicrosSince(free));
         lastBatch_ = batch.size();
         gathering_ = false;
         // Another writer may gather the next batch while this one is committed.
         wake_.notify_one();
         lock.unlock();
+        const auto commitStart = std::chrono::steady_clock::now();
         if (open && ok) ok = EndBatch(writer, true);
         if (open && !ok) EndBatch(writer, false);
         ok = ok && ids.size() == batch.size();
+        if (ok) {
+            const double micros = MicrosSince(commitStart);
+            lock.lock();
+            commitCost_.Add(batch.size(), micros);
+            lock.unlock();
+        }
         spdlog::debug("uploads database: {} uploads in one transaction", batch.size());
         for (std::size_t i = 0; i < batch.size(); ++i)
             batch[i].stored(ok ? std::optional<std::int64_t>(ids[i]) : std::nullopt);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/CommitCost.h"
 #include "server/DatabaseLocation.h"
 #include "server/Upload.h"
 
@@ -79,16 +80,18 @@ class UploadStore {
     void WriterLoop(int writer);
     void TakingWriterLoop(int writer);
     // Takes the queue's uploads into the batch and inserts them, until the batch is whole;
-    // open tells whether a transaction was begun; false when it failed.
+    // open tells whether a transaction was begun; false when it failed. expected: how many
+    // are likely to come; idledMicros: how long the writer waited for the batch's first upload.
     bool GatherAndInsert(int writer, std::unique_lock<std::mutex>& lock,
-                         std::vector<Pending>& batch, std::vector<std::int64_t>& ids, bool& open);
+                         std::vector<Pending>& batch, std::vector<std::int64_t>& ids, bool& open,
+                         std::size_t expected, double idledMicros);
 
     std::mutex mutex_;
     std::condition_variable wake_;
     std::condition_variable arrived_;
     std::vector<Pending> queue_;
     bool closing_ = false;
-    // Uploads of the last batch: their clients are likely to send again at once.
+    // Uploads of the last batch.
     std::size_t lastBatch_ = 0;
     // While gathering, arrivals wake the writer only once this many are queued (one at a time is
     // not worth a wake-up while the batch is under way).
@@ -96,6 +99,9 @@ class UploadStore {
     // One writer gathers at a time; the others wait for the next batch.
     bool gathering_ = false;
     Sharing sharing_ = Sharing::OneGathers;
+    // The gathering writers' commits, to tell how long waiting for more is worth.
+    CommitCost commitCost_;
+    int sinceSmallerBatch_ = 0;
     std::vector<std::thread> writers_;
 };
 
