@@ -286,8 +286,8 @@ void ContentServer::Handle(const HttpRequest& request, std::string body,
         return dashboard_->Handle(request, std::move(body), context, std::move(sink));
     DecodedForm form = DecodeForm(body);
     if (!form.Ok()) return sink.Send(Response::Text(400, form.error));
-    const std::string* event = form.Find("event");
-    const std::string* deviceId = form.Find("deviceId");
+    std::string* event = form.Find("event");
+    std::string* deviceId = form.Find("deviceId");
     if (event == nullptr || event->empty())
         return sink.Send(Response::Text(400, "missing field event"));
     if (deviceId == nullptr || deviceId->empty())
@@ -296,8 +296,8 @@ void ContentServer::Handle(const HttpRequest& request, std::string body,
     Upload upload;
     upload.receivedAtMs = NowMs();
     upload.remoteAddress = context.remoteAddress;
-    upload.deviceId = *deviceId;
-    upload.event = *event;
+    upload.deviceId = std::move(*deviceId);
+    upload.event = std::move(*event);
     store_->Add(std::move(upload), [sink](std::optional<std::int64_t> id) mutable {
         sink.Send(id ? Response::Text(200, "stored " + std::to_string(*id))
                      : Response::Text(503, "upload not stored"));

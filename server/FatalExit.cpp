@@ -4,8 +4,8 @@
 
 #include <csignal>
 #include <cstdlib>
-#include <cstring>
 #include <exception>
+#include <initializer_list>
 #include <string>
 
 namespace wagtide::server {
@@ -33,9 +33,15 @@ constexpr FatalSignal kFatalSignals[] = {
 struct sigaction previous[sizeof kFatalSignals / sizeof kFatalSignals[0]];
 volatile std::sig_atomic_t reported = 0;
 
-// Only async-signal-safe calls from here: write(2) of fixed texts.
-void WriteText(const char* text) {
-    std::size_t length = std::strlen(text);
+// Only async-signal-safe calls from here: the line is put together in a buffer on the stack and
+// goes out in one write(2), so that what other threads log meanwhile cannot split it.
+void WriteLine(std::initializer_list<const char*> parts) {
+    char line[256];
+    std::size_t length = 0;
+    for (const char* part : parts)
+        for (; *part != '\0' && length < sizeof line - 1; ++part) line[length++] = *part;
+    line[length++] = '\n';
+    const char* text = line;
     while (length > 0) {
         ssize_t n = ::write(STDERR_FILENO, text, length);
         if (n <= 0) return;
@@ -49,12 +55,8 @@ void OnFatalSignal(int number, siginfo_t* info, void*) {
     while (kFatalSignals[index].number != number) ++index;
     if (!reported) {
         reported = 1;
-        WriteText(programName);
-        WriteText(": stopping on ");
-        WriteText(kFatalSignals[index].name);
-        WriteText(" (");
-        WriteText(kFatalSignals[index].meaning);
-        WriteText(")\n");
+        WriteLine({programName, ": stopping on ", kFatalSignals[index].name, " (",
+                   kFatalSignals[index].meaning, ")"});
     }
     // The signal's earlier disposition takes over: a fault happens again on return, and a sent
     // signal is raised again.
@@ -76,10 +78,7 @@ void OnTerminate() {
         }
     }
     reported = 1;
-    WriteText(programName);
-    WriteText(": stopping on ");
-    WriteText(why.c_str());
-    WriteText("\n");
+    WriteLine({programName, ": stopping on ", why.c_str()});
     std::abort();
 }
 

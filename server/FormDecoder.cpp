@@ -1,41 +1,117 @@
 #include "server/FormDecoder.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace wagtide::server {
 namespace {
 
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
+// Hex digit values; -1 for anything else.
+constexpr auto kHex = [] {
+    struct Table {
+        signed char value[256];
+    } table{};
+    for (int c = 0; c < 256; ++c) table.value[c] = -1;
+    for (int c = '0'; c <= '9'; ++c) table.value[c] = static_cast<signed char>(c - '0');
+    for (int c = 'a'; c <= 'f'; ++c) table.value[c] = static_cast<signed char>(c - 'a' + 10);
+    for (int c = 'A'; c <= 'F'; ++c) table.value[c] = static_cast<signed char>(c - 'A' + 10);
+    return table;
+}();
+
+constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
+
+std::uint64_t Load(const char* bytes) {
+    std::uint64_t word;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
+}
+
+// Nonzero when a byte of word is zero.
+constexpr std::uint64_t ZeroByte(std::uint64_t word) {
+    return (word - kOnes) & ~word & kHighs;
+}
+
+// Nonzero when a byte of word needs more than a copy: an escape, a plus, a byte past ASCII or
+// a NUL.
+constexpr std::uint64_t Special(std::uint64_t word) {
+    return ZeroByte(word ^ (kOnes * '%')) | ZeroByte(word ^ (kOnes * '+')) | ZeroByte(word) |
+           (word & kHighs);
+}
+
+struct Decoded {
+    bool malformed = false;
+    // A decoded byte past ASCII: the text needs the UTF-8 check.
+    bool beyondAscii = false;
+    bool nul = false;
+};
+
+// Decodes text into out in one pass, eight plain bytes at a time.
+Decoded DecodeInto(std::string_view text, std::string& out) {
+    Decoded decoded;
+    out.resize(text.size());
+    char* to = out.data();
+    const char* const from = text.data();
+    const std::size_t size = text.size();
+    unsigned char seen = 0;  // every decoded byte or-ed together
+    std::size_t i = 0;
+    while (i < size) {
+        if (size - i >= 8) {
+            const std::uint64_t word = Load(from + i);
+            if (Special(word) == 0) {
+                std::memcpy(to, &word, sizeof word);
+                to += 8;
+                i += 8;
+                continue;
+            }
+        }
+        // A word holding something else: its bytes one by one.
+        for (const std::size_t stop = i + 8; i < size && i < stop;) {
+            char c = from[i];
+            if (c == '+') {
+                c = ' ';
+                ++i;
+            } else if (c == '%') {
+                if (size - i < 3) {
+                    decoded.malformed = true;
+                    return decoded;
+                }
+                const int high = kHex.value[static_cast<unsigned char>(from[i + 1])];
+                const int low = kHex.value[static_cast<unsigned char>(from[i + 2])];
+                if (high < 0 || low < 0) {
+                    decoded.malformed = true;
+                    return decoded;
+                }
+                c = static_cast<char>(high * 16 + low);
+                i += 3;
+            } else {
+                ++i;
+            }
+            if (c == '\0') decoded.nul = true;
+            seen |= static_cast<unsigned char>(c);
+            *to++ = c;
+        }
+    }
+    out.resize(static_cast<std::size_t>(to - out.data()));
+    decoded.beyondAscii = (seen & 0x80) != 0;
+    return decoded;
 }
 
 }  // namespace
 
 std::optional<std::string> DecodeFormComponent(std::string_view text) {
     std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (c == '+') {
-            out.push_back(' ');
-        } else if (c == '%') {
-            if (i + 2 >= text.size()) return std::nullopt;
-            int high = HexValue(text[i + 1]);
-            int low = HexValue(text[i + 2]);
-            if (high < 0 || low < 0) return std::nullopt;
-            out.push_back(static_cast<char>(high * 16 + low));
-            i += 2;
-        } else {
-            out.push_back(c);
-        }
-    }
+    if (DecodeInto(text, out).malformed) return std::nullopt;
     return out;
 }
 
 bool IsValidUtf8(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size()) {
+        if (text.size() - i >= 8 && (Load(text.data() + i) & kHighs) == 0) {
+            i += 8;
+            continue;
+        }
         auto c = static_cast<unsigned char>(text[i]);
         std::size_t extra;
         char32_t code;
@@ -72,6 +148,8 @@ bool IsValidUtf8(std::string_view text) {
 DecodedForm DecodeForm(std::string_view body) {
     DecodedForm form;
     std::size_t start = 0;
+    std::string name;
+    std::string value;
     while (start < body.size()) {
         std::size_t end = body.find('&', start);
         if (end == std::string_view::npos) end = body.size();
@@ -82,26 +160,30 @@ DecodedForm DecodeForm(std::string_view body) {
         std::string_view rawName = pair.substr(0, equals);
         std::string_view rawValue =
             equals == std::string_view::npos ? std::string_view() : pair.substr(equals + 1);
-        auto name = DecodeFormComponent(rawName);
-        auto value = DecodeFormComponent(rawValue);
-        if (!name || !value) {
+        const Decoded decodedName = DecodeInto(rawName, name);
+        const Decoded decodedValue = DecodeInto(rawValue, value);
+        if (decodedName.malformed || decodedValue.malformed) {
             form.error = "malformed form encoding";
             return form;
         }
-        if (!IsValidUtf8(*name) || !IsValidUtf8(*value)) {
+        // Plain ASCII needs no UTF-8 check.
+        if ((decodedName.beyondAscii && !IsValidUtf8(name)) ||
+            (decodedValue.beyondAscii && !IsValidUtf8(value))) {
             form.error = "form text is not UTF-8";
             return form;
         }
         // No store keeps a NUL inside text the same way (PostgreSQL refuses it), and no save
         // record holds one: JSON writes it as an escape.
-        if (name->find('\0') != std::string::npos || value->find('\0') != std::string::npos) {
+        if (decodedName.nul || decodedValue.nul) {
             form.error = "form text holds a NUL character";
             return form;
         }
-        if (!form.fields.emplace(std::move(*name), std::move(*value)).second) {
+        if (!form.fields.emplace(std::move(name), std::move(value)).second) {
             form.error = "field given twice";
             return form;
         }
+        name = std::string();
+        value = std::string();
     }
     return form;
 }

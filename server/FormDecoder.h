@@ -20,6 +20,10 @@ struct DecodedForm {
         auto it = fields.find(name);
         return it == fields.end() ? nullptr : &it->second;
     }
+    std::string* Find(const std::string& name) {
+        auto it = fields.find(name);
+        return it == fields.end() ? nullptr : &it->second;
+    }
 };
 
 DecodedForm DecodeForm(std::string_view body);

@@ -71,7 +71,7 @@ std::unique_ptr<UploadStore> PostgresUploadStore::Open(const std::string& url, s
     }
     auto store =
         std::unique_ptr<PostgresUploadStore>(new PostgresUploadStore(std::move(connections), url));
-    store->StartWriters(kConnections);
+    store->StartWriters(kConnections, Sharing::EachTakesWhatIsQueued);
     return store;
 }
 
@@ -121,7 +121,18 @@ bool PostgresUploadStore::EndBatch(int writer, bool commit) {
 
 bool PostgresUploadStore::InsertIntoBatch(int writer, const std::vector<const Upload*>& batch,
                                           std::vector<std::int64_t>& ids) {
+    return InsertRows(connections_[static_cast<std::size_t>(writer)], batch, ids);
+}
+
+bool PostgresUploadStore::WriteBatch(int writer, const std::vector<const Upload*>& batch,
+                                     std::vector<std::int64_t>& ids) {
+    // One statement is its own transaction: stored whole, with the commit's flush, or not at all.
     PGconn* connection = connections_[static_cast<std::size_t>(writer)];
+    return Connected(connection) && InsertRows(connection, batch, ids);
+}
+
+bool PostgresUploadStore::InsertRows(PGconn* connection, const std::vector<const Upload*>& batch,
+                                     std::vector<std::int64_t>& ids) {
     // One statement for the uploads at hand, in one round trip.
     std::string sql =
         "INSERT INTO uploads (received_at_ms, remote_address, device_id, event) VALUES ";

@@ -29,6 +29,11 @@ class PostgresUploadStore : public UploadStore {
     bool InsertIntoBatch(int writer, const std::vector<const Upload*>& uploads,
                          std::vector<std::int64_t>& ids) override;
     bool EndBatch(int writer, bool commit) override;
+    bool WriteBatch(int writer, const std::vector<const Upload*>& uploads,
+                    std::vector<std::int64_t>& ids) override;
+    // One INSERT of many rows; appends their ids in order.
+    static bool InsertRows(PGconn* connection, const std::vector<const Upload*>& uploads,
+                           std::vector<std::int64_t>& ids);
     bool Connected(PGconn* connection);
 
     std::vector<PGconn*> connections_;

@@ -26,6 +26,11 @@ class SqliteStatement {
         sqlite3_bind_text64(statement_, index, text.data(), text.size(), SQLITE_TRANSIENT,
                             SQLITE_UTF8);
     }
+    // Binds text without copying it: it must stay as it is until the next Reset.
+    void BindUncopied(int index, std::string_view text) {
+        sqlite3_bind_text64(statement_, index, text.data(), text.size(), SQLITE_STATIC,
+                            SQLITE_UTF8);
+    }
 
     // SQLITE_ROW, SQLITE_DONE or an error code.
     int Step() { return sqlite3_step(statement_); }

@@ -69,9 +69,9 @@ bool SqliteUploadStore::InsertIntoBatch(int, const std::vector<const Upload*>& u
     }
     for (const Upload* upload : uploads) {
         insert_->Bind(1, upload->receivedAtMs);
-        insert_->Bind(2, upload->remoteAddress);
-        insert_->Bind(3, upload->deviceId);
-        insert_->Bind(4, upload->event);
+        insert_->BindUncopied(2, upload->remoteAddress);
+        insert_->BindUncopied(3, upload->deviceId);
+        insert_->BindUncopied(4, upload->event);
         const bool done = insert_->Step() == SQLITE_DONE;
         insert_->Reset();
         if (!done) {

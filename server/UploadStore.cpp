@@ -35,12 +35,25 @@ UploadStore::~UploadStore() {
     Close();
 }
 
-void UploadStore::StartWriters(int writers) {
+void UploadStore::StartWriters(int writers, Sharing sharing) {
+    sharing_ = sharing;
     for (int i = 0; i < writers; ++i)
         writers_.emplace_back([this, i] {
             NameThisThread("upload-writer-" + std::to_string(i));
-            WriterLoop(i);
+            if (sharing_ == Sharing::EachTakesWhatIsQueued) {
+                TakingWriterLoop(i);
+            } else {
+                WriterLoop(i);
+            }
         });
+}
+
+bool UploadStore::WriteBatch(int writer, const std::vector<const Upload*>& uploads,
+                             std::vector<std::int64_t>& ids) {
+    if (!BeginBatch(writer)) return false;
+    if (InsertIntoBatch(writer, uploads, ids) && EndBatch(writer, true)) return true;
+    EndBatch(writer, false);
+    return false;
 }
 
 void UploadStore::Close() {
@@ -129,6 +142,33 @@ void UploadStore::WriterLoop(int writer) {
         if (open && ok) ok = EndBatch(writer, true);
         if (open && !ok) EndBatch(writer, false);
         ok = ok && ids.size() == batch.size();
+        spdlog::debug("uploads database: {} uploads in one transaction", batch.size());
+        for (std::size_t i = 0; i < batch.size(); ++i)
+            batch[i].stored(ok ? std::optional<std::int64_t>(ids[i]) : std::nullopt);
+    }
+}
+
+void UploadStore::TakingWriterLoop(int writer) {
+    std::vector<Pending> batch;
+    std::vector<const Upload*> uploads;
+    std::vector<std::int64_t> ids;
+    for (;;) {
+        batch.clear();
+        uploads.clear();
+        ids.clear();
+        {
+            std::unique_lock lock(mutex_);
+            wake_.wait(lock, [this] { return closing_ || !queue_.empty(); });
+            if (queue_.empty()) return;  // closing, and everything is written
+            const std::size_t take = std::min(queue_.size(), kMaxBatch);
+            batch.assign(std::make_move_iterator(queue_.begin()),
+                         std::make_move_iterator(queue_.begin() + static_cast<long>(take)));
+            queue_.erase(queue_.begin(), queue_.begin() + static_cast<long>(take));
+            // What is left, or arrives while this batch is written, is another writer's.
+            if (!queue_.empty()) wake_.notify_one();
+        }
+        for (const Pending& pending : batch) uploads.push_back(&pending.upload);
+        const bool ok = WriteBatch(writer, uploads, ids) && ids.size() == batch.size();
         spdlog::debug("uploads database: {} uploads in one transaction", batch.size());
         for (std::size_t i = 0; i < batch.size(); ++i)
             batch[i].stored(ok ? std::optional<std::int64_t>(ids[i]) : std::nullopt);

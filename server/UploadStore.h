@@ -19,8 +19,7 @@ namespace wagtide::server {
 // a callback that runs once the transaction holding them is committed (SQLite: write-ahead log with
 // full sync; PostgreSQL: a synchronous commit); uploads that arrive together share one transaction,
 // so an acknowledgement always means stored, and under load one commit carries many uploads.
-// A writer opens its transaction at the first upload of a batch and inserts the uploads while the
-// rest of the batch is still arriving, so that only the commit is left when the batch is whole.
+// How the writers share the work depends on the database (see Sharing).
 class UploadStore {
   public:
     // The id once stored; nothing when it could not be stored. Runs on the writer thread.
@@ -43,10 +42,26 @@ class UploadStore {
     static constexpr std::size_t kMaxBatch = 512;
 
   protected:
+    enum class Sharing {
+        // One writer gathers a batch at a time: it opens its transaction at the first upload
+        // and inserts the uploads while the rest of the batch is still arriving, so that only
+        // the commit is left when the batch is whole (a database that takes one writer at a
+        // time, whose commit carries most of the cost).
+        OneGathers,
+        // Every writer that is free takes what is queued and writes it whole, while the others
+        // take what arrives meanwhile (a database whose connections insert and commit side by
+        // side).
+        EachTakesWhatIsQueued,
+    };
     UploadStore() = default;
     // Starts the writers, one per connection (writer 0 .. writers - 1); the subclass calls it
     // once its database is ready, and calls Close in its destructor.
-    void StartWriters(int writers);
+    void StartWriters(int writers, Sharing sharing = Sharing::OneGathers);
+    // Stores uploads in one transaction of their own (when each writer takes what is queued);
+    // on success appends their ids (one per upload, in order). By default a transaction is
+    // opened, the uploads inserted and the transaction committed.
+    virtual bool WriteBatch(int writer, const std::vector<const Upload*>& uploads,
+                            std::vector<std::int64_t>& ids);
     // Opens a transaction on the writer's connection.
     virtual bool BeginBatch(int writer) = 0;
     // Inserts uploads in the writer's open transaction; on success appends their ids (one per
@@ -62,6 +77,7 @@ class UploadStore {
         Stored stored;
     };
     void WriterLoop(int writer);
+    void TakingWriterLoop(int writer);
     // Takes the queue's uploads into the batch and inserts them, until the batch is whole;
     // open tells whether a transaction was begun; false when it failed.
     bool GatherAndInsert(int writer, std::unique_lock<std::mutex>& lock,
@@ -79,6 +95,7 @@ class UploadStore {
     std::size_t gatherTarget_ = 1;
     // One writer gathers at a time; the others wait for the next batch.
     bool gathering_ = false;
+    Sharing sharing_ = Sharing::OneGathers;
     std::vector<std::thread> writers_;
 };
 

@@ -22,11 +22,40 @@ int HexDigit(char c) {
 }
 
 bool IsSvgName(const fs::path& file) {
-    std::string extension = file.extension().string();
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return extension == ".svg";
+    // The extension of the file's name, as path::extension() reads it, in any case.
+    const std::string& text = file.native();
+    const std::size_t slash = text.rfind('/');
+    const std::string_view name =
+        std::string_view(text).substr(slash == std::string::npos ? 0 : slash + 1);
+    const std::size_t dot = name.rfind('.');
+    if (dot == std::string_view::npos || dot == 0 || name == "..") return false;
+    const std::string_view extension = name.substr(dot);
+    return extension.size() == 4 && std::tolower(static_cast<unsigned char>(extension[1])) == 's' &&
+           std::tolower(static_cast<unsigned char>(extension[2])) == 'v' &&
+           std::tolower(static_cast<unsigned char>(extension[3])) == 'g';
 }
+
+// The assets folder's file of that name, joined as a path joins it, without taking the folder
+// apart again for every file.
+class AssetFiles {
+  public:
+    explicit AssetFiles(const fs::path& folder) : folder_(folder) {
+        if (!folder.empty())
+            base_ = folder.native().back() == '/' ? folder.native() : folder.native() + '/';
+    }
+    fs::path operator()(std::string_view name) const {
+        if (base_.empty() || name.empty() || name.front() == '/') return folder_ / name;
+        std::string joined;
+        joined.reserve(base_.size() + name.size());
+        joined += base_;
+        joined += name;
+        return fs::path(std::move(joined));
+    }
+
+  private:
+    const fs::path& folder_;
+    std::string base_;
+};
 
 }  // namespace
 
@@ -53,6 +82,7 @@ bool PictureManifest::AddFromText(std::string_view json, const fs::path& assetsD
                    " is skipped: it holds no \"pictures\" object of named pictures");
         return false;
     }
+    const AssetFiles files(assetsDir);
     for (const auto& [pictureName, value] : pictures.MembersByName()) {
         const std::string name(pictureName);
         if (!value.IsObject()) {
@@ -61,10 +91,8 @@ bool PictureManifest::AddFromText(std::string_view json, const fs::path& assetsD
         }
         PictureEntry entry;
         if (const auto glyph = value.Find("glyph"); glyph.IsString()) entry.glyph = glyph.String();
-        if (const auto png = value.Find("png"); png.IsString())
-            entry.png = assetsDir / png.String();
-        if (const auto svg = value.Find("svg"); svg.IsString())
-            entry.svg = assetsDir / svg.String();
+        if (const auto png = value.Find("png"); png.IsString()) entry.png = files(png.String());
+        if (const auto svg = value.Find("svg"); svg.IsString()) entry.svg = files(svg.String());
         // The file's name says how it is drawn: an SVG named as "png" is drawn as a vector too,
         // at the sizes it is shown, rather than decoded once at its own size.
         if (IsSvgName(entry.png) && entry.svg.empty()) std::swap(entry.png, entry.svg);

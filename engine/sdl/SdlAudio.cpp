@@ -9,6 +9,56 @@
 namespace engine {
 namespace fs = std::filesystem;
 
+std::shared_ptr<SoundClip> ConvertToStereo(SDL_AudioFormat format, int channels, int rate,
+                                           const Uint8* data, Uint32 length, int outRate) {
+    SDL_AudioStream* stream =
+        SDL_NewAudioStream(format, static_cast<Uint8>(channels), rate, AUDIO_S16SYS, 2, outRate);
+    if (!stream) return nullptr;
+    auto clip = std::make_shared<SoundClip>();
+    const Uint32 frameBytes =
+        std::max<Uint32>(1, SDL_AUDIO_BITSIZE(format) / 8 * static_cast<Uint32>(channels));
+    // The clip's length, as the sound's at the output rate.
+    const std::size_t outFrames = static_cast<std::size_t>(length / frameBytes) *
+                                  static_cast<std::size_t>(outRate) /
+                                  static_cast<std::size_t>(std::max(rate, 1));
+    clip->samples.reserve(outFrames * 2);
+    std::vector<std::int16_t> slice(8192);
+    bool ok = true;
+    auto drain = [&] {
+        for (;;) {
+            const int got = SDL_AudioStreamGet(
+                stream, slice.data(), static_cast<int>(slice.size() * sizeof(std::int16_t)));
+            if (got < 0) ok = false;
+            if (got <= 0) return;
+            // Past the sound's own length is only the silence that brings its tail out.
+            const std::size_t room = outFrames * 2 - std::min(outFrames * 2, clip->samples.size());
+            const std::size_t take =
+                std::min(room, static_cast<std::size_t>(got) / sizeof(std::int16_t));
+            clip->samples.insert(clip->samples.end(), slice.begin(),
+                                 slice.begin() + static_cast<std::ptrdiff_t>(take));
+        }
+    };
+    const Uint32 step = std::max<Uint32>(frameBytes, 16384 / frameBytes * frameBytes);
+    for (Uint32 at = 0; ok && at < length; at += step) {
+        const int bytes = static_cast<int>(std::min(step, length - at));
+        if (SDL_AudioStreamPut(stream, data + at, bytes) != 0) ok = false;
+        drain();
+    }
+    // The resampler keeps back the last few milliseconds even when flushed: silence after the
+    // sound brings them out, and the clip is cut to the sound's own length.
+    const std::vector<Uint8> silence(step, format == AUDIO_U8 ? 0x80 : 0);
+    for (int i = 0; ok && i < 2; ++i) {
+        if (SDL_AudioStreamPut(stream, silence.data(), static_cast<int>(silence.size())) != 0)
+            ok = false;
+        drain();
+    }
+    if (ok && SDL_AudioStreamFlush(stream) != 0) ok = false;
+    drain();
+    SDL_FreeAudioStream(stream);
+    if (!ok) return nullptr;
+    return clip;
+}
+
 SdlAudio::SdlAudio(fs::path soundsDir) : soundsDir_(std::move(soundsDir)) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Error(std::string("no audio device, playing silent: ") + SDL_GetError());
@@ -60,28 +110,14 @@ std::shared_ptr<const SoundClip> SdlAudio::Load(std::string_view name, const cha
                    SDL_GetError());
         return nullptr;
     }
-    SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, 2,
-                          spec_.freq) < 0) {
-        Log::Error("cannot convert " + std::string(what) + " " + file.string() + ": " +
-                   SDL_GetError());
-        SDL_FreeWAV(data);
-        return nullptr;
-    }
-    std::vector<Uint8> bytes(static_cast<std::size_t>(length) * std::max(cvt.len_mult, 1));
-    std::memcpy(bytes.data(), data, length);
+    std::shared_ptr<SoundClip> clip =
+        ConvertToStereo(spec.format, spec.channels, spec.freq, data, length, spec_.freq);
     SDL_FreeWAV(data);
-    cvt.buf = bytes.data();
-    cvt.len = static_cast<int>(length);
-    if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) {
+    if (!clip) {
         Log::Error("cannot convert " + std::string(what) + " " + file.string() + ": " +
                    SDL_GetError());
         return nullptr;
     }
-    const std::size_t converted = cvt.needed ? static_cast<std::size_t>(cvt.len_cvt) : length;
-    auto clip = std::make_shared<SoundClip>();
-    clip->samples.resize(converted / sizeof(std::int16_t) / 2 * 2);
-    std::memcpy(clip->samples.data(), bytes.data(), clip->samples.size() * sizeof(std::int16_t));
     return clip;
 }
 

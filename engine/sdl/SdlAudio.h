@@ -12,6 +12,12 @@
 
 namespace engine {
 
+// Samples of any format SDL reads (`format`, `channels`, `rate`) as a clip of 16-bit stereo at
+// `outRate`, worked a slice at a time so that only the source and the clip are ever in memory;
+// null when SDL cannot convert them (SDL_GetError says why).
+std::shared_ptr<SoundClip> ConvertToStereo(SDL_AudioFormat format, int channels, int rate,
+                                           const Uint8* data, Uint32 length, int outRate);
+
 // Music and effects on SDL's own audio device, mixed by SoundMixer. Sounds are WAV files of the
 // sounds folder named after the sound ("merge" -> merge.wav), decoded with SDL on first use into
 // the device's format and kept. Without an audio device the game runs silent: volumes are still

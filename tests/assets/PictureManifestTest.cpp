@@ -78,6 +78,35 @@ TEST(PictureManifestTest, ReadsGlyphsPngsAndTilesAndSkipsBrokenEntries) {
     EXPECT_TRUE(log.ContainsError("bad_tile"));
 }
 
+TEST(PictureManifestTest, FileNamesJoinTheAssetsFolderAsPathsDoAndTheirExtensionSaysSvg) {
+    struct Case {
+        const char* folder;
+        const char* file;
+        bool svg;
+    };
+    const Case cases[] = {
+        {"/game/assets", "items/bone.svg", true},
+        {"/game/assets/", "items/bone.Svg", true},
+        {"assets", "map.v2/tree", false},
+        {"/game/assets", "map.svg/tree.png", false},
+        {"/game/assets", "items/.svg", false},
+        {"/game/assets", "/elsewhere/art.svg", true},
+        {"", "art.svg", true},
+        {"/game/assets", "art.svgz", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.folder) + " + " + c.file);
+        PictureManifest manifest;
+        const std::string text = std::string(R"({"pictures": {"p": {"png": ")") + c.file + "\"}}}";
+        ASSERT_TRUE(manifest.AddFromText(text, c.folder, "t.json"));
+        const auto* entry = manifest.Find("p");
+        ASSERT_NE(entry, nullptr);
+        const fs::path expected = fs::path(c.folder) / c.file;
+        EXPECT_EQ((c.svg ? entry->svg : entry->png).native(), expected.native());
+        EXPECT_TRUE((c.svg ? entry->png : entry->svg).empty());
+    }
+}
+
 TEST(PictureManifestTest, ColourTexts) {
     struct Case {
         const char* text;

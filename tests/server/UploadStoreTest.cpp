@@ -32,9 +32,14 @@ Upload Named(const std::string& device) {
 // what is committed (in commit order) and each commit's size.
 class SlowCommitStore : public UploadStore {
   public:
-    SlowCommitStore(int writers, std::chrono::milliseconds commitTime) : commitTime_(commitTime) {
-        StartWriters(writers);
+    SlowCommitStore(int writers, std::chrono::milliseconds commitTime,
+                    Sharing sharing = Sharing::OneGathers)
+        : commitTime_(commitTime) {
+        StartWriters(writers, sharing);
     }
+    using Mode = Sharing;
+    static constexpr Mode kOneGathers = Sharing::OneGathers;
+    static constexpr Mode kEachTakes = Sharing::EachTakesWhatIsQueued;
     ~SlowCommitStore() override { Close(); }
 
     bool Committed(const std::string& device) {
@@ -105,9 +110,19 @@ struct Acknowledgements {
 // transaction holding it is committed, in the order they came, and no transaction holds more
 // than the bound however many wait.
 TEST(UploadStoreTest, AcknowledgesOnlyCommittedUploadsInOrderAndInBoundedTransactions) {
-    for (int writers : {1, 2}) {
-        SCOPED_TRACE(std::to_string(writers) + " writers");
-        SlowCommitStore store(writers, std::chrono::milliseconds(15));
+    struct Case {
+        int writers;
+        SlowCommitStore::Mode sharing;
+    };
+    // As SQLite writes (one writer gathering), and as PostgreSQL does (each of two taking what
+    // is queued).
+    for (const Case c :
+         {Case{1, SlowCommitStore::kOneGathers}, Case{2, SlowCommitStore::kOneGathers},
+          Case{2, SlowCommitStore::kEachTakes}}) {
+        const int writers = c.writers;
+        SCOPED_TRACE(std::to_string(writers) + " writers" +
+                     (c.sharing == SlowCommitStore::kEachTakes ? ", each taking" : ""));
+        SlowCommitStore store(writers, std::chrono::milliseconds(15), c.sharing);
         constexpr int kUploads = 1500;
         Acknowledgements acks;
         std::mutex seenMutex;
@@ -145,10 +160,11 @@ TEST(UploadStoreTest, AcknowledgesOnlyCommittedUploadsInOrderAndInBoundedTransac
     }
 }
 
-// Clients that send again as soon as they are answered, over two writers (as on PostgreSQL):
-// every upload is stored once and each client's in the order it sent them.
+// Clients that send again as soon as they are answered, over two writers that each take what is
+// queued (as on PostgreSQL): every upload is stored once and each client's in the order it sent
+// them.
 TEST(UploadStoreTest, ClientsWaitingForTheirAnswersKeepTheirOrderOverTwoWriters) {
-    SlowCommitStore store(2, std::chrono::milliseconds(3));
+    SlowCommitStore store(2, std::chrono::milliseconds(3), SlowCommitStore::kEachTakes);
     constexpr int kClients = 24;
     constexpr int kEach = 40;
     std::atomic<int> refused{0};
