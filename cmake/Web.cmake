@@ -1,7 +1,8 @@
 # The browser build, configured with emcmake by scripts/build-web: the engine (with its SDL and
 # browser layers, without libcurl), the game and the browser's main, linked to SDL2, SDL2_image,
-# SDL2_ttf (on freetype) and SDL2_mixer built for WebAssembly under WAGTIDE_WEB_PREFIX. The game's
-# content, assets and fonts are packed into wagtide.data, which the page downloads before it starts.
+# SDL2_ttf (on freetype) built for WebAssembly under WAGTIDE_WEB_PREFIX; sound plays on SDL's own
+# audio device, as on the desktop. The game's content, assets and fonts are packed into
+# wagtide.data, which the page downloads before it starts.
 set(WAGTIDE_WEB_PREFIX "" CACHE PATH "Where scripts/build-web installed SDL2 and its companions")
 if(NOT WAGTIDE_WEB_PREFIX)
   message(FATAL_ERROR "the browser build needs -DWAGTIDE_WEB_PREFIX=<build-web/deps/prefix> (scripts/build-web)")
@@ -14,7 +15,7 @@ target_include_directories(nlohmann_json::nlohmann_json INTERFACE ${P}/include)
 
 add_library(wagtide_web_sdl INTERFACE)
 target_include_directories(wagtide_web_sdl INTERFACE ${P}/include ${P}/include/SDL2)
-target_link_libraries(wagtide_web_sdl INTERFACE ${P}/lib/libSDL2_mixer.a ${P}/lib/libSDL2_ttf.a
+target_link_libraries(wagtide_web_sdl INTERFACE ${P}/lib/libSDL2_ttf.a
   ${P}/lib/libfreetype.a ${P}/lib/libpng16.a ${P}/lib/libz.a ${P}/lib/libSDL2_image.a
   ${P}/lib/libSDL2.a)
 

@@ -143,18 +143,20 @@ void SdlPainter::NineSliceQuads(const NineSlice& slice, Rect d, float border, SD
     SetRotation(rotationDegrees, pivot);
     const float bx = std::min(border, d.w * 0.5f);
     const float by = std::min(border, d.h * 0.5f);
-    const float xs[4] = {d.x, d.x + bx, d.x + d.w - bx, d.x + d.w};
-    const float ys[4] = {d.y, d.y + by, d.y + d.h - by, d.y + d.h};
-    const float t = static_cast<float>(slice.border) / static_cast<float>(slice.size);
-    const float us[4] = {0, t, 1 - t, 1};
+    // The texture holds the shape's top-left quarter: the middle slices are split at the fold,
+    // where the coordinates turn back, and the far corners read the quarter mirrored.
+    const float xs[5] = {d.x, d.x + bx, d.x + d.w * 0.5f, d.x + d.w - bx, d.x + d.w};
+    const float ys[5] = {d.y, d.y + by, d.y + d.h * 0.5f, d.y + d.h - by, d.y + d.h};
+    const float t = static_cast<float>(slice.border) / (static_cast<float>(slice.size) * 0.5f);
+    const float us[5] = {0, t, 1, t, 0};
     const int base = static_cast<int>(vertices_.size());
-    for (int row = 0; row < 4; ++row)
-        for (int col = 0; col < 4; ++col)
+    for (int row = 0; row < 5; ++row)
+        for (int col = 0; col < 5; ++col)
             AddVertex({xs[col], ys[row]}, slice.region.Map({us[col], us[row]}), color);
-    for (int row = 0; row < 3; ++row)
-        for (int col = 0; col < 3; ++col) {
-            const int a = base + row * 4 + col;
-            for (int i : {a, a + 1, a + 5, a, a + 5, a + 4}) indices_.push_back(i);
+    for (int row = 0; row < 4; ++row)
+        for (int col = 0; col < 4; ++col) {
+            const int a = base + row * 5 + col;
+            for (int i : {a, a + 1, a + 6, a, a + 6, a + 5}) indices_.push_back(i);
         }
 }
 

@@ -15,7 +15,14 @@ std::uint64_t Key(std::uint64_t kind, int a, int b) {
 }  // namespace
 
 const NineSlice* ShapeTextures::Make(std::uint64_t key, const PixelImage& image, int border) {
-    AtlasPiece piece = atlas_.Add(image);
+    // Every shape is 2 × border + 2 texels, mirrored about its middle lines: its top-left
+    // quarter is all there is to keep.
+    const int half = image.width / 2;
+    PixelImage quarter(half, half);
+    for (int y = 0; y < half; ++y)
+        std::copy_n(image.pixels.begin() + static_cast<std::ptrdiff_t>(y) * image.width, half,
+                    quarter.pixels.begin() + static_cast<std::ptrdiff_t>(y) * half);
+    AtlasPiece piece = atlas_.Add(quarter);
     if (!piece) return nullptr;
     Entry& entry = cache_[key];
     entry.slice = {piece.Region(), image.width, border};

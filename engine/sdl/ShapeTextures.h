@@ -10,10 +10,12 @@
 namespace engine {
 
 // A square white picture drawn as nine slices: corners of `border` texels keep their shape,
-// edges and centre stretch.
+// edges and centre stretch. The shapes are symmetric about both middle lines, so only the
+// top-left quarter is kept (`region`, size / 2 texels a side, the fold at its right and bottom
+// edges); the painter mirrors it.
 struct NineSlice {
     TextureRegion region;
-    int size = 0;
+    int size = 0;  // of the whole shape
     int border = 0;
 };
 

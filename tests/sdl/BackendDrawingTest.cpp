@@ -6,6 +6,7 @@
 #include "SdlTestDisplay.h"
 #include "engine/core/Log.h"
 #include "engine/sdl/PixelImage.h"
+#include "engine/sdl/ShapeRaster.h"
 
 namespace {
 
@@ -167,6 +168,75 @@ TEST_F(BackendDrawingTest, FlatPanelsFillTheirWholeRectInTheirColourOutToTheEdge
         EXPECT_TRUE(Near(shot.At(x, y), half, 2)) << x << "," << y;
     EXPECT_TRUE(Near(shot.At(39, 100), kBackground, 1));
     EXPECT_TRUE(Near(shot.At(240, 100), kBackground, 1));
+}
+
+// Shapes are kept as a quarter and mirrored when drawn: at their own size a rounded square, a
+// ring and a shadow land texel for texel as the whole shape would, and stretched wider, each
+// column of the middle is the shape's middle column.
+TEST_F(BackendDrawingTest, MirroredShapesDrawAsTheWholeShapeWould) {
+    constexpr int r = 24;
+    constexpr int side = 2 * r + 2;
+    constexpr int blur = 10;
+    DrawList frame;
+    frame.clearColor = kBackground;
+    DrawPanel body;
+    body.rect = {40, 40, side, side};
+    body.radius = r;
+    body.color = kRed;
+    frame.commands.push_back(body);
+    DrawPanel ring;
+    ring.rect = {140, 40, side, side};
+    ring.radius = r;
+    ring.color = {0, 0, 0, 0};
+    ring.outlineWidth = 3;
+    ring.outlineColor = kInk;
+    frame.commands.push_back(ring);
+    DrawPanel shadow;
+    shadow.rect = {260, 60, side, side};
+    shadow.radius = r;
+    shadow.color = {0, 0, 0, 0};
+    shadow.shadowBlur = blur;
+    shadow.shadowColor = {0, 0, 0, 1};
+    frame.commands.push_back(shadow);
+    DrawPanel wide = body;
+    wide.rect = {40, 200, side + 61, side};
+    frame.commands.push_back(wide);
+    const PixelImage shot = PresentAndCapture(frame, "mirrored_shapes");
+
+    const auto over = [](Color c, float a) {
+        return Color{kBackground.r + (c.r - kBackground.r) * a,
+                     kBackground.g + (c.g - kBackground.g) * a,
+                     kBackground.b + (c.b - kBackground.b) * a, 1};
+    };
+    struct Case {
+        const char* name;
+        PixelImage shape;
+        int x, y;
+        Color color;
+    };
+    const Case cases[] = {
+        {"rounded square", ShapeRaster::RoundedSquare(r), 40, 40, kRed},
+        {"ring", ShapeRaster::RoundedRing(r, 3), 140, 40, kInk},
+        {"shadow", ShapeRaster::SoftShadow(r, blur), 260 - blur, 60 - blur, {0, 0, 0, 1}},
+    };
+    for (const Case& c : cases) {
+        int wrong = 0;
+        for (int y = 0; y < c.shape.height; ++y)
+            for (int x = 0; x < c.shape.width; ++x) {
+                const float a = PixelAlpha(c.shape.At(x, y)) / 255.0f;
+                wrong += !Near(shot.At(c.x + x, c.y + y), over(c.color, a), 2);
+            }
+        EXPECT_EQ(wrong, 0) << c.name;
+    }
+    const PixelImage& square = cases[0].shape;
+    int wrong = 0;
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side + 61; ++x) {
+            const int from = x <= r ? x : x >= 61 + r + 1 ? x - 61 : r;
+            const float a = PixelAlpha(square.At(from, y)) / 255.0f;
+            wrong += !Near(shot.At(40 + x, 200 + y), over(kRed, a), 2);
+        }
+    EXPECT_EQ(wrong, 0) << "stretched";
 }
 
 TEST_F(BackendDrawingTest, TextIsRenderedAgainOnlyWhenItChanges) {
