@@ -15,11 +15,11 @@ namespace {
 
 // After the first upload of a batch, the writer waits a moment for more: the clients whose
 // uploads the last commit acknowledged send their next ones within a fraction of a millisecond.
-// It waits until as many have come as it has just answered (and found queued), but while the
-// queue is empty it idles at most as long as one more commit's fixed cost: past that,
-// committing what it has and taking the rest into the next batch stores more per second (a
-// fast disk), while a slow sync is worth waiting for everyone. Never longer than a few
-// milliseconds in all.
+// It waits until as many have come as it has just answered (and found queued), but from the
+// moment it was free it waits at most as long as one more commit's fixed cost: past that,
+// committing what it has and taking the rest into the next batch, while those of this one make
+// their way back, stores more per second (a fast disk); a slow sync is worth waiting for
+// everyone. Never longer than a few milliseconds in all.
 constexpr auto kLongestGather = std::chrono::milliseconds(5);
 // Uploads inserted at a time while the batch is gathered.
 constexpr std::size_t kInsertStep = 32;
@@ -99,7 +99,8 @@ std::optional<std::int64_t> UploadStore::AddAndWait(Upload upload) {
 
 bool UploadStore::GatherAndInsert(int writer, std::unique_lock<std::mutex>& lock,
                                   std::vector<Pending>& batch, std::vector<std::int64_t>& ids,
-                                  bool& open, std::size_t expected, double idledMicros) {
+                                  bool& open, std::size_t expected,
+                                  std::chrono::steady_clock::time_point free) {
     expected = std::clamp<std::size_t>(expected, 1, kMaxBatch);
     bool smaller = false;
     if (commitCost_.SizesAlike() && expected > 1 && ++sinceSmallerBatch_ >= kSmallerBatchEvery) {
@@ -107,10 +108,12 @@ bool UploadStore::GatherAndInsert(int writer, std::unique_lock<std::mutex>& lock
         expected = (expected + 1) / 2;
         smaller = true;
     }
-    const double patience = commitCost_.FixedMicros();
     const auto end = std::chrono::steady_clock::now() + kLongestGather;
+    const auto patience = std::min(
+        end, free + std::chrono::microseconds(static_cast<long>(commitCost_.FixedMicros())));
     std::vector<const Upload*> uploads;
     bool ok = true;
+    bool lastTake = false;
     for (;;) {
         const std::size_t from = batch.size();
         std::size_t take = std::min(queue_.size(), kMaxBatch - from);
@@ -127,18 +130,21 @@ bool UploadStore::GatherAndInsert(int writer, std::unique_lock<std::mutex>& lock
             if (ok) ok = InsertIntoBatch(writer, uploads, ids);
             lock.lock();
         }
-        if (!ok || closing_ || batch.size() >= kMaxBatch ||
-            std::chrono::steady_clock::now() >= end || (smaller && batch.size() >= expected))
+        if (!ok || closing_ || batch.size() >= kMaxBatch || lastTake ||
+            (smaller && batch.size() >= expected))
             break;
+        if (std::chrono::steady_clock::now() >= patience) {
+            // What is queued already goes in; then the batch is committed.
+            if (queue_.empty()) break;
+            lastTake = true;
+            continue;
+        }
         // While uploads keep coming, they join: a batch may grow past the last one.
         if (!queue_.empty()) continue;
-        const double left = patience - idledMicros;
-        if (batch.size() >= expected || left <= 0) break;
+        if (batch.size() >= expected) break;
         gatherTarget_ = std::min(kInsertStep, expected - batch.size());
-        const auto before = std::chrono::steady_clock::now();
-        arrived_.wait_for(lock, std::chrono::microseconds(static_cast<long>(left) + 1),
-                          [&] { return closing_ || queue_.size() >= gatherTarget_; });
-        idledMicros += MicrosSince(before);
+        arrived_.wait_until(lock, patience,
+                            [&] { return closing_ || queue_.size() >= gatherTarget_; });
         gatherTarget_ = 1;
         if (queue_.empty()) break;  // nothing came for a while
     }
@@ -160,7 +166,7 @@ void UploadStore::WriterLoop(int writer) {
         if (queue_.empty()) return;  // closing, and everything is written
         gathering_ = true;
         bool open = false;
-        bool ok = GatherAndInsert(writer, lock, batch, ids, open, expected, MicrosSince(free));
+        bool ok = GatherAndInsert(writer, lock, batch, ids, open, expected, free);
         lastBatch_ = batch.size();
         gathering_ = false;
         // Another writer may gather the next batch while this one is committed.

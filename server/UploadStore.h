@@ -4,6 +4,7 @@
 #include "server/DatabaseLocation.h"
 #include "server/Upload.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -81,10 +82,10 @@ class UploadStore {
     void TakingWriterLoop(int writer);
     // Takes the queue's uploads into the batch and inserts them, until the batch is whole;
     // open tells whether a transaction was begun; false when it failed. expected: how many
-    // are likely to come; idledMicros: how long the writer waited for the batch's first upload.
+    // are likely to come; free: when the writer was done with its last batch.
     bool GatherAndInsert(int writer, std::unique_lock<std::mutex>& lock,
                          std::vector<Pending>& batch, std::vector<std::int64_t>& ids, bool& open,
-                         std::size_t expected, double idledMicros);
+                         std::size_t expected, std::chrono::steady_clock::time_point free);
 
     std::mutex mutex_;
     std::condition_variable wake_;
