@@ -1,5 +1,6 @@
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -41,9 +42,10 @@ std::string ResolveGameTarget(std::string_view key, long long value) {
     return {};
 }
 
+// framesToPng: the run writes screenshots of its frames (--screenshot, or a script's).
 std::unique_ptr<engine::Backend> MakeBackend(
     const AppOptions& options, const std::filesystem::path& assets,
-    const std::shared_ptr<const engine::PictureManifest>& pictures) {
+    const std::shared_ptr<const engine::PictureManifest>& pictures, bool framesToPng) {
     if (options.headless) {
         auto backend = std::make_unique<engine::HeadlessBackend>(
             engine::Vec2{static_cast<float>(options.width), static_cast<float>(options.height)});
@@ -58,12 +60,14 @@ std::unique_ptr<engine::Backend> MakeBackend(
     sdl.fullscreen = options.fullscreen;
     sdl.assetsDir = assets;
     sdl.pictures = pictures;
+    sdl.framesToPng = framesToPng;
     if (auto backend = OpenSdlBackend(sdl)) return backend;
     engine::Log::Error("no window could be opened; run with --headless for a run without one");
     return nullptr;
 #else
     (void)assets;
     (void)pictures;
+    (void)framesToPng;
     engine::Log::Error("this build has no window; run with --headless");
     return nullptr;
 #endif
@@ -91,7 +95,13 @@ int RunGame(const AppOptions& options) {
     // Read once: the game names its pictures, the window draws them.
     const auto pictures = std::make_shared<const engine::PictureManifest>(
         engine::PictureManifest::LoadFromAssets(folders.assets));
-    std::unique_ptr<engine::Backend> backend = MakeBackend(options, folders.assets, pictures);
+    const bool screenshots =
+        !options.screenshotPath.empty() ||
+        (script && std::any_of(script->actions.begin(), script->actions.end(), [](const auto& a) {
+             return a.kind == engine::ScriptAction::Kind::Screenshot;
+         }));
+    std::unique_ptr<engine::Backend> backend =
+        MakeBackend(options, folders.assets, pictures, screenshots);
     if (!backend) return 1;
     engine::ScriptedInput input(*backend);
 

@@ -91,15 +91,16 @@ class JsonTape {
         bool key = false;        // an object member's name (followed by its value)
         std::uint32_t size = 0;  // members or elements
         std::uint32_t end = 0;   // containers: the index past their last value
+        struct Text {
+            std::uint32_t offset;
+            std::uint32_t length;
+        };
         union {
             bool boolean;
             std::int64_t integer;
             std::uint64_t unsignedInteger;
             double number;
-            struct {
-                std::uint32_t offset;
-                std::uint32_t length;
-            } text;
+            Text text;
         };
         Node() : integer(0) {}
     };

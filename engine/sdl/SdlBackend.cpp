@@ -153,8 +153,12 @@ void SdlBackend::SaveKeyScreenshot() {
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&now));
     const std::string name =
         "wagtide-" + std::string(stamp) + "-" + std::to_string(++keyScreenshots_) + ".png";
-    SaveScreenshot(settings_.screenshotDir.empty() ? fs::path(name)
-                                                   : settings_.screenshotDir / name);
+    const fs::path path =
+        settings_.screenshotDir.empty() ? fs::path(name) : settings_.screenshotDir / name;
+    if (canvasHoldsLastFrame_)
+        SaveScreenshot(path);
+    else
+        keyScreenshotPending_ = path;
 }
 
 Vec2 SdlBackend::ScreenSize() const {
@@ -189,6 +193,7 @@ void SdlBackend::ResetDeviceTextures() {
     atlas_->Reset();
     if (canvas_) SDL_DestroyTexture(canvas_);
     canvas_ = nullptr;
+    canvasHoldsLastFrame_ = false;
 }
 
 namespace {
@@ -214,7 +219,7 @@ void ReportFirstFrame() {
 }  // namespace
 
 void SdlBackend::Present(const DrawList& frame) {
-    const bool canvas = EnsureCanvas();
+    const bool canvas = (settings_.framesToPng || !keyScreenshotPending_.empty()) && EnsureCanvas();
     auto byte = [](float v) {
         return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
     };
@@ -230,8 +235,13 @@ void SdlBackend::Present(const DrawList& frame) {
         SDL_RenderCopy(renderer_, canvas_, nullptr, nullptr);
     }
     SDL_RenderPresent(renderer_);
+    canvasHoldsLastFrame_ = canvas;
     ++frames_;
     if (frames_ == 1) ReportFirstFrame();
+    if (canvas && !keyScreenshotPending_.empty()) {
+        SaveScreenshot(keyScreenshotPending_);
+        keyScreenshotPending_.clear();
+    }
     if (frames_ % kSweepEvery == 0) {
         texts_->ReleaseUnused(frames_, kUnusedFrames);
         pictures_->ReleaseUnused(frames_, kUnusedFrames);
@@ -240,8 +250,9 @@ void SdlBackend::Present(const DrawList& frame) {
 }
 
 bool SdlBackend::SaveScreenshot(const fs::path& path) {
-    if (frames_ == 0 || !canvas_) {
-        Log::Error("no frame to write to " + path.string());
+    if (frames_ == 0 || !canvas_ || !canvasHoldsLastFrame_) {
+        Log::Error("no frame to write to " + path.string() +
+                   (frames_ > 0 && !settings_.framesToPng ? " (frames are not kept for PNG)" : ""));
         return false;
     }
     SdlSurfacePtr surface(

@@ -24,7 +24,8 @@ class SdlPainter;
 
 // The platform on SDL2 for desktop, Android and iOS: one window, the renderer, fonts, pictures,
 // sound and input. Frames are drawn into an off-screen canvas the size of the drawable and then
-// shown, so the last presented frame can always be written to PNG.
+// shown, so the last presented frame can always be written to PNG; with framesToPng off they are
+// drawn straight to the window.
 class SdlBackend final : public Backend {
   public:
     // Opens the window; null (with a log line) when there is no display or SDL cannot start.
@@ -82,6 +83,9 @@ class SdlBackend final : public Backend {
     std::uint64_t frames_ = 0;
     std::uint32_t mostGeometryCalls_ = 0;
     int keyScreenshots_ = 0;
+    bool canvasHoldsLastFrame_ = false;
+    // Where the screenshot key's picture goes, with the next frame drawn into the canvas.
+    std::filesystem::path keyScreenshotPending_;
     bool textInputActive_ = false;
 };
 

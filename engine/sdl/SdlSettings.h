@@ -19,6 +19,11 @@ struct SdlSettings {
     std::string title = "Wagtide";
     std::filesystem::path assetsDir;      // pictures/, sounds/, fonts.json
     std::filesystem::path screenshotDir;  // where F12 writes; empty: the working folder
+    // Every frame drawn into an off-screen canvas and then shown, so that the last frame can be
+    // written to PNG whenever asked (scripts' and tests' screenshots). Off, frames go straight to
+    // the window, which spares the graphics driver a whole-screen copy, and a program to build
+    // before the first frame; the screenshot key then writes the frame after it is pressed.
+    bool framesToPng = true;
     // The pictures the game already read; empty: read from assetsDir/pictures.
     std::shared_ptr<const PictureManifest> pictures;
 };

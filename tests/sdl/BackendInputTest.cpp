@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "SdlTestDisplay.h"
+#include "engine/core/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/InputField.h"
@@ -167,6 +168,43 @@ TEST_F(BackendInputTest, F12WritesAScreenshot) {
     ASSERT_EQ(written.size(), 1u);
     EXPECT_EQ(written[0].extension(), ".png");
     EXPECT_TRUE(sdltest::Near(ReadPng(written[0]).At(3, 3), Color::Hex(0x88CC88), 2));
+}
+
+TEST_F(BackendInputTest, FramesDrawnStraightToTheWindowAreNotWrittenButF12WritesTheNextOne) {
+    const fs::path keys = OutputPath("keys").parent_path() / "keys-straight";
+    fs::remove_all(keys);
+    SdlSettings settings;
+    settings.assetsDir = assets;
+    settings.vsync = false;
+    settings.screenshotDir = keys;
+    settings.framesToPng = false;
+    backend.reset();
+    backend = SdlBackend::Create(settings);
+    ASSERT_TRUE(backend);
+    std::vector<InputEvent> startup;
+    backend->PollEvents(startup);
+    LogCapture log;
+    DrawList frame;
+    frame.clearColor = Color::Hex(0x88CC88);
+    backend->Present(frame);
+    EXPECT_FALSE(backend->SaveScreenshot(OutputPath("straight")));
+    EXPECT_TRUE(log.ContainsError("frames are not kept for PNG"));
+
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_F12;
+    Push(key);
+    auto events = Poll();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].key, Key::Screenshot);
+    EXPECT_FALSE(fs::exists(keys)) << "nothing is written before the next frame";
+    frame.clearColor = Color::Hex(0x3366CC);
+    backend->Present(frame);
+    backend->Present(frame);
+    std::vector<fs::path> written;
+    for (const auto& entry : fs::directory_iterator(keys)) written.push_back(entry.path());
+    ASSERT_EQ(written.size(), 1u) << "the key writes one frame";
+    EXPECT_TRUE(sdltest::Near(ReadPng(written[0]).At(3, 3), Color::Hex(0x3366CC), 2));
 }
 
 }  // namespace

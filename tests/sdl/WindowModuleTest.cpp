@@ -82,6 +82,21 @@ TEST(WindowModuleTest, TheGameOpensItsWindowThroughTheModuleWithEverySymbolBound
     EXPECT_TRUE(fs::exists(shot) && fs::file_size(shot) > 1000) << run.log;
 }
 
+TEST(WindowModuleTest, AScriptThatTakesScreenshotsGetsItsFramesWritten) {
+    if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display (run under xvfb-run)";
+    testsupport::TempDir dir("window-script");
+    std::ofstream(dir / "shot.json")
+        << R"({"actions": [{"do": "frames", "count": 3}, {"do": "screenshot", "name": "start"},)"
+        << R"( {"do": "quit"}]})";
+    const ProgramRun run =
+        RunBound({kGame.string(), "--data-dir", (dir / "data").string(), "--script",
+                  (dir / "shot.json").string(), "--screenshot-dir", (dir / "shots").string(),
+                  "--server", "http://127.0.0.1:9/", "--probe-timeout-ms", "300"},
+                 dir / "log.txt");
+    EXPECT_EQ(run.exitCode, 0) << run.log;
+    EXPECT_TRUE(fs::exists(dir / "shots" / "start.png")) << run.log;
+}
+
 TEST(WindowModuleTest, WithoutTheModuleTheGameSaysSoAndStillRunsHeadless) {
     testsupport::TempDir dir("window-module-missing");
     // The binary alone in a folder of its own (a hard link where the file system allows one).
