@@ -2,70 +2,28 @@
 // every symbol the module needs resolves, a window opens and draws, and without the module the
 // game says so and still runs headless.
 
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "../support/ProgramRun.h"
 #include "../support/TempDir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct ProgramRun {
-    int exitCode = -1;  // -1: killed at the time limit
-    std::string log;
-};
+using testsupport::ProgramRun;
 
 // Runs the program with every symbol bound at load (LD_BIND_NOW), so that a function the module
 // needs and the binary lacks fails the start instead of a later call.
 ProgramRun RunBound(std::vector<std::string> argv, const fs::path& logFile) {
-    std::vector<char*> raw;
-    for (auto& a : argv) raw.push_back(a.data());
-    raw.push_back(nullptr);
-    const int log = ::open(logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        if (log >= 0) {
-            ::dup2(log, STDERR_FILENO);
-            ::dup2(log, STDOUT_FILENO);
-        }
-        ::setenv("LD_BIND_NOW", "1", 1);
-        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-        ::execv(raw[0], raw.data());
-        ::_exit(127);
-    }
-    if (log >= 0) ::close(log);
-    ProgramRun run;
-    int status = 0;
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (::waitpid(pid, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > end) {
-            ::kill(pid, SIGKILL);
-            ::waitpid(pid, &status, 0);
-            status = -1;
-            break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    if (status != -1 && WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
-    std::ifstream in(logFile);
-    std::stringstream text;
-    text << in.rdbuf();
-    run.log = text.str();
-    return run;
+    return testsupport::RunProgram(std::move(argv), logFile, 60,
+                                   {"LD_BIND_NOW=1", "SDL_AUDIODRIVER=dummy"});
 }
 
 const fs::path kGame = fs::path(WAGTIDE_BINARY_DIR) / "app" / "wagtide";
