@@ -9,8 +9,10 @@
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 #include <CLI/CLI.hpp>
+#include <cmath>
 
 #include <pthread.h>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -104,8 +106,7 @@ int main(int argc, char** argv) {
     double opsSessionHours = settings.opsSessionSeconds / 3600.0;
     serve
         ->add_option("--ops-session-hours", opsSessionHours,
-                     "How long a dashboard sign-in lasts, in hours")
-        ->check(CLI::PositiveNumber)
+                     "How long a dashboard sign-in lasts, in hours (one minute to a year)")
         ->capture_default_str();
 
     wagtide::server::ExportOptions exportOptions;
@@ -145,13 +146,21 @@ int main(int argc, char** argv) {
             spdlog::critical("{}", *problem);
             return 2;
         }
+        // Written so that a value that is not a number fails too.
+        if (!(opsSessionHours >= 1.0 / 60 && opsSessionHours <= 24.0 * 366)) {
+            spdlog::critical(
+                "--ops-session-hours {:g} is outside its range, 1/60 (a minute) to 8784 (a "
+                "year); the server does not start",
+                opsSessionHours);
+            return 2;
+        }
         auto location = wagtide::server::DatabaseLocation::Parse(serveDb, error);
         if (!location) {
             spdlog::critical("{}", error);
             return 1;
         }
         settings.database = *location;
-        settings.opsSessionSeconds = static_cast<int>(opsSessionHours * 3600);
+        settings.opsSessionSeconds = static_cast<int>(std::lround(opsSessionHours * 3600));
         return Serve(settings, portFile);
     }
 

@@ -242,6 +242,9 @@ TEST(ServerBinaryTest, RefusesSettingsOutsideTheirRangeWithOneLine) {
         {"--max-upload-bytes -1", "--max-upload-bytes -1 is outside its range"},
         {"--max-upload-bytes 0", "--max-upload-bytes 0 is outside its range"},
         {"--config '@CONFIG@'", "--keep-alive-timeout -5 is outside its range"},
+        {"--ops-session-hours 1e300", "--ops-session-hours 1e+300 is outside its range"},
+        {"--ops-session-hours 0", "--ops-session-hours 0 is outside its range"},
+        {"--ops-session-hours -2", "--ops-session-hours -2 is outside its range"},
     };
     {
         std::ofstream config(dir / "settings.toml");
