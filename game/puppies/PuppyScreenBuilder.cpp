@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LocalizedText.h"
+#include "game/catalogue/Puppies.h"
 #include "game/puppies/PuppyAnimationManager.h"
 #include "game/puppies/PuppyScreenViewManager.h"
 #include "game/puppies/PuppyTerms.h"
@@ -31,7 +32,8 @@ constexpr float kStageHeight = 560;
 constexpr float kHolderHeight = 290;
 constexpr float kHolderGap = 18;
 constexpr float kSlotSide = 146;
-constexpr int kSlotsPerQuest = 3;
+// A quest shows as many slots as the catalogue lets a quest ask items for.
+constexpr int kSlotsPerQuest = static_cast<int>(kPuppyQuestSlots);
 
 // Keeps a button's colours in step with whether it can be pressed (the quests switch the reset
 // button off while the puppy is still in its first quests).
