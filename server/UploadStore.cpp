@@ -151,6 +151,13 @@ bool UploadStore::GatherAndInsert(int writer, std::unique_lock<std::mutex>& lock
     return ok;
 }
 
+void UploadStore::Answer(std::vector<Pending>& batch, const std::vector<std::int64_t>& ids,
+                         bool stored) {
+    spdlog::debug("uploads database: {} uploads in one transaction", batch.size());
+    for (std::size_t i = 0; i < batch.size(); ++i)
+        batch[i].stored(stored ? std::optional<std::int64_t>(ids[i]) : std::nullopt);
+}
+
 void UploadStore::WriterLoop(int writer) {
     std::vector<Pending> batch;
     std::vector<std::int64_t> ids;
@@ -182,9 +189,7 @@ void UploadStore::WriterLoop(int writer) {
             commitCost_.Add(batch.size(), micros);
             lock.unlock();
         }
-        spdlog::debug("uploads database: {} uploads in one transaction", batch.size());
-        for (std::size_t i = 0; i < batch.size(); ++i)
-            batch[i].stored(ok ? std::optional<std::int64_t>(ids[i]) : std::nullopt);
+        Answer(batch, ids, ok);
     }
 }
 
@@ -209,9 +214,7 @@ void UploadStore::TakingWriterLoop(int writer) {
         }
         for (const Pending& pending : batch) uploads.push_back(&pending.upload);
         const bool ok = WriteBatch(writer, uploads, ids) && ids.size() == batch.size();
-        spdlog::debug("uploads database: {} uploads in one transaction", batch.size());
-        for (std::size_t i = 0; i < batch.size(); ++i)
-            batch[i].stored(ok ? std::optional<std::int64_t>(ids[i]) : std::nullopt);
+        Answer(batch, ids, ok);
     }
 }
 

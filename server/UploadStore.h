@@ -80,6 +80,9 @@ class UploadStore {
     };
     void WriterLoop(int writer);
     void TakingWriterLoop(int writer);
+    // Tells each upload of a written batch its id (stored) or that it was not stored.
+    static void Answer(std::vector<Pending>& batch, const std::vector<std::int64_t>& ids,
+                       bool stored);
     // Takes the queue's uploads into the batch and inserts them, until the batch is whole;
     // open tells whether a transaction was begun; false when it failed. expected: how many
     // are likely to come; free: when the writer was done with its last batch.
